@@ -1,0 +1,53 @@
+#include "platform/Dialoge.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+FensterDialoge fensterDialoge;
+Dialoge* aktuelleDialoge = &fensterDialoge;
+
+QString titel() { return QApplication::applicationName(); }
+}
+
+Dialoge& dialoge() { return *aktuelleDialoge; }
+void dialogeSetzen(Dialoge* d) { aktuelleDialoge = d ? d : &fensterDialoge; }
+
+void FensterDialoge::Nachricht(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, titel(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void FensterDialoge::Fehler(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, titel(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool FensterDialoge::Frage(const QString& text) {
+    QMessageBox box(QMessageBox::Question, titel(), text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+bool FensterDialoge::Eingabe(const QString& t, const QString& aufforderung, QString& wert, bool maskiert) {
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(t);
+    dlg.setLabelText(aufforderung);
+    dlg.setTextValue(wert);
+    dlg.setTextEchoMode(maskiert ? QLineEdit::Password : QLineEdit::Normal);
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dlg.exec() != QDialog::Accepted) {
+        wert.clear();
+        return false;
+    }
+    wert = dlg.textValue();
+    return true;
+}

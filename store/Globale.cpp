@@ -1,0 +1,3 @@
+#include "store/Globale.h"
+
+QString Dienstgeberkennung;

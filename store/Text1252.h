@@ -1,0 +1,13 @@
+#pragma once
+// The one place where text meets disk: code page 1252 by a table of our own.
+// Every byte 00..FF round-trips; the five undefined bytes map to U+0081, U+008D, U+008F,
+// U+0090, U+009D. Characters without a 1252 byte become "?".
+#include <QByteArray>
+#include <QString>
+
+QString aus1252(const QByteArray& bytes);
+QString aus1252(const char* daten, int laenge);
+QByteArray nach1252(const QString& text);
+// one character; '?' when it has no byte
+char zeichenNach1252(QChar c);
+QChar zeichenAus1252(unsigned char b);

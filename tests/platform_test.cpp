@@ -1,0 +1,45 @@
+#include "platform/Fehler.h"
+#include "platform/SkriptDialoge.h"
+#include "platform/Uhr.h"
+#include <gtest/gtest.h>
+
+TEST(Fehler, DeutscheTexte) {
+    EXPECT_EQ(EAFehler(103).text(), QStringLiteral("I/O-Fehler 103"));
+    EXPECT_EQ(KonvertierungsFehler::Fliesskomma("1,2,3").text(),
+              QStringLiteral("'1,2,3' ist kein gültiger Fließkommawert"));
+    EXPECT_EQ(KonvertierungsFehler::Integer("x").text(), QStringLiteral("'x' ist kein gültiger Integerwert"));
+}
+
+TEST(SkriptDialoge, SpieltAntwortenInReihenfolgeAb) {
+    SkriptDialoge d;
+    d.nachricht("a").frage("b?", false).eingabe("Kennwort:", "geheim");
+    d.Nachricht("a");
+    EXPECT_FALSE(d.Frage("b?"));
+    QString w;
+    EXPECT_TRUE(d.Eingabe("T", "Kennwort:", w, true));
+    EXPECT_EQ(w, QStringLiteral("geheim"));
+    EXPECT_TRUE(d.vollstaendig());
+}
+
+TEST(SkriptDialoge, MeldetUnerwartetesUndFalscheReihenfolge) {
+    SkriptDialoge d;
+    d.nachricht("a");
+    d.Fehler("b");
+    d.Nachricht("c");
+    EXPECT_EQ(d.abweichungen().size(), 2);
+    EXPECT_FALSE(d.vollstaendig());
+    // a cancelled entry leaves the value empty
+    QString w = "x";
+    SkriptDialoge e;
+    e.eingabe("p", "egal", false);
+    EXPECT_FALSE(e.Eingabe("T", "p", w, false));
+    EXPECT_TRUE(w.isEmpty());
+}
+
+TEST(Uhr, FesteUhrUndSystemUhr) {
+    FesteUhr f(QDateTime(QDate(2016, 3, 5), QTime(7, 4, 9)));
+    uhrSetzen(&f);
+    EXPECT_EQ(uhr().jetzt().date(), QDate(2016, 3, 5));
+    uhrSetzen(nullptr);
+    EXPECT_GE(uhr().jetzt().date().year(), 2024);
+}

@@ -1,0 +1,46 @@
+#include "support/Arbeitsordner.h"
+#include <QApplication>
+#include <QFile>
+
+void Arbeitsordner::SetUp() {
+    vorher_ = QDir::currentPath();
+    dir_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dir_->isValid());
+    ASSERT_TRUE(QDir::setCurrent(dir_->path()));
+    dialogeSetzen(&dlg);
+    uhrSetzen(&zeit);
+}
+
+void Arbeitsordner::TearDown() {
+    dialogeSetzen(nullptr);
+    uhrSetzen(nullptr);
+    QDir::setCurrent(vorher_);
+    EXPECT_TRUE(dlg.abweichungen().isEmpty()) << dlg.abweichungen().join('\n').toStdString();
+    EXPECT_EQ(dlg.offen(), 0u) << "nicht gezeigte Dialoge";
+    dir_.reset();
+}
+
+QByteArray Arbeitsordner::lesen(const QString& name) const {
+    QFile f(pfad(name));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void Arbeitsordner::schreiben(const QString& name, const QByteArray& inhalt) const {
+    QFile f(pfad(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+}
+
+bool Arbeitsordner::existiert(const QString& name) const { return QFile::exists(pfad(name)); }
+
+QStringList Arbeitsordner::dateien() const {
+    return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+void zqTestApp() {
+    static int argc = 1;
+    static char name[] = "zq_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+}
