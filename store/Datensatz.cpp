@@ -1,0 +1,91 @@
+#include "store/Datensatz.h"
+
+#include "store/Gleitzahl6.h"
+#include "store/Text1252.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+void Datensatz::pruefen(int off, int laenge) const {
+    if (off < 0 || laenge < 0 || off > groesse() - laenge)
+        throw std::out_of_range("Datensatz: Zugriff " + std::to_string(off) + "+" + std::to_string(laenge)
+                                + " ausserhalb von " + std::to_string(groesse()) + " Bytes");
+}
+
+namespace {
+inline std::uint8_t u8(const QByteArray& d, int i) { return static_cast<std::uint8_t>(d[i]); }
+} // namespace
+
+std::int32_t Datensatz::int32(int off) const {
+    pruefen(off, 4);
+    const std::uint32_t v = std::uint32_t(u8(daten_, off)) | std::uint32_t(u8(daten_, off + 1)) << 8
+                            | std::uint32_t(u8(daten_, off + 2)) << 16 | std::uint32_t(u8(daten_, off + 3)) << 24;
+    return static_cast<std::int32_t>(v);
+}
+
+void Datensatz::setInt32(int off, std::int32_t v) {
+    pruefen(off, 4);
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i)
+        daten_[off + i] = char((u >> (8 * i)) & 0xFF);
+}
+
+std::int16_t Datensatz::int16(int off) const {
+    pruefen(off, 2);
+    const auto v = std::uint16_t(u8(daten_, off) | (u8(daten_, off + 1) << 8));
+    return static_cast<std::int16_t>(v);
+}
+
+void Datensatz::setInt16(int off, std::int16_t v) {
+    pruefen(off, 2);
+    const auto u = static_cast<std::uint16_t>(v);
+    daten_[off] = char(u & 0xFF);
+    daten_[off + 1] = char(u >> 8);
+}
+
+std::uint8_t Datensatz::byte(int off) const {
+    pruefen(off, 1);
+    return u8(daten_, off);
+}
+
+void Datensatz::setByte(int off, std::uint8_t v) {
+    pruefen(off, 1);
+    daten_[off] = char(v);
+}
+
+bool Datensatz::boolean(int off) const {
+    return byte(off) != 0;
+}
+
+void Datensatz::setBoolean(int off, bool v) {
+    setByte(off, v ? 1 : 0);
+}
+
+QString Datensatz::kurztext(int off, int cap) const {
+    // the whole field must lie in the record; a damaged length byte is clamped to the capacity
+    pruefen(off, cap < 0 ? -1 : cap + 1);
+    const int laenge = std::min<int>(u8(daten_, off), cap);
+    return aus1252(daten_.constData() + off + 1, laenge);
+}
+
+void Datensatz::setKurztext(int off, int cap, const QString& text) {
+    pruefen(off, cap < 0 ? -1 : cap + 1);
+    const QByteArray b = nach1252(text).left(std::min(cap, 255));
+    daten_[off] = char(b.size());
+    std::copy(b.begin(), b.end(), daten_.begin() + off + 1);
+}
+
+long double Datensatz::gleitzahl(int off) const {
+    pruefen(off, 6);
+    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(daten_.constData() + off));
+}
+
+void Datensatz::setGleitzahl(int off, long double v) {
+    pruefen(off, 6);
+    Gleitzahl6Schreiben(reinterpret_cast<std::uint8_t*>(daten_.data() + off), v);
+}
+
+bool operator==(const Datensatz& a, const Datensatz& b) {
+    return a.bytes() == b.bytes();
+}

@@ -1,0 +1,89 @@
+#include "store/Gleitzahl6.h"
+
+#include "platform/Fehler.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int Bias = 129;
+constexpr int Bruchbits = 39;
+
+[[noreturn]] void nichtSpeicherbar(long double wert) {
+    if (std::isnan(wert))
+        throw KonvertierungsFehler(QStringLiteral("Ungültige Gleitkommaoperation"));
+    throw KonvertierungsFehler(QStringLiteral("Gleitkommaüberlauf"));
+}
+
+} // namespace
+
+Gleitzahl6Bytes Gleitzahl6Kodieren(long double wert) {
+    Gleitzahl6Bytes b{};
+    if (!std::isfinite(wert))
+        nichtSpeicherbar(wert);
+    if (wert == 0.0L)
+        return b; // negative zero stores as zero as well
+
+    const bool negativ = std::signbit(wert);
+    int exp2 = 0;
+    const long double m = frexpl(std::fabs(wert), &exp2); // |wert| = m * 2^exp2, m in [0.5, 1)
+    // the full 64-bit mantissa, exact: bit 63 is the leading one
+    const std::uint64_t mant = static_cast<std::uint64_t>(ldexpl(m, 64));
+
+    // keep the leading one and 39 fraction bits; round to nearest, a tie away from zero
+    constexpr int weg = 64 - 1 - Bruchbits;
+    std::uint64_t r = mant >> weg;
+    const std::uint64_t rest = mant & ((std::uint64_t(1) << weg) - 1);
+    if (rest >= (std::uint64_t(1) << (weg - 1)))
+        ++r;
+    if (r >> (Bruchbits + 1)) { // carry out of the fraction: 1.111.. rounded up to 10.000..
+        r >>= 1;
+        ++exp2;
+    }
+
+    // the rounded value is (r / 2^39) * 2^(exp2 - 1), r in [2^39, 2^40)
+    const int e = exp2 - 1 + Bias;
+    // Underflow is decided on the rounded value: one that rounds up to 2^-128 is stored as
+    // 2^-128; everything whose rounded magnitude stays below 2^-128 (e <= 0) stores as 0.
+    if (e <= 0)
+        return b;
+    if (e > 255) // rounded magnitude 2^127 or more
+        nichtSpeicherbar(wert);
+
+    const std::uint64_t f = r - (std::uint64_t(1) << Bruchbits);
+    b[0] = std::uint8_t(e);
+    for (int i = 0; i < 5; ++i)
+        b[1 + i] = std::uint8_t(f >> (8 * i));
+    if (negativ)
+        b[5] |= 0x80;
+    return b;
+}
+
+long double Gleitzahl6Dekodieren(const Gleitzahl6Bytes& b) {
+    if (b[0] == 0)
+        return 0.0L;
+    std::uint64_t f = 0;
+    for (int i = 0; i < 5; ++i)
+        f |= std::uint64_t(b[1 + i]) << (8 * i);
+    f &= (std::uint64_t(1) << Bruchbits) - 1;
+    const long double betrag =
+        ldexpl(static_cast<long double>((std::uint64_t(1) << Bruchbits) | f), int(b[0]) - Bias - Bruchbits);
+    return (b[5] & 0x80) ? -betrag : betrag;
+}
+
+long double Gleitzahl6Lesen(const std::uint8_t* sechsBytes) {
+    Gleitzahl6Bytes b;
+    for (int i = 0; i < 6; ++i)
+        b[i] = sechsBytes[i];
+    return Gleitzahl6Dekodieren(b);
+}
+
+void Gleitzahl6Schreiben(std::uint8_t* sechsBytes, long double wert) {
+    const Gleitzahl6Bytes b = Gleitzahl6Kodieren(wert); // throws before anything is written
+    for (int i = 0; i < 6; ++i)
+        sechsBytes[i] = b[i];
+}
+
+long double Gleitzahl6Runden(long double wert) {
+    return Gleitzahl6Dekodieren(Gleitzahl6Kodieren(wert));
+}

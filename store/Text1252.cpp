@@ -1,0 +1,68 @@
+#include "store/Text1252.h"
+
+#include <array>
+
+namespace {
+
+// 80..9F; the five bytes without a character map to the C1 code point of the same value
+constexpr char16_t obereHaelfte[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr std::array<char16_t, 256> tabelle = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = (b >= 0x80 && b < 0xA0) ? obereHaelfte[b - 0x80] : char16_t(b);
+    return t;
+}();
+
+} // namespace
+
+QChar zeichenAus1252(unsigned char b) {
+    return QChar(tabelle[b]);
+}
+
+char zeichenNach1252(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    for (int i = 0; i < 32; ++i)
+        if (obereHaelfte[i] == u)
+            return char(0x80 + i);
+    return '?';
+}
+
+QString aus1252(const char* daten, int laenge) {
+    QString s;
+    if (!daten || laenge <= 0)
+        return s;
+    s.resize(laenge);
+    QChar* z = s.data();
+    for (int i = 0; i < laenge; ++i)
+        z[i] = QChar(tabelle[static_cast<unsigned char>(daten[i])]);
+    return s;
+}
+
+QString aus1252(const QByteArray& bytes) {
+    return aus1252(bytes.constData(), int(bytes.size()));
+}
+
+QByteArray nach1252(const QString& text) {
+    QByteArray b;
+    b.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        // a character outside the BMP is one character, so one '?'
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            b.append('?');
+            ++i;
+            continue;
+        }
+        b.append(zeichenNach1252(c));
+    }
+    return b;
+}
