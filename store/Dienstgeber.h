@@ -1,0 +1,71 @@
+#pragma once
+// Employers: the list, create, select and delete. An employer is the set of files whose names
+// begin with its short name (Dienstgeberkennung); its payroll file {DG}.ABR makes it appear in
+// the list. The commands of the employer dialog run here headless; the dialog only shows them.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// results of DienstgeberAnlegen
+constexpr int DienstgeberAngelegt = 0;
+constexpr int DienstgeberExistiertBereits = 1;
+
+// The short name becomes part of every file name of the employer and is handed to companion
+// programs: 1 to 8 characters of A-Z, a-z, 0-9, ä ö ü Ä Ö Ü ß and "_" (so never a ".", "-",
+// path separator, blank or control character).
+bool KennungGueltig(const QString& kennung);
+
+// Creates the employer's missing files: {DG}.PER and {DG}.ABR empty, {DG}.ADR with the default
+// employer record; files that exist keep their records. When both {DG}.PER and {DG}.ABR exist
+// already: "Ein Dienstgeber mit diesem Namen existiert bereits!" and DienstgeberExistiertBereits.
+// Otherwise Dienstgeberkennung := kennung, "Der Dienstgeber " + kennung + ". wurde angelegt und
+// zur Bearbeitung ausgewählt" and DienstgeberAngelegt.
+// A name that breaks KennungGueltig raises LohnFehler before anything is touched; a file that
+// cannot be created raises EAFehler.
+int DienstgeberAnlegen(const QString& kennung);
+
+// "ZQ-DOKUMENTE_" + kennung, the scanned documents folder in the working folder
+QString Dokumentenordner(const QString& kennung);
+// creates the documents folder of the employer when it is missing; EAFehler when that fails
+void DokumentenordnerAnlegen(const QString& kennung);
+
+// The employer list: the names of the files of the working folder whose extension is ".ABR"
+// without regard to case, sorted without regard to case. Files whose name is no valid short
+// name are left out.
+QStringList DienstgeberListe();
+
+// Messages of the employer dialog
+namespace DienstgeberMeldung {
+inline const QString NameFehlt = QStringLiteral("Bitte geben Sie einen Namen für den neuen Dienstgeber ein!");
+inline const QString PunktBeimTippen = QStringLiteral("Punkte und Sonderzeichen im Dienstgeber-Namen nicht erlaubt!");
+inline const QString Punkt = QStringLiteral("Punkte und Sonderzeichen im Firma-Namen nicht erlaubt!");
+inline const QString ZuLang = QStringLiteral("Dienstgeber-Name maximal 8 Zeichen!");
+inline const QString Existiert = QStringLiteral("Ein Dienstgeber mit diesem Namen existiert bereits!");
+inline const QString JetztBearbeiten = QStringLiteral("Wollen Sie jetzt gleich die Daten des neuen Dienstgebers bearbeiten?");
+inline const QString NichtSelektiert = QStringLiteral("Bitte selektieren Sie vorher einen Dienstgeber");
+inline const QString DemoLoeschen = QStringLiteral("DEMO-Dienstgeber kann nicht gelöscht werden!");
+inline const QString AktuellenLoeschen = QStringLiteral("Derzeit ausgewählter Dienstgeber kann nicht gelöscht werden!");
+}  // namespace DienstgeberMeldung
+
+// true when the text typed as a new short name should show the warning
+// DienstgeberMeldung::PunktBeimTippen (a "." or another character the rule does not allow)
+bool KennungEingabeWarnen(const QString& eingabe);
+
+// What the dialog does around the commands: show the current short name in its label and in
+// the main window, and open the employer data window.
+struct DienstgeberOberflaeche {
+    std::function<void()> kennungAnzeigen;       // Label4 and the main window's DienstgeberLabel
+    std::function<void()> datenBearbeiten;       // a new TAdresseForm, modal
+};
+
+// The create command ("&Anlegen") with the typed name. Returns true when the dialog closes
+// (a new employer was created).
+bool DienstgeberAnlegenBefehl(const QString& eingabe, const DienstgeberOberflaeche& ui);
+
+// The select command ("A&uswählen"); datei is the selected list entry, empty when none.
+// Returns true when the dialog closes.
+bool DienstgeberAuswaehlenBefehl(const QString& datei, const DienstgeberOberflaeche& ui);
+
+// The delete command ("&Löschen"); datei is the selected list entry, empty when none.
+// Returns true when the employer was deleted (the dialog then reopens with a fresh list).
+bool DienstgeberLoeschenBefehl(const QString& datei);
