@@ -1,4 +1,5 @@
 #include "editions/Ausgabeparameter.h"
+#include "editions/Beitragssatztabelle.h"
 
 const Ausgabeparameter Ausgabe2016{
     2016,
@@ -6,6 +7,22 @@ const Ausgabeparameter Ausgabe2016{
     24,
     QStringLiteral("2016.12.1"),
     QStringLiteral("ZQ2016"),
+    Steuertarif{
+        12,
+        {60.0L, 132.0L},
+        {
+            {11000.0L, 0.25L, 1.0L, 0.0L},
+            {18000.0L, 0.35L, 1.0L, 1750.0L},
+            {31000.0L, 0.42L, 1.0L, 6300.0L},
+            {60000.0L, 0.48L, 1.0L, 18480.0L},
+            {90000.0L, 0.5L, 1.0L, 32880.0L},
+            {1000000.0L, 0.55L, 1.0L, 487880.0L},
+        },
+        {{400.0L, false}, {364.0L, true}},
+        {130.0L, 305.0L, 525.0L},
+        220.0L,
+    },
+    &Beitragssatztabelle2016,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -14,6 +31,20 @@ const Ausgabeparameter Ausgabe2015{
     23,
     QStringLiteral("2015.12.2"),
     QStringLiteral("ZQ2015"),
+    Steuertarif{
+        12,
+        {60.0L, 132.0L},
+        {
+            {11000.0L, 0.365L, 1.0L, 0.0L},
+            // the statutory rate 15125 / 35000, not a rounded decimal
+            {25000.0L, 15125.0L, 35000.0L, 5110.0L},
+            {60000.0L, 0.5L, 1.0L, 20235.0L},
+        },
+        {{364.0L, true}, {291.0L, false}, {54.0L, false}},
+        {130.0L, 305.0L, 525.0L},
+        220.0L,
+    },
+    &Beitragssatztabelle2015,
 };
 
 namespace {

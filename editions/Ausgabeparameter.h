@@ -2,6 +2,34 @@
 // Everything in which the two editions differ. Each program installs its one set at start;
 // the logic reads it through Parameter() and never tests the edition any other way.
 #include <QString>
+#include <vector>
+
+class Beitragssatztabelle;
+
+// One bracket of the wage-tax tariff: for an annual base J above `Untergrenze` the annual tax is
+// (J - Untergrenze) x SatzZaehler / SatzNenner + SteuerAnUntergrenze. A rate written as a
+// fraction keeps the statutory constant exact instead of a rounded decimal.
+struct Steuerstufe {
+    long double Untergrenze;          // exclusive; the bracket reaches up to the next lower bound
+    long double SatzZaehler;
+    long double SatzNenner;
+    long double SteuerAnUntergrenze;
+};
+
+// An annual credit taken off the annual tax before the division into months.
+struct Jahresabsetzbetrag {
+    long double Betrag;
+    bool NurAlleinverdiener;          // only for sole earners and single parents
+};
+
+struct Steuertarif {
+    int Hochrechnungsmonate;                    // the monthly base is projected to a year
+    std::vector<long double> Jahrespauschalen;  // taken off the annual base, in this order
+    std::vector<Steuerstufe> Stufen;            // ascending; up to the first lower bound no tax
+    std::vector<Jahresabsetzbetrag> Absetzbetraege; // taken off the annual tax, in this order
+    std::vector<long double> Kinderbetraege;    // annual child amounts for 1, 2, 3 children
+    long double KinderbetragWeiteres;           // annual, each child beyond those
+};
 
 struct Ausgabeparameter {
     int ABRECHNUNGSjAHRconst;   // the edition's payroll year
@@ -9,6 +37,8 @@ struct Ausgabeparameter {
     int Buildnummer;
     QString Versionstext;
     QString Programmname;       // "ZQ2016" / "ZQ2015"
+    Steuertarif Lohnsteuertarif;
+    const Beitragssatztabelle* Beitragssaetze;  // rates of the monthly calculation by group
 };
 
 extern const Ausgabeparameter Ausgabe2016;

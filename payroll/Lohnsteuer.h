@@ -1,0 +1,23 @@
+#pragma once
+// Monthly wage tax of regular pay by the annual tariff of the installed edition.
+#include <functional>
+
+struct Steuertarif;
+
+// The monthly wage tax for a monthly tax base: projected to a year, the lump sums taken off,
+// the tariff applied, the annual credits taken off, brought back to one month, then the child
+// amounts taken off. Never negative, not rounded to cents: the value as stored in a Gleitzahl6.
+// The base is taken as a Gleitzahl6 (rounded to its 39 fraction bits on entry) and every
+// intermediate is held as one.
+// `anzahlKinder` is asked only when `alleinverdiener` is set (sole earner or single parent);
+// it reads the child count of the employee and may throw the integer conversion error.
+long double LohnsteuerBerechnen(bool alleinverdiener, long double monatsgrundlage,
+                                const std::function<int()>& anzahlKinder);
+
+// the same with the child count known
+long double LohnsteuerBerechnen(bool alleinverdiener, long double monatsgrundlage, int anzahlKinder);
+
+// with an explicit tariff instead of the installed edition's
+long double LohnsteuerBerechnen(const Steuertarif& tarif, bool alleinverdiener,
+                                long double monatsgrundlage,
+                                const std::function<int()>& anzahlKinder);
