@@ -2,8 +2,11 @@
 
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
+#include "store/AutoBackup.h"
 #include "store/Dienstgeberdatensatz.h"
+#include "store/Einstellungen.h"
 #include "store/Globale.h"
+#include "store/Routinen.h"
 #include "store/Satzdatei.h"
 
 #include <QDir>
@@ -29,6 +32,12 @@ bool zeichenErlaubt(QChar c) {
 
 QString dateiname(const QString& kennung, const char* endung) {
     return (kennung + QLatin1Char('.') + QLatin1String(endung)).left(KurztextKennung);
+}
+
+// present in the working folder without regard to case (a folder in its place counts too:
+// it is never replaced)
+bool vorhanden(const QString& name) {
+    return QFileInfo::exists(DateinameAufloesen(name));
 }
 
 // an empty file under the given spelling; it must not exist yet
@@ -64,17 +73,18 @@ int DienstgeberAnlegen(const QString& kennungRoh) {
     const QString per = dateiname(kennung, "PER");
     const QString abr = dateiname(kennung, "ABR");
     const QString adr = dateiname(kennung, "ADR");
-    if (DateiExistiert(per) && DateiExistiert(abr)) {
+    if (vorhanden(per) && vorhanden(abr)) {
         dialoge().Nachricht(DienstgeberMeldung::Existiert);
         return DienstgeberExistiertBereits;
     }
-    Dienstgeberkennung = kennung;
-    if (!DateiExistiert(per))
+    if (!vorhanden(per))
         leereDateiAnlegen(per);
-    if (!DateiExistiert(abr))
+    if (!vorhanden(abr))
         leereDateiAnlegen(abr);
-    if (!DateiExistiert(adr))
+    if (!vorhanden(adr))
         DateiAtomarSchreiben(adr, DienstgeberSatzLeeren().bytes());
+    // only now: a creation that failed half way leaves the current employer as it was
+    Dienstgeberkennung = kennung;
     dialoge().Nachricht(QStringLiteral("Der Dienstgeber ") + kennung +
                         QStringLiteral(". wurde angelegt und zur Bearbeitung ausgewählt"));
     return DienstgeberAngelegt;
@@ -102,4 +112,113 @@ QStringList DienstgeberListe() {
             liste << n;
     }
     return liste;
+}
+
+// ---- commands of the employer dialog --------------------------------------------------------
+
+namespace {
+
+void anzeigen(const std::function<void()>& f) {
+    if (f)
+        f();
+}
+
+}  // namespace
+
+bool DienstgeberAnlegenBefehl(const QString& eingabe, const DienstgeberOberflaeche& ui) {
+    if (eingabe.isEmpty()) {
+        dialoge().Nachricht(DienstgeberMeldung::NameFehlt);
+        return false;
+    }
+    bool abgelehnt = false;
+    if (KennungEingabeWarnen(eingabe)) {
+        dialoge().Nachricht(DienstgeberMeldung::Punkt);
+        abgelehnt = true;
+    }
+    if (eingabe.size() > KennungMaxLaenge) {
+        dialoge().Nachricht(DienstgeberMeldung::ZuLang);
+        abgelehnt = true;
+    }
+    if (abgelehnt)
+        return false;
+
+    const int ergebnis = DienstgeberAnlegen(eingabe);
+    anzeigen(ui.kennungAnzeigen);
+    EinstellungenSpeichern();
+    if (dialoge().Frage(DienstgeberMeldung::JetztBearbeiten)) {
+        DienstgeberNameVorgabe = Dienstgeberkennung;
+        anzeigen(ui.datenBearbeiten);
+    }
+    const bool schliessen = ergebnis == DienstgeberAngelegt;
+    if (schliessen)
+        anzeigen(ui.schliessen);
+    // the folder first, so that it exists even when the employer file cannot be read
+    DokumentenordnerAnlegen(Dienstgeberkennung);
+    DienstgeberdatenLaden();
+    return schliessen;
+}
+
+bool DienstgeberAuswaehlenBefehl(const QString& datei, const DienstgeberOberflaeche& ui) {
+    AutoBackupErstellen(Dienstgeberkennung);
+    bool geschlossen = false;
+    bool laden = false;
+    if (datei.isEmpty()) {
+        dialoge().Nachricht(DienstgeberMeldung::NichtSelektiert);
+    } else {
+        const QString kennung = NameAusPfad(datei).left(KurztextKennung);
+        if (!KennungGueltig(kennung)) {
+            dialoge().Nachricht(DienstgeberMeldung::Punkt);
+        } else {
+            Dienstgeberkennung = kennung;
+            anzeigen(ui.kennungAnzeigen);
+            EinstellungenSpeichern();
+            anzeigen(ui.schliessen);
+            geschlossen = true;
+            laden = true;
+        }
+    }
+    DokumentenordnerAnlegen(Dienstgeberkennung);
+    anzeigen(ui.kennungAnzeigen);
+    if (laden)
+        DienstgeberdatenLaden();
+    return geschlossen;
+}
+
+bool DienstgeberLoeschenBefehl(const QString& datei) {
+    if (datei.isEmpty()) {
+        dialoge().Nachricht(DienstgeberMeldung::NichtSelektiert);
+        return false;
+    }
+    const QString kennung = NameAusPfad(datei).left(KurztextKennung);
+    if (!KennungGueltig(kennung)) {
+        dialoge().Nachricht(DienstgeberMeldung::Punkt);
+        return false;
+    }
+    // file names do not depend on case, so neither does the protection
+    if (kennung.compare(QStringLiteral("DEMO"), Qt::CaseInsensitive) == 0) {
+        dialoge().Nachricht(DienstgeberMeldung::DemoLoeschen);
+        return false;
+    }
+    if (kennung.compare(Dienstgeberkennung, Qt::CaseInsensitive) == 0) {
+        dialoge().Nachricht(DienstgeberMeldung::AktuellenLoeschen);
+        return false;
+    }
+    if (!dialoge().Frage(QStringLiteral("Dienstgeber ") + kennung + QStringLiteral(" wirklich löschen?")))
+        return false;
+
+    QStringList vorhanden;
+    for (const char* endung : {"PER", "ABR", "ADR", "STO"}) {
+        const QString name = DateinameAufloesen(dateiname(kennung, endung));
+        const QFileInfo info(name);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        // all or nothing: an employer is never left half deleted
+        if (!info.isFile() || !DateiZugreifbar(name))
+            throw EAFehler(EAFehler::ZugriffVerweigert);
+        vorhanden << name;
+    }
+    for (const QString& name : vorhanden)
+        if (!QFile::remove(name))
+            throw EAFehler(EAFehler::ZugriffVerweigert);
+    return true;
 }

@@ -53,19 +53,25 @@ bool KennungEingabeWarnen(const QString& eingabe);
 
 // What the dialog does around the commands: show the current short name in its label and in
 // the main window, and open the employer data window.
+// Each may be empty.
 struct DienstgeberOberflaeche {
     std::function<void()> kennungAnzeigen;       // Label4 and the main window's DienstgeberLabel
     std::function<void()> datenBearbeiten;       // a new TAdresseForm, modal
+    std::function<void()> schliessen;            // close the dialog (at the documented moment)
 };
 
-// The create command ("&Anlegen") with the typed name. Returns true when the dialog closes
-// (a new employer was created).
+// The create command ("&Anlegen") with the typed name. Returns true when the dialog closed
+// (a new employer was created). A refused name leaves everything as it was.
 bool DienstgeberAnlegenBefehl(const QString& eingabe, const DienstgeberOberflaeche& ui);
 
 // The select command ("A&uswählen"); datei is the selected list entry, empty when none.
-// Returns true when the dialog closes.
+// Automatic backup of the employer current so far first. Returns true when the dialog closed.
 bool DienstgeberAuswaehlenBefehl(const QString& datei, const DienstgeberOberflaeche& ui);
 
 // The delete command ("&Löschen"); datei is the selected list entry, empty when none.
-// Returns true when the employer was deleted (the dialog then reopens with a fresh list).
+// DEMO and the current employer are refused (names compared without regard to case, as the
+// file names are). Deletes {N}.PER, .ABR, .ADR and .STO, each when present, and nothing else;
+// when one of them cannot be deleted (in use, a folder in its place) EAFehler is raised before
+// anything is deleted. Returns true when the employer was deleted (the dialog then reopens
+// with a fresh list).
 bool DienstgeberLoeschenBefehl(const QString& datei);

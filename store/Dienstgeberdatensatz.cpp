@@ -1,10 +1,18 @@
 #include "store/Dienstgeberdatensatz.h"
 
+#include "platform/Dialoge.h"
 #include "platform/Fehler.h"
+#include "store/Adressdatei.h"
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
+#include "store/Sperrdatei.h"
+
+#include <QFileInfo>
 
 #include <stdexcept>
+
+static_assert(Dienstgeberdatensatz::Groesse == DienstgeberdatensatzGroesse);
+static_assert(Dienstgeberdatensatz::OffNummer == DienstgeberNummerOffset);
 
 DienstgeberTexte Dienstgeberangaben = DienstgeberTexteAus(Dienstgeberdatensatz());
 QString DienstgeberNameVorgabe;
@@ -58,4 +66,28 @@ void DienstgeberdatenLaden() {
     Dienstgeberdatensatz satz;
     if (DienstgeberSatzLesen(Dienstgeberkennung, satz))
         Dienstgeberangaben = DienstgeberTexteAus(satz);
+}
+
+bool DienstgeberSpeichern(Dienstgeberdatensatz satz) {
+    satz.setNummer(Dienstgeberdatensatz::NummerDienstgeber);
+    bool geschrieben = false;
+    {
+        SperrdateiWaechter sperre(Dienstgeberkennung, {Sperrart::Dienstgeber});
+        if (!sperre)
+            return false;  // refused with the lock message; the window keeps what was typed
+        const QString datei = DateinameAufloesen(AdressdateiName(Dienstgeberkennung));
+        if (!QFileInfo(datei).isFile() || !DateiZugreifbar(datei)) {
+            dialoge().Nachricht(QStringLiteral("Dienstgeber-Daten nicht verfügbar!"));
+            return false;
+        }
+        bool gefunden = false;
+        AdresseVorhanden(Dienstgeberkennung, Dienstgeberdatensatz::NummerDienstgeber, gefunden);
+        if (gefunden)
+            AdresseErsetzen(Dienstgeberkennung, satz);
+        else
+            AdresseEinfuegen(Dienstgeberkennung, satz);
+        geschrieben = true;
+    }
+    DienstgeberdatenLaden();
+    return geschrieben;
 }
