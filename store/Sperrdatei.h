@@ -36,8 +36,13 @@ public:
     // erases the markers now (also done by the destructor)
     void freigeben();
 
+    struct Marker {
+        QString name;
+        unsigned long long geraet = 0, knoten = 0;  // the file's identity
+    };
+
 private:
-    std::vector<QString> erstellt_;
+    std::vector<Marker> erstellt_;
     bool erworben_ = false;
 };
 
