@@ -1,3 +1,5 @@
 #include "store/Globale.h"
 
 QString Dienstgeberkennung;
+QString BerichtDatei = QStringLiteral("kalm.doc");
+int LetzterAbrechnungsmonat = 0;
