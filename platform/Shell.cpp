@@ -1,0 +1,200 @@
+#include "platform/Shell.h"
+
+#include "platform/Dialoge.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+Shell* aktuelleShell = nullptr;
+
+SystemShell& systemShell() {
+    static SystemShell s;
+    return s;
+}
+
+struct Tabelle {
+    bool geladen = false;
+    QHash<QString, QString> konfiguriert;
+};
+
+Tabelle& tabelle() {
+    static Tabelle t;
+    return t;
+}
+
+void tabelleLaden() {
+    Tabelle& t = tabelle();
+    if (t.geladen)
+        return;
+    t.geladen = true;
+    const QString datei = ProgrammTabelleDatei();
+    if (datei.isEmpty() || !QFileInfo::exists(datei))
+        return;
+    QSettings s(datei, QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("Programme"));
+    for (const QString& k : s.childKeys()) {
+        const QString wert = s.value(k).toString().trimmed();
+        if (!wert.isEmpty() && !t.konfiguriert.contains(ProgrammSchluessel(k)))
+            t.konfiguriert.insert(ProgrammSchluessel(k), wert);
+    }
+}
+
+// built-in choices for the programs of the desktop
+QStringList kandidaten(const QString& schluessel) {
+    if (schluessel == QLatin1String("calc"))
+        return {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"};
+    if (schluessel == QLatin1String("notepad"))
+        return {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed", "xdg-open"};
+    if (schluessel == QLatin1String("explorer"))
+        return {"xdg-open", "nautilus", "dolphin", "thunar", "pcmanfm"};
+    return {};
+}
+
+QString suchen(const QString& programm) {
+    if (programm.isEmpty())
+        return {};
+    if (programm.contains(QLatin1Char('/'))) {
+        const QFileInfo f(programm);
+        return f.isFile() && f.isExecutable() ? f.absoluteFilePath() : QString();
+    }
+    QStringList ordner;
+    if (QCoreApplication::instance())
+        ordner << QCoreApplication::applicationDirPath();
+    QString gefunden = ordner.isEmpty() ? QString() : QStandardPaths::findExecutable(programm, ordner);
+    if (gefunden.isEmpty())
+        gefunden = QStandardPaths::findExecutable(programm);
+    return gefunden;
+}
+
+bool hatSchema(const QString& ziel) {
+    // "C:" would look like a scheme; real schemes here are longer than one letter
+    const int doppelpunkt = ziel.indexOf(QLatin1Char(':'));
+    if (doppelpunkt < 2)
+        return false;
+    for (int i = 0; i < doppelpunkt; ++i) {
+        const QChar c = ziel.at(i);
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Shell& shell() {
+    return aktuelleShell ? *aktuelleShell : systemShell();
+}
+
+void shellSetzen(Shell* s) {
+    aktuelleShell = s;
+}
+
+QString ProgrammSchluessel(const QString& windowsName) {
+    QString n = windowsName.trimmed();
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    n = n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
+    if (n.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        n.chop(4);
+    return n.toLower();
+}
+
+void ProgrammZuordnen(const QString& windowsName, const QString& programm) {
+    tabelleLaden();
+    const QString k = ProgrammSchluessel(windowsName);
+    if (programm.isEmpty())
+        tabelle().konfiguriert.remove(k);
+    else
+        tabelle().konfiguriert.insert(k, programm);
+}
+
+QString ProgrammTabelleDatei() {
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return ordner.isEmpty() ? QString() : ordner + QStringLiteral("/Kalmora/programme.ini");
+}
+
+QString ProgrammAufloesen(const QString& windowsName) {
+    tabelleLaden();
+    const QString k = ProgrammSchluessel(windowsName);
+    if (k.isEmpty())
+        return {};
+    const auto it = tabelle().konfiguriert.constFind(k);
+    if (it != tabelle().konfiguriert.constEnd())
+        return suchen(it.value());
+    for (const QString& p : kandidaten(k)) {
+        const QString gefunden = suchen(p);
+        if (!gefunden.isEmpty())
+            return gefunden;
+    }
+    // companion programs and sibling editions: the name itself, as spelt, then in lower case
+    QString name = windowsName.trimmed();
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    QString gefunden = suchen(name);
+    if (gefunden.isEmpty())
+        gefunden = suchen(k);
+    return gefunden;
+}
+
+QString ProgrammFehltMeldung(const QString& windowsName) {
+    return QStringLiteral("Das Programm ") + windowsName + QStringLiteral(" wurde nicht gefunden.");
+}
+
+bool SystemShell::Oeffnen(const QString& ziel) {
+    if (ziel.trimmed().isEmpty())
+        return false;
+    QUrl url;
+    if (hatSchema(ziel)) {
+        url = QUrl(ziel, QUrl::StrictMode);
+    } else {
+        QString pfad = ziel;
+        pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        pfad = QDir::current().absoluteFilePath(pfad);
+        if (!QFileInfo::exists(pfad)) {
+            dialoge().Nachricht(QStringLiteral("Die Datei ") + ziel +
+                                QStringLiteral(" kann nicht geöffnet werden."));
+            return false;
+        }
+        url = QUrl::fromLocalFile(pfad);
+    }
+    if (!url.isValid() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+bool SystemShell::Starten(const QString& programm, const QStringList& argumente, const QString& ordner) {
+    const QString pfad = ProgrammAufloesen(programm);
+    if (pfad.isEmpty()) {
+        dialoge().Nachricht(ProgrammFehltMeldung(programm));
+        return false;
+    }
+    QString arbeitsordner = ordner.isEmpty() ? QDir::currentPath() : ordner;
+    arbeitsordner.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!QProcess::startDetached(pfad, argumente, arbeitsordner)) {
+        dialoge().Nachricht(QStringLiteral("Das Programm ") + programm +
+                            QStringLiteral(" konnte nicht gestartet werden."));
+        return false;
+    }
+    return true;
+}
+
+bool ShellAufzeichnung::Oeffnen(const QString& ziel) {
+    aufrufe.append({Art::Oeffnen, ziel, {}, {}});
+    return ergebnis;
+}
+
+bool ShellAufzeichnung::Starten(const QString& programm, const QStringList& argumente, const QString& ordner) {
+    aufrufe.append({Art::Starten, programm, argumente, ordner});
+    return ergebnis;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Opening documents, folders and web or mail addresses with their registered program, and
+// starting other programs. Programs get an argument list and a working folder, never a
+// command line and never a shell, so no text of the user can change what runs.
+// The program names the rest of the code uses are the Windows ones ("calc", "explorer.exe",
+// "Tovalin.exe"); one table maps them to the programs of this system, and the table can be
+// configured (ProgrammZuordnen, or the [Programme] group of the file ProgrammTabelleDatei()).
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens a document or folder (a path relative to the working folder, "\" or "/" as
+    // separator, or an absolute path) or an address with a scheme ("https://...", "mailto:...").
+    // false when it could not be opened.
+    virtual bool Oeffnen(const QString& ziel) = 0;
+    // Starts a program by its Windows name with its arguments in a working folder (empty: the
+    // working folder of the process). A program that cannot be found or started gives a German
+    // message and false.
+    virtual bool Starten(const QString& programm, const QStringList& argumente = {},
+                         const QString& ordner = {}) = 0;
+};
+
+// the program-wide instance; defaults to SystemShell
+Shell& shell();
+// installs another implementation (tests); nullptr restores the default
+void shellSetzen(Shell* s);
+
+// ---- the program table ---------------------------------------------------------------------
+// the key of a Windows program name: without folder and ".exe", lower case ("Tovalin.exe" ->
+// "tovalin")
+QString ProgrammSchluessel(const QString& windowsName);
+// configures the program for a Windows name (a path or a name searched in PATH); an empty
+// program removes the setting again
+void ProgrammZuordnen(const QString& windowsName, const QString& programm);
+// the configuration file read once at the first look-up: [Programme] key=program
+QString ProgrammTabelleDatei();
+// the full path of the program that runs for a Windows name, empty when none is installed.
+// Order: the configured program; the built-in candidates ("calc": a desktop calculator,
+// "notepad": a text editor, "explorer": the desktop's opener); else the name itself (without
+// ".exe") in the folder of the running program, then in PATH.
+QString ProgrammAufloesen(const QString& windowsName);
+// "Das Programm " + name + " wurde nicht gefunden."
+QString ProgrammFehltMeldung(const QString& windowsName);
+
+// the real implementation: QDesktopServices::openUrl and QProcess::startDetached
+class SystemShell : public Shell {
+public:
+    bool Oeffnen(const QString& ziel) override;
+    bool Starten(const QString& programm, const QStringList& argumente, const QString& ordner) override;
+};
+
+// test double: records every call and answers with `ergebnis`
+class ShellAufzeichnung : public Shell {
+public:
+    enum class Art { Oeffnen, Starten };
+    struct Aufruf {
+        Art art;
+        QString ziel;           // document, folder, address or Windows program name
+        QStringList argumente;
+        QString ordner;
+    };
+    bool Oeffnen(const QString& ziel) override;
+    bool Starten(const QString& programm, const QStringList& argumente, const QString& ordner) override;
+
+    QList<Aufruf> aufrufe;
+    bool ergebnis = true;
+};
