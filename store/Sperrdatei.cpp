@@ -25,11 +25,16 @@ QString endung(Sperrart art) {
 // a marker that another program has made in its place after a release.
 using Eigene = SperrdateiWaechter::Marker;
 
+long long aenderungszeit(const struct stat& st) {
+    return static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+}
+
 bool entfernen(const Eigene& m) {
     const QByteArray pfad = QFile::encodeName(m.name);
     struct stat st {};
     if (::stat(pfad.constData(), &st) != 0) return errno == ENOENT;
-    if (st.st_dev != m.geraet || st.st_ino != m.knoten) return true;  // no longer ours
+    if (st.st_dev != m.geraet || st.st_ino != m.knoten || aenderungszeit(st) != m.aenderung)
+        return true;  // no longer ours
     return ::unlink(pfad.constData()) == 0;
 }
 
@@ -42,8 +47,7 @@ bool exklusivAnlegen(const QString& name, const QByteArray& inhalt, Eigene& erge
         if (errno == EEXIST) return false;
         throw EAFehler(errno == EACCES || errno == EPERM ? EAFehler::ZugriffVerweigert : EAFehler::SchreibFehler);
     }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
+    bool ok = true;
     qsizetype geschrieben = 0;
     while (ok && geschrieben < inhalt.size()) {
         const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben));
@@ -51,12 +55,15 @@ bool exklusivAnlegen(const QString& name, const QByteArray& inhalt, Eigene& erge
         if (n <= 0) ok = false;
         else geschrieben += n;
     }
+    struct stat st {};
+    if (ok && ::fstat(fd, &st) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (!ok) {
         ::unlink(pfad.constData());
         throw EAFehler(EAFehler::SchreibFehler);
     }
-    ergebnis = {name, static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+    ergebnis = {name, static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                aenderungszeit(st)};
     return true;
 }
 }  // namespace

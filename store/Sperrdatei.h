@@ -39,6 +39,7 @@ public:
     struct Marker {
         QString name;
         unsigned long long geraet = 0, knoten = 0;  // the file's identity
+        long long aenderung = 0;                    // its status change time in ns
     };
 
 private:

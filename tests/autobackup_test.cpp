@@ -1,0 +1,145 @@
+// Automatic backup and its switch.
+#include "platform/Fehler.h"
+#include "store/AutoBackup.h"
+#include "support/Arbeitsordner.h"
+
+namespace {
+const QString Misslungen = QStringLiteral("Autobackup konnte keine Sicherungskopien erstellen! Prüfen Sie bitte die "
+                                          "Verfügbarkeit des Datenträgers ");
+const QString Ordner = QStringLiteral("AutoBackup/ZQ-ACME-20160305-0704-0912");
+
+class AutoBackup : public Arbeitsordner {
+protected:
+    QStringList inhalt(const QString& ordner) const {
+        return QDir(pfad(ordner)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+};
+}  // namespace
+
+TEST(AutoBackupName, ZeitstempelUndMillisekunden) {
+    struct Fall {
+        int ms;
+        const char* ende;
+    } faelle[] = {{0, "00"}, {5, "05"}, {12, "12"}, {123, "12"}, {999, "99"}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(AutoBackupOrdnerName("ACME", QDateTime(QDate(2016, 3, 5), QTime(7, 4, 9, f.ms))),
+                  QStringLiteral("AutoBackup/ZQ-ACME-20160305-0704-09") + f.ende);
+    EXPECT_EQ(AutoBackupOrdnerName("DEMO", QDateTime(QDate(2016, 12, 31), QTime(23, 59, 58, 7))),
+              "AutoBackup/ZQ-DEMO-20161231-2359-5807");
+}
+
+TEST_F(AutoBackup, KopiertVorhandeneDateien) {
+    schreiben("ACME.PER", "personal");
+    schreiben("acme.abr", "abrechnung");
+    schreiben("ACME.ADR", "adresse");
+    schreiben("Lohnver.LOA", "einstellungen");
+    schreiben("ACME.SAB", "marker");
+    schreiben("OTTO.PER", "anderer");
+    AutoBackupErstellen("ACME");
+    EXPECT_EQ(inhalt(Ordner), QStringList({"ACME.ADR", "ACME.PER", "Lohnver.LOA", "acme.abr"}));
+    EXPECT_EQ(lesen(Ordner + "/acme.abr"), "abrechnung");
+    EXPECT_EQ(lesen(Ordner + "/Lohnver.LOA"), "einstellungen");
+
+    // same second, same two millisecond digits: the same folder, copied over
+    zeit.stellen(QDateTime(QDate(2016, 3, 5), QTime(7, 4, 9, 125)));
+    schreiben("ACME.PER", "neu");
+    schreiben("ACME.STO", "standorte");
+    schreiben("ACME.KOR", "kosten");
+    AutoBackupErstellen("ACME");
+    EXPECT_EQ(lesen(Ordner + "/ACME.PER"), "neu");
+    EXPECT_EQ(inhalt("AutoBackup"), QStringList({"ZQ-ACME-20160305-0704-0912"}));
+    EXPECT_EQ(inhalt(Ordner).size(), 6);
+}
+
+TEST_F(AutoBackup, WurzelAusDerKonfiguration) {
+    struct Fall {
+        QByteArray datei;
+        QString wurzel;
+    } faelle[] = {
+        {"D:\\Sich\\;", "D:\\Sich\\"},
+        {"C:\\A\\;D:\\B\\", "D:\\B\\"},
+        {"", ""},
+        {"a;;", ""},
+        {"sich\\", "sich\\"},
+        {"x\r\n", "x\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        schreiben("AutoBackupPfad.cfg", f.datei);
+        EXPECT_EQ(AutoBackupWurzel(), f.wurzel) << f.datei.toStdString();
+    }
+    QFile::remove(pfad("AutoBackupPfad.cfg"));
+    EXPECT_EQ(AutoBackupWurzel(), "");
+
+    QDir().mkdir("sich");
+    schreiben("autobackuppfad.cfg", "alt\\;sich\\;");
+    schreiben("ACME.PER", "p");
+    AutoBackupErstellen("ACME");
+    EXPECT_EQ(lesen("sich/" + Ordner + "/ACME.PER"), "p");
+    EXPECT_FALSE(existiert("AutoBackup"));
+}
+
+TEST_F(AutoBackup, MisslungeneSicherungMeldetUndGehtWeiter) {
+    schreiben("ACME.PER", "p");
+    struct Fall {
+        QByteArray cfg;
+        QString genannt;
+    } faelle[] = {
+        {"X:\\;", "X:\\AutoBackup"},           // no such drive
+        {"fehlt/;", "fehlt/AutoBackup"},       // the root's folder is missing
+        {"sich\r\n", "sich\r\nAutoBackup"},    // line end in the root
+        {"si\tch/;", "si\tchAutoBackup"},      // control character
+    };
+    QDir().mkdir("sich");
+    for (const Fall& f : faelle) {
+        schreiben("AutoBackupPfad.cfg", f.cfg);
+        dlg.nachricht(Misslungen + (f.genannt.contains('\t') ? QString("si\tch/AutoBackup") : f.genannt));
+        AutoBackupErstellen("ACME");
+    }
+    EXPECT_EQ(dateien(), QStringList({"ACME.PER", "AutoBackupPfad.cfg", "sich"}));
+    EXPECT_TRUE(inhalt("sich").isEmpty());
+
+    // a file where the backup folder should be
+    QFile::remove(pfad("AutoBackupPfad.cfg"));
+    schreiben("AutoBackup", "kein Ordner");
+    dlg.nachricht(Misslungen + "AutoBackup");
+    AutoBackupErstellen("ACME");
+    EXPECT_EQ(lesen("AutoBackup"), "kein Ordner");
+}
+
+TEST_F(AutoBackup, NichtKopierbareDateiMeldetUndBehaeltDasBisherige) {
+    schreiben("ACME.PER", "p");
+    QDir().mkpath("ACME.ABR/x");  // cannot be read as a file
+    dlg.nachricht(Misslungen + "AutoBackup");
+    AutoBackupErstellen("ACME");
+    EXPECT_EQ(lesen(Ordner + "/ACME.PER"), "p");
+}
+
+TEST_F(AutoBackup, UnlesbareKonfigurationIstFehlerDesAufrufers) {
+    QDir().mkdir("AutoBackupPfad.cfg");
+    EXPECT_THROW(AutoBackupErstellen("ACME"), EAFehler);
+    EXPECT_FALSE(existiert("AutoBackup"));
+}
+
+TEST_F(AutoBackup, SchalterUndStopMarker) {
+    EXPECT_EQ(AutoBackupMenuText(), "Autobackup ausschalten");
+    const QString frage =
+        QStringLiteral("Autobackup erhöht die Sicherheit Ihrer Daten. Wollen Sie Autobackup wirklich ausschalten?");
+    dlg.frage(frage, false);
+    EXPECT_EQ(AutoBackupUmschalten(), "Autobackup ausschalten");
+    EXPECT_FALSE(existiert("stopAutoBackup.cfg"));
+
+    dlg.frage(frage, true).nachricht("Autobackup wurde ausgeschaltet!");
+    EXPECT_EQ(AutoBackupUmschalten(), "Autobackup einschalten");
+    EXPECT_EQ(lesen("stopAutoBackup.cfg"), "Autobackup ausgeschaltet!");
+    EXPECT_EQ(AutoBackupMenuText(), "Autobackup einschalten");
+
+    // switched off: no folder, no message, even with a root that would fail
+    schreiben("ACME.PER", "p");
+    schreiben("AutoBackupPfad.cfg", "X:\\;");
+    AutoBackupErstellen("ACME");
+    EXPECT_FALSE(existiert("AutoBackup"));
+
+    dlg.nachricht("Autobackup eingeschaltet!");
+    EXPECT_EQ(AutoBackupUmschalten(), "Autobackup ausschalten");
+    EXPECT_FALSE(existiert("stopAutoBackup.cfg"));
+}
