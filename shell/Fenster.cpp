@@ -1,0 +1,56 @@
+#include "shell/Fenster.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "platform/Einzelinstanz.h"
+#include "shell/THauptmenue.h"
+#include "shell/TPasswordDlg.h"
+#include "shell/TSoftwareLizenzForm.h"
+#include "shell/TWartenForm.h"
+
+#include <QApplication>
+
+namespace {
+template <typename T>
+void freigeben(T*& fenster) {
+    delete fenster;
+    fenster = nullptr;
+}
+}  // namespace
+
+Fensteroberflaeche::~Fensteroberflaeche() {
+    // in reverse order of creation, while the application object still exists
+    freigeben(PasswordDlg);
+    freigeben(SoftwareLizenzForm);
+    freigeben(WartenForm);
+    freigeben(Hauptmenue);
+}
+
+void Fensteroberflaeche::FensterErzeugen() {
+    Hauptmenue = new THauptmenue;
+    WartenForm = new TWartenForm;
+    SoftwareLizenzForm = new TSoftwareLizenzForm;
+    PasswordDlg = new TPasswordDlg;
+}
+
+void Fensteroberflaeche::Lizenzdialog() { SoftwareLizenzForm->exec(); }
+
+void Fensteroberflaeche::SplashZeigen() { WartenForm->Zeigen(); }
+
+void Fensteroberflaeche::RestlicheFensterErzeugen() {
+    // the employer selection and employer data windows are created anew each time they open
+}
+
+std::optional<QString> Fensteroberflaeche::Kennwortdialog() { return PasswordDlg->Abfragen(); }
+
+void Fensteroberflaeche::Hauptschleife() {
+    Hauptmenue->showMaximized();
+    QApplication::exec();
+}
+
+int ProgrammAusfuehren(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(Parameter().Programmname);
+    SperrdateiEinzelinstanz instanz(Parameter().Titel);
+    Fensteroberflaeche ui;
+    return ProgrammStarten(ui, instanz);
+}

@@ -1,0 +1,78 @@
+#include "shell/Start.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "platform/Dialoge.h"
+#include "platform/Einzelinstanz.h"
+#include "platform/Fehler.h"
+#include "shell/Lizenz.h"
+#include "store/Einstellungen.h"
+#include "store/Globale.h"
+
+#include <QCoreApplication>
+
+bool Angemeldet = false;
+
+QString LaeuftBereitsMeldung() {
+    return QStringLiteral("Die Lohnverrechnung ") + QString::number(Parameter().ABRECHNUNGSjAHRconst)
+           + QStringLiteral(" läuft bereits und kann nicht gleichzeitig zwei mal gestartet werden!");
+}
+
+QLocale ProgrammFormate() {
+    // Austrian German: "," decimals, "." thousands, dd.MM.yyyy, 24-hour times without AM/PM
+    QLocale l(QLocale::German, QLocale::Austria);
+    l.setNumberOptions(QLocale::DefaultNumberOptions);
+    return l;
+}
+
+void FormateSetzen() { QLocale::setDefault(ProgrammFormate()); }
+
+namespace {
+// gives the guard back on every way out of the start
+struct Freigabe {
+    Einzelinstanz& instanz;
+    ~Freigabe() { instanz.freigeben(); }
+};
+}  // namespace
+
+int ProgrammStarten(Startoberflaeche& ui, Einzelinstanz& instanz) {
+    FormateSetzen();
+
+    if (!instanz.belegen()) {
+        dialoge().Nachricht(LaeuftBereitsMeldung());
+        return ExitLaeuftBereits;
+    }
+    Freigabe freigabe{instanz};
+
+    // an unreadable settings or global file ends the start before any window exists; the
+    // file is left as it is
+    try {
+        StartdatenLaden();
+    } catch (const LohnFehler& e) {
+        dialoge().Fehler(e.text());
+        return ExitStartdatenFehler;
+    }
+
+    QCoreApplication::setApplicationName(Parameter().Titel);
+    ui.FensterErzeugen();
+
+    LizenzZugestimmt = true;
+    if (!LizenzMarkerVorhanden()) ui.Lizenzdialog();
+
+    ui.SplashZeigen();
+    ui.RestlicheFensterErzeugen();
+
+    Angemeldet = false;
+    try {
+        Angemeldet = Anmelden([&ui] { return ui.Kennwortdialog(); });
+    } catch (const LohnFehler& e) {
+        dialoge().Fehler(e.text());
+        Angemeldet = false;
+    }
+
+    if (Angemeldet && LizenzZugestimmt) {
+        LetzterAbrechnungsmonat = 0;
+        ui.Hauptschleife();
+    }
+    // otherwise the main window is never shown: no backup, no save of the settings
+    return ExitNormal;
+}

@@ -1,0 +1,91 @@
+#include "shell/TPasswordDlg.h"
+
+#include "platform/Ereignis.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TPasswordDlg* PasswordDlg = nullptr;
+
+TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("PasswordDlg"));
+    setWindowTitle(QStringLiteral("Anmelden bei Kalmora Lohnverrechnung"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto* banner = new QLabel(QStringLiteral("Kalmora Lohnverrechnung"), this);
+    banner->setObjectName(QStringLiteral("Banner"));
+    QFont bf = banner->font();
+    bf.setPointSize(bf.pointSize() + 6);
+    bf.setBold(true);
+    banner->setFont(bf);
+
+    auto* nameLabel = new QLabel(QStringLiteral("Name:"), this);
+    nameLabel->setEnabled(false);
+    BenutzerComboBox = new QComboBox(this);
+    BenutzerComboBox->setObjectName(QStringLiteral("BenutzerComboBox"));
+    BenutzerComboBox->addItem(QStringLiteral("ZQ-Benutzer"));
+    BenutzerComboBox->setEnabled(false);
+    auto* kennwortLabel = new QLabel(QStringLiteral("Kennwort:"), this);
+    Password = new QLineEdit(this);
+    Password->setObjectName(QStringLiteral("Password"));
+    Password->setEchoMode(QLineEdit::Password);
+    Password->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
+    kennwortLabel->setBuddy(Password);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setAutoDefault(false);
+
+    auto* felder = new QGridLayout;
+    felder->addWidget(nameLabel, 0, 0);
+    felder->addWidget(BenutzerComboBox, 0, 1);
+    felder->addWidget(kennwortLabel, 1, 0);
+    felder->addWidget(Password, 1, 1);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(OKBtn);
+    knoepfe->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(banner);
+    layout->addLayout(felder);
+    layout->addLayout(knoepfe);
+
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+}
+
+std::optional<QString> TPasswordDlg::Abfragen() {
+    eingabe_.clear();
+    Password->clear();
+    Password->setFocus();
+    const bool ok = exec() == QDialog::Accepted;
+    // the entry does not stay in the window
+    Password->clear();
+    std::optional<QString> ergebnis;
+    if (ok) ergebnis = eingabe_;
+    eingabe_.clear();
+    return ergebnis;
+}
+
+void TPasswordDlg::OKBtnClick() {
+    Ausfuehren([this] {
+        eingabe_ = Password->text();
+        accept();
+    });
+}
+
+void TPasswordDlg::CancelBtnClick() {
+    Ausfuehren([this] {
+        eingabe_.clear();
+        reject();
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The login dialog: fixed user, masked password.
+#include <QDialog>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class TPasswordDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPasswordDlg(QWidget* parent = nullptr);
+    // shows the dialog modally: the entered password, or nothing when cancelled
+    std::optional<QString> Abfragen();
+    void OKBtnClick();
+    void CancelBtnClick();
+
+    QComboBox* BenutzerComboBox = nullptr;
+    QLineEdit* Password = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+private:
+    QString eingabe_;
+};
+
+extern TPasswordDlg* PasswordDlg;
