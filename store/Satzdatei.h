@@ -7,11 +7,15 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 // the existing entry of the working folder whose name equals name without regard to case,
 // else name itself
 QString DateinameAufloesen(const QString& name);
+// an entry of that name exists (a directory in its place counts too)
 bool DateiExistiert(const QString& name);
+// true when a file was removed
 bool DateiLoeschen(const QString& name);
 // the in-use test: name not empty and the file can be opened now for reading and writing
 bool DateiZugreifbar(const QString& name);
@@ -34,10 +38,48 @@ public:
     QList<Datensatz> lesen() const;
     // replaces the file with these records, atomically through tempName
     void schreiben(const QList<Datensatz>& saetze, const QString& tempName) const;
-    // appends one record at the end of the file (creating it when missing)
+    // appends one record at the end of the file (creating it when missing) with one write;
+    // a file whose length is not a multiple of the record size is refused (EAFehler 100),
+    // and a failed write is cut back, so an append never shifts the records behind it
     void anhaengen(const Datensatz& satz) const;
 
 private:
     QString name_;
     int groesse_;
+};
+
+// One command's pass over a record file: opened once, read once in file order and, when the
+// command changes the file, rewritten once from ranges of itself and new records. Keeps the
+// file open (read-only) for its lifetime, so the rewrite copies exactly what was scanned.
+class Satzdurchgang {
+public:
+    // EAFehler when the file cannot be opened (2 missing, 5 refused or not a plain file)
+    // or its length is not a multiple of the record size (100)
+    Satzdurchgang(const QString& name, int satzgroesse);
+    ~Satzdurchgang();
+    Satzdurchgang(const Satzdurchgang&) = delete;
+    Satzdurchgang& operator=(const Satzdurchgang&) = delete;
+
+    // the name as found in the working folder
+    const QString& name() const { return name_; }
+    std::int64_t anzahl() const { return anzahl_; }
+
+    // f(record bytes, index) for every record in file order, read in large blocks
+    void durchlaufen(const std::function<void(const char* satz, std::int64_t index)>& f) const;
+
+    // a piece of the new file: records [von, bis) of this file, or the bytes of new records
+    struct Stueck {
+        std::int64_t von = 0, bis = 0;
+        QByteArray neu;
+        static Stueck alt(std::int64_t von, std::int64_t bis) { return {von, bis, {}}; }
+        static Stueck neuer(const QByteArray& b) { return {0, 0, b}; }
+    };
+    // replaces the file atomically (through tempName) with the pieces in order
+    void umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const;
+
+private:
+    QString name_;
+    int groesse_;
+    int fd_ = -1;
+    std::int64_t anzahl_ = 0;
 };

@@ -1,0 +1,322 @@
+#include "store/Satzdatei.h"
+
+#include "platform/Fehler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray pfad(const QString& name) { return QFile::encodeName(name); }
+
+// a name the resolver leaves alone: it names something outside the working folder or is no
+// plain file name at all
+bool nichtAufloesbar(const QString& name) {
+    if (name.isEmpty()) return true;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
+    }
+    return false;
+}
+
+int eaCode(int err, int sonst) {
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        return EAFehler::DateiNichtGefunden;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+    case EBUSY:
+    case ELOOP:
+        return EAFehler::ZugriffVerweigert;
+    default:
+        return sonst;
+    }
+}
+
+[[noreturn]] void fehler(int err, int sonst) { throw EAFehler(eaCode(err, sonst)); }
+
+bool allesSchreiben(int fd, const char* p, std::int64_t n) {
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, std::size_t(n));
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += k;
+        n -= k;
+    }
+    return true;
+}
+
+// reads exactly n bytes at off; false on an error or a premature end
+bool allesLesen(int fd, char* p, std::int64_t n, std::int64_t off) {
+    while (n > 0) {
+        const ssize_t k = ::pread(fd, p, std::size_t(n), off);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (k == 0) {
+            errno = 0;
+            return false;
+        }
+        p += k;
+        n -= k;
+        off += k;
+    }
+    return true;
+}
+
+// copies n bytes from quelle at off to the current position of ziel, in the kernel when it can
+void bereichKopieren(int quelle, std::int64_t off, std::int64_t n, int ziel) {
+    loff_t von = off;
+    bool kernel = true;
+    while (n > 0 && kernel) {
+        const ssize_t k = ::copy_file_range(quelle, &von, ziel, nullptr, std::size_t(n), 0);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            if (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF) {
+                kernel = false;  // not offered here: copy through a buffer below
+                break;
+            }
+            fehler(errno, EAFehler::SchreibFehler);
+        }
+        if (k == 0) throw EAFehler(EAFehler::LesenHinterDateiende);
+        n -= k;
+    }
+    if (n <= 0) return;
+    const std::int64_t block = 1 << 20;
+    std::unique_ptr<char[]> puffer(new char[block]);
+    while (n > 0) {
+        const std::int64_t m = std::min(n, block);
+        if (!allesLesen(quelle, puffer.get(), m, von))
+            throw EAFehler(errno ? eaCode(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+        if (!allesSchreiben(ziel, puffer.get(), m)) fehler(errno, EAFehler::SchreibFehler);
+        von += m;
+        n -= m;
+    }
+}
+
+// Writes a new file under the temporary name, flushes it to the disk and renames it over the
+// target. On any failure the temporary file is removed and the target is left as it was.
+void atomarSchreiben(const QString& name, const QString& tempName, const std::function<void(int)>& fuellen) {
+    const QString ziel = DateinameAufloesen(name);
+    const QString temp = DateinameAufloesen(tempName.isEmpty() ? ziel + u'~' : tempName);
+    const QByteArray zielPfad = pfad(ziel);
+    const QByteArray tempPfad = pfad(temp);
+    if (ziel.isEmpty() || zielPfad == tempPfad) throw EAFehler(EAFehler::SchreibFehler);
+
+    // a temporary file left behind by an interrupted command is replaced; exclusive creation
+    // then makes sure we write into a fresh file of our own (never through a link)
+    struct stat st{};
+    if (::lstat(tempPfad.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(tempPfad.constData());
+    const int fd = ::open(tempPfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) fehler(errno, EAFehler::SchreibFehler);
+
+    struct Aufraeumen {
+        const QByteArray& p;
+        int fd;
+        bool fertig = false;
+        ~Aufraeumen() {
+            if (fd >= 0) ::close(fd);
+            if (!fertig) ::unlink(p.constData());
+        }
+    } g{tempPfad, fd};
+
+    // the new file keeps the old one's permissions
+    if (::stat(zielPfad.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+
+    fuellen(fd);
+    if (::fsync(fd) != 0) fehler(errno, EAFehler::SchreibFehler);
+    const int c = ::close(fd);
+    g.fd = -1;
+    if (c != 0) fehler(errno, EAFehler::SchreibFehler);
+    if (::rename(tempPfad.constData(), zielPfad.constData()) != 0) fehler(errno, EAFehler::SchreibFehler);
+    g.fertig = true;
+
+    // make the rename itself durable; a failure here no longer changes the outcome
+    const QByteArray ordner = pfad(QFileInfo(ziel).absolutePath());
+    const int d = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+}
+
+} // namespace
+
+QString DateinameAufloesen(const QString& name) {
+    if (nichtAufloesbar(name)) return name;
+    struct stat st{};
+    if (::lstat(pfad(name).constData(), &st) == 0) return name;
+    const QStringList eintraege = QDir::current().entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& e : eintraege) {
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
+    }
+    return name;
+}
+
+bool DateiExistiert(const QString& name) {
+    if (name.isEmpty()) return false;
+    struct stat st{};
+    return ::stat(pfad(DateinameAufloesen(name)).constData(), &st) == 0;
+}
+
+bool DateiLoeschen(const QString& name) {
+    if (name.isEmpty()) return false;
+    const QByteArray p = pfad(DateinameAufloesen(name));
+    struct stat st{};
+    if (::lstat(p.constData(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(p.constData()) == 0;
+}
+
+bool DateiZugreifbar(const QString& name) {
+    if (name.isEmpty()) return false;
+    // no O_CREAT: a missing file stays missing; a directory fails with EISDIR
+    const int fd = ::open(pfad(DateinameAufloesen(name)).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st{};
+    const bool datei = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return datei;
+}
+
+void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName) {
+    atomarSchreiben(name, tempName, [&](int fd) {
+        if (!allesSchreiben(fd, inhalt.constData(), inhalt.size())) fehler(errno, EAFehler::SchreibFehler);
+    });
+}
+
+QByteArray DateiLesen(const QString& name) {
+    const int fd = ::open(pfad(DateinameAufloesen(name)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fehler(errno, EAFehler::DateiNichtOffen);
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } s{fd};
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) fehler(errno, EAFehler::DateiNichtOffen);
+    if (!S_ISREG(st.st_mode)) throw EAFehler(EAFehler::ZugriffVerweigert);
+    QByteArray inhalt;
+    inhalt.resize(qsizetype(st.st_size));
+    qsizetype gelesen = 0;
+    for (;;) {
+        if (gelesen == inhalt.size()) inhalt.resize(inhalt.size() + 65536);  // the file grew meanwhile
+        const ssize_t k = ::read(fd, inhalt.data() + gelesen, std::size_t(inhalt.size() - gelesen));
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            fehler(errno, EAFehler::LesenHinterDateiende);
+        }
+        if (k == 0) break;
+        gelesen += k;
+    }
+    inhalt.resize(gelesen);
+    return inhalt;
+}
+
+// --- Satzdatei ---------------------------------------------------------------------------
+
+QList<Datensatz> Satzdatei::lesen() const {
+    Satzdurchgang d(name_, groesse_);
+    QList<Datensatz> saetze;
+    saetze.reserve(qsizetype(d.anzahl()));
+    d.durchlaufen([&](const char* p, std::int64_t) { saetze.append(Datensatz(QByteArray(p, groesse_))); });
+    return saetze;
+}
+
+void Satzdatei::schreiben(const QList<Datensatz>& saetze, const QString& tempName) const {
+    QByteArray inhalt;
+    inhalt.reserve(saetze.size() * groesse_);
+    for (const Datensatz& s : saetze) {
+        if (s.groesse() != groesse_) throw std::invalid_argument("Satzdatei: falsche Satzgroesse");
+        inhalt.append(s.bytes());
+    }
+    DateiAtomarSchreiben(name_, inhalt, tempName);
+}
+
+void Satzdatei::anhaengen(const Datensatz& satz) const {
+    if (satz.groesse() != groesse_) throw std::invalid_argument("Satzdatei: falsche Satzgroesse");
+    const int fd = ::open(pfad(DateinameAufloesen(name_)).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) fehler(errno, EAFehler::DateiNichtOffen);
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } s{fd};
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) fehler(errno, EAFehler::DateiNichtOffen);
+    if (!S_ISREG(st.st_mode)) throw EAFehler(EAFehler::ZugriffVerweigert);
+    // behind a torn record every further record would be shifted: refuse
+    if (st.st_size % groesse_ != 0) throw EAFehler(EAFehler::LesenHinterDateiende);
+    if (!allesSchreiben(fd, satz.bytes().constData(), groesse_)) {
+        const int err = errno;
+        if (::ftruncate(fd, st.st_size) != 0) { /* nothing more we can do */ }
+        fehler(err, EAFehler::SchreibFehler);
+    }
+    if (::fsync(fd) != 0) fehler(errno, EAFehler::SchreibFehler);
+}
+
+// --- Satzdurchgang -----------------------------------------------------------------------
+
+Satzdurchgang::Satzdurchgang(const QString& name, int satzgroesse)
+    : name_(DateinameAufloesen(name)), groesse_(satzgroesse) {
+    if (groesse_ <= 0) throw std::invalid_argument("Satzdurchgang: Satzgroesse");
+    fd_ = ::open(pfad(name_).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) fehler(errno, EAFehler::DateiNichtOffen);
+    struct stat st{};
+    int code = 0;
+    if (::fstat(fd_, &st) != 0)
+        code = eaCode(errno, EAFehler::DateiNichtOffen);
+    else if (!S_ISREG(st.st_mode))
+        code = EAFehler::ZugriffVerweigert;
+    else if (st.st_size % groesse_ != 0)
+        code = EAFehler::LesenHinterDateiende;  // the incomplete last record cannot be read
+    if (code) {
+        ::close(fd_);
+        throw EAFehler(code);
+    }
+    anzahl_ = st.st_size / groesse_;
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+Satzdurchgang::~Satzdurchgang() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
+    const std::int64_t block = std::max<std::int64_t>(1, (1 << 20) / groesse_);
+    std::unique_ptr<char[]> puffer(new char[std::size_t(block * groesse_)]);
+    for (std::int64_t i = 0; i < anzahl_; i += block) {
+        const std::int64_t n = std::min(block, anzahl_ - i);
+        if (!allesLesen(fd_, puffer.get(), n * groesse_, i * groesse_))
+            throw EAFehler(errno ? eaCode(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+        for (std::int64_t k = 0; k < n; ++k) f(puffer.get() + k * groesse_, i + k);
+    }
+}
+
+void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const {
+    atomarSchreiben(name_, tempName, [&](int ziel) {
+        for (const Stueck& s : stuecke) {
+            if (!s.neu.isEmpty()) {
+                if (!allesSchreiben(ziel, s.neu.constData(), s.neu.size())) fehler(errno, EAFehler::SchreibFehler);
+            } else if (s.bis > s.von) {
+                if (s.von < 0 || s.bis > anzahl_) throw std::out_of_range("Satzdurchgang: Bereich");
+                bereichKopieren(fd_, s.von * groesse_, (s.bis - s.von) * groesse_, ziel);
+            }
+        }
+    });
+}

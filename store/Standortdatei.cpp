@@ -1,0 +1,19 @@
+#include "store/Standortdatei.h"
+
+#include "store/Satzdatei.h"
+
+#include <QtEndian>
+
+void StandortedatensatzLesen(const QString& basis, const QString& endung, std::int32_t nummer, bool& gefunden,
+                             Datensatz& satz) {
+    const QString name = basis + u'.' + endung;
+    if (!DateiExistiert(name)) return;
+    QByteArray letzter;  // the last match wins
+    const Satzdurchgang d(name, StandortedatensatzGroesse);
+    d.durchlaufen([&](const char* p, std::int64_t) {
+        if (qFromLittleEndian<std::int32_t>(p + StandortNrOffset) == nummer)
+            letzter = QByteArray(p, StandortedatensatzGroesse);
+    });
+    gefunden = !letzter.isEmpty();
+    if (gefunden) satz = Datensatz(letzter);
+}
