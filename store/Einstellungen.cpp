@@ -11,9 +11,10 @@ namespace G = GlobDatensatz;
 
 bool LogoDrucken = true;
 QString BerichtDokument = QStringLiteral("KALM.DOC");
-QString Anmeldekennwort = KeinKennwort;
-Datensatz Einstellungssatz = EinstellungsdatensatzVorgabe();
-Datensatz GlobSatz = GlobDatensatzVorgabe();
+QString Anmeldekennwort = QStringLiteral("kalm");
+// filled by GlobaleWerteVorbelegen / GlobDatVorbelegen and the loads
+Datensatz Einstellungssatz(Einstellungsdatensatz::Groesse);
+Datensatz GlobSatz(GlobDatensatz::Groesse);
 
 namespace {
 const QString KennwortFalsch = QStringLiteral("Das von Ihnen eingegebene Kennwort ist falsch!");
