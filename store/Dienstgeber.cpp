@@ -118,6 +118,18 @@ QStringList DienstgeberListe() {
 
 namespace {
 
+// the short name of a list entry: the file name without folder and ".ABR"; an entry of any other
+// form gives a name the rule refuses, so it never stands for another employer's files
+QString kennungAusEintrag(const QString& datei) {
+    const QString name = NameAusPfad(datei);
+    QString datei_ = datei;
+    datei_.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString dateiname = datei_.mid(datei_.lastIndexOf(QLatin1Char('/')) + 1);
+    if (dateiname.compare(name + QStringLiteral(".ABR"), Qt::CaseInsensitive) != 0)
+        return dateiname;
+    return name.left(KurztextKennung);
+}
+
 void anzeigen(const std::function<void()>& f) {
     if (f)
         f();
@@ -165,7 +177,7 @@ bool DienstgeberAuswaehlenBefehl(const QString& datei, const DienstgeberOberflae
     if (datei.isEmpty()) {
         dialoge().Nachricht(DienstgeberMeldung::NichtSelektiert);
     } else {
-        const QString kennung = NameAusPfad(datei).left(KurztextKennung);
+        const QString kennung = kennungAusEintrag(datei);
         if (!KennungGueltig(kennung)) {
             dialoge().Nachricht(DienstgeberMeldung::Punkt);
         } else {
@@ -189,7 +201,7 @@ bool DienstgeberLoeschenBefehl(const QString& datei) {
         dialoge().Nachricht(DienstgeberMeldung::NichtSelektiert);
         return false;
     }
-    const QString kennung = NameAusPfad(datei).left(KurztextKennung);
+    const QString kennung = kennungAusEintrag(datei);
     if (!KennungGueltig(kennung)) {
         dialoge().Nachricht(DienstgeberMeldung::Punkt);
         return false;
