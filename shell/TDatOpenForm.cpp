@@ -4,10 +4,14 @@
 #include "platform/Ereignis.h"
 #include "platform/Shell.h"
 #include "shell/TAdresseForm.h"
+#include "shell/THauptmenue.h"
 #include "store/Dienstgeber.h"
 #include "store/Globale.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -248,6 +252,10 @@ void TDatOpenForm::SpeedButton2Click() {
 }
 
 void DienstgeberLabelAktualisieren() {
+    if (Hauptmenue) {
+        Hauptmenue->DienstgeberAnzeigen();
+        return;
+    }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -267,4 +275,39 @@ void DienstgeberAuswahlZeigen(QWidget* eltern, bool neu) {
     if (neu)
         form->NeuenNamenAnbieten();
     form->exec();
+}
+
+void DienstgeberMenueFuellen(THauptmenue* hauptmenue) {
+    QMenu* dienstgeber = hauptmenue->DienstgeberMenue();
+    QAction* erster = dienstgeber->actions().isEmpty() ? nullptr : dienstgeber->actions().first();
+    auto* neu = new QAction(QStringLiteral("neu"), dienstgeber);
+    neu->setObjectName(QStringLiteral("neu1"));
+    auto* auswaehlen = new QAction(QStringLiteral("&Dienstgeber auswählen"), dienstgeber);
+    auswaehlen->setObjectName(QStringLiteral("Dienstgeberauswhlen1"));
+    auswaehlen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    dienstgeber->insertAction(erster, neu);
+    dienstgeber->insertAction(erster, auswaehlen);
+    QObject::connect(neu, &QAction::triggered, hauptmenue, [hauptmenue] { DienstgeberAuswahlZeigen(hauptmenue, true); });
+    QObject::connect(auswaehlen, &QAction::triggered, hauptmenue,
+                     [hauptmenue] { DienstgeberAuswahlZeigen(hauptmenue, false); });
+
+    QMenu* bearbeiten = hauptmenue->findChild<QMenu*>(QStringLiteral("Bearbeiten1"));
+    if (!bearbeiten) {
+        bearbeiten = new QMenu(QStringLiteral("&Bearbeiten"), hauptmenue);
+        bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
+        const QList<QAction*> menues = hauptmenue->menuBar()->actions();
+        const int nach = int(menues.indexOf(dienstgeber->menuAction()));
+        QAction* davor = nach >= 0 && nach + 1 < menues.size() ? menues.at(nach + 1) : nullptr;
+        hauptmenue->menuBar()->insertMenu(davor, bearbeiten);
+    }
+    // behind "Dienstnehmer und &Abrechnung" when that heads the menu, else at the top
+    const QList<QAction*> punkte = bearbeiten->actions();
+    QAction* bearbeitenErster = punkte.isEmpty() ? nullptr : punkte.first();
+    if (bearbeitenErster && bearbeitenErster->text().startsWith(QStringLiteral("Dienstnehmer")))
+        bearbeitenErster = punkte.size() > 1 ? punkte.at(1) : nullptr;
+    auto* daten = new QAction(QStringLiteral("&Dienstgeber-Daten bearbeiten"), bearbeiten);
+    daten->setObjectName(QStringLiteral("DienstgeberDatenbearbeiten1"));
+    daten->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    bearbeiten->insertAction(bearbeitenErster, daten);
+    QObject::connect(daten, &QAction::triggered, hauptmenue, [hauptmenue] { DienstgeberDatenZeigen(hauptmenue); });
 }

@@ -66,6 +66,12 @@ extern QPointer<TDatOpenForm> DatOpenForm;
 // with a child of that name).
 void DienstgeberLabelAktualisieren();
 
+class THauptmenue;
+// The employer commands of the main window: "neu" and "&Dienstgeber auswählen" (Ctrl+F) at the
+// top of its "&Dienstgeber" menu, "&Dienstgeber-Daten bearbeiten" (Ctrl+D) at the top of its
+// "&Bearbeiten" menu (objectName "Bearbeiten1"; made behind "&Dienstgeber" when missing).
+void DienstgeberMenueFuellen(THauptmenue* hauptmenue);
+
 // Opens a new instance of the dialog modally, Label4 set to the current short name; with neu
 // Edit1 invites a new name ("neu" of the main window's Dienstgeber menu).
 void DienstgeberAuswahlZeigen(QWidget* eltern, bool neu);

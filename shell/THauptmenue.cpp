@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
+#include "shell/TDatOpenForm.h"
 #include "store/AutoBackup.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Einstellungen.h"
@@ -38,6 +39,7 @@ QAction* menuepunkt(QMenu* menue, const QString& name, const QString& text) {
 THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Hauptmenue"));
     oberflaecheAufbauen();
+    DienstgeberMenueFuellen(this);
     FormCreate();
 }
 
