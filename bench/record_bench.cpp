@@ -1,0 +1,260 @@
+// Record-file operations on a large generated employer, beside the time to read each file
+// once: an employee file of 10,000 records and a payroll file of 120,000 records.
+// After the run a summary gives each operation as a multiple of one plain read of its file.
+#include "platform/Dialoge.h"
+#include "store/Abrechnungsdatei.h"
+#include "store/Personaldatei.h"
+#include "store/Satzdatei.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Dienstnehmer = 10000;      // employee keys 2, 4, ... 20000
+constexpr int AbrPersonen = 1000;        // payroll: 1000 employees x 12 months x 10 years
+constexpr int AbrJahre = 10;
+constexpr int AbrErstesJahr = 2007;
+constexpr std::int32_t PersNahEnde = 2 * (Dienstnehmer - 10);
+
+// a dialog double that answers nothing and shows nothing
+class StummeDialoge : public Dialoge {
+public:
+    void Nachricht(const QString&) override {}
+    void Fehler(const QString&) override {}
+    bool Frage(const QString&) override { return true; }
+    bool Eingabe(const QString&, const QString&, QString&, bool) override { return false; }
+};
+
+void setze(QByteArray& b, qsizetype off, std::int32_t v) { qToLittleEndian(v, b.data() + off); }
+
+Datensatz personal(std::int32_t nr) {
+    Datensatz s(PersonaldatensatzGroesse);
+    s.setInt32(PersonalNrOffset, nr);
+    return s;
+}
+
+Datensatz abrechnung(std::int32_t pers, std::int32_t monat, std::int32_t jahr) {
+    Datensatz s(AbrechnungsdatensatzGroesse);
+    s.setInt32(AbrechnungPersNrOffset, pers);
+    s.setInt32(AbrechnungMonatOffset, monat);
+    s.setInt32(AbrechnungJahrOffset, jahr);
+    return s;
+}
+
+void erzeugen() {
+    QFile per("DEMO.PER");
+    if (!per.open(QIODevice::WriteOnly)) std::abort();
+    QByteArray b(qsizetype(Dienstnehmer) * PersonaldatensatzGroesse, '\x20');
+    for (int i = 0; i < Dienstnehmer; ++i) setze(b, qsizetype(i) * PersonaldatensatzGroesse + PersonalNrOffset, 2 * (i + 1));
+    per.write(b);
+    per.close();
+
+    // in save order: each month all employees
+    QFile abr("DEMO.ABR");
+    if (!abr.open(QIODevice::WriteOnly)) std::abort();
+    QByteArray monat(qsizetype(AbrPersonen) * AbrechnungsdatensatzGroesse, '\x20');
+    for (int j = 0; j < AbrJahre; ++j)
+        for (int m = 1; m <= 12; ++m) {
+            for (int p = 0; p < AbrPersonen; ++p) {
+                const qsizetype o = qsizetype(p) * AbrechnungsdatensatzGroesse;
+                setze(monat, o + AbrechnungPersNrOffset, p + 1);
+                setze(monat, o + AbrechnungMonatOffset, m);
+                setze(monat, o + AbrechnungJahrOffset, AbrErstesJahr + j);
+                setze(monat, o + AbrechnungTeilabrechnungOffset, 0);
+            }
+            abr.write(monat);
+        }
+    abr.close();
+}
+
+// one plain sequential read of the whole file
+void einmalLesen(const char* name) {
+    static std::unique_ptr<char[]> puffer(new char[1 << 20]);
+    const int fd = ::open(name, O_RDONLY);
+    std::int64_t summe = 0;
+    ssize_t k;
+    while ((k = ::read(fd, puffer.get(), 1 << 20)) > 0) summe += k;
+    ::close(fd);
+    benchmark::DoNotOptimize(summe);
+}
+
+qint64 groesse(const char* name) { return QFile(name).size(); }
+
+// the floor of every atomic rewrite: the whole file written once from memory under a
+// temporary name, flushed to the disk and renamed over a copy
+void einmalSchreiben(benchmark::State& st, const char* name) {
+    const QByteArray inhalt = DateiLesen(name);
+    const QString kopie = QStringLiteral("KOPIE.") + QLatin1String(name).right(3);
+    for (auto _ : st) DateiAtomarSchreiben(kopie, inhalt, QStringLiteral("KOPIE.TMP"));
+    DateiLoeschen(kopie);
+}
+
+// --- employee file --------------------------------------------------------------------------
+
+void PER_EinmalLesen(benchmark::State& st) {
+    for (auto _ : st) einmalLesen("DEMO.PER");
+}
+
+void PER_EinmalSchreiben(benchmark::State& st) { einmalSchreiben(st, "DEMO.PER"); }
+
+void PER_Lesen(benchmark::State& st) {
+    Datensatz s;
+    for (auto _ : st) benchmark::DoNotOptimize(PersonaldatensatzLesen("DEMO", "PER", PersNahEnde, s));
+}
+
+void PER_Ersetzen(benchmark::State& st) {
+    const Datensatz s = personal(PersNahEnde);
+    for (auto _ : st) PersonaldatensatzErsetzen("DEMO", "PER", s);
+}
+
+void PER_Einfuegen(benchmark::State& st) {
+    const Datensatz s = personal(Dienstnehmer + 1);  // an odd key in the middle
+    for (auto _ : st) {
+        PersonaldatensatzEinfuegen("DEMO", "PER", s, true);
+        st.PauseTiming();
+        DienstnehmerLoeschen("DEMO", "PER", Dienstnehmer + 1, true, true);
+        st.ResumeTiming();
+    }
+}
+
+void PER_Loeschen(benchmark::State& st) {
+    const Datensatz s = personal(PersNahEnde);
+    for (auto _ : st) {
+        DienstnehmerLoeschen("DEMO", "PER", PersNahEnde, true, true);
+        st.PauseTiming();
+        PersonaldatensatzEinfuegen("DEMO", "PER", s, false);
+        st.ResumeTiming();
+    }
+}
+
+// --- payroll file ---------------------------------------------------------------------------
+
+constexpr std::int32_t AbrLetztesJahr = AbrErstesJahr + AbrJahre - 1;
+constexpr std::int32_t AbrPersNahEnde = AbrPersonen - 10;
+
+void ABR_EinmalLesen(benchmark::State& st) {
+    for (auto _ : st) einmalLesen("DEMO.ABR");
+}
+
+void ABR_EinmalSchreiben(benchmark::State& st) { einmalSchreiben(st, "DEMO.ABR"); }
+
+void ABR_Lesen(benchmark::State& st) {
+    Datensatz s;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(
+            AbrechnungsdatensatzLesen("DEMO", "ABR", AbrPersNahEnde, 12, AbrLetztesJahr, 0, false, s));
+}
+
+void ABR_Ersetzen(benchmark::State& st) {
+    const Datensatz s = abrechnung(AbrPersNahEnde, 12, AbrLetztesJahr);
+    for (auto _ : st) AbrechnungsdatensatzErsetzen("DEMO", "ABR", s);
+}
+
+// the employee window's save of a new month: look for the key, then append
+void ABR_SchreibenNeu(benchmark::State& st) {
+    const qint64 vorher = groesse("DEMO.ABR");
+    const Datensatz s = abrechnung(1, 1, AbrLetztesJahr + 1);
+    for (auto _ : st) {
+        AbrechnungsdatensatzSchreiben("DEMO", "ABR", s, true);
+        st.PauseTiming();
+        if (::truncate("DEMO.ABR", vorher) != 0) std::abort();
+        st.ResumeTiming();
+    }
+}
+
+void ABR_Anhaengen(benchmark::State& st) {
+    const qint64 vorher = groesse("DEMO.ABR");
+    const Datensatz s = abrechnung(1, 1, AbrLetztesJahr + 1);
+    for (auto _ : st) {
+        AbrechnungsdatensatzAnhaengen("DEMO", "ABR", s);
+        st.PauseTiming();
+        if (::truncate("DEMO.ABR", vorher) != 0) std::abort();
+        st.ResumeTiming();
+    }
+}
+
+void ABR_Loeschen(benchmark::State& st) {
+    const Datensatz s = abrechnung(AbrPersNahEnde, 12, AbrLetztesJahr);
+    for (auto _ : st) {
+        AbrechnungLoeschen("DEMO", "ABR", AbrPersNahEnde, 12, AbrLetztesJahr, 0, true, true);
+        st.PauseTiming();
+        AbrechnungsdatensatzAnhaengen("DEMO", "ABR", s);
+        st.ResumeTiming();
+    }
+}
+
+// keeps each run's real time per iteration for the summary
+class Sammler : public benchmark::ConsoleReporter {
+public:
+    Sammler() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
+    std::map<std::string, double> zeit;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) zeit[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+#define ZQ_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)
+ZQ_BENCH(PER_EinmalLesen);
+ZQ_BENCH(PER_EinmalSchreiben);
+ZQ_BENCH(PER_Lesen);
+ZQ_BENCH(PER_Ersetzen);
+ZQ_BENCH(PER_Einfuegen);
+ZQ_BENCH(PER_Loeschen);
+ZQ_BENCH(ABR_EinmalLesen);
+ZQ_BENCH(ABR_EinmalSchreiben);
+ZQ_BENCH(ABR_Lesen);
+ZQ_BENCH(ABR_Ersetzen);
+ZQ_BENCH(ABR_SchreibenNeu);
+ZQ_BENCH(ABR_Anhaengen);
+ZQ_BENCH(ABR_Loeschen);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir ordner;
+    if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) return 1;
+    StummeDialoge stumm;
+    dialogeSetzen(&stumm);
+    erzeugen();
+
+    Sammler sammler;
+    benchmark::RunSpecifiedBenchmarks(&sammler);
+
+    // each operation as a multiple of one plain read of its file, and of one plain read plus one
+    // durable whole-file write (the least any atomic rewrite can cost)
+    const auto zeit = [&](const std::string& name) {
+        const auto i = sammler.zeit.lower_bound(name);
+        return i != sammler.zeit.end() && i->first.rfind(name, 0) == 0 ? i->second : 0.0;
+    };
+    std::printf("\n%-18s %10s %10s %12s\n", "operation", "ms", "x read", "x read+write");
+    for (const auto& [lang, t] : sammler.zeit) {
+        const std::string name = lang.substr(0, lang.find('/'));
+        const std::string datei = name.substr(0, 3);
+        const double lesen = zeit(datei + "_EinmalLesen"), schreiben = zeit(datei + "_EinmalSchreiben");
+        if (name.find("_Einmal") != std::string::npos || lesen <= 0) continue;
+        std::printf("%-18s %10.3f %9.2fx %11.2fx\n", name.c_str(), t, t / lesen, t / (lesen + schreiben));
+    }
+    for (const char* datei : {"PER", "ABR"})
+        std::printf("%s: one plain read %.3f ms, one durable write %.3f ms\n", datei,
+                    zeit(std::string(datei) + "_EinmalLesen"), zeit(std::string(datei) + "_EinmalSchreiben"));
+    dialogeSetzen(nullptr);
+    benchmark::Shutdown();
+    QDir::setCurrent(QDir::homePath());
+    return 0;
+}
