@@ -3,6 +3,7 @@
 #include "platform/Dialoge.h"
 #include "store/Satzdatei.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 #include <stdexcept>
 
@@ -13,6 +14,9 @@ using Stueck = Satzdurchgang::Stueck;
 // the name rule of the employer file: short name and extension, cut to 13 characters
 QString name13(const QString& basis, const char* endung) { return (basis + QLatin1String(endung)).left(13); }
 
+// a directory in place of the file counts as missing, as the lookup of the employer expects
+bool istDatei(const QString& name) { return QFileInfo(DateinameAufloesen(name)).isFile(); }
+
 std::uint16_t nummer(const char* satz) { return qFromLittleEndian<std::uint16_t>(satz + DienstgeberNummerOffset); }
 
 void satzPruefen(const Datensatz& satz) {
@@ -22,7 +26,7 @@ void satzPruefen(const Datensatz& satz) {
 
 // the employer file must be there and usable before it is rewritten
 bool verfuegbar(const QString& name) {
-    if (DateiExistiert(name) && DateiZugreifbar(name)) return true;
+    if (istDatei(name) && DateiZugreifbar(name)) return true;
     dialoge().Nachricht(QStringLiteral("Dienstgeber-Daten nicht verfügbar!"));
     return false;
 }
@@ -33,7 +37,7 @@ QString AdressdateiName(const QString& basis) { return name13(basis, ".ADR"); }
 
 void AdresseVorhanden(const QString& basis, std::int16_t nr, bool& gefunden) {
     const QString name = AdressdateiName(basis);
-    if (!DateiExistiert(name)) return;
+    if (!istDatei(name)) return;
     const std::uint16_t k = static_cast<std::uint16_t>(nr);
     bool treffer = false;
     const Satzdurchgang d(name, DienstgeberdatensatzGroesse);

@@ -13,7 +13,7 @@ constexpr int DienstgeberNummerOffset = 3574;
 // short name + ".ADR", cut to 13 characters
 QString AdressdateiName(const QString& basis);
 
-// File missing: returns without touching gefunden (callers set it to false first).
+// File missing (or a directory in its place): returns without touching gefunden (callers set it to false first).
 // Otherwise gefunden = some record has the number. EAFehler when the file cannot be read.
 void AdresseVorhanden(const QString& basis, std::int16_t nummer, bool& gefunden);
 

@@ -298,7 +298,8 @@ Satzdurchgang::~Satzdurchgang() {
 }
 
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
-    const std::int64_t block = std::max<std::int64_t>(1, (1 << 20) / groesse_);
+    // blocks of about 1 MiB, no larger than the file
+    const std::int64_t block = std::max<std::int64_t>(1, std::min<std::int64_t>((1 << 20) / groesse_, anzahl_));
     std::unique_ptr<char[]> puffer(new char[std::size_t(block * groesse_)]);
     for (std::int64_t i = 0; i < anzahl_; i += block) {
         const std::int64_t n = std::min(block, anzahl_ - i);

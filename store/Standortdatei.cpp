@@ -2,12 +2,13 @@
 
 #include "store/Satzdatei.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 void StandortedatensatzLesen(const QString& basis, const QString& endung, std::int32_t nummer, bool& gefunden,
                              Datensatz& satz) {
     const QString name = basis + u'.' + endung;
-    if (!DateiExistiert(name)) return;
+    if (!QFileInfo(DateinameAufloesen(name)).isFile()) return;  // a directory in its place counts as missing
     QByteArray letzter;  // the last match wins
     const Satzdurchgang d(name, StandortedatensatzGroesse);
     d.durchlaufen([&](const char* p, std::int64_t) {

@@ -19,7 +19,7 @@ constexpr int StandortGemeindekennzifferOffset = 650;
 constexpr int StandortAnzahlBeschaeftigteOffset = 1192;    // int32 number of employees
 
 // basis + "." + endung ("STO"), looked up without regard to case.
-// File missing: returns at once, gefunden and satz as the caller set them (callers start with
+// File missing (or a directory in its place): returns at once, gefunden and satz as the caller set them (callers start with
 // gefunden false). Otherwise gefunden = some record has the number, and satz is the LAST such
 // record. EAFehler when the file cannot be read (length not a multiple of the record size: 100).
 void StandortedatensatzLesen(const QString& basis, const QString& endung, std::int32_t nummer, bool& gefunden,

@@ -82,8 +82,11 @@ TEST_F(AdressdateiTest, FehlendeDateiWirdGemeldet) {
     dlg.nachricht(NichtVerfuegbar).nachricht(NichtVerfuegbar);
     AdresseErsetzen("DEMO", adr(1));
     AdresseEinfuegen("DEMO", adr(1));
-    ASSERT_TRUE(QDir().mkdir("DEMO.ADR"));  // there, but cannot be written
-    dlg.nachricht(NichtVerfuegbar);
+    ASSERT_TRUE(QDir().mkdir("DEMO.ADR"));  // a directory in its place counts as missing
+    AdresseVorhanden("DEMO", 1, gefunden);
+    EXPECT_TRUE(gefunden);
+    dlg.nachricht(NichtVerfuegbar).nachricht(NichtVerfuegbar);
+    AdresseErsetzen("DEMO", adr(1));
     AdresseEinfuegen("DEMO", adr(1));
     EXPECT_TRUE(QDir("DEMO.ADR").isEmpty());
 }
@@ -94,14 +97,14 @@ TEST_F(AdressdateiTest, NameWirdAufDreizehnZeichenGekuerzt) {
 }
 
 TEST_F(AdressdateiTest, StandortLesen) {
-    bool gefunden = false;
     Datensatz s = sto(0, "vorher");
-    StandortedatensatzLesen("DEMO", "STO", 4, gefunden, s);  // no file: nothing touched
-    EXPECT_FALSE(gefunden);
-    gefunden = true;
-    StandortedatensatzLesen("DEMO", "STO", 4, gefunden, s);
-    EXPECT_TRUE(gefunden);
+    for (bool vorher : {false, true}) {  // no file: nothing touched
+        bool gefunden = vorher;
+        StandortedatensatzLesen("DEMO", "STO", 4, gefunden, s);
+        EXPECT_EQ(gefunden, vorher);
+    }
     EXPECT_EQ(s.kurztext(StandortOrtOffset, StandortTextKapazitaet), "vorher");
+    bool gefunden = false;
 
     anlegen("demo.sto", {sto(4, "Linz"), sto(5, "Graz"), sto(4, "Wels")});
     StandortedatensatzLesen("DEMO", "STO", 4, gefunden, s);
