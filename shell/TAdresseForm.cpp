@@ -297,14 +297,16 @@ void TAdresseForm::Label7Click() {
 }
 
 void TAdresseForm::PlzEditChange() {
-    const QString alt = PlzEdit->text();
-    const QString neu = NurZiffern(alt);
-    if (neu == alt)
-        return;
-    int cursor = PlzEdit->cursorPosition();
-    cursor -= int(alt.left(cursor).size() - NurZiffernOderLeer(alt.left(cursor)).size());
-    PlzEdit->setText(neu);
-    PlzEdit->setCursorPosition(qBound(0, cursor, int(neu.size())));
+    Ausfuehren([this] {
+        const QString alt = PlzEdit->text();
+        const QString neu = NurZiffern(alt);
+        if (neu == alt)
+            return;
+        int cursor = PlzEdit->cursorPosition();
+        cursor -= int(alt.left(cursor).size() - NurZiffernOderLeer(alt.left(cursor)).size());
+        PlzEdit->setText(neu);
+        PlzEdit->setCursorPosition(qBound(0, cursor, int(neu.size())));
+    });
 }
 
 void TAdresseForm::NotizEditExit() {
