@@ -1,0 +1,215 @@
+#include "platform/Fehler.h"
+#include "store/Zahlen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+struct TextFall {
+    long double wert;
+    int dezimalen;
+    const char* text;
+};
+} // namespace
+
+TEST(Zahlen, BetragTextTabelle) {
+    const TextFall faelle[] = {
+        {0.0L, 2, "0,00"},
+        {-0.0L, 2, "0,00"},
+        {0.125L, 2, "0,13"},           // exact tie: away from zero
+        {-0.125L, 2, "-0,13"},
+        {17.125L, 2, "17,13"},
+        {19.075L, 2, "19,08"},
+        // the long double lies just below x.xx5; its 18 significant digits end in ...5
+        {2.675L, 2, "2,68"},
+        {17.275L, 2, "17,28"},
+        {1.005L, 2, "1,01"},
+        {2.675, 2, "2,67"},            // the double 2.675 lies clearly below
+        {-0.005L, 2, "-0,01"},
+        {-0.004L, 2, "0,00"},          // no "-0,00"
+        {-0.0049L, 2, "0,00"},
+        {0.995L, 2, "1,00"},           // carry into the whole part
+        {-999.995L, 2, "-1000,00"},
+        {-1234567.891L, 2, "-1234567,89"},
+        {123456789.125L, 2, "123456789,13"},
+        {1.0L / 3, 2, "0,33"},
+        {2.0L / 3, 4, "0,6667"},
+        {0.00005L, 4, "0,0001"},
+        {2.5L, 0, "3"},
+        {-2.5L, 0, "-3"},
+        {1234.5L, 1, "1234,5"},
+        // 18 significant digits first: the digit behind them decides, not the exact tail
+        {1e16L + 0.125L, 2, "10000000000000000,10"},
+        {1e17L, 2, "100000000000000000,00"},
+        {1e17L + 0.25L, 2, "100000000000000000,00"},
+        {1e17L + 0.5L, 2, "100000000000000001,00"}, // a tie at the 19th digit: away from zero
+        {-(1e17L + 0.5L), 2, "-100000000000000001,00"},
+        {1e20L, 2, "100000000000000000000,00"},
+        {12345678901234567890123.0L, 2, "12345678901234567900000,00"},
+        {1e-30L, 2, "0,00"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(BetragText(f.wert, f.dezimalen), QString::fromUtf8(f.text)) << f.text;
+}
+
+TEST(Zahlen, BetragTextExtremeWerte) {
+    // the largest and smallest long doubles have thousands of exact digits
+    // 1.18973149535723176502e4932 taken to 18 digits
+    const QString gross = BetragText(std::numeric_limits<long double>::max(), 2);
+    EXPECT_TRUE(gross.startsWith(QStringLiteral("118973149535723177")));
+    EXPECT_TRUE(gross.endsWith(QStringLiteral("000,00")));
+    EXPECT_EQ(gross.size(), 4933 + 3);
+    EXPECT_EQ(BetragText(std::numeric_limits<long double>::denorm_min(), 2), QStringLiteral("0,00"));
+    EXPECT_EQ(BetragText(-std::numeric_limits<long double>::denorm_min(), 2), QStringLiteral("0,00"));
+    EXPECT_EQ(BetragText(std::numeric_limits<long double>::quiet_NaN()), QStringLiteral("NAN"));
+    EXPECT_EQ(BetragText(-std::numeric_limits<long double>::infinity()), QStringLiteral("-INF"));
+}
+
+TEST(Zahlen, BetragGerundetIstDerZurueckgeleseneText) {
+    EXPECT_EQ(BetragGerundet(2.675L), 2.68L);
+    EXPECT_EQ(BetragGerundet(-0.004L), 0.0L);
+    EXPECT_FALSE(std::signbit(BetragGerundet(-0.004L)));
+    EXPECT_EQ(BetragGerundet(1.23456L, 4), 1.2346L);
+}
+
+TEST(Zahlen, FestkommaMitPraezision) {
+    struct Fall {
+        long double wert;
+        int praezision, dezimalen;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {19.075L, 10, 2, "19,08"},
+        {123456789.125L, 10, 2, "123456789,10"},   // the tenth significant digit lies further left
+        {1234567890.5L, 10, 2, "1234567891,00"},
+        {-1234567890.5L, 10, 2, "-1234567891,00"},
+        {9999999999.6L, 10, 2, "1E10"},            // rounding adds a digit before the comma
+        {1e12L, 10, 2, "1E12"},
+        {12345678901.23L, 10, 2, "1,23456789E10"},
+        {123456789012.345L, 15, 2, "123456789012,35"},
+        {0.0L, 10, 2, "0,00"},
+        {-0.001L, 10, 2, "0,00"},
+        {1234.56789L, 8, 2, "1234,57"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(FestkommaText(f.wert, f.praezision, f.dezimalen), QString::fromUtf8(f.text)) << f.text;
+}
+
+TEST(Zahlen, AllgemeinesFormat) {
+    const std::pair<long double, const char*> faelle[] = {
+        {8.5L, "8,5"},
+        {121.0L, "121"},
+        {-8.5L, "-8,5"},
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {1.0L / 3, "0,333333333333333"},
+        {2.0L / 3, "0,666666666666667"},
+        {1234567.1234567891L, "1234567,12345679"},
+        {0.0001L, "0,0001"},
+        {0.00001L, "1E-5"},
+        {-1.5e-7L, "-1,5E-7"},
+        {999999999999999.0L, "999999999999999"},
+        {1e15L, "1E15"},
+        {9999999999999999.0L, "1E16"},
+        {1e20L, "1E20"},
+        {1234567890123456789.0L, "1,23456789012346E18"},
+        {2.675L, "2,675"},
+    };
+    for (const auto& [w, t] : faelle)
+        EXPECT_EQ(AllgemeinText(w), QString::fromUtf8(t)) << t;
+    EXPECT_EQ(AllgemeinText(2.0L / 3, 5), QStringLiteral("0,66667"));
+}
+
+TEST(Zahlen, FesteBreiteWieStr) {
+    struct Fall {
+        long double wert;
+        int breite, dezimalen;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {3.14159L, 8, 2, "    3.14"},
+        {-1.005L, 8, 2, "   -1.01"},
+        {0.125L, 6, 2, "  0.13"},
+        {1234567.5L, 5, 2, "1234567.50"}, // wider than the field: takes the room it needs
+        {0.0L, 5, 0, "    0"},
+        {-0.001L, 6, 2, "  0.00"},
+        {12.5L, 0, 0, "13"},
+        {-12.5L, 4, 0, " -13"},
+        {1e17L + 0.5L, 1, 1, "100000000000000001.0"},
+        {1500.0L, 12, 2, "     1500.00"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(FestBreite(f.wert, f.breite, f.dezimalen), QString::fromUtf8(f.text)) << f.text;
+}
+
+TEST(Zahlen, TextZuZahlStreng) {
+    const std::pair<const char*, long double> gut[] = {
+        {"123,45", 123.45L},
+        {" -0,5 ", -0.5L},
+        {"+3", 3.0L},
+        {"5,", 5.0L},
+        {",5", 0.5L},
+        {"-,25", -0.25L},
+        {"0,1", 0.1L},
+        {"0017,275", 17.275L},
+        {"1E5", 100000.0L},
+        {"1,5E-7", 1.5e-7L},
+        {"1,23456789e10", 12345678900.0L},
+        {"0,30000000000000000001", 0.30000000000000000001L},
+    };
+    for (const auto& [t, w] : gut)
+        EXPECT_EQ(TextZuZahl(QString::fromUtf8(t)), w) << t;
+    EXPECT_FALSE(std::signbit(TextZuZahl(QStringLiteral("-0,0"))));
+
+    const char* schlecht[] = {
+        "", " ", "-", "+", ",", "-,", "1.5", "1.000,5", "1 000", "12a", "--1", "+-1", "1,2,3",
+        "0x10", "inf", "nan", "INF", "1e", "1E+", "E5", "1,5 E3", "1'000", "\xd9\xa1\xd9\xa2",
+    };
+    for (const char* t : schlecht) {
+        const QString text = QString::fromUtf8(t);
+        try {
+            TextZuZahl(text);
+            ADD_FAILURE() << "angenommen: " << t;
+        } catch (const KonvertierungsFehler& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("'%1' ist kein gültiger Fließkommawert").arg(text));
+        }
+    }
+    // too large for a long double
+    EXPECT_THROW(TextZuZahl(QStringLiteral("1") + QString(5000, QLatin1Char('0'))), KonvertierungsFehler);
+    EXPECT_THROW(TextZuZahl(QStringLiteral("1E5000")), KonvertierungsFehler);
+}
+
+TEST(Zahlen, TextZuZahlLiestJedenBetragTextZurueck) {
+    for (long double w : {0.01L, -0.01L, 17.275L, 1234567.89L, -98765.4321L, 1e17L + 0.5L}) {
+        for (int d : {0, 2, 4}) {
+            const QString t = BetragText(w, d);
+            EXPECT_EQ(BetragText(TextZuZahl(t), d), t) << t.toStdString();
+        }
+    }
+    EXPECT_EQ(TextZuZahl(FestkommaText(12345678901.23L, 10, 2)), 12345678900.0L);
+    EXPECT_EQ(TextZuZahl(AllgemeinText(-1.5e-7L)), -1.5e-7L);
+}
+
+TEST(Zahlen, TextZuIntStreng) {
+    const std::pair<const char*, std::int32_t> gut[] = {
+        {"42", 42}, {" -17 ", -17}, {"+5", 5}, {"007", 7}, {"-0", 0},
+        {"2147483647", 2147483647}, {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const auto& [t, w] : gut)
+        EXPECT_EQ(TextZuInt(QString::fromUtf8(t)), w) << t;
+    const char* schlecht[] = {
+        "", "  ", "-", "2147483648", "-2147483649", "99999999999999999999999", "1,0", "1.0", "12a",
+        "1 2", "0x10", "--1", "1E3",
+    };
+    for (const char* t : schlecht) {
+        const QString text = QString::fromUtf8(t);
+        try {
+            TextZuInt(text);
+            ADD_FAILURE() << "angenommen: " << t;
+        } catch (const KonvertierungsFehler& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+        }
+    }
+}
