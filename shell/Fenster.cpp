@@ -44,6 +44,8 @@ std::optional<QString> Fensteroberflaeche::Kennwortdialog() { return PasswordDlg
 
 void Fensteroberflaeche::Hauptschleife() {
     Hauptmenue->showMaximized();
+    // the splash stays in front until its timer closes it
+    if (WartenForm->isVisible()) WartenForm->raise();
     QApplication::exec();
 }
 
