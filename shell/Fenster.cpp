@@ -43,6 +43,7 @@ void Fensteroberflaeche::RestlicheFensterErzeugen() {
 std::optional<QString> Fensteroberflaeche::Kennwortdialog() { return PasswordDlg->Abfragen(); }
 
 void Fensteroberflaeche::Hauptschleife() {
+    QObject::connect(Hauptmenue, &THauptmenue::geschlossen, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     Hauptmenue->showMaximized();
     // the splash stays in front until its timer closes it
     if (WartenForm->isVisible()) WartenForm->raise();

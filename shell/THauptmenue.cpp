@@ -154,4 +154,5 @@ void THauptmenue::showEvent(QShowEvent* e) {
 void THauptmenue::closeEvent(QCloseEvent* e) {
     FormClose();
     e->accept();
+    emit geschlossen();
 }

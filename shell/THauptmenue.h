@@ -28,6 +28,10 @@ public:
     void Lohndatenfreigeben1Click();
     void Autobackupausschalten1Click();
 
+signals:
+    // the window has closed: the program ends, whatever other windows are still open
+    void geschlossen();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
