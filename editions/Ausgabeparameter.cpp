@@ -23,6 +23,16 @@ const Ausgabeparameter Ausgabe2016{
         220.0L,
     },
     &Beitragssatztabelle2016,
+    9720.0L,
+    5670.0L,
+    162.0L,
+    4860.0L,
+    {1311.0L, 1430.0L, 1609.0L},
+    true,
+    true,
+    false,
+    true,
+    true,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -45,6 +55,16 @@ const Ausgabeparameter Ausgabe2015{
         220.0L,
     },
     &Beitragssatztabelle2015,
+    9300.0L,
+    5425.0L,
+    155.0L,
+    4650.0L,
+    {1280.0L, 1396.0L, 1571.0L},
+    false,
+    false,
+    true,
+    false,
+    false,
 };
 
 namespace {

@@ -39,6 +39,20 @@ struct Ausgabeparameter {
     QString Programmname;       // "ZQ2016" / "ZQ2015"
     Steuertarif Lohnsteuertarif;
     const Beitragssatztabelle* Beitragssaetze;  // rates of the monthly calculation by group
+
+    // contribution ceilings of the monthly calculation
+    long double HBGLSonderzahlungenJahr;  // special payments, a year
+    long double HBGLFreierDNMonat;        // free service contract, a month
+    long double HBGLTag;                  // a day, times the days of the month's ceiling
+    long double HBGLMonat;                // a month, the part-time-retirement comparison
+    long double AMPFGStufen[3];           // upper bounds of the low-income reduction steps
+
+    // edition switches of the monthly calculation
+    bool Lehrlingsgruppen;                // apprentice groups A3z, A3x, D3z, D3x, D3j
+    bool JahressechstelManuell;           // the annual sixth may be entered by hand
+    bool ECardImSVGesamt;                 // e-card fee inside the employee's contribution total
+    bool AMPFGSonderzahlungAnteilig;      // special-payment reduction moved by share
+    bool SZFreibetragMitSechstelgrenze;   // special-payment allowance only above a sixth of 2100
 };
 
 extern const Ausgabeparameter Ausgabe2016;

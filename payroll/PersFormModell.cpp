@@ -1,0 +1,81 @@
+#include "payroll/PersFormModell.h"
+
+#include "store/Zahlen.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+QString ZahlText(long double wert, Zahlform form) {
+    switch (form) {
+    case Zahlform::Betrag: return FestkommaText(wert, 10, 2);
+    case Zahlform::Betrag4: return FestkommaText(wert, 10, 4);
+    case Zahlform::Betrag15: return FestkommaText(wert, 15, 2);
+    case Zahlform::Allgemein15: return AllgemeinText(wert, 15);
+    case Zahlform::Ganzzahl: return FestkommaText(wert, 18, 0);
+    case Zahlform::Text: break;
+    }
+    throw std::logic_error("PersForm: Zahl in ein Textfeld");
+}
+
+PersFormModell::PersFormModell() {
+    for (std::size_t i = 0; i < PersFormFeldAnzahl; ++i) {
+        texte_[i] = QString::fromUtf8(PersFormFeldTabelle[i].starttext);
+        haken_[i] = PersFormFeldTabelle[i].angehakt;
+    }
+}
+
+void PersFormModell::startwerte() {
+    for (std::size_t i = 0; i < PersFormFeldAnzahl; ++i) {
+        const PF f = static_cast<PF>(i);
+        setText(f, QString::fromUtf8(PersFormFeldTabelle[i].starttext));
+        setAngehakt(f, PersFormFeldTabelle[i].angehakt);
+    }
+}
+
+void PersFormModell::setText(PF f, const QString& text, Aenderungsquelle quelle) {
+    QString& t = texte_[index(f)];
+    if (t == text) return;
+    t = text;
+    melden(f, quelle);
+}
+
+void PersFormModell::setAngehakt(PF f, bool an, Aenderungsquelle quelle) {
+    bool& h = haken_[index(f)];
+    if (h == an) return;
+    h = an;
+    melden(f, quelle);
+}
+
+long double PersFormModell::zahl(PF f) const { return TextZuZahl(text(f)); }
+
+std::int32_t PersFormModell::ganzzahl(PF f) const { return TextZuInt(text(f)); }
+
+void PersFormModell::setZahl(PF f, long double wert) { setText(f, ZahlText(wert, Definition(f).form)); }
+
+void PersFormModell::setGanzzahl(PF f, std::int64_t wert) { setText(f, QString::number(wert)); }
+
+int PersFormModell::anmelden(Beobachter b) {
+    const int h = naechsterHandle_++;
+    beobachter_.push_back({h, std::move(b)});
+    return h;
+}
+
+void PersFormModell::abmelden(int handle) {
+    std::erase_if(beobachter_, [handle](const Eintrag& e) { return e.handle == handle; });
+}
+
+void PersFormModell::melden(PF f, Aenderungsquelle q) {
+    if (beobachter_.empty()) return;
+    // a copy: an observer may write fields or sign on and off while it is told
+    const auto liste = beobachter_;
+    for (const Eintrag& e : liste) e.b(f, q);
+}
+
+int ZahlungsartKoppeln(PersFormModell& m) {
+    return m.anmelden([&m](PF f, Aenderungsquelle) {
+        if (f == PF::AngestellterCheckBox)
+            m.setAngehakt(PF::ArbeiterCheckBox, !m.angehakt(PF::AngestellterCheckBox));
+        else if (f == PF::ArbeiterCheckBox)
+            m.setAngehakt(PF::AngestellterCheckBox, !m.angehakt(PF::ArbeiterCheckBox));
+    });
+}
