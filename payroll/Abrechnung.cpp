@@ -4,6 +4,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include "store/Abrechnungsdatei.h"
+#include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
@@ -82,11 +83,11 @@ std::vector<FruehereAbrechnung> AbrechnungsdateiQuelle::lesen(std::int32_t persN
         FruehereAbrechnung& a = letzte[{monat, abrechng}];
         a.monat = monat;
         a.abrechng = abrechng;
-        a.brutto = gleitzahlAn(p, AbrechnungBruttoOffset);
-        a.sachbezuegeAbre = gleitzahlAn(p, AbrechnungSachbezuegeAbreOffset);
-        a.lstFreibetragSZ = gleitzahlAn(p, AbrechnungLstFreibetragSZOffset);
-        a.sonderzahlung = gleitzahlAn(p, AbrechnungSonderzahlungOffset);
-        a.szsvfrei = gleitzahlAn(p, AbrechnungSZSVfreiOffset);
+        a.brutto = gleitzahlAn(p, Abrechnungsdatensatz::OffBrutto);
+        a.sachbezuegeAbre = gleitzahlAn(p, Abrechnungsdatensatz::OffSachbezuegeAbre);
+        a.lstFreibetragSZ = gleitzahlAn(p, Abrechnungsdatensatz::OffLstFreibetragSZ);
+        a.sonderzahlung = gleitzahlAn(p, Abrechnungsdatensatz::OffSonderzahlung);
+        a.szsvfrei = gleitzahlAn(p, Abrechnungsdatensatz::OffSZSVfrei);
     });
     ergebnis.reserve(letzte.size());
     for (const auto& [schluessel, a] : letzte) ergebnis.push_back(a);

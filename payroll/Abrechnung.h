@@ -57,13 +57,6 @@ private:
     QString basis_, endung_;
 };
 
-// Offsets of the payroll-record fields the annual sixth reads.
-constexpr int AbrechnungBruttoOffset = 362;
-constexpr int AbrechnungSonderzahlungOffset = 404;
-constexpr int AbrechnungSachbezuegeAbreOffset = 762;
-constexpr int AbrechnungLstFreibetragSZOffset = 768;
-constexpr int AbrechnungSZSVfreiOffset = 774;
-
 // Fills every empty number field with its zero text ("0,00", "0" or "01"); a text of blanks
 // is not empty. JahressechstelEdit is filled only in an edition with the manual sixth.
 void LeereFelderNullen(PersFormModell& m);

@@ -5,6 +5,7 @@
 #include "payroll/Abrechnung.h"
 #include "platform/Fehler.h"
 #include "store/Abrechnungsdatei.h"
+#include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
 #include "support/Arbeitsordner.h"
@@ -382,16 +383,13 @@ protected:
     }
     static void satz(int pers, int jahr, int monat, int abrechng, long double brutto, long double sach = 0,
                      long double sz = 0, long double szsvfrei = 0, long double freibetrag = 0) {
-        Datensatz s(AbrechnungsdatensatzGroesse);
-        s.setInt32(AbrechnungPersNrOffset, pers);
-        s.setInt32(AbrechnungJahrOffset, jahr);
-        s.setInt32(AbrechnungMonatOffset, monat);
-        s.setInt32(AbrechnungTeilabrechnungOffset, abrechng);
-        s.setGleitzahl(AbrechnungBruttoOffset, brutto);
-        s.setGleitzahl(AbrechnungSachbezuegeAbreOffset, sach);
-        s.setGleitzahl(AbrechnungSonderzahlungOffset, sz);
-        s.setGleitzahl(AbrechnungSZSVfreiOffset, szsvfrei);
-        s.setGleitzahl(AbrechnungLstFreibetragSZOffset, freibetrag);
+        Abrechnungsdatensatz s;
+        s.setSchluessel(pers, jahr, monat, abrechng);
+        s.setZahl("Brutto", brutto);
+        s.setZahl("SachbezuegeAbre", sach);
+        s.setZahl("Sonderzahlung", sz);
+        s.setZahl("SZSVfrei", szsvfrei);
+        s.setZahl("LstFreibetragSZ", freibetrag);
         AbrechnungsdatensatzAnhaengen(QStringLiteral("FIRMA"), QStringLiteral("ABR"), s);
     }
     void monat(int m_, const char* brutto) {
