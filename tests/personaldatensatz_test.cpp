@@ -145,6 +145,14 @@ TEST(Personaldatensatz, FelderDerBerichteAnIhrenStellen) {
         EXPECT_EQ(f->typ, s.typ) << s.name;
         EXPECT_EQ(f->kapazitaet, s.kapazitaet) << s.name;
     }
+    // the window controls behind the fields
+    for (auto [steuerelement, name] : {std::pair{"FamNameEdit", "FamName"}, {"ArbeiterCheckBoxNeu", "ArbeiterNeu"},
+                                       {"KU", "KU"}, {"EPAB_CB", "EPAB"}, {"WERK_Edit", "WERK"}}) {
+        const Satzfeld* f = P::Layout().nachSteuerelement(steuerelement);
+        ASSERT_NE(f, nullptr) << steuerelement;
+        EXPECT_STREQ(f->name, name);
+    }
+    EXPECT_EQ(P::Layout().nachSteuerelement(""), nullptr);
     EXPECT_EQ(P::OffFamName, 117);
     EXPECT_EQ(P::OffPLZ, 220);
     EXPECT_EQ(P::OffSVtraeger, 1552);
