@@ -362,6 +362,31 @@ TEST_P(AbrechnungTest, UngueltigerTextBeendetDieRechnungUndLaesstGeschriebenesSt
     erwarte({{PF::BruttoEdit, "2030,00"}});
 }
 
+TEST(Ausgabeparameter, WerteUndSchalterDerMonatsabrechnung) {
+    struct Satz {
+        const Ausgabeparameter* p;
+        long double szJahr, freierDN, tag, monat, stufen[3];
+        bool lehrlinge, manuell, ecard, anteilig, sechstelgrenze;
+    };
+    const Satz saetze[] = {
+        {&Ausgabe2016, 9720, 5670, 162, 4860, {1311, 1430, 1609}, true, true, false, true, true},
+        {&Ausgabe2015, 9300, 5425, 155, 4650, {1280, 1396, 1571}, false, false, true, false, false},
+    };
+    for (const Satz& s : saetze) {
+        SCOPED_TRACE(s.p->ABRECHNUNGSjAHRconst);
+        EXPECT_EQ(s.p->HBGLSonderzahlungenJahr, s.szJahr);
+        EXPECT_EQ(s.p->HBGLFreierDNMonat, s.freierDN);
+        EXPECT_EQ(s.p->HBGLTag, s.tag);
+        EXPECT_EQ(s.p->HBGLMonat, s.monat);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(s.p->AMPFGStufen[i], s.stufen[i]);
+        EXPECT_EQ(s.p->Lehrlingsgruppen, s.lehrlinge);
+        EXPECT_EQ(s.p->JahressechstelManuell, s.manuell);
+        EXPECT_EQ(s.p->ECardImSVGesamt, s.ecard);
+        EXPECT_EQ(s.p->AMPFGSonderzahlungAnteilig, s.anteilig);
+        EXPECT_EQ(s.p->SZFreibetragMitSechstelgrenze, s.sechstelgrenze);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ausgaben, AbrechnungTest, testing::Values(&Ausgabe2016, &Ausgabe2015),
                          [](const testing::TestParamInfo<const Ausgabeparameter*>& i) {
                              return std::to_string(i.param->ABRECHNUNGSjAHRconst);

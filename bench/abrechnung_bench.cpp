@@ -1,0 +1,136 @@
+// The monthly calculation (steps 1 to 14) on the employee window's working memory, and the
+// annual sixth in December against a payroll file of 1,000 employees x 12 months x 3 years,
+// beside one plain read of that file. The file is generated in the working folder the
+// benchmark program runs in.
+#include "payroll/Abrechnung.h"
+#include "store/Abrechnungsdatei.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Gleitzahl6.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QtEndian>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Personen = 1000;
+constexpr int Jahre = 3;
+constexpr int LetztesJahr = 2016;
+constexpr std::int32_t PersonNahEnde = 990;
+const char* const Datei = "LOHN.ABR";
+
+void setzeInt(QByteArray& b, qsizetype off, std::int32_t v) { qToLittleEndian(v, b.data() + off); }
+void setzeZahl(QByteArray& b, qsizetype off, long double v) {
+    Gleitzahl6Schreiben(reinterpret_cast<std::uint8_t*>(b.data() + off), v);
+}
+
+// in save order: each month all employees
+void dateiErzeugen() {
+    static bool erzeugt = false;
+    if (erzeugt) return;
+    QFile abr(QString::fromLatin1(Datei));
+    if (!abr.open(QIODevice::WriteOnly)) std::abort();
+    QByteArray monat(qsizetype(Personen) * AbrechnungsdatensatzGroesse, '\0');
+    for (int j = 0; j < Jahre; ++j)
+        for (int m = 1; m <= 12; ++m) {
+            for (int p = 0; p < Personen; ++p) {
+                const qsizetype o = qsizetype(p) * AbrechnungsdatensatzGroesse;
+                setzeInt(monat, o + Abrechnungsdatensatz::OffPersNr, p + 1);
+                setzeInt(monat, o + Abrechnungsdatensatz::OffMonat, m);
+                setzeInt(monat, o + Abrechnungsdatensatz::OffJahr, LetztesJahr - Jahre + 1 + j);
+                setzeInt(monat, o + Abrechnungsdatensatz::OffTeilabrechnung, 0);
+                setzeZahl(monat, o + Abrechnungsdatensatz::OffBrutto, 2000 + p + m * 10.25L);
+                setzeZahl(monat, o + Abrechnungsdatensatz::OffSachbezuegeAbre, 50);
+                setzeZahl(monat, o + Abrechnungsdatensatz::OffSonderzahlung, m == 6 ? 2000 : 0);
+                setzeZahl(monat, o + Abrechnungsdatensatz::OffSZSVfrei, 0);
+                setzeZahl(monat, o + Abrechnungsdatensatz::OffLstFreibetragSZ, m == 6 ? 620 : 0);
+            }
+            abr.write(monat);
+        }
+    abr.close();
+    erzeugt = true;
+}
+
+// the earlier eleven months in memory: the calculation without the file
+class ElfMonate : public FruehereAbrechnungen {
+public:
+    std::vector<FruehereAbrechnung> lesen(std::int32_t, std::int32_t, std::int32_t vorMonat) override {
+        std::vector<FruehereAbrechnung> v;
+        for (int k = vorMonat - 1; k >= 1; --k) v.push_back({k, 0, 2500.5L, 50, k == 6 ? 620.0L : 0, k == 6 ? 2500.0L : 0, 0});
+        return v;
+    }
+};
+
+void dezember(PersFormModell& m) {
+    m.setText(PF::MonatComboBox, QStringLiteral("12"));
+    m.setText(PF::JahrComboBox, QStringLiteral("2016"));
+    m.setText(PF::PersNrEdit, QString::number(PersonNahEnde));
+    m.setText(PF::GehaltEdit, QStringLiteral("2500,50"));
+    m.setText(PF::StundenlohnEdit, QStringLiteral("18,20"));
+    m.setText(PF::Ueberstunden50Edit, QStringLiteral("12"));
+    m.setText(PF::Ueberstunden100Edit, QStringLiteral("3,5"));
+    m.setText(PF::MehrstundenEdit, QStringLiteral("4"));
+    m.setText(PF::MehrstdSatzEdit, QStringLiteral("15,60"));
+    m.setText(PF::MehrstdZuschlagEdit, QStringLiteral("25"));
+    m.setText(PF::davonNachtZuschl, QStringLiteral("120"));
+    m.setText(PF::ZulageEdit, QStringLiteral("150"));
+    m.setText(PF::SachbezuegeEdit, QStringLiteral("50"));
+    m.setText(PF::SonderzahlungEdit, QStringLiteral("2500,50"));
+    m.setAngehakt(PF::BMVGcheckBox, true);
+}
+
+void Monat_Berechnen(benchmark::State& st) {
+    PersFormModell m;
+    dezember(m);
+    ElfMonate monate;
+    for (auto _ : st) {
+        Abrechnung a(m, monate);
+        a.berechnen();
+        benchmark::DoNotOptimize(a.SteuerfreieZuschlaege);
+    }
+}
+
+void Monat_BerechnenMitDatei(benchmark::State& st) {
+    dateiErzeugen();
+    PersFormModell m;
+    dezember(m);
+    AbrechnungsdateiQuelle quelle(QStringLiteral("LOHN"));
+    for (auto _ : st) AbrechnungBerechnen(m, quelle);
+}
+
+void Sechstel_Dezember(benchmark::State& st) {
+    dateiErzeugen();
+    PersFormModell m;
+    dezember(m);
+    m.setText(PF::BruttoEdit, QStringLiteral("2600,00"));
+    AbrechnungsdateiQuelle quelle(QStringLiteral("LOHN"));
+    for (auto _ : st) JahressechstelBerechnen(m, quelle);
+    if (m.text(PF::SummeLstFreibetrSZEdit) != QStringLiteral("620")) st.SkipWithError("falsche Summe");
+}
+
+void Sechstel_EinmalLesen(benchmark::State& st) {
+    dateiErzeugen();
+    std::unique_ptr<char[]> puffer(new char[1 << 20]);
+    for (auto _ : st) {
+        const int fd = ::open(Datei, O_RDONLY);
+        std::int64_t summe = 0;
+        ssize_t k;
+        while ((k = ::read(fd, puffer.get(), 1 << 20)) > 0) summe += k;
+        ::close(fd);
+        benchmark::DoNotOptimize(summe);
+    }
+}
+
+} // namespace
+
+BENCHMARK(Monat_Berechnen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Monat_BerechnenMitDatei)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Sechstel_Dezember)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Sechstel_EinmalLesen)->Unit(benchmark::kMillisecond)->UseRealTime();
