@@ -449,6 +449,17 @@ TEST_F(JahressechstelDatei, LetzterPassenderSatzZaehltMitTeilabrechnung) {
     EXPECT_EQ(SonderzahlungenBisher, 1800);
 }
 
+TEST_F(JahressechstelDatei, SummenZeigenDenGespeichertenWertUngerundet) {
+    // 1000,10 and 250,10 come back from the file as stored (40 significant bits); the sum is
+    // held the same way and shown with 15 digits, not rounded to cents
+    satz(7, 2016, 1, 0, 2000, 0, 1000.10L);
+    satz(7, 2016, 2, 0, 2000, 0, 250.10L);
+    monat(3, "2000");
+    berechnen();
+    EXPECT_EQ(m.text(PF::SummeSonderZlgEdit), QStringLiteral("1250,19999999925"));
+    EXPECT_EQ(m.text(PF::JahressechstelEdit), QStringLiteral("4000"));
+}
+
 TEST_F(JahressechstelDatei, DezemberMitUnterjaehrigemEintritt) {
     for (int k = 4; k <= 11; ++k) satz(7, 2016, k, 0, 3000.25L);
     monat(12, "3000,25");
