@@ -1,0 +1,79 @@
+#pragma once
+// The report work file ("kalm.doc") and its copies for other programs.
+// Writers collect the whole report in a BerichtText and write it once, so a report that ends
+// with an error leaves the work file empty instead of half written.
+// Work file format: code page 1252, lines end with CR LF; a form feed as the first character
+// of a line starts a page whose title is the rest of that line; a line beginning with "_____"
+// is a table rule. Every reader stops at a character with code 26.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// set by the options window's "Export für Excel" box: the ";" layout of the writers, the
+// spreadsheet copy and the spreadsheet button of the viewer
+extern bool ExportFuerExcel;
+
+class BerichtText {
+public:
+    // the text and CR LF, text in code page 1252
+    void zeile(const QString& text = {});
+    // text without line end
+    void text(const QString& text);
+    // bytes copied as they are (free text files of the user)
+    void roh(const QByteArray& bytes);
+    // a line consisting of one form feed: the next page, with an empty title
+    void seitenwechsel() { text(QStringLiteral("\f")); zeile(); }
+    // n empty lines
+    void leerzeilen(int n);
+
+    const QByteArray& bytes() const { return daten_; }
+    bool leer() const { return daten_.isEmpty(); }
+
+    // writes the collected text over the work file (atomically); EAFehler on failure
+    void schreiben(const QString& datei = {}) const;
+    // empties the work file (writes it with no content); EAFehler on failure
+    static void leeren(const QString& datei = {});
+
+private:
+    QByteArray daten_;
+};
+
+// the work file's name as the main window sets it (BerichtDatei, "kalm.doc")
+QString BerichtDateiName();
+// the work file's bytes up to a character 26 or the end; empty when missing or unreadable
+QByteArray BerichtDateiLesen();
+
+// The conversion of the work file, a pure function of its bytes.
+struct Berichtsumwandlung {
+    QByteArray txt;            // "KALM.TXT": the work file up to a character 26
+    QByteArray htm;            // "KALM.HTM"
+    QByteArray csv;            // "Kalmora.csv" (only meaningful with mitCsv)
+    bool mitCsv = false;
+    QStringList zeilen;        // the viewer's list: at most 10000 lines, then the notice line
+};
+Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool exportFuerExcel);
+
+// the line that replaces line 10001 of the viewer
+QString MaxZeilenHinweis();
+// the message when one of the copies cannot be written
+QString BerichtDateienBelegtMeldung();
+
+// Writes "KALM.TXT", "KALM.HTM" and (with mitCsv) "Kalmora.csv", each atomically. On failure
+// shows BerichtDateienBelegtMeldung() and returns false; files written so far stay.
+bool BerichtDateienSchreiben(const Berichtsumwandlung& u);
+
+// ---- the viewer (defined with the window in TDruckShowForm.cpp) ------------------------------
+class TDruckShowForm;
+// the newest viewer; nullptr before the first one
+extern TDruckShowForm* DruckShowForm;
+
+// Converts the current work file, writes its copies and opens a new viewer that lists it
+// (the newest viewer). Returns the new viewer, or nullptr when the copies could not be
+// written (the message was shown). Needs a QApplication.
+TDruckShowForm* ZeigeBericht();
+// As ZeigeBericht, then sets the new viewer's list font size and the text of its size box
+// (the dispatcher: 10 / "10" for most reports, 8 / "7" for the wage accounts).
+TDruckShowForm* ZeigeBericht(int listenSchriftgrad, const QString& schriftgradText);
+TDruckShowForm* ZeigeBericht(int schriftgrad);
+// closes a viewer (hides it; viewers are freed when the program ends)
+void BerichtAnzeigeSchliessen(TDruckShowForm* f);

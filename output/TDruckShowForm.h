@@ -1,0 +1,71 @@
+#pragma once
+// The report viewer: lists the report work file and hands its copies to other programs.
+// One new viewer per report (ZeigeBericht in output/Bericht.h); DruckShowForm names the newest.
+#include "output/Bericht.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QStatusBar;
+class QToolButton;
+
+class TDruckShowForm : public QWidget {
+public:
+    explicit TDruckShowForm(QWidget* parent = nullptr);
+
+    // fills the list at once and selects the first line
+    void zeilenSetzen(const QStringList& zeilen);
+    // the list font size and the text of the size box (printing and PDF use the box)
+    void schriftgradSetzen(int listenSchriftgrad, const QString& schriftgradText);
+
+    // Printing and the PDF export; set by the printing module. Unset: a message.
+    static std::function<void(TDruckShowForm&)> druckenHook;
+    static std::function<void(TDruckShowForm&)> pdfHook;
+    // calendar and documents windows live above this library
+    static std::function<void()> kalenderHook;
+    static std::function<void()> dokumenteHook;
+
+    QListWidget* ListBox1 = nullptr;
+    QComboBox* FontCombobox = nullptr;
+    QComboBox* SchriftgradComboBox = nullptr;
+    QCheckBox* printLogoCheckBox = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    // handlers (named as the window's controls and events)
+    void FormCreate();
+    void ResizeListbox1();
+    void SetzeListenBreite();
+    void LadeBerichtFont();
+    void SchriftgradComboBoxChange();
+    void FontComboboxChange();
+    void printLogoCheckBoxClick();
+    void SpeedButton3Click();
+    void SpeedButton6Click();
+    void SpeedButton12Click();
+    void SpeedButton4Click();
+    void SpeedButton13Click();
+    void SpeedButton11Click();
+    void Label2Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton10Click();
+    void SpeedButton9Click();
+    void Label3Click();
+    void Label5Click();
+    void FormClose();
+
+protected:
+    void resizeEvent(class QResizeEvent* e) override;
+    void showEvent(class QShowEvent* e) override;
+    void closeEvent(class QCloseEvent* e) override;
+};
+
+// "BerichtFont.dat": the text after the last ";" (a final ";" is ignored); empty when missing
+// (vorhanden false)
+QString BerichtFontLesen(bool* vorhanden = nullptr);

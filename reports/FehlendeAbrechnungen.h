@@ -1,0 +1,16 @@
+#pragma once
+// The check for employees without a payroll record in a period: a list in the report work
+// file and a question whether to show it.
+#include <QString>
+#include <cstdint>
+
+// aufruf: 0 before a report (dispatcher), 1 from the employee window.
+// Returns false when the employee or payroll file could not be opened ("Personaldatei wird
+// gerade verwendet" / "Abrechnungsdatei wird gerade verwendet" was shown, the work file is
+// empty and nothing is claimed about the records); true otherwise.
+bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, std::int32_t vonMonat,
+                                std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
+                                std::int32_t aufruf);
+
+// "5/2016" or "1-12/2016"
+QString ZeitraumText(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr);
