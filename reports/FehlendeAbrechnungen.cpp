@@ -1,0 +1,101 @@
+#include "reports/FehlendeAbrechnungen.h"
+
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Globale.h"
+#include "store/Personaldatensatz.h"
+#include "store/Satzdatei.h"
+
+#include <QSet>
+#include <cstring>
+
+namespace {
+
+std::int32_t rohInt32(const char* satz, int off) {
+    std::int32_t v;
+    std::memcpy(&v, satz + off, 4);
+    return v;
+}
+
+} // namespace
+
+QString ZeitraumText(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr) {
+    if (vonMonat == bisMonat)
+        return QString::number(bisMonat) + QLatin1Char('/') + QString::number(jahr);
+    return QString::number(vonMonat) + QLatin1Char('-') + QString::number(bisMonat) + QLatin1Char('/')
+           + QString::number(jahr);
+}
+
+bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, std::int32_t vonMonat,
+                                std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
+                                std::int32_t aufruf) {
+    using P = Personaldatensatz;
+    using A = Abrechnungsdatensatz;
+    const QString zeitraum = ZeitraumText(vonMonat, bisMonat, jahr);
+
+    // the work file stays empty unless the whole list is written
+    BerichtText::leeren();
+    const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
+    const QString abrDatei = kennung + QLatin1Char('.') + endung;
+    // A file that cannot be opened must not look like "every month recorded"
+    if (!DateiZugreifbar(perDatei)) {
+        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
+        return false;
+    }
+    if (!DateiZugreifbar(abrDatei)) {
+        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
+        return false;
+    }
+
+    BerichtText b;
+    b.zeile(QStringLiteral("Für folgende nicht abgemeldete Dienstnehmer wurde im Zeitraum ") + zeitraum
+            + QStringLiteral(" keine Abrechnung erfasst!"));
+    b.zeile();
+    b.zeile(QStringLiteral("Personal-Nr. Name                           Ein-/Austrittsdatum"));
+    b.zeile(QString(94, QLatin1Char('-')));
+    QString frage = aufruf == 1 ? QStringLiteral("Für die Dienstnehmer mit Personal Nr.: ")
+                                : QStringLiteral("HINWEIS: Für die Dienstnehmer mit Personal Nr.: ");
+
+    // the personnel numbers with a record in the period: one pass over the payroll file
+    QSet<std::int32_t> erfasst;
+    {
+        Satzdurchgang abr(abrDatei, A::Groesse);
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
+            const std::int32_t m = rohInt32(satz, A::OffMonat);
+            if (rohInt32(satz, A::OffJahr) == jahr && m >= vonMonat && m <= bisMonat)
+                erfasst.insert(rohInt32(satz, A::OffPersNr));
+        });
+    }
+    bool fehlt = false;
+    {
+        Satzdurchgang per(perDatei, P::Groesse);
+        per.durchlaufen([&](const char* satz, std::int64_t) {
+            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            const bool pruefen = persNr != 0 ? nr == persNr : satz[P::OffDNabgemeldet] == 0;
+            if (!pruefen || erfasst.contains(nr))
+                return;
+            const Datensatz d(QByteArray(satz, P::Groesse));
+            fehlt = true;
+            frage += QString::number(nr) + QStringLiteral(", ");
+            b.zeile(QString::number(nr).rightJustified(12) + QLatin1Char(' ')
+                    + d.kurztext(P::OffFamName, P::TextKapazitaet).leftJustified(30) + QLatin1Char(' ')
+                    + d.kurztext(P::OffEintrittsDatum, P::TextKapazitaet));
+        });
+    }
+    frage += QStringLiteral(" wurde im Zeitraum ") + zeitraum + QStringLiteral(" keine Abrechnung erfasst!");
+    b.schreiben();
+
+    if (fehlt) {
+        if (dialoge().Frage(frage + QStringLiteral(" DETAILS ANZEIGEN ?"))) {
+            TDruckShowForm* f = ZeigeBericht(10, QStringLiteral("10"));
+            if (aufruf != 1) {
+                dialoge().Nachricht(QStringLiteral("    Liste schließen und weiter zum Bericht ...   "));
+                BerichtAnzeigeSchliessen(f);
+            }
+        }
+    } else if (aufruf == 1) {
+        dialoge().Nachricht(QStringLiteral("Im ausgewählten Zeitraum wurden für alle Dienstnehmer Abrechnungen erfasst."));
+    }
+    return true;
+}
