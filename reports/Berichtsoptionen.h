@@ -12,4 +12,27 @@ struct Berichtsoptionen {
     bool ExportFuerExcel = false;
     // "für Personal Nr." (nurEinePersNrEdit): empty = all employees
     QString nurEinePersNrEdit;
+
+    // ---- the other reports' options (taken by the dispatcher from the options window) ----
+    // the period as entered; the writers get it converted as arguments too
+    QString AbfrageMonatVonEdit, AbfrageMonatBisEdit, AbfrageJahrEdit;
+    // first and last day of the annual wage statements
+    QString vonTagEdit, bisTagEdit;
+    // employer contribution rates in percent (decimal comma), read by the totals sheet
+    QString DBedit, DZedit;
+    // "für Kostenstelle": empty = all cost centres
+    QString KostenstelleEdit;
+    // contribution statement: Malus counts, unpaid-leave base, termination levy
+    QString AnzMalusArbEdit, AnzMalusAngEdit;
+    QString unbezUrlEdit, AufloesAbgEdit;
+    bool KontierungCheckBox = true;        // "Kontierungsvorschlag mit Konten"
+    bool LohnartenDetailCheckBox = true;   // "Lohnarten im Detail"
+    bool ELDADateiCheckBox = true;         // "ELDA-Datenträger erstellen" / "XML-Datei erstellen"
+    bool ELDATestDatenCheckBox = false;    // "ELDA Testdaten"
+    int ELDASatzartComboBox = 0;           // 0 Beitragsnachweisung .. 3 Storno Nachtrag/Gutschrift
+    int LohnzettelSatzartComboBox = 0;     // 0 Lohnzettel, 1 Storno/Korrektur, 2 Fehlerindikator
+    bool MitAuslandsTaetPar3CheckBox = false; // "mit Auslandstätigkeit gem § 3"
+    // never shown and never ticked: code that reads them always finds them unticked
+    bool geringfAlterUV_CB = false;
+    bool RueckVerrAV56CheckBox = false;
 };

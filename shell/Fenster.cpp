@@ -2,6 +2,7 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "platform/Einzelinstanz.h"
+#include "reports/TDruOptForm.h"
 #include "shell/THauptmenue.h"
 #include "shell/TPasswordDlg.h"
 #include "shell/TSoftwareLizenzForm.h"
@@ -19,6 +20,7 @@ void freigeben(T*& fenster) {
 
 Fensteroberflaeche::~Fensteroberflaeche() {
     // in reverse order of creation, while the application object still exists
+    delete static_cast<TDruOptForm*>(DruOptForm);
     freigeben(PasswordDlg);
     freigeben(SoftwareLizenzForm);
     freigeben(WartenForm);
@@ -37,7 +39,9 @@ void Fensteroberflaeche::Lizenzdialog() { SoftwareLizenzForm->exec(); }
 void Fensteroberflaeche::SplashZeigen() { WartenForm->Zeigen(); }
 
 void Fensteroberflaeche::RestlicheFensterErzeugen() {
-    // the employer selection and employer data windows are created anew each time they open
+    // the employer selection and employer data windows are created anew each time they open;
+    // the report options window exists once for the whole run
+    new TDruOptForm;
 }
 
 std::optional<QString> Fensteroberflaeche::Kennwortdialog() { return PasswordDlg->Abfragen(); }

@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
+#include "reports/Berichtsstarter.h"
 #include "shell/TDatOpenForm.h"
 #include "store/AutoBackup.h"
 #include "store/Dienstgeberdatensatz.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 THauptmenue* Hauptmenue = nullptr;
@@ -39,9 +41,12 @@ QAction* menuepunkt(QMenu* menue, const QString& name, const QString& text) {
 THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Hauptmenue"));
     oberflaecheAufbauen();
+    berichteAufbauen();
     DienstgeberMenueFuellen(this);
     FormCreate();
 }
+
+THauptmenue::~THauptmenue() { BerichtStarten = nullptr; }
 
 void THauptmenue::oberflaecheAufbauen() {
     setWindowTitle(QStringLiteral("Kalmora Lohnverrechnung"));
@@ -89,6 +94,76 @@ void THauptmenue::oberflaecheAufbauen() {
     layout->addWidget(box);
     layout->addStretch();
     setCentralWidget(flaeche);
+}
+
+void THauptmenue::berichteAufbauen() {
+    Berichte1 = new QMenu(QStringLiteral("Be&richte"), this);
+    Berichte1->setObjectName(QStringLiteral("Berichte1"));
+    menuBar()->insertMenu(Extras1->menuAction(), Berichte1);
+
+    struct Punkt {
+        const char* name;
+        const char* text;
+        Berichtsart art;
+        QKeySequence kurz;
+    };
+    const Punkt punkte[] = {
+        {"Lohnzettel1", "&Lohn- Gehaltszettel", Berichtsart::Lohnabrechnung, QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"berweisungslisteLohnzettel1", "Über&weisungs- und Buchungsliste Lohn / Gehaltszettel",
+         Berichtsart::Ueberweisungsliste, {}},
+        {"Beitragsnachweisung1", "Be&itragsnachweisung", Berichtsart::Beitragsnachweisung, {}},
+        {"D1", "Lohnsteuer &DB DZ Kommunalsteuer", Berichtsart::LohnsteuerDBDZ, {}},
+        {"JahreslohnzettelmitFormularL16ab20071", "Jahreslohnzettel mit &Formular L16", Berichtsart::LohnzettelL16, {}},
+        {"Lohnzettel2", "Jahreslohnzettel &ELDA-Datenträger", Berichtsart::LohnzettelELDA, {}},
+        {"KommunalsteuerJahresbericht1", "Ko&mmunalsteuererklärung (jährlich)", Berichtsart::Kommunalsteuererklaerung, {}},
+        {"Lohnkonten1", "Lohn&konten", Berichtsart::Lohnkonten, QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {"Betriebssummenblatt1", "&Betriebssummenblatt", Berichtsart::Betriebssummenblatt, {}},
+        {"ArbeitsundLohnbestaetigung1", "Arbeit&s- und Lohnbestätigung", Berichtsart::Arbeitsbestaetigung, {}},
+        {"LohnGehaltsliste1", "Lohn- Ge&haltsliste", Berichtsart::LohnGehaltsliste, {}},
+        {"UrlaubsundZeitkonto1", "Urlaubs- und Zeitkonten", Berichtsart::UrlaubsZeitkonten, {}},
+        {"DienstnehmerZeiten1", "Dienstnehmer-&Zeiten", Berichtsart::DienstnehmerZeiten, {}},
+        {"DienstnehmerAdressen1", "Dienstnehmer-&Adressen", Berichtsart::DienstnehmerAdressen, {}},
+        {"DienstnehmerGeburtsdaten1", "Dienstnehmer-&Geburtsdaten", Berichtsart::DienstnehmerGeburtsdaten, {}},
+        {"DienstnehmerDatengesamt1", "Dienstnehmer-Da&ten gesamt", Berichtsart::DienstnehmerDaten, {}},
+    };
+    for (const Punkt& p : punkte) {
+        QAction* a = menuepunkt(Berichte1, QLatin1String(p.name), QString::fromUtf8(p.text));
+        if (!p.kurz.isEmpty()) a->setShortcut(p.kurz);
+        const Berichtsart art = p.art;
+        connect(a, &QAction::triggered, this, [this, art] { BerichtClick(art); });
+    }
+
+    // the report buttons of the toolbar run the menu commands of the same name
+    auto* leiste = addToolBar(QStringLiteral("Berichte"));
+    leiste->setObjectName(QStringLiteral("BerichteToolBar"));
+    const std::pair<const char*, const char*> knoepfe[] = {
+        {"Lohnzettel1", "Bericht Lohn / Gehaltszettel"},
+        {"berweisungslisteLohnzettel1", "Überweisungs- und Buchungsliste Lohn / Gehaltszettel"},
+        {"Beitragsnachweisung1", "Bericht Beitragsnachweisung"},
+        {"D1", "Bericht Lohnsteuer DB DZ Kommunalsteuer"},
+        {"JahreslohnzettelmitFormularL16ab20071", "Jahreslohnzettel mit Formular L16 drucken"},
+        {"Lohnzettel2", "Jahreslohnzettel ELDA-Datenträger erstellen"},
+        {"KommunalsteuerJahresbericht1", "Bericht Kommunalsteuererklärung (jährlich)"},
+        {"Lohnkonten1", "Bericht Lohnkonten"},
+    };
+    for (const auto& [menuename, hinweis] : knoepfe) {
+        QAction* menuepunktAktion = Berichte1->findChild<QAction*>(QLatin1String(menuename));
+        if (!menuepunktAktion) {
+            for (QAction* a : Berichte1->actions())
+                if (a->objectName() == QLatin1String(menuename)) menuepunktAktion = a;
+        }
+        QAction* k = leiste->addAction(QString::fromUtf8(hinweis));
+        k->setObjectName(QLatin1String(menuename) + QStringLiteral("Knopf"));
+        k->setToolTip(QString::fromUtf8(hinweis));
+        connect(k, &QAction::triggered, menuepunktAktion, &QAction::trigger);
+    }
+
+    // the employee window's report buttons run these commands too
+    BerichtStarten = [this](Berichtsart art) { BerichtClick(art); };
+}
+
+void THauptmenue::BerichtClick(Berichtsart art) {
+    Ausfuehren([art] { BerichtVorbereiten(art); });
 }
 
 void THauptmenue::DienstgeberAnzeigen() { DienstgeberLabel->setText(Dienstgeberkennung); }

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: menu bar and the box with the current employer. Closing it ends the
 // program after the automatic backup.
+#include "reports/BerichtStart.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -11,6 +13,7 @@ class THauptmenue : public QMainWindow {
     Q_OBJECT
 public:
     explicit THauptmenue(QWidget* parent = nullptr);
+    ~THauptmenue() override;
 
     // the menu "&Dienstgeber" (objectName "Dienstgeber1"); the employer commands are inserted
     // before its first item ("&Kennwort ändern")
@@ -28,6 +31,26 @@ public:
     void Lohndatenfreigeben1Click();
     void Autobackupausschalten1Click();
 
+    // "Be&richte": the report launchers (each prepares and shows the report options window)
+    QMenu* BerichteMenue() const { return Berichte1; }
+    void BerichtClick(Berichtsart art);
+    void Lohnzettel1Click() { BerichtClick(Berichtsart::Lohnabrechnung); }
+    void berweisungslisteLohnzettel1Click() { BerichtClick(Berichtsart::Ueberweisungsliste); }
+    void Beitragsnachweisung1Click() { BerichtClick(Berichtsart::Beitragsnachweisung); }
+    void D1Click() { BerichtClick(Berichtsart::LohnsteuerDBDZ); }
+    void JahreslohnzettelmitFormularL16ab20071Click() { BerichtClick(Berichtsart::LohnzettelL16); }
+    void Lohnzettel2Click() { BerichtClick(Berichtsart::LohnzettelELDA); }
+    void KommunalsteuerJahresbericht1Click() { BerichtClick(Berichtsart::Kommunalsteuererklaerung); }
+    void Lohnkonten1Click() { BerichtClick(Berichtsart::Lohnkonten); }
+    void Betriebssummenblatt1Click() { BerichtClick(Berichtsart::Betriebssummenblatt); }
+    void ArbeitsundLohnbestaetigung1Click() { BerichtClick(Berichtsart::Arbeitsbestaetigung); }
+    void LohnGehaltsliste1Click() { BerichtClick(Berichtsart::LohnGehaltsliste); }
+    void UrlaubsundZeitkonto1Click() { BerichtClick(Berichtsart::UrlaubsZeitkonten); }
+    void DienstnehmerZeiten1Click() { BerichtClick(Berichtsart::DienstnehmerZeiten); }
+    void DienstnehmerAdressen1Click() { BerichtClick(Berichtsart::DienstnehmerAdressen); }
+    void DienstnehmerGeburtsdaten1Click() { BerichtClick(Berichtsart::DienstnehmerGeburtsdaten); }
+    void DienstnehmerDatengesamt1Click() { BerichtClick(Berichtsart::DienstnehmerDaten); }
+
 signals:
     // the window has closed: the program ends, whatever other windows are still open
     void geschlossen();
@@ -38,9 +61,11 @@ protected:
 
 private:
     void oberflaecheAufbauen();
+    void berichteAufbauen();
 
     QMenu* Dienstgeber1 = nullptr;
     QMenu* Extras1 = nullptr;
+    QMenu* Berichte1 = nullptr;
     QAction* Kennwortndern1 = nullptr;
     QAction* Beenden1 = nullptr;
     QAction* Lohndatenfreigeben1 = nullptr;

@@ -1,0 +1,99 @@
+#include "reports/DruckOptionen.h"
+#include "reports/DruOptFenster.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "platform/Dialoge.h"
+#include "platform/Uhr.h"
+#include "store/Globale.h"
+#include "store/Routinen.h"
+#include "store/Satzdatei.h"
+#include "store/Text1252.h"
+#include "store/Zahlen.h"
+
+const QStringList DruOptFelder = {
+    QStringLiteral("KommunalstEdit"),  QStringLiteral("DBedit"),       QStringLiteral("DZedit"),
+    QStringLiteral("DGAAnzMitarbCBox"), QStringLiteral("Wochen"),      QStringLiteral("DGAabzugEdit"),
+    QStringLiteral("DGABeitrag"),      QStringLiteral("AnzMalusArbEdit"), QStringLiteral("MalusArbEdit"),
+    QStringLiteral("AnzMalusAngEdit"), QStringLiteral("MalusAngEdit"), QStringLiteral("unbezUrlEdit"),
+    QStringLiteral("ZeilenEdit"),      QStringLiteral("befreitDGA"),
+};
+
+const QStringList DruOptVorgaben = {
+    QStringLiteral("3"), QStringLiteral("4,5"),  QStringLiteral("0,42"), QStringLiteral("1"),
+    QStringLiteral("4"), QStringLiteral("0"),    QStringLiteral("2"),    QStringLiteral("0"),
+    QStringLiteral("0,00"), QStringLiteral("0"), QStringLiteral("0,00"), QStringLiteral("0,00"),
+    QStringLiteral("6"), QStringLiteral("0"),
+};
+
+const QStringList DGADruOptFelder = {
+    QStringLiteral("DGAAnzMitarbCBox"), QStringLiteral("Wochen"), QStringLiteral("DGAabzugEdit"),
+    QStringLiteral("DGABeitrag"), QStringLiteral("befreitDGA"),
+};
+
+QString DruOptDateiname(const QString& kennung) { return kennung + QStringLiteral("DruOpt.dat"); }
+
+QString DGADruOptDateiname(const QString& kennung, const QString& jahrText, const QString& monatText) {
+    return kennung + jahrText + monatText + QStringLiteral("DGADruOpt.dat");
+}
+
+QByteArray OptionsText(const QStringList& werte) { return nach1252(werte.join(u';')); }
+
+void OptionsdateiSchreiben(const QString& name, const QStringList& werte) {
+    DateiAtomarSchreiben(DateinameAufloesen(name), OptionsText(werte));
+}
+
+QStringList DruOptWerteLesen(const QString& kennung) {
+    const QString name = DateinameAufloesen(DruOptDateiname(kennung));
+    if (!DateiExistiert(name)) return {};
+    const QString inhalt = aus1252(DateiLesen(name));
+    QStringList werte;
+    qsizetype pos = 0;
+    const qsizetype ende = inhalt.size();
+    // values up to the next ";" or the end; the fourteenth only when the end is not reached
+    while (pos < ende && werte.size() < DruOptFelder.size()) {
+        qsizetype semi = inhalt.indexOf(u';', pos);
+        if (semi < 0) semi = ende;
+        werte.append(inhalt.mid(pos, semi - pos));
+        pos = semi + 1;
+    }
+    return werte;
+}
+
+QString JahrKlemmen(const QString& ziffern) {
+    const int ausgabejahr = Parameter().ABRECHNUNGSjAHRconst;
+    const QString ausgabe = QString::number(ausgabejahr);
+    QString s = ziffern;
+    bool ok = false;
+    qulonglong wert = s.toULongLong(&ok);
+    if (s != QString::number(ausgabejahr - 1) && s.size() == 4 && ok && wert < qulonglong(ausgabejahr)) {
+        s = ausgabe;
+        wert = ausgabejahr;
+    }
+    // a text too long for any number is above 2030 as well
+    if (!s.isEmpty() && (!ok || wert > 2030)) s = ausgabe;
+    return s;
+}
+
+int VorschlagJahr() {
+    const int jahr = uhr().jetzt().date().year();
+    const int ausgabejahr = Parameter().ABRECHNUNGSjAHRconst;
+    return jahr < ausgabejahr - 1 ? ausgabejahr : jahr;
+}
+
+QString BetragBeimVerlassen(const QString& text) {
+    QString s = text;
+    if (s.trimmed() == u"-") s = QStringLiteral("0");
+    if (s.endsWith(u'-')) s = QStringLiteral("0");
+    TextZuZahl(s);
+    return FestkommaText(TextZuZahl(NurZahlzeichen(s)), 12, 2);
+}
+
+void DezimalPruefen(const QString& text) { TextZuZahl(text); }
+DruOptFenster* DruOptForm = nullptr;
+
+void DruckOptionenLaden(DruOptFenster& f) {
+    const QStringList werte = DruOptWerteLesen(Dienstgeberkennung);
+    for (int i = 0; i < werte.size(); ++i) f.setzeText(DruOptFelder[i], werte[i]);
+    if (f.text(QStringLiteral("KommunalstEdit")).isEmpty())
+        dialoge().Nachricht(QStringLiteral("Prüfen Sie bitte die Optionen für den Bericht!"));
+}

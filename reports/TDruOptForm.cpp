@@ -1,0 +1,635 @@
+#include "reports/TDruOptForm.h"
+
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "platform/Ereignis.h"
+#include "platform/Shell.h"
+#include "reports/BerichtStart.h"
+#include "reports/Druckdispatcher.h"
+#include "reports/DruckOptionen.h"
+#include "store/Globale.h"
+#include "store/Routinen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QToolButton>
+
+std::function<void()> DZTabelleZeigen;
+
+namespace {
+
+enum class Art { Label, Edit, Check, Combo, Liste, Button, Speed, Panel, Bild };
+// the filter a field's change handler applies to the user's typing
+enum class Filter { Keiner, Ziffern, ZiffernOderLeer, Zahlzeichen, Jahr, MonatVon, Kostenstelle };
+// the rule that runs when the user leaves the field
+enum class Ausgang { Keiner, Dezimaltest, Betrag, LeerWirdNull };
+
+struct Steuerelement {
+    const char* name;
+    Art art;
+    int x, y, b, h;
+    const char* text;      // caption or start text
+    const char* hinweis;   // status-bar hint and tool tip
+    bool hinweisZeigen;    // entering the control shows "Hinweis: " + hint
+    Filter filter;
+    Ausgang ausgang;
+    const char* eltern;    // a panel, else the window
+    int maxLaenge;         // 0: unlimited
+};
+
+// clang-format off
+const Steuerelement Steuertabelle[] = {
+    {"Label1", Art::Label, 8, 8, 60, 20, "Bericht: ", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"DruckErgebnis", Art::Label, 70, 8, 420, 20, "", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"SpeedButton1", Art::Speed, 580, 6, 24, 24, "?", "Handbuch", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"SpeedButton2", Art::Speed, 608, 6, 24, 24, "X", "Abbrechen", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    // period
+    {"VonDLabel", Art::Label, 8, 42, 52, 20, "von Mon", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"AbfrageMonatVonEdit", Art::Edit, 60, 40, 36, 22, "1", "Berichtzeitraum von Monat", true, Filter::MonatVon, Ausgang::Keiner, nullptr, 0},
+    {"Label3", Art::Label, 104, 42, 50, 20, "bis Mon", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"AbfrageMonatBisEdit", Art::Edit, 155, 40, 36, 22, "1", "Berichtzeitraum bis Monat", true, Filter::Ziffern, Ausgang::Keiner, nullptr, 0},
+    {"BisDLabel", Art::Label, 200, 42, 32, 20, "Jahr", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"AbfrageJahrEdit", Art::Edit, 232, 40, 50, 22, "", "Berichtzeitraum Jahr", true, Filter::Jahr, Ausgang::Keiner, nullptr, 0},
+    {"DatumVorschlagenCheckBox", Art::Check, 296, 40, 170, 22, "Zeitraum vorschlagen", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"vonTagEdit", Art::Edit, 60, 66, 36, 22, "1", "Berichtzeitraum von Tag", true, Filter::Ziffern, Ausgang::Keiner, nullptr, 0},
+    {"bisTagEdit", Art::Edit, 155, 66, 36, 22, "31", "Berichtzeitraum bis Tag", true, Filter::Ziffern, Ausgang::Keiner, nullptr, 0},
+    // rates and the Vienna levy
+    {"KommunalstLabel", Art::Label, 8, 98, 110, 20, "Kommunalsteuer %", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"KommunalstEdit", Art::Edit, 120, 96, 46, 22, "3", "Kommunalsteuer % -Satz", true, Filter::Zahlzeichen, Ausgang::Keiner, nullptr, 0},
+    {"DBlabel", Art::Label, 176, 98, 24, 20, "DB", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"DBedit", Art::Edit, 200, 96, 46, 22, "4,5", "Dienstgeberbeitrag FLAG %", true, Filter::Zahlzeichen, Ausgang::Dezimaltest, nullptr, 0},
+    {"DZlabel", Art::Label, 256, 98, 24, 20, "DZ", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"DZedit", Art::Edit, 280, 96, 46, 22, "0,42", "Dienstgeberzuschlag % (setzen Sie den aktuellen %-Satz ein)", true, Filter::Zahlzeichen, Ausgang::Dezimaltest, nullptr, 0},
+    {"DZButton", Art::Button, 330, 96, 24, 22, "?", "öffnet die Tabelle mit den DZ %-Sätzen für die Bundesländer", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"DGACheckBox", Art::Check, 8, 126, 110, 22, "DGA (Wien)", "Bericht mit Dienstgeberabgabe für Wien erstellen", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"Label7", Art::Label, 124, 128, 260, 20, "DGA seit 1.6.2012 EUR 2", "tragen Sie den neuen Wert in das Feld \"Beitrag\" ein", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"Label5", Art::Label, 8, 154, 26, 20, "DN", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"DGAAnzMitarbCBox", Art::Combo, 34, 152, 60, 22, "1", "Anzahl Dienstnehmer in Wien", true, Filter::Ziffern, Ausgang::Keiner, nullptr, 0},
+    {"Label4", Art::Label, 100, 154, 26, 20, "WO", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"Wochen", Art::Edit, 126, 152, 36, 22, "4", "Anzahl Wochen/Monat für DGA", true, Filter::Zahlzeichen, Ausgang::Keiner, nullptr, 0},
+    {"Label6", Art::Label, 170, 154, 40, 20, "Beitr.", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"DGABeitrag", Art::Edit, 210, 152, 46, 22, "2", "DGA Beitrag je DN und Woche", true, Filter::Zahlzeichen, Ausgang::Dezimaltest, nullptr, 0},
+    {"DGAabzugLabel", Art::Label, 264, 154, 30, 20, "abz.", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"DGAabzugEdit", Art::Edit, 294, 152, 36, 22, "0", "abzüglich Wochen für die DGA entfällt (z.B. DN erst in der 3. Woche eigestellt...)", true, Filter::Zahlzeichen, Ausgang::Keiner, nullptr, 0},
+    {"Label2", Art::Label, 338, 154, 72, 20, "befreit DGA", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"befreitDGA", Art::Edit, 410, 152, 36, 22, "0", "von DGA befreite DN", true, Filter::Ziffern, Ausgang::Keiner, nullptr, 0},
+    // contribution statement
+    {"MalusArbLabel", Art::Label, 8, 70, 160, 20, "Malus Arbeiter (Anz./EUR)", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"AnzMalusArbEdit", Art::Edit, 170, 68, 36, 22, "0", "Anzahl Arbeiter (Malus)", true, Filter::Ziffern, Ausgang::Keiner, nullptr, 3},
+    {"MalusArbEdit", Art::Edit, 210, 68, 70, 22, "0,00", "Malusbetrag EUR", true, Filter::Zahlzeichen, Ausgang::Betrag, nullptr, 0},
+    {"MalusAngLabel", Art::Label, 290, 70, 70, 20, "Angestellte", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"AnzMalusAngEdit", Art::Edit, 362, 68, 36, 22, "0", "Anzahl Angestellte (Malus)", true, Filter::Ziffern, Ausgang::Keiner, nullptr, 3},
+    {"MalusAngEdit", Art::Edit, 402, 68, 70, 22, "0,00", "Malusbetrag EUR", true, Filter::Zahlzeichen, Ausgang::Betrag, nullptr, 0},
+    {"unbezUrlLabel", Art::Label, 8, 98, 110, 20, "unbez. Urlaub EUR", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"unbezUrlEdit", Art::Edit, 120, 96, 70, 22, "0,00", "Beitragsgrundlage für unbezahlten Urlaub", true, Filter::Zahlzeichen, Ausgang::Betrag, nullptr, 0},
+    {"AufloesAbgabePanel", Art::Panel, 300, 122, 320, 30, "", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"AufloesAbgLabel", Art::Label, 4, 6, 140, 20, "Auflösungsabgabe N80", "", false, Filter::Keiner, Ausgang::Keiner, "AufloesAbgabePanel", 0},
+    {"AufloesAbgEdit", Art::Edit, 150, 4, 80, 22, "0,00", "", false, Filter::Zahlzeichen, Ausgang::Betrag, "AufloesAbgabePanel", 0},
+    {"AufloesHilfeButton", Art::Button, 236, 4, 34, 22, "(?)", "", false, Filter::Keiner, Ausgang::Keiner, "AufloesAbgabePanel", 0},
+    {"RueckVerr", Art::Check, 8, 150, 260, 22, "Rückverrechnung NEUFÖG", "Rückverrechnung von SV-Beiträgen gem. NEUFÖG", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    // filters
+    {"nurEinePersNrLabel", Art::Label, 8, 184, 140, 20, "für Personal Nr.", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"nurEinePersNrEdit", Art::Edit, 152, 182, 60, 22, "", "nur für Personal-Nr. / leeres Feld = ALLE DN einbeziehen", true, Filter::ZiffernOderLeer, Ausgang::Keiner, nullptr, 0},
+    {"ZeilenLabel", Art::Label, 230, 184, 150, 20, "Zeilen vor/nach Adresse", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"ZeilenEdit", Art::Edit, 382, 182, 36, 22, "6", "zur Positionierung der Adresse auf dem Lohnzettel ...", false, Filter::Ziffern, Ausgang::LeerWirdNull, nullptr, 0},
+    {"KostenstelleLabel", Art::Label, 73, 211, 78, 20, "für Kostenstelle", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"KostenstelleEdit", Art::Edit, 152, 208, 42, 22, "", "nur für Kostenstelle / leeres Feld = ALLE Kostenstellen einbeziehen", true, Filter::Kostenstelle, Ausgang::Keiner, nullptr, 0},
+    {"KostenstellenSpeedButton", Art::Speed, 197, 208, 22, 22, "...", "Kostenstellen bearbeiten", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"nurStandortLabel", Art::Label, 8, 238, 110, 20, "für Standort Nr.", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"nurStandortEdit", Art::Edit, 120, 236, 46, 22, "", "erstellen Sie den Bericht getrennt nach Standorten (leer = keine Standorte-Trennung)", true, Filter::ZiffernOderLeer, Ausgang::Keiner, nullptr, 0},
+    {"SpeedButton3", Art::Speed, 170, 236, 22, 22, "...", "Standort-Daten bearbeiten", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"MitAuslandsTaetPar3CheckBox", Art::Check, 8, 208, 220, 22, "mit Auslandstätigkeit gem § 3", "Lohnzettel mit / ohne Auslandstätigkeit werden separat erstellt", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"AuslandstaetHilfeLabel", Art::Label, 232, 208, 30, 20, " (?) ", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"KontierungCheckBox", Art::Check, 400, 262, 230, 22, "Kontierungsvorschlag mit Konten", "Konten zum Kontierungsvorschlag anzeigen", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"LohnartenDetailCheckBox", Art::Check, 152, 233, 170, 22, "Lohnarten im Detail", "Lohnarten werden detailliert dargestellt", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    // electronic filing
+    {"ELDADateiCheckBox", Art::Check, 8, 262, 210, 22, "ELDA-Datenträger erstellen", "Daten zur elektronischen Übermittlung erstellen", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"ELDATestDatenCheckBox", Art::Check, 222, 262, 150, 22, "ELDA Testdaten", "Testdaten für eine Testübermittlung erstellen", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"ELDASatzartLabel", Art::Label, 8, 292, 150, 20, "Beitragsnachw / Storno ", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"ELDASatzartComboBox", Art::Liste, 160, 289, 300, 22, "", "", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"LohnzettelSatzartLabel", Art::Label, 8, 275, 150, 20, "Lohnzettel / Storno", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"LohnzettelSatzartComboBox", Art::Liste, 160, 271, 330, 22, "", "", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"LohnzettelArt5CheckBox", Art::Check, 380, 262, 150, 22, "Lohnzettel Art 5", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    // spreadsheet export
+    {"CheckBox1", Art::Check, 8, 322, 130, 22, "Export für Excel", "Bericht zum Export in Excel erstellen (Kalmora.csv)", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"CSVimage", Art::Bild, 140, 325, 16, 16, "csv", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    // never shown
+    {"geringfAlterUV_CB", Art::Check, 8, 0, 10, 10, "geringf. DN mit altem UV-Beitrag 1,4 % abrechnen", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"RueckVerrAV56CheckBox", Art::Check, 8, 0, 10, 10, "Rückverrechnung C14 geringf. DN  -  hier Beitragsgrundlage eingeben:", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"RueckVerrAV56SpeedButton", Art::Speed, 8, 0, 10, 10, "...", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    // commands
+    {"druckOK", Art::Button, 470, 320, 75, 26, "&OK", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"Abbrechen", Art::Button, 552, 320, 80, 26, "&Abbrechen", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+};
+// clang-format on
+
+const Steuerelement* eintrag(const QString& name) {
+    for (const auto& s : Steuertabelle)
+        if (name == QLatin1String(s.name)) return &s;
+    return nullptr;
+}
+
+const QString EldaBeschriftung = QStringLiteral("ELDA-Datenträger erstellen");
+
+// groups of the resets
+const QStringList BerichtsspezifischImmer = {
+    QStringLiteral("RueckVerr"), QStringLiteral("ELDADateiCheckBox"), QStringLiteral("ELDATestDatenCheckBox"),
+    QStringLiteral("ELDASatzartLabel"), QStringLiteral("ELDASatzartComboBox"), QStringLiteral("LohnzettelSatzartLabel"),
+    QStringLiteral("LohnzettelSatzartComboBox"), QStringLiteral("AufloesAbgabePanel"), QStringLiteral("MalusArbEdit"),
+    QStringLiteral("AnzMalusArbEdit"), QStringLiteral("MalusAngEdit"), QStringLiteral("AnzMalusAngEdit"),
+    QStringLiteral("MalusArbLabel"), QStringLiteral("MalusAngLabel"), QStringLiteral("unbezUrlEdit"),
+    QStringLiteral("unbezUrlLabel"), QStringLiteral("nurEinePersNrEdit"), QStringLiteral("nurEinePersNrLabel"),
+    QStringLiteral("vonTagEdit"), QStringLiteral("bisTagEdit"), QStringLiteral("DGAabzugEdit"),
+    QStringLiteral("DGAabzugLabel"), QStringLiteral("befreitDGA"), QStringLiteral("Label2"),
+    QStringLiteral("nurStandortEdit"), QStringLiteral("nurStandortLabel"), QStringLiteral("SpeedButton3"),
+    QStringLiteral("CheckBox1"), QStringLiteral("CSVimage"),
+};
+// hidden by "Abbrechen" but left by the dispatcher's reset
+const QStringList NurBeimAbbrechen = {
+    QStringLiteral("MitAuslandsTaetPar3CheckBox"), QStringLiteral("AuslandstaetHilfeLabel"),
+    QStringLiteral("ZeilenEdit"), QStringLiteral("ZeilenLabel"), QStringLiteral("KontierungCheckBox"),
+};
+const QStringList BeimSchliessen = {
+    QStringLiteral("LohnartenDetailCheckBox"), QStringLiteral("KostenstelleLabel"),
+    QStringLiteral("KostenstelleEdit"), QStringLiteral("KostenstellenSpeedButton"),
+};
+// hidden at creation besides the groups above: period days, levy, never-shown boxes
+const QStringList BeimErzeugenVersteckt = {
+    QStringLiteral("DBedit"), QStringLiteral("DZedit"), QStringLiteral("DZButton"), QStringLiteral("KommunalstEdit"),
+    QStringLiteral("DBlabel"), QStringLiteral("DZlabel"), QStringLiteral("KommunalstLabel"), QStringLiteral("DGACheckBox"),
+    QStringLiteral("Label4"), QStringLiteral("Label5"), QStringLiteral("Label6"), QStringLiteral("Wochen"),
+    QStringLiteral("DGAAnzMitarbCBox"), QStringLiteral("DGABeitrag"), QStringLiteral("Label7"),
+    QStringLiteral("LohnzettelArt5CheckBox"), QStringLiteral("geringfAlterUV_CB"),
+    QStringLiteral("RueckVerrAV56CheckBox"), QStringLiteral("RueckVerrAV56SpeedButton"),
+};
+
+const QString AuslandHilfe = QStringLiteral(
+    "Bei Vorliegen von teilweiser Auslandstätigkeit (§ 3 Abs. 1 Z 10 oder Z 11 EStG 1988) ist für diese "
+    "Tätigkeit ein eigener Lohnzettel auszustellen.");
+const QString AufloesHinweis =
+    QStringLiteral("Hinweis: Auflösungsabgabe gem. § 2a des Arbeitsmarktpolitik-Finanzierungsgesetzes (AMPFG)");
+
+QString AufloesHilfeText() {
+    return QStringLiteral(
+               "Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein "
+               "arbeitslosenversicherungspflichtiges (\"echtes\" oder freies) Dienstverhältnis beendet "
+               "wird. (Höhe = EUR ")
+           + QStringLiteral("121") + QStringLiteral(")");
+}
+
+QString ZiffernOderLeerBereinigt(const QString& t) {
+    // a single blank becomes empty as well
+    return t == u" " ? QString() : NurZiffernOderLeer(t);
+}
+
+}  // namespace
+
+TDruOptForm::TDruOptForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("DruOptForm"));
+    aufbauen();
+    FormCreate();
+    DruOptForm = this;
+    BerichtPersonalnummerVorgeben = [this](const QString& nr) { setzeText(QStringLiteral("nurEinePersNrEdit"), nr); };
+}
+
+TDruOptForm::~TDruOptForm() {
+    if (DruOptForm == this) {
+        DruOptForm = nullptr;
+        BerichtPersonalnummerVorgeben = nullptr;
+    }
+}
+
+void TDruOptForm::aufbauen() {
+    setWindowTitle(QStringLiteral("Optionen für Bericht"));
+    resize(640, 380);
+    for (const auto& s : Steuertabelle) {
+        QWidget* eltern = s.eltern ? steuer_.value(QLatin1String(s.eltern)) : this;
+        const QString name = QLatin1String(s.name);
+        const QString text = QString::fromUtf8(s.text);
+        QWidget* w = nullptr;
+        switch (s.art) {
+        case Art::Label: {
+            auto* l = new QLabel(text, eltern);
+            if (name == u"DruckErgebnis") {
+                QFont f = l->font();
+                f.setBold(true);
+                l->setFont(f);
+            }
+            w = l;
+            break;
+        }
+        case Art::Edit: {
+            auto* e = new QLineEdit(text, eltern);
+            if (s.maxLaenge > 0) e->setMaxLength(s.maxLaenge);
+            connect(e, &QLineEdit::textEdited, this, [this, name] { FeldGeaendert(name); });
+            w = e;
+            break;
+        }
+        case Art::Check: {
+            auto* c = new QCheckBox(text, eltern);
+            w = c;
+            break;
+        }
+        case Art::Combo: {
+            auto* c = new QComboBox(eltern);
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, name] { FeldGeaendert(name); });
+            c->lineEdit()->installEventFilter(this);
+            c->lineEdit()->setProperty("zqFeld", name);
+            w = c;
+            break;
+        }
+        case Art::Liste:
+            w = new QComboBox(eltern);
+            break;
+        case Art::Button:
+            w = new QPushButton(text, eltern);
+            break;
+        case Art::Speed: {
+            auto* b = new QToolButton(eltern);
+            b->setText(text);
+            w = b;
+            break;
+        }
+        case Art::Panel: {
+            auto* p = new QFrame(eltern);
+            p->setFrameShape(QFrame::StyledPanel);
+            w = p;
+            break;
+        }
+        case Art::Bild: {
+            auto* l = new QLabel(text, eltern);
+            l->setFrameShape(QFrame::Box);
+            w = l;
+            break;
+        }
+        }
+        w->setObjectName(name);
+        w->setGeometry(s.x, s.y, s.b, s.h);
+        const QString hinweis = QString::fromUtf8(s.hinweis);
+        if (!hinweis.isEmpty()) w->setToolTip(hinweis);
+        w->setProperty("zqFeld", name);
+        w->installEventFilter(this);
+        steuer_.insert(name, w);
+    }
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, 356, 640, 24);
+
+    auto* ok = static_cast<QPushButton*>(steuer(QStringLiteral("druckOK")));
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { druckOKClick(); });
+    connect(static_cast<QPushButton*>(steuer(QStringLiteral("Abbrechen"))), &QPushButton::clicked, this,
+            [this] { Ausfuehren([this] { AbbrechenClick(); }); });
+    connect(static_cast<QToolButton*>(steuer(QStringLiteral("SpeedButton1"))), &QToolButton::clicked, this,
+            [this] { SpeedButton1Click(); });
+    connect(static_cast<QToolButton*>(steuer(QStringLiteral("SpeedButton2"))), &QToolButton::clicked, this,
+            [this] { Ausfuehren([this] { schliessen(); }); });
+    connect(static_cast<QToolButton*>(steuer(QStringLiteral("SpeedButton3"))), &QToolButton::clicked, this,
+            [this] { SpeedButton3Click(); });
+    connect(static_cast<QToolButton*>(steuer(QStringLiteral("KostenstellenSpeedButton"))), &QToolButton::clicked,
+            this, [this] { KostenstellenSpeedButtonClick(); });
+    connect(static_cast<QPushButton*>(steuer(QStringLiteral("DZButton"))), &QPushButton::clicked, this,
+            [this] { DZButtonClick(); });
+    connect(static_cast<QPushButton*>(steuer(QStringLiteral("AufloesHilfeButton"))), &QPushButton::clicked, this,
+            [this] { AufloesHilfeClick(); });
+    // check boxes: the click handler runs on every change of state, also by the program
+    connect(static_cast<QCheckBox*>(steuer(QStringLiteral("ELDADateiCheckBox"))), &QCheckBox::toggled, this,
+            [this] { ELDADateiCheckBoxClick(); });
+    connect(static_cast<QCheckBox*>(steuer(QStringLiteral("CheckBox1"))), &QCheckBox::toggled, this,
+            [this] { CheckBox1Click(); });
+}
+
+QWidget* TDruOptForm::steuer(const QString& name) const { return steuer_.value(name); }
+
+// ---- DruOptFenster ------------------------------------------------------------------------
+
+QString TDruOptForm::text(const QString& name) const {
+    QWidget* w = steuer(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    return {};
+}
+
+void TDruOptForm::setzeText(const QString& name, const QString& text) {
+    QWidget* w = steuer(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable()) c->setEditText(text);
+        else c->setCurrentIndex(c->findText(text));
+    } else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+}
+
+bool TDruOptForm::angehakt(const QString& name) const {
+    auto* b = qobject_cast<QAbstractButton*>(steuer(name));
+    return b && b->isChecked();
+}
+
+void TDruOptForm::setzeAngehakt(const QString& name, bool an) {
+    if (auto* b = qobject_cast<QAbstractButton*>(steuer(name))) b->setChecked(an);
+}
+
+bool TDruOptForm::sichtbar(const QString& name) const {
+    QWidget* w = steuer(name);
+    return w && w->isVisibleTo(this);
+}
+
+void TDruOptForm::setzeSichtbar(const QString& name, bool an) {
+    if (QWidget* w = steuer(name)) w->setVisible(an);
+}
+
+void TDruOptForm::setzePosition(const QString& name, int links, int oben) {
+    if (QWidget* w = steuer(name)) w->move(links < 0 ? w->x() : links, oben);
+}
+
+int TDruOptForm::auswahl(const QString& name) const {
+    auto* c = qobject_cast<QComboBox*>(steuer(name));
+    return c ? c->currentIndex() : -1;
+}
+
+void TDruOptForm::setzeStatus(const QString& text) {
+    if (text.isEmpty()) StatusBar1->clearMessage();
+    else StatusBar1->showMessage(text);
+}
+
+void TDruOptForm::zeigen() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TDruOptForm::schliessen() {
+    FormClose();
+    hide();
+}
+
+void TDruOptForm::verstecken(const QStringList& namen) {
+    for (const QString& n : namen) setzeSichtbar(n, false);
+}
+
+void TDruOptForm::AbbrechenClick() {
+    verstecken(NurBeimAbbrechen);
+    verstecken(BerichtsspezifischImmer);
+    setzeText(QStringLiteral("ELDADateiCheckBox"), EldaBeschriftung);
+    schliessen();
+}
+
+void TDruOptForm::VersteckeOptionen() {
+    verstecken(BerichtsspezifischImmer);
+    setzeText(QStringLiteral("ELDADateiCheckBox"), EldaBeschriftung);
+}
+
+// ---- creation, show, close ----------------------------------------------------------------
+
+void TDruOptForm::FormCreate() {
+    auto* anzahl = static_cast<QComboBox*>(steuer(QStringLiteral("DGAAnzMitarbCBox")));
+    for (int i = 0; i <= 200; ++i) anzahl->addItem(QString::number(i));
+    anzahl->setEditText(QStringLiteral("1"));
+    verstecken({QStringLiteral("DGAabzugEdit"), QStringLiteral("DGAabzugLabel"), QStringLiteral("befreitDGA"),
+                QStringLiteral("Label2"), QStringLiteral("vonTagEdit"), QStringLiteral("bisTagEdit")});
+    setzeAngehakt(QStringLiteral("DatumVorschlagenCheckBox"), true);
+    if (angehakt(QStringLiteral("DatumVorschlagenCheckBox"))) {
+        setzeText(QStringLiteral("AbfrageMonatVonEdit"), QStringLiteral("1"));
+        setzeText(QStringLiteral("AbfrageMonatBisEdit"), QStringLiteral("1"));
+        setzeText(QStringLiteral("AbfrageJahrEdit"), QString::number(VorschlagJahr()));
+    }
+    setzeText(QStringLiteral("DBedit"), QStringLiteral("4,5"));
+    setzeText(QStringLiteral("DZedit"), QStringLiteral("0,42"));
+    setzeText(QStringLiteral("KommunalstEdit"), QStringLiteral("3"));
+    setzeAngehakt(QStringLiteral("DGACheckBox"), true);
+    setzeAngehakt(QStringLiteral("ELDADateiCheckBox"), true);
+    setzeAngehakt(QStringLiteral("KontierungCheckBox"), true);
+    setzeAngehakt(QStringLiteral("LohnartenDetailCheckBox"), true);
+    verstecken(NurBeimAbbrechen);
+    verstecken(BerichtsspezifischImmer);
+    verstecken(BeimSchliessen);
+    verstecken(BeimErzeugenVersteckt);
+    auto* elda = static_cast<QComboBox*>(steuer(QStringLiteral("ELDASatzartComboBox")));
+    elda->addItems({QStringLiteral("Beitragsnachweisung"), QStringLiteral("Nachtrag/Gutschrift Beitragsnachweisung"),
+                    QStringLiteral("Storno Beitragsnachweisung"),
+                    QStringLiteral("Storno Nachtrag/Gutschrift Beitragsnachw.")});
+    elda->setCurrentIndex(0);
+    auto* lz = static_cast<QComboBox*>(steuer(QStringLiteral("LohnzettelSatzartComboBox")));
+    lz->addItems({QStringLiteral("Lohnzettel"), QStringLiteral("Storno Lohnzettel, Korrektur"),
+                  QStringLiteral("Fehlerindikator = LZ Finanz ohne Fehlerhinweis übernehmen")});
+    lz->setCurrentIndex(0);
+}
+
+void TDruOptForm::FormShow() {
+    setzeText(QStringLiteral("AufloesAbgEdit"), QStringLiteral("0,00"));
+    if (!angehakt(QStringLiteral("ELDADateiCheckBox")))
+        verstecken({QStringLiteral("ELDASatzartComboBox"), QStringLiteral("ELDASatzartLabel"),
+                    QStringLiteral("ELDATestDatenCheckBox")});
+}
+
+void TDruOptForm::FormClose() { verstecken(BeimSchliessen); }
+
+void TDruOptForm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) Ausfuehren([this] { FormShow(); });
+}
+
+void TDruOptForm::closeEvent(QCloseEvent* e) {
+    Ausfuehren([this] { FormClose(); });
+    e->accept();
+}
+
+// ---- field handlers -----------------------------------------------------------------------
+
+void TDruOptForm::FeldGeaendert(const QString& name) {
+    Ausfuehren([&] {
+        const Steuerelement* s = eintrag(name);
+        if (!s) return;
+        const QString alt = text(name);
+        switch (s->filter) {
+        case Filter::Keiner:
+            return;
+        case Filter::Ziffern:
+            setzeText(name, NurZiffern(alt));
+            return;
+        case Filter::ZiffernOderLeer:
+            setzeText(name, ZiffernOderLeerBereinigt(alt));
+            return;
+        case Filter::Zahlzeichen:
+            setzeText(name, NurZahlzeichen(alt));
+            return;
+        case Filter::Jahr:
+            setzeText(name, JahrKlemmen(NurZiffern(alt)));
+            return;
+        case Filter::MonatVon:
+            // filtered and copied into the last month only while the period is proposed
+            if (angehakt(QStringLiteral("DatumVorschlagenCheckBox"))) {
+                setzeText(name, NurZiffern(alt));
+                setzeText(QStringLiteral("AbfrageMonatBisEdit"), text(name));
+            }
+            return;
+        case Filter::Kostenstelle: {
+            const QString neu = ZiffernOderLeerBereinigt(alt);
+            setzeText(name, neu);
+            // a statement restricted to one cost centre writes no filing file
+            if (!neu.isEmpty()) setzeAngehakt(QStringLiteral("ELDADateiCheckBox"), false);
+            return;
+        }
+        }
+    });
+}
+
+void TDruOptForm::FeldBetreten(const QString& name) {
+    if (name == u"druckOK") {
+        setzeStatus({});
+        return;
+    }
+    if (name == u"AufloesAbgEdit") {
+        setzeStatus(AufloesHinweis);
+        return;
+    }
+    const Steuerelement* s = eintrag(name);
+    if (s && s->hinweisZeigen) setzeStatus(QStringLiteral("Hinweis: ") + QString::fromUtf8(s->hinweis));
+}
+
+void TDruOptForm::FeldVerlassen(const QString& name) {
+    const Steuerelement* s = eintrag(name);
+    if (!s || s->ausgang == Ausgang::Keiner || verlassenLaeuft_) return;
+    verlassenLaeuft_ = true;
+    Ausfuehren([&] {
+        switch (s->ausgang) {
+        case Ausgang::Keiner:
+            break;
+        case Ausgang::Dezimaltest:
+            DezimalPruefen(text(name));
+            break;
+        case Ausgang::Betrag:
+            setzeText(name, BetragBeimVerlassen(text(name)));
+            break;
+        case Ausgang::LeerWirdNull:
+            if (text(name).isEmpty()) setzeText(name, QStringLiteral("0"));
+            break;
+        }
+    });
+    verlassenLaeuft_ = false;
+}
+
+bool TDruOptForm::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        const QString name = o->property("zqFeld").toString();
+        if (!name.isEmpty()) {
+            if (e->type() == QEvent::FocusIn) {
+                FeldBetreten(name);
+            } else {
+                // a message box or a popup taking the activation is no leaving of the field
+                const auto grund = static_cast<QFocusEvent*>(e)->reason();
+                if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) FeldVerlassen(name);
+            }
+        }
+    }
+    if (e->type() == QEvent::MouseButtonRelease && o == steuer(QStringLiteral("AuslandstaetHilfeLabel")))
+        AuslandstaetHilfeLabelClick();
+    return QWidget::eventFilter(o, e);
+}
+
+void TDruOptForm::ELDADateiCheckBoxClick() {
+    Ausfuehren([this] {
+        const QStringList art = {QStringLiteral("ELDASatzartComboBox"), QStringLiteral("ELDASatzartLabel"),
+                                 QStringLiteral("ELDATestDatenCheckBox")};
+        if (angehakt(QStringLiteral("ELDADateiCheckBox"))) {
+            if (text(QStringLiteral("DruckErgebnis")) == u"Beitragsnachweisung")
+                for (const QString& n : art) setzeSichtbar(n, true);
+        } else {
+            verstecken(art);
+        }
+    });
+}
+
+void TDruOptForm::CheckBox1Click() { ExportFuerExcel = angehakt(QStringLiteral("CheckBox1")); }
+
+void TDruOptForm::SpeedButton1Click() {
+    Ausfuehren([] { shell().Oeffnen(QStringLiteral("ZQ_Handbuch.pdf")); });
+}
+
+void TDruOptForm::SpeedButton3Click() {
+    Ausfuehren([this] {
+        setzeStatus(QStringLiteral("Hinweis: Standort-Daten bearbeiten"));
+        shell().Starten(QStringLiteral("Tovalin.exe"), {Dienstgeberkennung});
+    });
+}
+
+void TDruOptForm::KostenstellenSpeedButtonClick() {
+    Ausfuehren([this] {
+        setzeStatus(QStringLiteral("Hinweis: Kostenstellen bearbeiten"));
+        shell().Starten(QStringLiteral("Brenvik.exe"), {Dienstgeberkennung});
+    });
+}
+
+void TDruOptForm::DZButtonClick() {
+    Ausfuehren([] {
+        if (DZTabelleZeigen) DZTabelleZeigen();
+        else dialoge().Nachricht(BerichtNichtVerfuegbarMeldung());
+    });
+}
+
+void TDruOptForm::AuslandstaetHilfeLabelClick() {
+    Ausfuehren([] { dialoge().Nachricht(AuslandHilfe); });
+}
+
+void TDruOptForm::AufloesHilfeClick() {
+    Ausfuehren([] { dialoge().Nachricht(AufloesHilfeText()); });
+}
+
+// ---- OK -----------------------------------------------------------------------------------
+
+void TDruOptForm::druckOKClick() {
+    Ausfuehren([this] {
+        // 1. clean every field once more
+        for (const char* n : {"KommunalstEdit", "DBedit", "DZedit", "DGAAnzMitarbCBox", "Wochen", "DGAabzugEdit",
+                              "DGABeitrag", "befreitDGA", "MalusArbEdit", "MalusAngEdit", "unbezUrlEdit"})
+            setzeText(QLatin1String(n), NurZahlzeichen(text(QLatin1String(n))));
+        const QString jahr = QStringLiteral("AbfrageJahrEdit");
+        setzeText(jahr, JahrKlemmen(NurZiffern(text(jahr))));
+        for (const char* n : {"vonTagEdit", "AbfrageMonatVonEdit", "bisTagEdit", "AbfrageMonatBisEdit",
+                              "AnzMalusArbEdit", "AnzMalusAngEdit", "ZeilenEdit"})
+            setzeText(QLatin1String(n), NurZiffern(text(QLatin1String(n))));
+        for (const char* n : {"nurStandortEdit", "nurEinePersNrEdit", "KostenstelleEdit"})
+            setzeText(QLatin1String(n), ZiffernOderLeerBereinigt(text(QLatin1String(n))));
+
+        // an impossible period or a number the report cannot read: the message, the window
+        // stays open and nothing is written
+        if (!DruckEingabenPruefen(*this)) return;
+
+        // 2. and 3. the option files
+        QStringList werte;
+        for (const QString& n : DruOptFelder) werte << text(n);
+        OptionsdateiSchreiben(DruOptDateiname(Dienstgeberkennung), werte);
+        if (sichtbar(QStringLiteral("DGAAnzMitarbCBox"))) {
+            QStringList dga;
+            for (const QString& n : DGADruOptFelder) dga << text(n);
+            OptionsdateiSchreiben(DGADruOptDateiname(Dienstgeberkennung, text(jahr),
+                                                     text(QStringLiteral("AbfrageMonatVonEdit"))),
+                                  dga);
+        }
+
+        // 4. empty the report work file; the report runs anyway
+        try {
+            BerichtText::leeren();
+        } catch (const std::exception&) {
+            dialoge().Nachricht(BerichtNichtErstellbarMeldung());
+        }
+
+        // 5.
+        druckOptionOK(*this);
+    });
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The report options window "Optionen für Bericht": one window in which every report is
+// parameterised. Created once; the report launchers prepare and show it (modeless), OK saves
+// the options and runs the dispatcher. Built from one control table.
+#include "reports/DruOptFenster.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+
+class TDruOptForm : public QWidget, public DruOptFenster {
+public:
+    explicit TDruOptForm(QWidget* parent = nullptr);
+    ~TDruOptForm() override;
+
+    // ---- DruOptFenster ----
+    QString text(const QString& name) const override;
+    void setzeText(const QString& name, const QString& text) override;
+    bool angehakt(const QString& name) const override;
+    void setzeAngehakt(const QString& name, bool an) override;
+    bool sichtbar(const QString& name) const override;
+    void setzeSichtbar(const QString& name, bool an) override;
+    void setzePosition(const QString& name, int links, int oben) override;
+    int auswahl(const QString& name) const override;
+    void setzeStatus(const QString& text) override;
+    void zeigen() override;
+    void schliessen() override;
+    void AbbrechenClick() override;
+    void VersteckeOptionen() override;
+
+    // ---- handlers ----
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void druckOKClick();
+    // the change handler of a field after the user's typing (the field's filter)
+    void FeldGeaendert(const QString& name);
+    // entering a field: its hint in the status bar
+    void FeldBetreten(const QString& name);
+    // leaving a field: its exit rule (amount formatting, decimal test, empty line count)
+    void FeldVerlassen(const QString& name);
+    void ELDADateiCheckBoxClick();
+    void CheckBox1Click();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void KostenstellenSpeedButtonClick();
+    void DZButtonClick();
+    void AuslandstaetHilfeLabelClick();
+    void AufloesHilfeClick();
+
+    QWidget* steuer(const QString& name) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void aufbauen();
+    void verstecken(const QStringList& namen);
+
+    QHash<QString, QWidget*> steuer_;
+    QStatusBar* StatusBar1 = nullptr;
+    // a message box taking the activation must not run a leave rule again
+    bool verlassenLaeuft_ = false;
+};
+
+// the state-rate window of the DZ button lives with the levy dialogs; unset: a message
+extern std::function<void()> DZTabelleZeigen;
