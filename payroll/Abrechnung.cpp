@@ -1,12 +1,16 @@
 #include "payroll/Abrechnung.h"
 
 #include "editions/Ausgabeparameter.h"
+#include "editions/Beitragssatztabelle.h"
 #include "platform/Dialoge.h"
+#include "payroll/Lohnsteuer.h"
 #include "platform/Fehler.h"
 #include "store/Abrechnungsdatei.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
+#include "store/Zahlen.h"
+#include "store/Routinen.h"
 #include "store/Satzdatei.h"
 
 #include <QtEndian>
@@ -36,7 +40,41 @@ constexpr long double NachtZuschlagUeberwiegend = 540.0L;
 constexpr long double MVSatz = 1.53L;  // employee-provision contribution in per cent
 constexpr long double Prozent = 0.01L;
 
+// the same in both editions
+constexpr long double NKandTagesmindest = 75.24L;  // daily minimum base of group "NKand"
+constexpr long double SatzKU = 0.5L;               // employee shares of the levies, in per cent
+constexpr long double SatzWF = 0.5L;
+constexpr long double SatzLK = 0.75L;
+constexpr long double SatzSW = 0.7L;
+constexpr long double AMPFGSaetze[3] = {3.0L, 2.0L, 1.0L};
+constexpr long double AMPFGSaetzeLehrlinge[3] = {1.2L, 0.2L, 0.0L};
+constexpr long double ZwanzigProzent = 20.0L;      // cap of the employee's regular share
+constexpr long double SZFreibetrag = 620.0L;       // special-payment tax allowance a year
+constexpr long double SechstelGrenze = 2100.0L;    // sixth up to which special payments are tax-free
+constexpr long double SZSteuersatz = 6.0L;
+
 const QString NullBetrag = QStringLiteral("0,00");
+const QString NKand = QStringLiteral("NKand");
+
+const QString ZwanzigProzentMeldung = QStringLiteral(
+    "Sonderfall zur Berechnung der Versichertenanteile (SV darf 20 % der Geldbezüge nicht überschreiten ...) "
+    "wurde berücksichtigt!");
+
+// groups that may get the low-income reduction, and the apprentice groups among them
+const char* const AMPFGGruppen[] = {
+    "N23a", "D3u", "A3lu", "A3u", "A1",  "J1",  "A1l", "J1l", "D1",  "D1p", "D3pu",
+    "Y1",   "Y1p", "L1r",  "M1r", "J1r", "Y1r", "N21r", "S21r", "A11l", "A11", "A8y",
+    "A3y",  "A8v", "A3v",  "D8l", "D3l", "D8b", "D3b", "D8w", "D7l", "D4l", "D3w",
+};
+const char* const Lehrlingsgruppen[] = {"A3z", "A3x", "D3z", "D3x", "D3j"};
+
+bool inListe(const QString& g, const char* const* anfang, const char* const* ende) {
+    return std::any_of(anfang, ende, [&g](const char* c) { return g == QLatin1StringView(c); });
+}
+
+bool istLehrlingsgruppe(const QString& g) {
+    return Parameter().Lehrlingsgruppen && inListe(g, std::begin(Lehrlingsgruppen), std::end(Lehrlingsgruppen));
+}
 
 const QString StundenlohnMeldung = QStringLiteral(
     "ACHTUNG: Ab Version 2004 muss für Arbeiter der Stundenlohn im Feld \"Gehalt/Std-Lohn\" erfasst werden. "
@@ -181,12 +219,34 @@ void ErgebnisfelderLeeren(PersFormModell& m) {
 // ---------------------------------------------------------------------------------------------
 // the steps
 
+bool AMPFGGruppe(const PersFormModell& m) {
+    const QString& g = m.text(PF::BeitragsgruppeComboBox);
+    return inListe(g, std::begin(AMPFGGruppen), std::end(AMPFGGruppen)) || istLehrlingsgruppe(g);
+}
+
 void Abrechnung::berechnen() {
     vorbereiten();
     bruttobezuege();
     jahressechstelBerechnen();
     sonderzahlungenAufteilen();
     bruttoGesamtUndBMVG();
+    svFreibetrag();
+    sonderzahlungsHoechstwerte();
+    beitragsgrundlage();
+    beitragsgrundlageSZ();
+    anteilfelderNullen();
+    beitragssaetze();
+    dienstnehmeranteile();
+    ampfg();
+    zwanzigProzentRegel();
+    svAbzug();
+    steuerfreieBetraege();
+    lohnsteuergrundlage();
+    sonderzahlungsFreibetrag();
+    lohnsteuer();
+    sonderzahlungsSteuer();
+    pendlerEuro();
+    nettoUndAuszahlung();
 }
 
 void Abrechnung::vorbereiten() {
@@ -200,6 +260,9 @@ void Abrechnung::vorbereiten() {
     ErgebnisfelderLeeren(m_);
     Gehaltsanteil = 0;
     Nachtbetrag = 0;
+    GedeckelteGrundlage = 0;
+    SZSVfreiDifferenz = 0;
+    AMPFGVerhaeltnis = 1;
     // 5
     m_.setText(PF::SachbezuegeAbreEdit, m_.text(PF::SachbezuegeEdit));
 }
@@ -354,6 +417,364 @@ void Abrechnung::bruttoGesamtUndBMVG() {
                    (m_.zahl(PF::BruttoGesamtEdit) + m_.zahl(PF::SachbezuegeEdit)) * MVSatz * Prozent);
     }
     // only BMVGcheckBox ticked: the entered amount stays
+}
+
+// ---------------------------------------------------------------------------------------------
+// social insurance
+
+namespace {
+
+// the employee's total of regular pay; the 2015 edition keeps the e-card fee inside it
+long double svDienstnehmerSumme(const PersFormModell& m) {
+    long double summe = m.zahl(PF::BetragDNAnteilEdit) + m.zahl(PF::DN_KU_Edit) + m.zahl(PF::DN_WF_Edit)
+                        + m.zahl(PF::DN_LK_Edit);
+    if (Parameter().ECardImSVGesamt) summe += m.zahl(PF::ServiceEntgelt_eCardEdit);
+    return summe + m.zahl(PF::DN_SW_Edit);
+}
+
+// a written amount that came out negative becomes "0,00"
+void nichtNegativ(PersFormModell& m, PF f) {
+    if (m.zahl(f) < 0) m.setText(f, NullBetrag);
+}
+
+// the base before part-time retirement, when its text kept to number characters is a number
+// above 0; otherwise 0
+long double vorAltersteilzeit(const PersFormModell& m) {
+    const QString t = NurZahlzeichen(m.text(PF::beitrGrundlVorAltZeilzEdit));
+    try {
+        const long double b = TextZuZahl(t);
+        return b > 0 ? b : 0.0L;
+    } catch (const KonvertierungsFehler&) {
+        return 0;
+    }
+}
+
+// the reduction step of a base: group name and rate, or false without a step
+bool ampfgStufe(long double b, bool lehrling, QString& gruppe, long double& satz) {
+    const long double* grenzen = Parameter().AMPFGStufen;
+    static const char* const namen[3] = {"N25a", "N25b", "N25c"};
+    static const char* const lehrlingsnamen[3] = {"N25d", "N25e", "N25c"};
+    if (b <= 0) return false;
+    for (int i = 0; i < 3; ++i) {
+        if (b <= grenzen[i]) {
+            gruppe = QString::fromLatin1(lehrling ? lehrlingsnamen[i] : namen[i]);
+            satz = lehrling ? AMPFGSaetzeLehrlinge[i] : AMPFGSaetze[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void Abrechnung::svFreibetrag() {
+    m_.setZahl(PF::SVFreibetragEdit, m_.zahl(PF::SVFreibetrEdit) + LohnartenSVFrei);
+}
+
+void Abrechnung::sonderzahlungsHoechstwerte() {
+    const long double grenze = Parameter().HBGLSonderzahlungenJahr;
+    const long double s = m_.zahl(PF::SummeSonderZlgEdit);
+    const long double ueber = m_.zahl(PF::SueberschreitungEdit);
+    const long double innerh = m_.zahl(PF::InnerhSechstelEdit);
+
+    // measured with all earlier special payments and this month's SV-free one
+    long double g = std::max(G6(s + ueber + innerh - grenze), 0.0L);
+    SZUeberHBGLGesamt = G6(std::min(g, ueber));
+
+    // measured with the earlier SV-liable ones and this month's SV-free one
+    g = std::max(G6(m_.zahl(PF::SZSVfreiEdit) + SonderzahlungenBisher + ueber + innerh - grenze), 0.0L);
+    ueberMaxSVBeitrGrdlSZUeberJSechstel_SV = G6(std::min(g, ueber));
+}
+
+void Abrechnung::beitragsgrundlage() {
+    const Ausgabeparameter& p = Parameter();
+    const bool nkand = m_.text(PF::BeitragsgruppeComboBox) == NKand;
+    auto tage = [this] { return m_.ganzzahl(PF::TageMaxSV); };
+
+    long double b = G6(m_.zahl(PF::BruttoEdit) - m_.zahl(PF::SVFreibetragEdit) + m_.zahl(PF::SachbezuegeAbreEdit));
+    if (m_.angehakt(PF::freierDNcheckBox)) {
+        if (b > p.HBGLFreierDNMonat) {
+            if (!nkand) b = G6(p.HBGLFreierDNMonat);
+            m_.setText(PF::fiktiveBMGedit, NullBetrag);
+        } else {
+            long double f = std::max(G6(m_.zahl(PF::beitrGrundlVorAltZeilzEdit) - b), 0.0L);
+            if (b + f > p.HBGLFreierDNMonat) f = G6(p.HBGLFreierDNMonat - b);
+            m_.setZahl(PF::fiktiveBMGedit, f);
+        }
+    } else {
+        const long double decke = tage() * p.HBGLTag;
+        if (decke < b) {
+            if (!nkand) b = G6(decke);
+            m_.setText(PF::fiktiveBMGedit, NullBetrag);
+        } else {
+            long double f = std::max(G6(m_.zahl(PF::beitrGrundlVorAltZeilzEdit) - b), 0.0L);
+            // the fixed monthly ceiling, not the days' one
+            if (tage() * p.HBGLTag < b + f) f = G6(p.HBGLMonat - b);
+            m_.setZahl(PF::fiktiveBMGedit, f);
+        }
+    }
+    if (nkand) {
+        const long double mindest = tage() * NKandTagesmindest;
+        if (mindest > b) b = G6(mindest);
+    }
+
+    SZSVfreiDifferenz = std::max(
+        G6(m_.zahl(PF::SZSVfreiEdit) - m_.zahl(PF::InnerhSechstelSVfreiEdit) - SZUeberHBGLGesamt), 0.0L);
+    b = G6(b + m_.zahl(PF::SueberschreitungEdit) - ueberMaxSVBeitrGrdlSZUeberJSechstel_SV - SZSVfreiDifferenz);
+    SZUeberHBGLDifferenz = G6(SZUeberHBGLGesamt - ueberMaxSVBeitrGrdlSZUeberJSechstel_SV);
+    b = std::max(b, 0.0L);
+    m_.setZahl(PF::SVBeitragsgrundlageEdit, b);
+    GedeckelteGrundlage = b;
+    KUWFbasisSzUeberSechstel = G6(SZUeberHBGLGesamt - ueberMaxSVBeitrGrdlSZUeberJSechstel_SV
+                                  + m_.zahl(PF::SueberschreitungEdit));
+}
+
+void Abrechnung::beitragsgrundlageSZ() {
+    const long double grenze = Parameter().HBGLSonderzahlungenJahr;
+    const long double s = m_.zahl(PF::SummeSonderZlgEdit);
+    const long double innerh = m_.zahl(PF::InnerhSechstelEdit);
+    long double bsz = innerh;
+    if (s + innerh + m_.zahl(PF::SueberschreitungEdit) > grenze) {
+        if (grenze - s > 0 && innerh > 0) {
+            bsz = std::min(innerh, G6(grenze - s));
+        } else {
+            bsz = 0;
+            KUWFbasisSzUeberSechstel = G6(SZUeberHBGLGesamt - ueberMaxSVBeitrGrdlSZUeberJSechstel_SV
+                                          + m_.zahl(PF::SueberschreitungEdit) - SZSVfreiDifferenz);
+        }
+    }
+    m_.setZahl(PF::SVBeitragsGrundlageSonderzahlungEdit, bsz);
+}
+
+void Abrechnung::anteilfelderNullen() {
+    static const PF felder[] = {
+        PF::DNAnteilEdit, PF::DGAnteilEdit,     PF::BetragDNAnteilEdit, PF::DN_KU_Edit,
+        PF::DN_WF_Edit,   PF::DN_LK_Edit,       PF::DN_SW_Edit,         PF::SV_DN_GesamtEdit,
+        PF::DN_LK_SZ_Edit, PF::DN_SW_SZ_Edit,   PF::SV_DN_SZ_GesamtEdit,
+    };
+    for (PF f : felder) m_.setText(f, NullBetrag);
+}
+
+void Abrechnung::beitragssaetze() {
+    const Beitragssatz s = Parameter().Beitragssaetze->Suchen(m_.text(PF::BeitragsgruppeComboBox));
+    if (s.Gruppe.empty()) return;  // an unknown group keeps 0 and 0
+    m_.setZahl(PF::DGAnteilEdit, s.Dienstgeber);
+    m_.setZahl(PF::DNAnteilEdit, s.Dienstnehmer);
+}
+
+void Abrechnung::dienstnehmeranteile() {
+    // 1: the share by group rate
+    m_.setZahl(PF::BetragDNAnteilEdit, m_.zahl(PF::DNAnteilEdit) * m_.zahl(PF::SVBeitragsgrundlageEdit) * Prozent);
+
+    // 2: chamber levy, on the base before part-time retirement when there is one
+    if (m_.angehakt(PF::KU)) {
+        m_.setZahl(PF::DN_KU_Edit, (ueberMaxSVBeitrGrdlSZUeberJSechstel_SV + m_.zahl(PF::SVBeitragsgrundlageEdit)
+                                    - KUWFbasisSzUeberSechstel) * SatzKU * Prozent);
+        const long double vorAlt = vorAltersteilzeit(m_);
+        if (vorAlt > 0)
+            m_.setZahl(PF::DN_KU_Edit,
+                       (ueberMaxSVBeitrGrdlSZUeberJSechstel_SV + vorAlt - KUWFbasisSzUeberSechstel) * SatzKU * Prozent);
+    }
+
+    // 3: housing fund; group "NKand" is capped only now
+    if (m_.text(PF::BeitragsgruppeComboBox) == NKand) {
+        const long double decke = m_.ganzzahl(PF::TageMaxSV) * Parameter().HBGLTag;
+        if (decke < GedeckelteGrundlage) {
+            GedeckelteGrundlage = G6(decke);
+            m_.setZahl(PF::SVBeitragsgrundlageEdit, GedeckelteGrundlage);
+        }
+        if (m_.angehakt(PF::WF))
+            m_.setZahl(PF::DN_WF_Edit, (GedeckelteGrundlage - KUWFbasisSzUeberSechstel) * SatzWF * Prozent);
+    } else if (m_.angehakt(PF::WF)) {
+        m_.setZahl(PF::DN_WF_Edit, (ueberMaxSVBeitrGrdlSZUeberJSechstel_SV + m_.zahl(PF::SVBeitragsgrundlageEdit)
+                                    - KUWFbasisSzUeberSechstel) * SatzWF * Prozent);
+        const long double vorAlt = vorAltersteilzeit(m_);
+        if (vorAlt > 0)
+            m_.setZahl(PF::DN_WF_Edit,
+                       (ueberMaxSVBeitrGrdlSZUeberJSechstel_SV + vorAlt - KUWFbasisSzUeberSechstel) * SatzWF * Prozent);
+    }
+
+    // 4 to 6
+    if (m_.angehakt(PF::LK)) m_.setZahl(PF::DN_LK_Edit, m_.zahl(PF::SVBeitragsgrundlageEdit) * SatzLK * Prozent);
+    if (m_.angehakt(PF::SW)) m_.setZahl(PF::DN_SW_Edit, m_.zahl(PF::SVBeitragsgrundlageEdit) * SatzSW * Prozent);
+    m_.setZahl(PF::SV_DN_GesamtEdit, svDienstnehmerSumme(m_));
+
+    // 7 to 10: special payments
+    m_.setZahl(PF::BetragDNAnteilSonderZEdit,
+               m_.zahl(PF::DNAnteilEdit) * m_.zahl(PF::SVBeitragsGrundlageSonderzahlungEdit) * Prozent);
+    if (m_.angehakt(PF::LK) && m_.angehakt(PF::KaerntenCheckBox))
+        m_.setZahl(PF::DN_LK_SZ_Edit, m_.zahl(PF::SVBeitragsGrundlageSonderzahlungEdit) * SatzLK * Prozent);
+    if (m_.angehakt(PF::SW))
+        m_.setZahl(PF::DN_SW_SZ_Edit, m_.zahl(PF::SVBeitragsGrundlageSonderzahlungEdit) * SatzSW * Prozent);
+    m_.setZahl(PF::SV_DN_SZ_GesamtEdit, m_.zahl(PF::BetragDNAnteilSonderZEdit) + m_.zahl(PF::DN_LK_SZ_Edit)
+                                            + m_.zahl(PF::DN_SW_SZ_Edit));
+}
+
+void Abrechnung::ampfg() {
+    const bool automatisch = m_.angehakt(PF::AMPFGautoCheckBox);
+    if (!automatisch) {
+        // the amounts entered by the user count, whatever the group
+        m_.setZahl(PF::SV_DN_GesamtEdit, m_.zahl(PF::AMPFG_RueckVerrBetragEdit) + m_.zahl(PF::SV_DN_GesamtEdit));
+        m_.setZahl(PF::SV_DN_SZ_GesamtEdit,
+                   m_.zahl(PF::AMPFG_RueckVerrBetrag_SZEdit) + m_.zahl(PF::SV_DN_SZ_GesamtEdit));
+        return;
+    }
+    if (!AMPFGGruppe(m_)) {
+        m_.setText(PF::AMPFG_RueckVerrGruppeEdit, QString());
+        m_.setText(PF::AMPFG_RueckVerrGruppe_SZEdit, QString());
+        m_.setText(PF::AMPFG_RueckVerrBetragEdit, QStringLiteral("0"));
+        m_.setText(PF::AMPFG_RueckVerrBetrag_SZEdit, QStringLiteral("0"));
+        m_.setText(PF::AMPFG_SVGrundlageEdit, QStringLiteral("0"));
+        m_.setText(PF::AMPFG_SVGrundlage_SZEdit, QStringLiteral("0"));
+        return;
+    }
+    const bool lehrling = istLehrlingsgruppe(m_.text(PF::BeitragsgruppeComboBox));
+
+    // regular pay
+    m_.setZahl(PF::AMPFG_SVGrundlageEdit,
+               m_.zahl(PF::BruttoEdit) + m_.zahl(PF::SachbezuegeAbreEdit) - m_.zahl(PF::SVFreibetragEdit));
+    QString gruppe;
+    long double satz = 0;
+    long double b = m_.zahl(PF::AMPFG_SVGrundlageEdit);
+    if (ampfgStufe(b, lehrling, gruppe, satz)) {
+        m_.setText(PF::AMPFG_RueckVerrGruppeEdit, gruppe);
+        m_.setZahl(PF::AMPFG_RueckVerrBetragEdit, satz * Prozent * -b);
+        m_.setZahl(PF::SV_DN_GesamtEdit, m_.zahl(PF::AMPFG_RueckVerrBetragEdit) + m_.zahl(PF::SV_DN_GesamtEdit));
+    } else {
+        m_.setText(PF::AMPFG_RueckVerrGruppeEdit, QString());
+        m_.setText(PF::AMPFG_RueckVerrBetragEdit, QStringLiteral("0"));
+    }
+
+    // special payments
+    m_.setText(PF::AMPFG_SVGrundlage_SZEdit, m_.text(PF::SonderzahlungEdit));
+    gruppe.clear();
+    satz = 0;
+    b = m_.zahl(PF::AMPFG_SVGrundlage_SZEdit);
+    if (!ampfgStufe(b, lehrling, gruppe, satz)) {
+        m_.setText(PF::AMPFG_RueckVerrGruppe_SZEdit, QString());
+        m_.setText(PF::AMPFG_RueckVerrBetrag_SZEdit, QStringLiteral("0"));
+        return;
+    }
+    m_.setText(PF::AMPFG_RueckVerrGruppe_SZEdit, gruppe);
+    m_.setZahl(PF::AMPFG_RueckVerrBetrag_SZEdit, satz * Prozent * -b);
+    m_.setZahl(PF::SV_DN_SZ_GesamtEdit,
+               m_.zahl(PF::AMPFG_RueckVerrBetrag_SZEdit) + m_.zahl(PF::SV_DN_SZ_GesamtEdit));
+    ampfgSonderzahlungVerschieben();
+}
+
+void Abrechnung::ampfgSonderzahlungVerschieben() {
+    const bool negativ = m_.zahl(PF::SV_DN_SZ_GesamtEdit) < 0;
+    bool verschieben = negativ;
+    if (Parameter().AMPFGSonderzahlungAnteilig) {
+        // the part of the reduction that belongs to the payments above the sixth goes with the
+        // regular pay, where those payments are taxed and insured
+        const long double innerh = m_.zahl(PF::InnerhSechstelEdit);
+        const long double ueber = m_.zahl(PF::SueberschreitungEdit);
+        if (innerh != 0 && ueber != 0) {
+            const long double summe = ueber + innerh;
+            // amounts of opposite sign that cancel out leave no share to take: the whole
+            // reduction stays with the regular pay
+            AMPFGVerhaeltnis = summe != 0 ? G6(ueber / summe) : 1.0L;
+            verschieben = true;
+        }
+    }
+    if (!verschieben) return;
+    const long double r = m_.zahl(PF::AMPFG_RueckVerrBetrag_SZEdit);
+    m_.setZahl(PF::SV_DN_GesamtEdit, AMPFGVerhaeltnis * r + m_.zahl(PF::SV_DN_GesamtEdit));
+    m_.setZahl(PF::SV_DN_SZ_GesamtEdit, m_.zahl(PF::SV_DN_SZ_GesamtEdit) - AMPFGVerhaeltnis * r);
+}
+
+void Abrechnung::zwanzigProzentRegel() {
+    const long double grenze = m_.zahl(PF::BruttoEdit) * ZwanzigProzent * Prozent;
+    const long double anteil = m_.zahl(PF::BetragDNAnteilEdit) + m_.zahl(PF::AMPFG_RueckVerrBetragEdit)
+                               + m_.zahl(PF::AMPFG_RueckVerrBetrag_SZEdit);
+    if (!(anteil > grenze && m_.zahl(PF::SachbezuegeAbreEdit) > m_.zahl(PF::SueberschreitungEdit))) return;
+    dialoge().Nachricht(ZwanzigProzentMeldung);
+    m_.setZahl(PF::BetragDNAnteilEdit, m_.zahl(PF::BruttoEdit) * ZwanzigProzent * Prozent);
+    // formed anew: the reduction of regular pay is no longer in it
+    m_.setZahl(PF::SV_DN_GesamtEdit, svDienstnehmerSumme(m_));
+}
+
+void Abrechnung::svAbzug() {
+    m_.setZahl(PF::SV_AbzGesEdit,
+               m_.zahl(PF::SV_DN_GesamtEdit) + m_.zahl(PF::SV_DN_SZ_GesamtEdit) + m_.zahl(PF::SonstSZSVEdit));
+}
+
+// ---------------------------------------------------------------------------------------------
+// wage tax, net pay and payout
+
+void Abrechnung::steuerfreieBetraege() {
+    static const PF freibetraege[] = {
+        PF::FreibetragEdit,   PF::FreibetrLtMitteilgEdit, PF::NormArbeitszeitEdit, PF::LandarbFreiEdit,
+        PF::SonstSteuerfrEdit, PF::AuslandsTaetEdit,      PF::freiwillBeitrEdit,
+    };
+    long double summe = SteuerfreieZuschlaege;
+    for (PF f : freibetraege) summe += m_.zahl(f);
+    SteuerfreieZuschlaege = G6(summe);
+    m_.setZahl(PF::FreibetrEdit, SteuerfreieZuschlaege + LohnartenLstFrei);
+    m_.setZahl(PF::KrankenschEdit, m_.zahl(PF::freiwillBeitrEdit));
+}
+
+void Abrechnung::lohnsteuergrundlage() {
+    // the payments above the sixth are taxed with the regular pay
+    long double g = m_.zahl(PF::BruttoEdit) + m_.zahl(PF::SachbezuegeAbreEdit) + m_.zahl(PF::SueberschreitungEdit)
+                    - m_.zahl(PF::SV_DN_GesamtEdit) - m_.zahl(PF::FreibetrEdit);
+    // where the e-card fee is not in the contribution total, it lowers the base here
+    if (!Parameter().ECardImSVGesamt) g -= m_.zahl(PF::ServiceEntgelt_eCardEdit);
+    m_.setZahl(PF::GrundlageLSTEdit, g);
+    nichtNegativ(m_, PF::GrundlageLSTEdit);
+}
+
+void Abrechnung::sonderzahlungsFreibetrag() {
+    if (!(m_.zahl(PF::SonderzahlungEdit) > 0 || m_.zahl(PF::SZSVfreiEdit) > 0)) return;
+    // within the sixth, less the employee's social insurance on them
+    const long double t = G6(m_.zahl(PF::InnerhSechstelSVfreiEdit) + m_.zahl(PF::InnerhSechstelEdit)
+                             - m_.zahl(PF::SV_DN_SZ_GesamtEdit));
+    // "o.Freib SZ" holds in both editions: the allowance was used in an earlier employment
+    bool gewaehrt = !m_.angehakt(PF::ohneFreibSZCheckBox);
+    if (gewaehrt && Parameter().SZFreibetragMitSechstelgrenze)
+        gewaehrt = m_.zahl(PF::JahressechstelEdit) > SechstelGrenze;
+    if (gewaehrt) m_.setZahl(PF::LstFreibetragSZ, SZFreibetrag - m_.zahl(PF::SummeLstFreibetrSZEdit));
+    if (t <= SZFreibetrag && m_.zahl(PF::LstFreibetragSZ) > t) m_.setZahl(PF::LstFreibetragSZ, t);
+    nichtNegativ(m_, PF::LstFreibetragSZ);
+    m_.setZahl(PF::GrundlLstSZ, t - m_.zahl(PF::LstFreibetragSZ));
+    nichtNegativ(m_, PF::GrundlLstSZ);
+}
+
+void Abrechnung::lohnsteuer() {
+    if (!m_.angehakt(PF::LstBerechnen)) return;  // the entered amount counts
+    const bool allein = m_.angehakt(PF::Alleinverdiener) || m_.angehakt(PF::grPendlPausch);
+    const long double steuer = LohnsteuerBerechnen(allein, m_.zahl(PF::GrundlageLSTEdit),
+                                                   [this] { return int(m_.ganzzahl(PF::AnzahlKinderEdit)); });
+    m_.setZahl(PF::LohnsteuerBetragEdit, steuer);
+}
+
+void Abrechnung::sonderzahlungsSteuer() {
+    if (m_.zahl(PF::JahressechstelEdit) > SechstelGrenze) {
+        m_.setZahl(PF::LstSZ, m_.zahl(PF::GrundlLstSZ) * Prozent * SZSteuersatz);
+    } else {
+        m_.setText(PF::LstSZ, NullBetrag);
+        if (Parameter().SZFreibetragMitSechstelgrenze) m_.setText(PF::GrundlLstSZ, NullBetrag);
+    }
+}
+
+void Abrechnung::pendlerEuro() {
+    const long double jahresbetrag = m_.zahl(PF::BPEND_Edit);
+    if (jahresbetrag > 0 && m_.angehakt(PF::CheckBox32))
+        m_.setZahl(PF::SonstSZLSTEdit, jahresbetrag * (1.0L / 12.0L) * -1.0L);
+}
+
+void Abrechnung::nettoUndAuszahlung() {
+    m_.setZahl(PF::LstGesamt,
+               m_.zahl(PF::LohnsteuerBetragEdit) + m_.zahl(PF::LstSZ) + m_.zahl(PF::SonstSZLSTEdit));
+    nichtNegativ(m_, PF::LstGesamt);
+    m_.setZahl(PF::NettoBetragEdit,
+               m_.zahl(PF::BruttoGesamtEdit) - m_.zahl(PF::SV_AbzGesEdit) - m_.zahl(PF::LstGesamt));
+    long double aus = m_.zahl(PF::NettoBetragEdit) + m_.zahl(PF::SpesenersatzEdit) - m_.zahl(PF::VorschussEdit)
+                      - m_.zahl(PF::ExekutionEdit) - m_.zahl(PF::KrankenschEdit);
+    // the 2015 edition has the fee in the net already
+    if (!Parameter().ECardImSVGesamt) aus -= m_.zahl(PF::ServiceEntgelt_eCardEdit);
+    m_.setZahl(PF::AuszahlungsbetragEdit, aus);
 }
 
 long double Abrechnung::bruttoBisher() {

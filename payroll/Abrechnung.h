@@ -64,13 +64,17 @@ void LeereFelderNullen(PersFormModell& m);
 // sixth is not entered by hand.
 void ErgebnisfelderLeeren(PersFormModell& m);
 
+// true when the group in BeitragsgruppeComboBox may get the low-income reduction of the
+// unemployment contribution (the apprentice groups only in an edition that has them)
+bool AMPFGGruppe(const PersFormModell& m);
+
 // One calculation. The steps run in order through berechnen(); the step groups are public so
 // that tests and the manual-sixth aid can run parts of it.
 class Abrechnung {
 public:
     Abrechnung(PersFormModell& m, FruehereAbrechnungen& quelle) : m_(m), quelle_(quelle) {}
 
-    // steps 1 to 14
+    // all steps of the month, 1 to 31
     void berechnen();
 
     void vorbereiten();                // steps 1 to 5
@@ -78,6 +82,25 @@ public:
     void jahressechstelBerechnen();    // step 12
     void sonderzahlungenAufteilen();   // step 13
     void bruttoGesamtUndBMVG();        // step 14
+    void svFreibetrag();               // step 15
+    void sonderzahlungsHoechstwerte(); // step 16
+    void beitragsgrundlage();          // step 17
+    void beitragsgrundlageSZ();        // step 18
+    void anteilfelderNullen();         // step 19
+    void beitragssaetze();             // step 20
+    void dienstnehmeranteile();        // step 21
+    void ampfg();                      // step 22
+    // step 22, 5: part of the special-payment reduction moves to regular pay
+    void ampfgSonderzahlungVerschieben();
+    void zwanzigProzentRegel();        // step 23
+    void svAbzug();                    // step 24
+    void steuerfreieBetraege();        // step 25
+    void lohnsteuergrundlage();        // step 26
+    void sonderzahlungsFreibetrag();   // step 27
+    void lohnsteuer();                 // step 28
+    void sonderzahlungsSteuer();       // step 29
+    void pendlerEuro();                // step 30
+    void nettoUndAuszahlung();         // step 31
 
     // the gross pay of the year so far: earlier records' Brutto + SachbezuegeAbre and this
     // month's BruttoEdit + SachbezuegeAbreEdit
@@ -88,6 +111,9 @@ public:
     long double KUWFbasisSzUeberSechstel = 0;
     long double Gehaltsanteil = 0;
     long double Nachtbetrag = 0;
+    long double GedeckelteGrundlage = 0;  // contribution base of regular pay after step 17
+    long double SZSVfreiDifferenz = 0;    // SV-free special payment above the sixth not in SZUeberHBGLGesamt
+    long double AMPFGVerhaeltnis = 1;     // share of the special-payment reduction moved to regular pay
 
 private:
     PersFormModell& m_;
