@@ -1,0 +1,192 @@
+// The report work file, its conversion into text, HTML and spreadsheet copies, the viewer's
+// lines with the 10000-line cap, and the viewer window offscreen.
+#include "output/Bericht.h"
+#include "output/TDruckShowForm.h"
+#include "platform/Ereignis.h"
+#include "platform/Shell.h"
+#include "store/Einstellungen.h"
+#include "store/Globale.h"
+#include "store/Text1252.h"
+#include "support/Arbeitsordner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace {
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+TEST(BerichtText, ZeilenIn1252MitCrLf) {
+    BerichtText b;
+    b.zeile(T("Größe € 1.5"));
+    b.seitenwechsel();
+    b.roh("frei\r\n");
+    b.leerzeilen(2);
+    b.text(T("ohne Ende"));
+    EXPECT_EQ(b.bytes(), QByteArray("Gr\xF6\xDF" "e \x80 1.5\r\n\f\r\nfrei\r\n\r\n\r\nohne Ende"));
+}
+
+TEST(ZeigeBerichtUmwandeln, DreiKopien) {
+    const QByteArray werk("A & <b> 1.5\r\n____ x ==== y\r\n\fSeite 2\r\nRest ohne Ende");
+    const Berichtsumwandlung u = ZeigeBerichtUmwandeln(werk, true);
+    EXPECT_EQ(u.txt, werk);
+    EXPECT_EQ(u.htm, QByteArray("<FONT FACE=\"Courier New\"><FONT SIZE=1>"
+                                "A&nbsp;&amp;&nbsp;&lt;b&gt;&nbsp;1.5\r<BR>\n"
+                                "____&nbsp;x&nbsp;====&nbsp;y\r<BR>\n"
+                                "\f<br><br><br>\fSeite&nbsp;2\r<BR>\n"
+                                "Rest&nbsp;ohne&nbsp;Ende"));
+    EXPECT_EQ(u.csv, QByteArray("A & <b> 1,5\r\n x  y\r\n\fSeite 2\r\nRest ohne Ende"));
+    // a page break shows as three blank lines; the text after the last CR is not listed
+    EXPECT_EQ(u.zeilen, QStringList({"A & <b> 1.5", "____ x ==== y", " ", " ", " ", "Seite 2"}));
+
+    // every reader stops at a character 26
+    const Berichtsumwandlung z = ZeigeBerichtUmwandeln(QByteArray("ab\r\n\x1A" "cd\r\n"), false);
+    EXPECT_EQ(z.txt, QByteArray("ab\r\n"));
+    EXPECT_EQ(z.zeilen, QStringList({"ab"}));
+    EXPECT_FALSE(z.mitCsv);
+    // umlauts of the work file come back as 1252
+    EXPECT_EQ(ZeigeBerichtUmwandeln(nach1252(T("Bezüge\r\n")), false).zeilen, QStringList({T("Bezüge")}));
+}
+
+TEST(ZeigeBerichtUmwandeln, HoechstensZehntausendZeilen) {
+    auto werk = [](int n, bool seiten) {
+        QByteArray b;
+        for (int i = 1; i <= n; ++i) {
+            if (seiten && i % 100 == 1) b += '\f';
+            b += QByteArray::number(i) + "\r\n";
+        }
+        return b;
+    };
+    const QStringList genau = ZeigeBerichtUmwandeln(werk(10000, false), false).zeilen;
+    ASSERT_EQ(genau.size(), 10000);
+    EXPECT_EQ(genau.last(), QStringLiteral("10000"));
+    for (int n : {10001, 25000}) {
+        const QStringList z = ZeigeBerichtUmwandeln(werk(n, false), false).zeilen;
+        ASSERT_EQ(z.size(), 10001) << n;
+        EXPECT_EQ(z[9999], QStringLiteral("10000"));
+        EXPECT_EQ(z[10000], MaxZeilenHinweis());
+    }
+    EXPECT_EQ(MaxZeilenHinweis(), T("Max 10.000 Zeilen darstellbar - Klicken Sie auf \"mit Textverarbeitung öffnen\" "
+                                    "um alle Zeilen zu sehen!"));
+    // page-break lines do not count
+    const QStringList s = ZeigeBerichtUmwandeln(werk(10001, true), false).zeilen;
+    EXPECT_EQ(s.size(), 10001 + 3 * 101);
+    EXPECT_EQ(s.last(), MaxZeilenHinweis());
+}
+
+class BerichtAnzeigeTest : public Arbeitsordner {
+protected:
+    void SetUp() override {
+        Arbeitsordner::SetUp();
+        zqTestApp();
+        shellSetzen(&sh);
+        BerichtDatei = QStringLiteral("kalm.doc");
+        ExportFuerExcel = false;
+    }
+    void TearDown() override {
+        shellSetzen(nullptr);
+        ExportFuerExcel = false;
+        Arbeitsordner::TearDown();
+    }
+    ShellAufzeichnung sh;
+};
+
+TEST_F(BerichtAnzeigeTest, DateienUndListe) {
+    // an existing file of other spelling is the same file
+    schreiben(QStringLiteral("kalm.txt"), "alt");
+    schreiben(QStringLiteral("Kalmora.csv"), "alte csv");
+    schreiben(QStringLiteral("KALM.DOC"), "Zeile 1.5\r\n\fTitel\r\nletzte");
+    TDruckShowForm* f = ZeigeBericht(10);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f, DruckShowForm);
+    EXPECT_EQ(lesen(QStringLiteral("kalm.txt")), QByteArray("Zeile 1.5\r\n\fTitel\r\nletzte"));
+    EXPECT_FALSE(existiert(QStringLiteral("KALM.TXT")));
+    EXPECT_TRUE(lesen(QStringLiteral("KALM.HTM")).startsWith("<FONT FACE=\"Courier New\"><FONT SIZE=1>Zeile&nbsp;1.5"));
+    EXPECT_EQ(lesen(QStringLiteral("Kalmora.csv")), QByteArray("alte csv"));  // without the flag: untouched
+    EXPECT_FALSE(f->SpeedButton6->isVisibleTo(f));
+    ASSERT_EQ(f->ListBox1->count(), 5);
+    EXPECT_EQ(f->ListBox1->item(0)->text(), QStringLiteral("Zeile 1.5"));
+    EXPECT_EQ(f->ListBox1->item(4)->text(), QStringLiteral("Titel"));
+    EXPECT_EQ(f->ListBox1->currentRow(), 0);
+    EXPECT_EQ(f->SchriftgradComboBox->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(f->SchriftgradComboBox->count(), 13);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Bericht"));
+    f->close();
+    // closing saves the list font
+    EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), f->ListBox1->font().family());
+
+    ExportFuerExcel = true;
+    TDruckShowForm* g = ZeigeBericht();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(lesen(QStringLiteral("Kalmora.csv")), QByteArray("Zeile 1,5\r\n\fTitel\r\nletzte"));
+    EXPECT_TRUE(g->SpeedButton6->isVisibleTo(g));
+    g->close();
+
+    // a missing work file is no error: an empty list
+    QFile::remove(pfad("KALM.DOC"));
+    TDruckShowForm* h = ZeigeBericht();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->ListBox1->count(), 0);
+    EXPECT_EQ(lesen(QStringLiteral("kalm.txt")), QByteArray());
+    h->close();
+}
+
+TEST_F(BerichtAnzeigeTest, BelegteKopieGibtMeldungUndKeineAnzeige) {
+    schreiben(QStringLiteral("kalm.doc"), "x\r\n");
+    ASSERT_TRUE(QDir().mkdir(pfad("KALM.HTM")));
+    DruckShowForm = nullptr;
+    dlg.nachricht(BerichtDateienBelegtMeldung());
+    EXPECT_EQ(ZeigeBericht(), nullptr);
+    EXPECT_EQ(DruckShowForm, nullptr);
+    EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("x\r\n"));  // written before the failure
+}
+
+TEST_F(BerichtAnzeigeTest, KnoepfeUndSchalter) {
+    schreiben(QStringLiteral("BerichtFont.dat"), "Alt;DejaVu Sans Mono;");
+    EXPECT_EQ(BerichtFontLesen(), QStringLiteral("DejaVu Sans Mono"));
+    LogoDrucken = false;
+    TDruckShowForm* f = ZeigeBericht();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->printLogoCheckBox->isChecked());
+    EXPECT_EQ(f->FontCombobox->currentText(), QStringLiteral("DejaVu Sans Mono"));
+    f->printLogoCheckBox->click();
+    EXPECT_TRUE(LogoDrucken);
+
+    auto klick = [&](const char* name) {
+        auto* b = f->findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    };
+    klick("SpeedButton12");
+    klick("SpeedButton4");
+    klick("SpeedButton9");
+    klick("SpeedButton8");
+    dlg.nachricht(T("Wählen Sie bitte in den Optionen für den Bericht: <<Export-Datei \"Kalmora.csv\" für EXCEL "
+                    "erstellen>> um den Bericht in Excel zu öffnen!"));
+    klick("SpeedButton6");
+    dlg.nachricht(T("Das Drucken ist in dieser Version noch nicht verfügbar."));
+    klick("SpeedButton13");
+    ASSERT_EQ(sh.aufrufe.size(), 4);
+    EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("KALM.TXT"));  // the existing file of that name
+    EXPECT_EQ(sh.aufrufe[1].ziel, QStringLiteral("KALM.HTM"));
+    EXPECT_EQ(sh.aufrufe[2].ziel, QStringLiteral("ZQ_Handbuch.pdf"));
+    EXPECT_EQ(sh.aufrufe[3].art, ShellAufzeichnung::Art::Starten);
+    EXPECT_EQ(sh.aufrufe[3].ziel, QStringLiteral("calc"));
+
+    // a size that is no number: the conversion error, the list keeps its size
+    const int vorher = f->ListBox1->font().pointSize();
+    f->SchriftgradComboBox->setEditText(QStringLiteral("x"));
+    dlg.fehler(T("'x' ist kein gültiger Integerwert"));
+    Ausfuehren([&] { f->SchriftgradComboBoxChange(); });
+    EXPECT_EQ(f->ListBox1->font().pointSize(), vorher);
+    f->SchriftgradComboBox->setEditText(QStringLiteral("14"));
+    f->SchriftgradComboBoxChange();
+    EXPECT_EQ(f->ListBox1->font().pointSize(), 14);
+    f->close();
+    LogoDrucken = true;
+}
+
+} // namespace
