@@ -1,0 +1,248 @@
+// The report options window, offscreen: defaults, filters of the user's typing, the year clamp,
+// the rules on leaving a field, the ELDA rules and the two resets.
+#include "editions/Ausgabeparameter.h"
+#include "output/Bericht.h"
+#include "reports/Berichtsstarter.h"
+#include "reports/DruckOptionen.h"
+#include "reports/TDruOptForm.h"
+#include "store/Globale.h"
+#include "support/Arbeitsordner.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStatusBar>
+
+namespace {
+
+class DruOptFensterTest : public Arbeitsordner {
+protected:
+    void SetUp() override {
+        Arbeitsordner::SetUp();
+        zqTestApp();
+        Dienstgeberkennung = QStringLiteral("FIRMA1");
+        LetzterAbrechnungsmonat = 0;
+        ExportFuerExcel = false;
+        form = std::make_unique<TDruOptForm>();
+    }
+    void TearDown() override {
+        form.reset();
+        ParameterSetzen(Ausgabe2016);
+        Arbeitsordner::TearDown();
+    }
+    QLineEdit* edit(const char* name) { return form->findChild<QLineEdit*>(QLatin1String(name)); }
+    QCheckBox* box(const char* name) { return form->findChild<QCheckBox*>(QLatin1String(name)); }
+    // the user types into an emptied field, key by key
+    void tippen(const char* name, const QString& text) {
+        QLineEdit* e = edit(name);
+        ASSERT_NE(e, nullptr) << name;
+        e->clear();
+        for (QChar c : text) {
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &druck);
+        }
+    }
+    void verlassen(const char* name) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(form->steuer(QLatin1String(name)), &e);
+    }
+    void betreten(const char* name) {
+        QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(form->steuer(QLatin1String(name)), &e);
+    }
+    QString status() { return form->findChild<QStatusBar*>("StatusBar1")->currentMessage(); }
+
+    std::unique_ptr<TDruOptForm> form;
+};
+
+TEST_F(DruOptFensterTest, VorgabenNachDemErzeugen) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Optionen für Bericht"));
+    for (int i = 0; i < DruOptFelder.size(); ++i) EXPECT_EQ(form->text(DruOptFelder[i]), DruOptVorgaben[i]);
+    EXPECT_EQ(form->text("AbfrageMonatVonEdit"), QStringLiteral("1"));
+    EXPECT_EQ(form->text("AbfrageMonatBisEdit"), QStringLiteral("1"));
+    EXPECT_EQ(form->text("AbfrageJahrEdit"), QStringLiteral("2016"));
+    EXPECT_EQ(form->text("vonTagEdit"), QStringLiteral("1"));
+    EXPECT_EQ(form->text("bisTagEdit"), QStringLiteral("31"));
+    EXPECT_EQ(form->text("AufloesAbgEdit"), QStringLiteral("0,00"));
+    EXPECT_EQ(form->text("KostenstelleEdit"), QString());
+    for (const char* an : {"DatumVorschlagenCheckBox", "DGACheckBox", "ELDADateiCheckBox", "KontierungCheckBox",
+                           "LohnartenDetailCheckBox"})
+        EXPECT_TRUE(form->angehakt(QLatin1String(an))) << an;
+    for (const char* aus : {"RueckVerr", "ELDATestDatenCheckBox", "MitAuslandsTaetPar3CheckBox", "CheckBox1",
+                            "geringfAlterUV_CB", "RueckVerrAV56CheckBox"})
+        EXPECT_FALSE(form->angehakt(QLatin1String(aus))) << aus;
+    auto* anzahl = form->findChild<QComboBox*>("DGAAnzMitarbCBox");
+    EXPECT_EQ(anzahl->count(), 201);
+    EXPECT_EQ(anzahl->itemText(200), QStringLiteral("200"));
+    EXPECT_EQ(form->findChild<QComboBox*>("ELDASatzartComboBox")->count(), 4);
+    EXPECT_EQ(form->text("ELDASatzartComboBox"), QStringLiteral("Beitragsnachweisung"));
+    EXPECT_EQ(form->text("LohnzettelSatzartComboBox"), QStringLiteral("Lohnzettel"));
+    EXPECT_EQ(edit("AnzMalusArbEdit")->maxLength(), 3);
+    // every report-specific control starts hidden; the fixed ones are there
+    for (const char* n : {"nurEinePersNrEdit", "ZeilenEdit", "KostenstelleEdit", "ELDADateiCheckBox", "DBedit",
+                          "DGAAnzMitarbCBox", "befreitDGA", "vonTagEdit", "CheckBox1", "AufloesAbgabePanel",
+                          "LohnartenDetailCheckBox", "geringfAlterUV_CB", "RueckVerrAV56SpeedButton"})
+        EXPECT_FALSE(form->sichtbar(QLatin1String(n))) << n;
+    for (const char* n : {"DruckErgebnis", "druckOK", "Abbrechen", "SpeedButton1", "SpeedButton2"})
+        EXPECT_TRUE(form->sichtbar(QLatin1String(n))) << n;
+}
+
+TEST_F(DruOptFensterTest, JahrDerUhrVorZweitausendfuenfzehnZaehltAlsAusgabejahr) {
+    zeit.stellen(QDateTime(QDate(2013, 6, 1), QTime(8, 0)));
+    TDruOptForm f;
+    EXPECT_EQ(f.text("AbfrageJahrEdit"), QStringLiteral("2016"));
+    zeit.stellen(QDateTime(QDate(2015, 6, 1), QTime(8, 0)));
+    TDruOptForm g;
+    EXPECT_EQ(g.text("AbfrageJahrEdit"), QStringLiteral("2015"));
+}
+
+TEST_F(DruOptFensterTest, JahrWirdBeimTippenGeklemmt) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"2014", "2016"}, {"2015", "2015"}, {"2031", "2016"}, {"16", "16"}, {"2x0y17", "2017"}};
+    for (const auto& [ein, aus] : faelle) {
+        tippen("AbfrageJahrEdit", QLatin1String(ein));
+        EXPECT_EQ(form->text("AbfrageJahrEdit"), QLatin1String(aus)) << ein;
+    }
+    // the program's own text runs no filter
+    form->setzeText("AbfrageJahrEdit", QStringLiteral("1999"));
+    EXPECT_EQ(form->text("AbfrageJahrEdit"), QStringLiteral("1999"));
+}
+
+TEST_F(DruOptFensterTest, ErsterMonatWirdNurBeiVorschlagGefiltertUndKopiert) {
+    tippen("AbfrageMonatVonEdit", QStringLiteral("5"));
+    EXPECT_EQ(form->text("AbfrageMonatBisEdit"), QStringLiteral("5"));
+    tippen("AbfrageMonatVonEdit", QStringLiteral("1a"));
+    EXPECT_EQ(form->text("AbfrageMonatVonEdit"), QStringLiteral("1"));
+    EXPECT_EQ(form->text("AbfrageMonatBisEdit"), QStringLiteral("1"));
+
+    form->setzeAngehakt("DatumVorschlagenCheckBox", false);
+    tippen("AbfrageMonatVonEdit", QStringLiteral("x7"));
+    EXPECT_EQ(form->text("AbfrageMonatVonEdit"), QStringLiteral("x7"));
+    EXPECT_EQ(form->text("AbfrageMonatBisEdit"), QStringLiteral("1"));
+    tippen("AbfrageMonatBisEdit", QStringLiteral("1b2"));
+    EXPECT_EQ(form->text("AbfrageMonatBisEdit"), QStringLiteral("12"));
+}
+
+TEST_F(DruOptFensterTest, FilterDerFelderBeimTippen) {
+    tippen("MalusArbEdit", QStringLiteral("1a2,5"));
+    EXPECT_EQ(form->text("MalusArbEdit"), QStringLiteral("12,5"));
+    tippen("nurEinePersNrEdit", QStringLiteral("x"));
+    EXPECT_EQ(form->text("nurEinePersNrEdit"), QString());
+    tippen("nurEinePersNrEdit", QStringLiteral(" 4 2"));
+    EXPECT_EQ(form->text("nurEinePersNrEdit"), QStringLiteral("42"));
+    tippen("ZeilenEdit", QStringLiteral("q"));
+    EXPECT_EQ(form->text("ZeilenEdit"), QStringLiteral("0"));
+    auto* anzahl = form->findChild<QComboBox*>("DGAAnzMitarbCBox");
+    anzahl->lineEdit()->clear();
+    QKeyEvent t(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("z"));
+    QApplication::sendEvent(anzahl->lineEdit(), &t);
+    EXPECT_EQ(form->text("DGAAnzMitarbCBox"), QStringLiteral("0"));
+}
+
+TEST_F(DruOptFensterTest, RegelnBeimVerlassen) {
+    tippen("MalusArbEdit", QStringLiteral("12,5"));
+    verlassen("MalusArbEdit");
+    EXPECT_EQ(form->text("MalusArbEdit"), QStringLiteral("12,50"));
+
+    tippen("unbezUrlEdit", QStringLiteral("-"));
+    verlassen("unbezUrlEdit");
+    EXPECT_EQ(form->text("unbezUrlEdit"), QStringLiteral("0,00"));
+
+    dlg.fehler(QStringLiteral("'1.234,5' ist kein gültiger Fließkommawert"));
+    tippen("MalusAngEdit", QStringLiteral("1.234,5"));
+    verlassen("MalusAngEdit");
+    EXPECT_EQ(form->text("MalusAngEdit"), QStringLiteral("1.234,5"));
+
+    dlg.fehler(QStringLiteral("'4,5,1' ist kein gültiger Fließkommawert"));
+    tippen("DBedit", QStringLiteral("4,5,1"));
+    verlassen("DBedit");
+    EXPECT_EQ(form->text("DBedit"), QStringLiteral("4,5,1"));
+
+    // a message box taking the activation is no leaving
+    form->setzeText("MalusArbEdit", QStringLiteral("3"));
+    QFocusEvent aktiv(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form->steuer("MalusArbEdit"), &aktiv);
+    EXPECT_EQ(form->text("MalusArbEdit"), QStringLiteral("3"));
+
+    form->setzeText("ZeilenEdit", QString());
+    verlassen("ZeilenEdit");
+    EXPECT_EQ(form->text("ZeilenEdit"), QStringLiteral("0"));
+}
+
+TEST_F(DruOptFensterTest, HinweiseBeimBetreten) {
+    betreten("DBedit");
+    EXPECT_EQ(status(), QStringLiteral("Hinweis: Dienstgeberbeitrag FLAG %"));
+    betreten("AufloesAbgEdit");
+    EXPECT_EQ(status(),
+              QStringLiteral("Hinweis: Auflösungsabgabe gem. § 2a des Arbeitsmarktpolitik-Finanzierungsgesetzes (AMPFG)"));
+    betreten("druckOK");
+    EXPECT_EQ(status(), QString());
+}
+
+TEST_F(DruOptFensterTest, KostenstelleHaktELDAabUndVerstecktDieArt) {
+    BerichtVorbereiten(Berichtsart::Beitragsnachweisung, form.get());
+    EXPECT_TRUE(form->sichtbar("ELDASatzartComboBox"));
+    tippen("KostenstelleEdit", QStringLiteral("5"));
+    EXPECT_FALSE(form->angehakt("ELDADateiCheckBox"));
+    for (const char* n : {"ELDASatzartComboBox", "ELDASatzartLabel", "ELDATestDatenCheckBox"})
+        EXPECT_FALSE(form->sichtbar(QLatin1String(n))) << n;
+    // ticking again shows them for the contribution statement only
+    form->setzeAngehakt("ELDADateiCheckBox", true);
+    EXPECT_TRUE(form->sichtbar("ELDASatzartComboBox"));
+    EXPECT_TRUE(form->sichtbar("ELDATestDatenCheckBox"));
+    form->setzeAngehakt("ELDADateiCheckBox", false);
+    form->setzeText("DruckErgebnis", QStringLiteral("Lohnkonten"));
+    form->setzeAngehakt("ELDADateiCheckBox", true);
+    EXPECT_FALSE(form->sichtbar("ELDASatzartComboBox"));
+}
+
+TEST_F(DruOptFensterTest, AnzeigenVerstecktTestdatenBeiAbgehaktemELDA) {
+    form->setzeAngehakt("ELDATestDatenCheckBox", true);
+    form->setzeAngehakt("ELDADateiCheckBox", false);
+    BerichtVorbereiten(Berichtsart::LohnzettelELDA, form.get());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->sichtbar("ELDATestDatenCheckBox"));
+    EXPECT_TRUE(form->angehakt("ELDATestDatenCheckBox"));
+    EXPECT_TRUE(form->sichtbar("LohnzettelSatzartComboBox"));
+}
+
+TEST_F(DruOptFensterTest, ExcelBoxSetztDenSchalter) {
+    form->setzeAngehakt("CheckBox1", true);
+    EXPECT_TRUE(ExportFuerExcel);
+    // a launcher that unticks the box clears it too
+    BerichtVorbereiten(Berichtsart::Ueberweisungsliste, form.get());
+    EXPECT_FALSE(ExportFuerExcel);
+}
+
+TEST_F(DruOptFensterTest, AbbrechenUndVersteckeOptionen) {
+    const QStringList beide = {QStringLiteral("RueckVerr"), QStringLiteral("nurEinePersNrEdit"),
+                               QStringLiteral("nurStandortEdit"), QStringLiteral("CheckBox1"),
+                               QStringLiteral("befreitDGA"), QStringLiteral("vonTagEdit")};
+    const QStringList nurAbbrechen = {QStringLiteral("MitAuslandsTaetPar3CheckBox"), QStringLiteral("ZeilenEdit"),
+                                      QStringLiteral("KontierungCheckBox")};
+    auto alleZeigen = [&] {
+        for (const QString& n : beide + nurAbbrechen) form->setzeSichtbar(n, true);
+        form->setzeSichtbar("KostenstelleEdit", true);
+        form->setzeText("ELDADateiCheckBox", QStringLiteral("XML-Datei erstellen"));
+        form->show();
+    };
+    alleZeigen();
+    form->VersteckeOptionen();
+    for (const QString& n : beide) EXPECT_FALSE(form->sichtbar(n)) << n.toStdString();
+    for (const QString& n : nurAbbrechen) EXPECT_TRUE(form->sichtbar(n)) << n.toStdString();
+    EXPECT_TRUE(form->sichtbar("KostenstelleEdit"));
+    EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
+    EXPECT_TRUE(form->isVisible());
+
+    alleZeigen();
+    form->AbbrechenClick();
+    for (const QString& n : beide + nurAbbrechen) EXPECT_FALSE(form->sichtbar(n)) << n.toStdString();
+    EXPECT_FALSE(form->sichtbar("KostenstelleEdit"));  // by the close
+    EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
+    EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
