@@ -1,0 +1,276 @@
+#include "payroll/Berechnen.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "payroll/Abrechnung.h"
+#include "payroll/Abrechnungsdaten.h"
+#include "payroll/Lohnarten.h"
+#include "platform/Dialoge.h"
+#include "platform/Fehler.h"
+#include "platform/Shell.h"
+#include "platform/Uhr.h"
+#include "store/Abrechnungsdatei.h"
+#include "store/Globale.h"
+#include "store/Routinen.h"
+#include "store/Satzdatei.h"
+#include "store/Sperrdatei.h"
+#include "store/Zahlen.h"
+
+#include <QDateTime>
+
+QString HerstellerWebadresse = QStringLiteral("https://www.kalmora-lohn.at");
+
+namespace {
+
+// the fields "Berechnen" converts before anything else, in this order
+constexpr PF ZahlFelder[] = {
+    PF::KrankenschEdit, PF::AuslandsTaetEdit, PF::SonderzahlungEdit, PF::SZSVfreiEdit, PF::SonstSZEdit,
+    PF::SonstSZSVEdit, PF::SonstSZLSTEdit, PF::NormalstundenEdit, PF::MehrstundenEdit, PF::Ueberstunden50Edit,
+    PF::Ueberstunden75Edit, PF::Ueberstunden100Edit, PF::Ueberstunden200Edit, PF::davonNachtZuschl,
+    PF::UrlaubstundenEdit, PF::FehlstundenEdit, PF::ServiceEntgelt_eCardEdit, PF::BMVGbetragEdit,
+    PF::MVzuschlagEdit, PF::BMVGUebertragungsBetragEdit, PF::AufrollungEdit, PF::TeilentgeltEdit,
+    PF::TageTeilentgeltEdit, PF::beitrGrundlVorAltZeilzEdit, PF::SpesenersatzEdit, PF::VorschussEdit,
+    PF::ExekutionEdit, PF::JahressechstelEdit, PF::RestUrlaubEdit, PF::UrlaubsAnspruchEdit, PF::ZeitKontoEdit,
+    PF::GehaltEdit, PF::StundenlohnEdit, PF::MehrstdSatzEdit, PF::MehrstdZuschlagEdit, PF::ZulageEdit,
+    PF::SVFreibetrEdit, PF::FreibetragEdit, PF::SachbezuegeEdit, PF::DbDzKommStFreierBetragEdit,
+    PF::ZukunftssicherungEdit, PF::AuslPensDGEdit, PF::LandarbFreiEdit, PF::SonstSteuerfrEdit,
+    PF::freiwillBeitrEdit, PF::FreibetrLtMitteilgEdit, PF::NormArbeitszeitEdit, PF::AMPFG_SVGrundlageEdit,
+    PF::AMPFG_RueckVerrBetragEdit, PF::AMPFG_RueckVerrBetrag_SZEdit, PF::AMPFG_SVGrundlage_SZEdit,
+    PF::ENTW_Edit, PF::PREI_Edit, PF::BPEND_Edit, PF::BSROL_Edit,
+};
+
+const char* const AlteGruppen[] = {
+    "A1 Arbeiter", "D1 Angest", "N14 geringf.Arb", "N24 geringf.Ang",
+    "A1x Lehrling", "A1y Lehrling", "A6x Lehrling", "A7x Lehrling",
+};
+
+// a number text of digits only as a value; out of the int32 range as -1
+std::int64_t ziffernWert(const QString& ziffern) {
+    bool ok = false;
+    const qlonglong v = ziffern.toLongLong(&ok);
+    return ok && v <= 0x7fffffff ? v : -1;
+}
+
+bool nurNullen(const QString& ziffern) {
+    for (const QChar c : ziffern)
+        if (c != u'0') return false;
+    return true;
+}
+
+QString abrechnungsdateiName() { return Dienstgeberkennung + QStringLiteral(".ABR"); }
+
+}  // namespace
+
+bool AlteBeitragsgruppe(const QString& gruppe) {
+    for (const char* g : AlteGruppen)
+        if (gruppe == QLatin1String(g)) return true;
+    return false;
+}
+
+PersFormBefehle::PersFormBefehle(PersFormModell& m) : PersFormBefehle(m, Lohnarten()) {}
+
+PersFormBefehle::PersFormBefehle(PersFormModell& m, LohnartenModell& zeilen) : m_(m), zeilen_(zeilen) {
+    abrechnungBerechnen = [this] { AbrechnungBerechnen(m_); };
+}
+
+void PersFormBefehle::ansicht(bool& flag, bool wert) {
+    if (flag == wert) return;
+    flag = wert;
+    rufen(ansichtGeaendert);
+}
+
+void PersFormBefehle::GeringfuegigHinweis() {
+    if (!m_.angehakt(PF::TeilzeitCheckBox) && m_.angehakt(PF::GeringfCheckBox))
+        dialoge().Nachricht(QStringLiteral(
+            "Hinweis: Bei geringfügiger Beschäftigung liegt meistens Teilzeit vor. Aktivieren Sie bitte "
+            "gegebenenfalls auch die Checkbox \"Teilzeit\"!"));
+}
+
+void PersFormBefehle::GeschaeftsfuehrerHinweis() {
+    if (m_.angehakt(PF::GeschaeftsFuehrerCheckBox) &&
+        (m_.angehakt(PF::KU) || !m_.angehakt(PF::WF) || !m_.angehakt(PF::IE)))
+        dialoge().Nachricht(QStringLiteral(
+            "Hinweis: Für handelsrechtliche Geschäftsführer keine Kammerumlage (KU) zu berechnen, WF und IE "
+            "sind zu berechen. Prüfen Sie bitte die Einstellungen der Checkboxen KU, WF und IE."));
+}
+
+void PersFormBefehle::BerechnenButonClick() {
+    // 1. the days of the partial-salary calculator
+    m_.setText(PF::SV_Lohn_TageEdit, TeilGehaltTage);
+
+    // 2. every number field converts, before anything is written
+    for (PF f : ZahlFelder) (void)m_.zahl(f);
+
+    // 3.
+    if (m_.leer(PF::MonatComboBox) || m_.leer(PF::JahrComboBox) || m_.leer(PF::FamNameEdit)) {
+        dialoge().Nachricht(QStringLiteral("Selektieren Sie bitte vor der Berechnung Monat, Jahr und Dienstnehmer!"));
+        return;
+    }
+
+    // 4. update notice for a later year
+    const int ausgabejahr = Parameter().ABRECHNUNGSjAHRconst;
+    const std::int32_t jahr = m_.ganzzahl(PF::JahrComboBox);
+    if (jahr > ausgabejahr && uhr().jetzt().date().year() > ausgabejahr) {
+        const QString j = m_.text(PF::JahrComboBox);
+        dialoge().Nachricht(
+            QStringLiteral("Beachten Sie bitte, dass es aufgrund geänderter Berechnungsgrundlagen ab dem Jahr") + j +
+            QStringLiteral(" ohne entsprechendes Update Ihrer Software zu falschen Abrechnungen kommt. Informieren "
+                           "Sie sich bitte bei ") +
+            HerstellerWebadresse + QStringLiteral(" über verfügbare Updates!"));
+        dialoge().Nachricht(QStringLiteral("Wenn Sie das Update für ") + j +
+                            QStringLiteral(" bereits erworben haben, starten Sie jetzt bitte die Lohnverrechnung ") +
+                            j + QStringLiteral(" und speichern die Abrechnung in der neuen Version!"));
+        if (dialoge().Frage(QStringLiteral("Wollen Sie sich jetzt über ein Update ihrer Software informieren? "
+                                           "(Internetverbindung erforderlich)")))
+            shell().Oeffnen(HerstellerWebadresse + QStringLiteral("/Updates.htm"));
+    }
+
+    // 5. to 9.
+    LetzterAbrechnungsmonat = m_.ganzzahl(PF::MonatComboBox);
+    GeringfuegigHinweis();
+    GeschaeftsfuehrerHinweis();
+    rufen(personaldatenUebernehmen);
+    if (m_.angehakt(PF::ExekutionCheckBox) && !(m_.zahl(PF::ExekutionEdit) > 0))
+        dialoge().Nachricht(QStringLiteral(
+            "HINWEIS: Das Optionskästchen \"Exekution\" ist markiert aber im Eingabefeld \"Exekution\" wurde kein "
+            "gültiger Betrag erfasst!"));
+    ansicht(TageslohnButtonAktiv, true);
+
+    // 10. and 11. both markers, created exclusively; they are erased when the command ends,
+    // also by an error
+    SperrdateiWaechter sperre(Dienstgeberkennung, {Sperrart::Abrechnung, Sperrart::Personal});
+    if (!sperre) return;
+
+    [&] {
+        // a payroll file that cannot be opened: stop before the employee is saved
+        if (!DateiZugreifbar(DateinameAufloesen(abrechnungsdateiName())))
+            throw EAFehler(EAFehler::DateiNichtOffen);
+
+        // 12.
+        const QString gruppe = m_.text(PF::BeitragsgruppeComboBox);
+        if (gruppe.isEmpty() || AlteBeitragsgruppe(gruppe)) {
+            dialoge().Nachricht(QStringLiteral(
+                "ACHTUNG! Die Beitragsgruppen haben sich ab 2003 geändert. - Bitte selektieren Sie die "
+                "Beitragsgruppe für diesen Dienstnehmer neu - und klicken Sie dann nochmals auf \"Berechnen\"!  "
+                "(Diese Neuselektion muß je Dienstnehmer nur einmal durchgeführt werden.)"));
+            return;
+        }
+        // 13.
+        if (AbrechnungGeladen &&
+            !dialoge().Frage(QStringLiteral("Wollen Sie die vorhandene Abrechnung wirklich neu berechnen und überschreiben?")))
+            return;
+        // 14.
+        if (!dienstnehmerPruefen || !dienstnehmerPruefen()) return;
+        // 15.
+        rufen(abrechnungBerechnen);
+        if (m_.zahl(PF::NettoBetragEdit) >= 0)
+            AbrechnungSpeichern(m_, zeilen_);
+        else
+            dialoge().Nachricht(QStringLiteral(
+                "Abrechnung mit negativem Nettobetrag kann nicht gespeichert werden. Wählen Sie vorherige "
+                "Abrechnungen aus um diese ggf. zu korrigieren."));
+    }();
+
+    // 16.
+    rufen(personalNrFokussieren);
+    sperre.freigeben();
+}
+
+void PersFormBefehle::Button6Click() {
+    if (m_.leer(PF::PersNrEdit) || m_.leer(PF::MonatComboBox) || m_.leer(PF::JahrComboBox)) {
+        dialoge().Nachricht(QStringLiteral("Es ist keine Abrechnung ausgewählt!"));
+        return;
+    }
+    SperrdateiWaechter sperre(Dienstgeberkennung, {Sperrart::Abrechnung, Sperrart::Personal});
+    if (!sperre) return;
+    const std::int32_t persNr = m_.ganzzahl(PF::PersNrEdit);
+    const std::int32_t monat = m_.ganzzahl(PF::MonatComboBox);
+    const std::int32_t jahr = m_.ganzzahl(PF::JahrComboBox);
+    const std::int32_t abrechng = m_.ganzzahl(PF::AbrechngComboBox);
+    const QString endung = QStringLiteral("ABR");
+    if (AbrechnungLoeschen(Dienstgeberkennung, endung, persNr, monat, jahr, abrechng, false, false) > 0 &&
+        dialoge().Frage(QStringLiteral("Abrechnung mit PersNr: ") + m_.text(PF::PersNrEdit) +
+                        QStringLiteral(" Monat: ") + m_.text(PF::MonatComboBox) + QStringLiteral(" Jahr: ") +
+                        m_.text(PF::JahrComboBox) + QStringLiteral(" Teilabrechnung: ") +
+                        m_.text(PF::AbrechngComboBox) + QStringLiteral(" wirklich löschen?"))) {
+        AbrechnungLoeschen(Dienstgeberkennung, endung, persNr, monat, jahr, abrechng, true, true);
+        AbrechnungsfelderLeeren(m_, zeilen_);
+    }
+    sperre.freigeben();
+}
+
+void PersFormBefehle::periodeLaden() {
+    AbrechnungsfelderLeeren(m_, zeilen_);
+    AbrechnungLaden(m_, zeilen_);
+}
+
+void PersFormBefehle::periodeZuruecksetzen() {
+    m_.setText(PF::PersonalNrComboBox, QString());
+    ansicht(Button4Aktiv, true);
+    m_.setAngehakt(PF::LstBerechnen, true);
+    ansicht(TageslohnButtonAktiv, false);
+}
+
+void PersFormBefehle::MonatComboBoxChange() {
+    rufen(panel1Ausblenden);
+    rufen(panel2Ausblenden);
+    ansicht(ECardGelb, false);
+    m_.setText(PF::TageMaxSV, QStringLiteral("30"));
+
+    const std::int64_t monat = ziffernWert(NurZiffern(m_.text(PF::MonatComboBox)));
+    m_.setText(PF::MonatComboBox, monat >= 1 && monat <= 12 ? QString::number(monat) : QStringLiteral("1"));
+
+    // the partial payroll first: what is loaded is always the record of the key shown
+    m_.setText(PF::AbrechngComboBox, QStringLiteral("0"));
+    periodeLaden();
+    periodeZuruecksetzen();
+
+    if (m_.text(PF::MonatComboBox) == QLatin1String("11") &&
+        nurNullen(NurZiffern(m_.text(PF::ServiceEntgelt_eCardEdit)))) {
+        dialoge().Nachricht(QStringLiteral(
+            "Hinweis: Mit der Abrechnung November ist das Service-Entgelt für die e-card zu verrechnen (ausgen. "
+            "geringf. Beschäftigte u.a.)"));
+        ansicht(ECardGelb, true);
+    }
+}
+
+void PersFormBefehle::JahrComboBoxChange() {
+    rufen(panel1Ausblenden);
+    rufen(panel2Ausblenden);
+    if (m_.leer(PF::MonatComboBox)) m_.setText(PF::MonatComboBox, QStringLiteral("1"));
+    m_.setText(PF::TageMaxSV, QStringLiteral("30"));
+    // the window always works in the edition's year
+    const int ausgabejahr = Parameter().ABRECHNUNGSjAHRconst;
+    if (ziffernWert(NurZiffern(m_.text(PF::JahrComboBox))) != ausgabejahr)
+        m_.setText(PF::JahrComboBox, QString::number(ausgabejahr));
+    else
+        m_.setText(PF::JahrComboBox, NurZiffern(m_.text(PF::JahrComboBox)));
+    m_.setText(PF::AbrechngComboBox, QStringLiteral("0"));
+    periodeLaden();
+    periodeZuruecksetzen();
+}
+
+void PersFormBefehle::AbrechngComboBoxChange() {
+    const std::int64_t teil = ziffernWert(NurZiffern(m_.text(PF::AbrechngComboBox)));
+    // clamped before the load, so the data shown belong to the partial payroll shown
+    m_.setText(PF::AbrechngComboBox, teil == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+    periodeLaden();
+    m_.setText(PF::PersonalNrComboBox, QString());
+}
+
+void PersFormBefehle::SpeedButton4Click() {
+    rufen(panel1Ausblenden);
+    rufen(panel2Ausblenden);
+    m_.setText(PF::TageMaxSV, QStringLiteral("30"));
+    const QDate heute = uhr().jetzt().date();
+    const int ausgabejahr = Parameter().ABRECHNUNGSjAHRconst;
+    if (heute.year() == ausgabejahr) {
+        m_.setText(PF::JahrComboBox, QString::number(heute.year()));
+        m_.setText(PF::MonatComboBox, QString::number(heute.month()));
+    } else {
+        m_.setText(PF::JahrComboBox, QString::number(ausgabejahr));
+        m_.setText(PF::MonatComboBox, QStringLiteral("1"));
+    }
+    m_.setText(PF::AbrechngComboBox, QStringLiteral("0"));
+    periodeLaden();
+    periodeZuruecksetzen();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The employee window's payroll commands, headless on its working memory: "Berechnen"
+// (check, save the employee, calculate, store the month under the lock markers), the deletion
+// of the payroll record shown, and the period handlers (month, year, partial payroll,
+// "aktueller Monat"). The window connects its controls to these and shows what the view
+// flags say; every handler may raise LohnFehler and is meant to run through Ausfuehren.
+#include "payroll/PersFormModell.h"
+
+#include <QString>
+#include <functional>
+
+class LohnartenModell;
+
+// the maker's web address of the update notice (the page is this + "/Updates.htm")
+extern QString HerstellerWebadresse;
+
+// the group texts of before 2003 that "Berechnen" refuses
+bool AlteBeitragsgruppe(const QString& gruppe);
+
+class PersFormBefehle {
+public:
+    explicit PersFormBefehle(PersFormModell& m);
+    PersFormBefehle(PersFormModell& m, LohnartenModell& zeilen);
+
+    // ---- parts that others provide ----
+    // window -> employee record buffer (PersonaldatenUebernehmen); empty: skipped
+    std::function<void()> personaldatenUebernehmen;
+    // checks and saves the employee (Dienstnehmerverwaltung::DienstnehmerPruefen); false when
+    // it refused. Empty: the command saves nothing and stops at that step.
+    std::function<bool()> dienstnehmerPruefen;
+    // the monthly calculation (default: AbrechnungBerechnen on the model)
+    std::function<void()> abrechnungBerechnen;
+    // the view
+    std::function<void()> panel1Ausblenden;
+    std::function<void()> panel2Ausblenden;
+    std::function<void()> personalNrFokussieren;
+    std::function<void()> ansichtGeaendert;  // after one of the flags below changed
+
+    // ---- the view's state beyond the fields ----
+    bool TageslohnButtonAktiv = false;   // "Lst. Tageslohn"
+    bool Button4Aktiv = true;            // "Urlaubsabfindung"
+    bool ECardGelb = false;              // ServiceEntgelt_eCardEdit marked yellow
+
+    // ---- commands ----
+    void BerechnenButonClick();
+    void Button6Click();            // delete the payroll record shown
+    void MonatComboBoxChange();     // month typed or chosen (the text is in the model)
+    void JahrComboBoxChange();      // year typed or chosen
+    void AbrechngComboBoxChange();  // partial payroll typed or chosen
+    void SpeedButton4Click();       // "aktueller Monat"
+
+    void GeringfuegigHinweis();
+    void GeschaeftsfuehrerHinweis();
+
+private:
+    void rufen(const std::function<void()>& f) {
+        if (f) f();
+    }
+    void ansicht(bool& flag, bool wert);
+    // the partial payroll is set before the load, so the data shown always belong to it
+    void periodeLaden();
+    void periodeZuruecksetzen();
+
+    PersFormModell& m_;
+    LohnartenModell& zeilen_;
+};
