@@ -1,0 +1,256 @@
+#include "payroll/Dienstnehmer.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "payroll/Abrechnung.h"
+#include "platform/Dialoge.h"
+#include "platform/Fehler.h"
+#include "store/Abrechnungsdatei.h"
+#include "store/Globale.h"
+#include "store/Satzdatei.h"
+#include "store/Sperrdatei.h"
+#include "store/Zahlen.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString PER = QStringLiteral("PER");
+const QString ABR = QStringLiteral("ABR");
+const QString Marke = QStringLiteral(" | Nr. ");
+
+}  // namespace
+
+std::int32_t PersonalNrAusEintrag(const QString& eintrag) {
+    const qsizetype pos = eintrag.indexOf(Marke);
+    if (pos < 0) return 0;
+    const QString rest = eintrag.mid(pos + Marke.size());
+    if (rest.isEmpty()) return 0;
+    return TextZuInt(rest);
+}
+
+QStringList PersonalListe(const QString& dienstgeber) {
+    const Satzdatei datei(dienstgeber + QStringLiteral(".PER"), PersonaldatensatzGroesse);
+    QStringList eintraege;
+    for (const Datensatz& d : datei.lesen()) {
+        const Personaldatensatz s(d);
+        eintraege << s.text("FamName") + Marke + QString::number(s.PersNr());
+    }
+    QCollator c{QLocale()};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(eintraege.begin(), eintraege.end(),
+                     [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+    eintraege.prepend(QString());
+    return eintraege;
+}
+
+bool SVNummerPruefen(const QString& text) {
+    if (text.size() >= 5 && text.startsWith(QLatin1String("0000"))) return true;
+    if (text.isEmpty()) return true;
+    static constexpr int gewicht[10] = {3, 7, 9, 0, 5, 8, 4, 2, 1, 6};
+    int summe = 0;
+    for (int i = 0; i < 10 && i < text.size(); ++i) {
+        const QChar z = text.at(i);
+        if (z >= u'0' && z <= u'9') summe += (z.unicode() - u'0') * gewicht[i];
+    }
+    if (text.size() < 4) return false;
+    const QChar pruef = text.at(3);
+    if (!(pruef >= u'0' && pruef <= u'9')) throw KonvertierungsFehler::Integer(QString(pruef));
+    return summe % 11 == pruef.unicode() - u'0';
+}
+
+bool PersonaldatensatzSchreibenGeprueft(const QString& dienstgeber, const Personaldatensatz& satz) {
+    if (!DateiZugreifbar(DateinameAufloesen(dienstgeber + QStringLiteral(".PER")))) {
+        dialoge().Nachricht(QStringLiteral("Datei wird von einer anderen Anwendung verwendet"));
+        return false;
+    }
+    PersonaldatensatzSchreiben(dienstgeber, PER, satz, true);
+    // key 0 is refused with its message unless such a record exists to be replaced
+    if (satz.PersNr() == 0) return DienstnehmerVorhanden(dienstgeber, PER, 0);
+    return true;
+}
+
+Dienstnehmerverwaltung::Dienstnehmerverwaltung(PersFormModell& m, Personalpuffer& p) : m_(m), p_(p) {
+    beobachter_ = m_.anmelden([this](PF f, Aenderungsquelle) {
+        if (f == PF::PersNrEdit) persNrAenderung();
+    });
+}
+
+Dienstnehmerverwaltung::~Dienstnehmerverwaltung() { m_.abmelden(beobachter_); }
+
+const QList<PF>& Dienstnehmerverwaltung::SpeicherZahlfelder() {
+    static const QList<PF> mitSechstel = {
+        PF::KrankenschEdit, PF::AuslandsTaetEdit, PF::SonderzahlungEdit, PF::SZSVfreiEdit, PF::SonstSZEdit,
+        PF::SonstSZSVEdit, PF::SonstSZLSTEdit, PF::NormalstundenEdit, PF::MehrstundenEdit, PF::Ueberstunden50Edit,
+        PF::Ueberstunden75Edit, PF::Ueberstunden100Edit, PF::Ueberstunden200Edit, PF::davonNachtZuschl,
+        PF::UrlaubstundenEdit, PF::FehlstundenEdit, PF::ServiceEntgelt_eCardEdit, PF::BMVGbetragEdit,
+        PF::MVzuschlagEdit, PF::BMVGUebertragungsBetragEdit, PF::AufrollungEdit, PF::TeilentgeltEdit,
+        PF::TageTeilentgeltEdit, PF::beitrGrundlVorAltZeilzEdit, PF::SpesenersatzEdit, PF::VorschussEdit,
+        PF::ExekutionEdit, PF::JahressechstelEdit, PF::RestUrlaubEdit, PF::UrlaubsAnspruchEdit, PF::ZeitKontoEdit,
+        PF::GehaltEdit, PF::StundenlohnEdit, PF::MehrstdSatzEdit, PF::MehrstdZuschlagEdit, PF::ZulageEdit,
+        PF::SVFreibetrEdit, PF::FreibetragEdit, PF::SachbezuegeEdit, PF::DbDzKommStFreierBetragEdit,
+        PF::ZukunftssicherungEdit, PF::AuslPensDGEdit, PF::LandarbFreiEdit, PF::SonstSteuerfrEdit,
+        PF::freiwillBeitrEdit, PF::FreibetrLtMitteilgEdit, PF::NormArbeitszeitEdit, PF::AMPFG_SVGrundlageEdit,
+        PF::AMPFG_RueckVerrBetragEdit, PF::AMPFG_RueckVerrBetrag_SZEdit, PF::AMPFG_SVGrundlage_SZEdit};
+    static const QList<PF> ohneSechstel = [] {
+        QList<PF> l = mitSechstel;
+        l.removeAll(PF::JahressechstelEdit);
+        return l;
+    }();
+    return Parameter().JahressechstelManuell ? mitSechstel : ohneSechstel;
+}
+
+void Dienstnehmerverwaltung::persNrAenderung() {
+    if (Parameter().JahressechstelManuell) m_.setAngehakt(PF::JSmanuellCB, false);
+    m_.setText(PF::TageMaxSV, QStringLiteral("30"));
+    const std::int32_t nr = m_.ganzzahl(PF::PersNrEdit);
+    p_.satz.setPersNr(nr);
+    if (persNrGeaendert) persNrGeaendert(nr);
+}
+
+void Dienstnehmerverwaltung::PersonalListeFuellen() {
+    QStringList neu = PersonalListe(Dienstgeberkennung);
+    liste_ = std::move(neu);
+    if (listeGeaendert) listeGeaendert(liste_);
+    m_.setText(PF::PersonalNrComboBox, QString());
+}
+
+void Dienstnehmerverwaltung::NeuerDienstnehmer() {
+    m_.setAngehakt(PF::EPAB_CB, false);
+    for (PF f : {PF::PREI_Edit, PF::WERK_Edit, PF::BPEND_Edit, PF::UEBMO_Edit, PF::BSROL_Edit, PF::ENTW_Edit,
+                 PF::SVFreibetrEdit, PF::PersNrEdit, PF::UrlaubsAnspruchEdit})
+        m_.setText(f, QStringLiteral("0"));
+    m_.setText(PF::PersonalNrComboBox, QString());
+    rufen(abrechnungsfelderLeeren);
+
+    std::int32_t nr = 0;
+    NaechstePersonalNr(Dienstgeberkennung, PER, nr);
+    if (nr != 0) m_.setText(PF::PersNrEdit, QString::number(nr));
+
+    for (const Satzfeld& f : Personaldatensatz::Layout().felder()) {
+        if (f.rolle != Feldrolle::Feld || f.steuerelement[0] == '\0') continue;
+        PF feld{};
+        if (!FeldSuchen(QString::fromLatin1(f.steuerelement), feld)) continue;
+        if (feld == PF::PersNrEdit || feld == PF::ArtDesLohnzettelsEdit || feld == PF::JSmanuellCB) continue;
+        switch (f.typ) {
+        case Feldtyp::Kurztext: m_.setText(feld, QString()); break;
+        case Feldtyp::Int32:
+        case Feldtyp::Gleitzahl6: m_.setText(feld, QStringLiteral("0")); break;
+        case Feldtyp::Schalter: m_.setAngehakt(feld, false); break;
+        default: break;
+        }
+    }
+    m_.setText(PF::AdresseLandEdit, QStringLiteral("A"));
+    m_.setText(PF::StaatEdit, QStringLiteral("A"));
+    m_.setText(PF::SozialeStellungEdit, QStringLiteral("3"));
+    m_.setText(PF::BeitragsgruppeComboBox, QStringLiteral("D1"));
+    m_.setText(PF::UrlaubsAnspruchEdit, QStringLiteral("25"));
+    for (PF f : {PF::AngestellterCheckBox, PF::KU, PF::WF, PF::IE}) m_.setAngehakt(f, true);
+    m_.setAngehakt(PF::ArbeiterCheckBox, false);
+}
+
+void Dienstnehmerverwaltung::Neu() {
+    rufen(eldaPanelLeeren);
+    NeuerDienstnehmer();
+    m_.setText(PF::PersonalNrComboBox, QString());
+}
+
+void Dienstnehmerverwaltung::EintragGewaehlt(const QString& eintrag) {
+    m_.setText(PF::TageMaxSV, QStringLiteral("30"));
+    m_.setText(PF::AbrechngComboBox, QStringLiteral("0"));
+    const qsizetype pos = eintrag.indexOf(Marke);
+    if (pos < 0) return;
+    const QString nummer = eintrag.mid(pos + Marke.size());
+    if (nummer.isEmpty()) return;
+    DienstnehmerAuswaehlen(TextZuInt(nummer));
+}
+
+void Dienstnehmerverwaltung::DienstnehmerAuswaehlen(std::int32_t persNr) {
+    rufen(eldaPanelLeeren);
+    if (!DienstnehmerVorhanden(Dienstgeberkennung, PER, persNr)) return;
+    rufen(ausgewaehlt);
+    m_.setAngehakt(PF::LstBerechnen, true);
+    m_.setText(PF::PersNrEdit, QString::number(persNr));
+    if (!m_.leer(PF::PersNrEdit)) PersonaldatenLaden(m_, persNr, p_);
+    rufen(abrechnungsfelderLeeren);
+    rufen(abrechnungLaden);
+    rufen(eldaVMDatenLaden);
+}
+
+bool Dienstnehmerverwaltung::PersonaldatenSpeichern() {
+    PersonaldatenUebernehmen(m_, p_);
+    const bool ok = PersonaldatensatzSchreibenGeprueft(Dienstgeberkennung, p_.satz);
+    if (ok) {  // what was saved is now what the file holds for this number
+        p_.geladenNr = p_.satz.PersNr();
+        p_.geladenReserviert = p_.satz.bytes().mid(Personaldatensatz::OffReserviert55, Personaldatensatz::ReserviertLaenge);
+    }
+    PersonalListeFuellen();
+    m_.setText(PF::PersonalNrComboBox, QString());
+    return ok;
+}
+
+bool Dienstnehmerverwaltung::DienstnehmerPruefen() {
+    if (m_.leer(PF::FamNameEdit)) {
+        dialoge().Nachricht(QStringLiteral("Dienstnehmer ohne Familienname kann nicht gespeichert werden!"));
+        return false;
+    }
+    const bool svDN = SVNummerPruefen(m_.text(PF::SVNrEdit));
+    const bool svPartner = SVNummerPruefen(m_.text(PF::AustrittsDatumEdit));
+    LeereFelderNullen(m_);
+    // a write that failed (file in use) stops the caller
+    if (!PersonaldatenSpeichern()) return false;
+    if (!svDN)
+        dialoge().Nachricht(QStringLiteral(
+            "SV-Nummer des DN ist falsch. Geben Sie eine korrekte SV-Nr oder 4 Nullen + Geburtsdatum (0000TTMMJJ) "
+            "ein."));
+    if (!svPartner)
+        dialoge().Nachricht(QStringLiteral(
+            "SV-Nummer Partner ist falsch. Geben Sie eine korrekte SV-Nr oder 4 Nullen + Geburtsdatum (0000TTMMJJ) "
+            "ein."));
+    return true;
+}
+
+void Dienstnehmerverwaltung::Speichern() {
+    rufen(eldaPanelSpeichern);
+    for (PF f : SpeicherZahlfelder()) (void)m_.zahl(f);
+    PersonaldatenUebernehmen(m_, p_);
+    SperrdateiWaechter sperre(Dienstgeberkennung, {Sperrart::Personal});
+    if (!sperre) return;
+    DienstnehmerPruefen();
+}
+
+void Dienstnehmerverwaltung::Loeschen() {
+    SperrdateiWaechter sperre(Dienstgeberkennung, {Sperrart::Personal});
+    if (!sperre) return;
+    // the payroll marker of another command does not stop the deletion; ours is erased at the end
+    SperrdateiWaechter sperreAbr(Dienstgeberkennung, {Sperrart::Abrechnung}, false);
+
+    const std::int32_t nr = m_.ganzzahl(PF::PersNrEdit);
+    if (DienstnehmerLoeschen(Dienstgeberkennung, PER, nr, false, false) == 0) return;
+    if (!dialoge().Frage(QStringLiteral("Personal Nr. %1 wirklich löschen?").arg(nr))) return;
+
+    const int abrechnungen = AbrechnungenLoeschen(Dienstgeberkennung, ABR, nr, false, false);
+    if (abrechnungen == 0) {
+        // a payroll file that exists but cannot be opened has had its message: its records stay
+        // with their employee
+        const QString abr = DateinameAufloesen(Dienstgeberkennung + QStringLiteral(".ABR"));
+        if (DateiExistiert(abr) && !DateiZugreifbar(abr)) return;
+    } else {
+        if (!dialoge().Frage(QStringLiteral(
+                                 "Für den Dienstnehmer mit Personal Nr. %1 existieren %2 Abrechnungsdatensätze! Wenn "
+                                 "Sie den Dienstnehmer löschen, werden auch die Abrechnungsdaten aller Jahre gelöscht "
+                                 "und sind nicht mehr verfügbar! Wollen Sie den Dienstnehmer wirklich löschen?")
+                                 .arg(nr)
+                                 .arg(abrechnungen)))
+            return;
+        if (AbrechnungenLoeschen(Dienstgeberkennung, ABR, nr, true, true) == 0) return;
+    }
+    if (DienstnehmerLoeschen(Dienstgeberkennung, PER, nr, true, true) == 0) return;
+
+    PersonalListeFuellen();
+    m_.setText(PF::PersonalNrComboBox, QString());
+    rufen(abrechnungsfelderLeeren);
+    NeuerDienstnehmer();
+}

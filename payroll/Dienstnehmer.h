@@ -1,0 +1,77 @@
+#pragma once
+// The employee half of the employee window, headless: the employee list, the reset to a new
+// employee, the selection, the check of the social-insurance numbers, the save and the
+// deletion of an employee with all payroll records. Works on the window's working memory and
+// the employee record buffer; every write of the employee file runs under the lock markers.
+#include "payroll/PersFormModell.h"
+#include "payroll/Personaldaten.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+// "Familienname | Nr. 12" -> 12; 0 when the text holds no number after the marker
+std::int32_t PersonalNrAusEintrag(const QString& eintrag);
+// the items of the employee list: an empty item, then FamName + " | Nr. " + PersNr of every
+// record of {dienstgeber}.PER, sorted case-insensitively in the user's locale.
+// A missing or unreadable file raises the input/output error.
+QStringList PersonalListe(const QString& dienstgeber);
+
+// check-digit test of a social-insurance number (empty and "0000" + birth date pass)
+bool SVNummerPruefen(const QString& text);
+
+// Writes the employee record with the check flag (replace, else insert with the
+// confirmation) and tells whether it was written: false after "Datei wird von einer anderen
+// Anwendung verwendet" or when a record with key 0 was refused.
+bool PersonaldatensatzSchreibenGeprueft(const QString& dienstgeber, const Personaldatensatz& satz);
+
+class Dienstnehmerverwaltung {
+public:
+    explicit Dienstnehmerverwaltung(PersFormModell& m, Personalpuffer& p = PersonalPuffer());
+    ~Dienstnehmerverwaltung();
+    Dienstnehmerverwaltung(const Dienstnehmerverwaltung&) = delete;
+    Dienstnehmerverwaltung& operator=(const Dienstnehmerverwaltung&) = delete;
+
+    PersFormModell& modell() { return m_; }
+    Personalpuffer& puffer() { return p_; }
+
+    // Steps that belong to the payroll record and the ELDA panel; each is empty until the part
+    // that owns it sets it.
+    std::function<void()> abrechnungsfelderLeeren;
+    std::function<void()> abrechnungLaden;
+    std::function<void()> eldaPanelLeeren;
+    std::function<void()> eldaVMDatenLaden;
+    std::function<void()> eldaPanelSpeichern;
+    // the window's own parts of a selection (buttons enabled), and the new item list
+    std::function<void()> ausgewaehlt;
+    std::function<void(const QStringList&)> listeGeaendert;
+    // the personnel number changed (the window colours its notes and folder links)
+    std::function<void(std::int32_t)> persNrGeaendert;
+
+    const QStringList& liste() const { return liste_; }
+
+    void PersonalListeFuellen();                    // refills the list (keeps the old one on error)
+    void NeuerDienstnehmer();                       // reset to a new employee with the next number
+    void Neu();                                     // command "Neu" (without the focus)
+    void EintragGewaehlt(const QString& eintrag);   // an item of the employee list chosen
+    void DienstnehmerAuswaehlen(std::int32_t persNr);
+    bool DienstnehmerPruefen();                     // family name, save, SV-number warnings
+    bool PersonaldatenSpeichern();                  // window -> record -> file, list refreshed
+    void Speichern();                               // command "Speichern"
+    void Loeschen();                                // command "Löschen" of the employee
+
+    // the fields that the save converts as numbers first, in order
+    static const QList<PF>& SpeicherZahlfelder();
+
+private:
+    void persNrAenderung();
+    static void rufen(const std::function<void()>& f) {
+        if (f) f();
+    }
+
+    PersFormModell& m_;
+    Personalpuffer& p_;
+    QStringList liste_;
+    int beobachter_ = 0;
+};

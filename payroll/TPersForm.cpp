@@ -1,0 +1,1324 @@
+#include "payroll/TPersForm.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "payroll/Abrechnung.h"
+#include "payroll/DienstnehmerListen.h"
+#include "payroll/PersFormBefehle.h"
+#include "platform/Dialoge.h"
+#include "platform/Ereignis.h"
+#include "platform/Fehler.h"
+#include "store/Globale.h"
+#include "store/Routinen.h"
+#include "store/Satzdatei.h"
+#include "store/Zahlen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TPersForm* PersForm = nullptr;
+
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace {
+
+// kinds of control
+enum class K : std::uint8_t { Edit, Combo, Liste, Check, Label, Link, Button, Werkzeug, Memo };
+
+// areas of the window
+enum class B : std::uint8_t {
+    Werkzeug, Kopf, Stamm, StammUnten, Merkmale, Umlagen, Sechstel, Flags,
+    Stunden, Sonder, Ergebnis, Ampfg, Netto, Menue, Befehle,
+    Mehr, PendlerInfo, Nachtzuschlag, JSPanel, Elda, Versteckt,
+};
+
+// filters while typing (run on every change, also the program's)
+enum class Fi : std::uint8_t { Kein, Ziffern, ZiffernNichtLeer, Zahlzeichen, ZahlzeichenPruefen, ZahlzeichenSVTage };
+// rules on leaving
+enum class Au : std::uint8_t { Kein, Zahl, Ziffern, Ziffern99, Ziffern12, TageMax };
+
+// flags
+constexpr int RO = 1;      // read-only (computed)
+constexpr int HID = 2;     // hidden, never shown
+constexpr int LEER = 4;    // entering clears the status bar
+constexpr int H = 8;       // entering shows "Hinweis: " + hint
+constexpr int P1 = 16;     // entering slides cover panel 1 away
+constexpr int P2 = 32;     // entering slides cover panel 2 away
+constexpr int NOT = 64;    // exists only in an edition with the employee notes
+constexpr int JS = 128;    // exists only in an edition with the manual annual sixth
+constexpr int BG = 256;    // widening only in an edition that widens the group box
+constexpr int BR = 512;    // a wide field (stretches)
+constexpr int ZA = 1024;   // amount: narrow, right-aligned
+
+// One control: name (objectName), kind, area, row and column in the area's grid, columns
+// spanned, caption (label before it, or the text of a check box, button or label), hint,
+// filter, exit rule, flags, maximum length, widths on entering and leaving.
+// A caption or hint beginning with "@" is an edition value (PersFormWerte()).
+struct Zeile {
+    const char* name;
+    K k;
+    B b;
+    int r, c, span;
+    const char* text;
+    const char* hint;
+    Fi fi;
+    Au au;
+    int fl;
+    int maxlen;
+    int ein, aus;
+};
+
+constexpr Fi F0 = Fi::Kein;
+constexpr Au A0 = Au::Kein;
+constexpr Au AZ = Au::Zahl;
+
+const Zeile Tabelle[] = {
+    // toolbar
+    {"SpeedButton7", K::Werkzeug, B::Werkzeug, 0, 0, 1, "Dienstgeber", "Dienstgeber-Daten bearbeiten"},
+    {"SpeedButton19", K::Werkzeug, B::Werkzeug, 0, 1, 1, "Prüfen", "Existenz von Abrechnungsdaten für alle DN checken"},
+    {"SpeedButton8", K::Werkzeug, B::Werkzeug, 0, 2, 1, "Lohnzettel", "Bericht Lohn / Gehaltszettel"},
+    {"SpeedButton14", K::Werkzeug, B::Werkzeug, 0, 3, 1, "Überweisung", "Überweisungs- und Buchungsliste Lohn / Gehaltszettel"},
+    {"SpeedButton10", K::Werkzeug, B::Werkzeug, 0, 4, 1, "Beitragsn.", "Bericht Beitragsnachweisung"},
+    {"SpeedButton11", K::Werkzeug, B::Werkzeug, 0, 5, 1, "Lst/DB/DZ", "Bericht Lohnsteuer DB DZ Kommunalsteuer"},
+    {"SpeedButton9", K::Werkzeug, B::Werkzeug, 0, 6, 1, "L16", "Jahreslohnzettel mit Formular L16 drucken"},
+    {"SpeedButton27", K::Werkzeug, B::Werkzeug, 0, 7, 1, "ELDA-LZ", "Jahreslohnzettel ELDA-Datenträger erstellen"},
+    {"SpeedButton12", K::Werkzeug, B::Werkzeug, 0, 8, 1, "KommSt", "Bericht Kommunalsteuererklärung (jährlich)"},
+    {"SpeedButton13", K::Werkzeug, B::Werkzeug, 0, 9, 1, "Lohnkonten", "Bericht Lohnkonten"},
+    {"SpeedButton2", K::Werkzeug, B::Werkzeug, 0, 10, 1, "Kalender", "Kalender"},
+    {"SpeedButton3", K::Werkzeug, B::Werkzeug, 0, 11, 1, "Rechner", "Rechner"},
+    {"SpeedButton6", K::Werkzeug, B::Werkzeug, 0, 12, 1, "Dokumente", "gescannte Dokumente öffnen"},
+    {"SpeedButton1", K::Werkzeug, B::Werkzeug, 0, 13, 1, "Hilfe", "Hilfe öffnen"},
+    {"SpeedButton33", K::Werkzeug, B::Werkzeug, 0, 14, 1, "Videos", "Schulungs-Videos ansehen"},
+    {"SpeedButton5", K::Werkzeug, B::Werkzeug, 0, 15, 1, "Schließen", "Beenden und Fenster schließen"},
+    {"DienstgeberTitel", K::Label, B::Werkzeug, 0, 17, 1, "Dienstgeber:", "Bezeichnung des ausgewählten Dienstgebers"},
+    {"DG_Label", K::Label, B::Werkzeug, 0, 18, 1, "", "Bezeichnung des ausgewählten Dienstgebers"},
+
+    // header row
+    {"PersonalNrComboBox", K::Liste, B::Kopf, 0, 1, 1, "Dienstnehmer", "Wählen Sie einen Dienstnehmer aus der Liste", F0, A0, BR},
+    {"AbrechnungsdatenTitel", K::Label, B::Kopf, 0, 2, 1, "Abrechnungsdaten"},
+    {"MonatComboBox", K::Combo, B::Kopf, 0, 4, 1, "Monat/Jahr", "Wählen Sie den Monat aus", F0, A0, H},
+    {"JahrComboBox", K::Combo, B::Kopf, 0, 4, 1, "", "Wählen Sie das Jahr aus", F0, A0, H},
+    {"SpeedButton4", K::Button, B::Kopf, 0, 5, 1, "aktueller Monat", "aktueller Monat"},
+    {"AbrechngComboBox", K::Combo, B::Kopf, 0, 7, 1, "Teilabr.",
+     "Teilabrechnung für den ausgewählten Monat: 0 = keine Teilabrechnung, 1 = 1. Teilabrechnung", F0, A0, H},
+    {"Label190", K::Label, B::Kopf, 0, 9, 1, "Schulungsvideos:"},
+    {"Label191", K::Link, B::Kopf, 0, 10, 1, " << ", "Infos ausblenden"},
+    {"Label193", K::Link, B::Kopf, 0, 10, 1, ">", "Infos einblenden", F0, A0, HID},
+
+    // master data
+    {"PersNrEdit", K::Edit, B::Stamm, 0, 1, 1, "Personalnummer", "Die Personalnummer wird automatisch vergeben", F0, A0, RO | ZA},
+    {"SpeedButton17", K::Button, B::Stamm, 0, 2, 2, "|<", "erste Personal Nr."},
+    {"SpeedButton16", K::Button, B::Stamm, 0, 2, 2, "<", "vorherige Personal Nr."},
+    {"SpeedButton15", K::Button, B::Stamm, 0, 2, 2, ">", "nächste Personal Nr."},
+    {"SpeedButton18", K::Button, B::Stamm, 0, 2, 2, ">|", "letzte Personal Nr."},
+    {"SpeedButton21", K::Button, B::Stamm, 0, 2, 2, "Neu", "neuen Dienstnehmer anlegen"},
+    {"SpeedButton22", K::Button, B::Stamm, 0, 2, 2, "Speichern", "Dienstnehmer speichern"},
+    {"SpeedButton23", K::Button, B::Stamm, 0, 2, 2, "Löschen", "den Dienstnehmer mit Abrechnungsdaten LÖSCHEN"},
+    {"SVNrEdit", K::Edit, B::Stamm, 1, 1, 1, "SV-Nr", "In der Form: SVNRTTMMJJ", Fi::ZiffernNichtLeer, A0, H | P1, 50},
+    {"GeburtsdatenEdit", K::Edit, B::Stamm, 1, 3, 1, "Elda ReferenzNr.",
+     "ELDA ReferenzNr je Arbeitgeber und Dienstverhältnis eindeutig! ", Fi::Ziffern, A0, H, 50},
+    {"FamNameEdit", K::Edit, B::Stamm, 2, 1, 1, "Fam.-/Vorname",
+     "Familienname/Vorname Schreibweise (Groß/Kleinschreibung) überprüfen", F0, A0, H | P1 | BR, 50},
+    {"VornameEdit", K::Edit, B::Stamm, 2, 3, 1, "", "Vorname", F0, A0, H | BR, 50},
+    {"StrasseEdit", K::Edit, B::Stamm, 3, 1, 1, "Strasse, Nr.", "Strasse, Nr.", F0, A0, LEER | BR, 50},
+    {"FamStandEdit", K::Edit, B::Stamm, 3, 3, 1, "Fam.Std", "Familienstand des DN (verh, ledig, verw, ...)", F0, A0, H, 10},
+    {"AdresseLandEdit", K::Edit, B::Stamm, 4, 1, 1, "Land, PLZ, Ort", "Intern. KFZ A = Österreich", F0, A0, 0, 2},
+    {"PLZEdit", K::Edit, B::Stamm, 4, 1, 1, "", "PLZ", Fi::Ziffern, A0, LEER, 9},
+    {"OrtEdit", K::Edit, B::Stamm, 4, 1, 1, "", "Ort", F0, A0, LEER | BR, 50},
+    {"TelefonEdit", K::Edit, B::Stamm, 4, 3, 1, "Tel", "Telefon", F0, A0, LEER, 50},
+    {"BankEdit", K::Edit, B::Stamm, 5, 1, 1, "Bankverb.    BIC", "BIC (BLZ)", F0, A0, H, 50},
+    {"BankKtoNrEdit", K::Edit, B::Stamm, 5, 3, 1, "IBAN", "IBAN (Konto)", F0, A0, H | BR, 50},
+    {"AustrittsDatumEdit", K::Edit, B::Stamm, 6, 1, 1, "SV-Nr Part", "SV-Nr des Partners", Fi::ZiffernNichtLeer, A0, H, 50},
+    {"SozialeStellungEdit", K::Edit, B::Stamm, 6, 3, 1, "Soz.Stellg",
+     "Lehrling = 1, Arbeiter = 2, Angestellter = 3, ... siehe ?", F0, A0, H, 2},
+    {"SpeedButton36", K::Button, B::Stamm, 6, 3, 1, "?", "Liste Soziale Stellung"},
+    {"EintrittsDatumEdit", K::Edit, B::Stamm, 7, 1, 1, "Ein-Austr.datum",
+     "Ein-Austrittsdatum im Format: TT.MM.JJJJ-TT.MM.JJJJ", F0, A0, H, 50, 130, 87},
+    {"StaatEdit", K::Edit, B::Stamm, 7, 3, 1, "Land", "Landeskennung (KFZ-Kennz.) ELDA LZ", F0, A0, H, 50},
+    {"BerufEdit", K::Edit, B::Stamm, 8, 1, 1, "Beruf", "Tätigkeit / Beruf", F0, A0, H | BR, 50},
+    {"AnzahlKinderEdit", K::Edit, B::Stamm, 8, 3, 1, "Anzahl Kinder", "Anzahl Kinder - Alleinverdiener(erzieher)",
+     F0, Au::Ziffern, H},
+    {"Label10", K::Link, B::Stamm, 9, 0, 1, "Beitr.Gruppe", "Beitragsgruppen-Tabelle öffnen"},
+    {"BeitragsgruppeComboBox", K::Combo, B::Stamm, 9, 1, 1, "",
+     "Wählen Sie die Beitragsgruppe für den Dienstnehmer (z.B. A1=Arbeiter, D1=Angestellte, ...) siehe ?", F0, A0,
+     H | BG, 50, 130, 72},
+    {"SpeedButton29", K::Button, B::Stamm, 9, 1, 1, "?", "e-Service oder Beitragsgruppen-Tabelle öffnen"},
+    {"ArbeiterCheckBoxNeu", K::Check, B::Stamm, 9, 1, 1, "Arbeiter", "Arbeiter / Angestellter - Feld Lohnzettel ab2003",
+     F0, A0, H},
+    {"UrlaubsAnspruchEdit", K::Edit, B::Stamm, 9, 3, 1, "UrlAnspr. Tage", "Jahres-Urlaubsanspruch des DN in Tagen", F0,
+     AZ, H | ZA},
+    {"RestUrlaubEdit", K::Edit, B::Stamm, 9, 3, 1, "", "restliche Urlaubsstunden des DN", F0, A0, HID},
+    {"ZeitKontoEdit", K::Edit, B::Stamm, 9, 3, 1, "", "", F0, A0, HID},
+    {"GehaltEdit", K::Edit, B::Stamm, 10, 1, 1, "Gehalt/Std-Lohn", "Gehalt, Lohn, Stundenlohn für Arbeiter", F0, AZ,
+     H | ZA},
+    {"SpeedButton30", K::Button, B::Stamm, 10, 1, 1, "Teilgehalt", "@SpeedButton30"},
+    {"AngestellterCheckBox", K::Check, B::Stamm, 10, 3, 1, "Gehalt",
+     "Bruttobezüge = Gehalt (oder Monatslohn) + Mehr- und ÜStd ...", F0, A0, H},
+    {"ArbeiterCheckBox", K::Check, B::Stamm, 10, 3, 1, "Std-Lohn (Zeitlohn)", "Bruttobezüge = Stundenlohn x Stunden ...",
+     F0, A0, H},
+    {"StundenlohnEdit", K::Edit, B::Stamm, 11, 1, 1, "Überstd.-Satz", "Überstunden-Satz", F0, AZ, H | ZA},
+    {"MehrstdSatzEdit", K::Edit, B::Stamm, 11, 3, 1, "MehrStd-Satz", "Stundensatz für Mehrarbeit", F0, AZ, H | ZA},
+    {"MehrstdZuschlagEdit", K::Edit, B::Stamm, 12, 3, 1, "MStd %", "Mehrarbeitsstunden-Zuschlag in %", F0, AZ, H | ZA},
+
+    // lower master data
+    {"ZulageEdit", K::Edit, B::StammUnten, 0, 1, 1, "sonst.Bezüge", "Zulagen, Provisionen, steuerpfl. Reisespesen ...",
+     F0, AZ, H | P1 | ZA},
+    {"SachbezuegeEdit", K::Edit, B::StammUnten, 0, 3, 1, "Sachbezüge",
+     "Sachbezüge z.B. Dienstwohnung, Dienstwagen, freie Station, Trinkgelder, ...", F0, AZ, H | ZA},
+    {"SVFreibetrEdit", K::Edit, B::StammUnten, 1, 1, 1, "davon SV frei",
+     "oben erfasste Bezüge die nicht der SV unterliegen (z.B. steuerplichtige Reisespesen)", F0, AZ, H | ZA},
+    {"DbDzKommStFreierBetragEdit", K::Edit, B::StammUnten, 1, 3, 1, "davon DB,DZ,Komm.-frei",
+     "oben erfasste Bezüge für die keine DB, DZ, Kommunalst. zu entrichten ist (zB. Trinkgelder)", F0, AZ, H | ZA},
+    {"FreibetragEdit", K::Edit, B::StammUnten, 2, 1, 1, "steuerfrei § 68",
+     "Lohnsteuer-Freibeträge gem § 68 z.B. für Schmutz-, Erschwernis- und Gefahrenzulagen", F0, AZ, H | ZA},
+    {"ZukunftssicherungEdit", K::Edit, B::StammUnten, 2, 3, 1, "Zukunftssicherung § 3",
+     "Zukunftssicherung gem § 3 Abs 1 Z 16 EStG (verändert nicht den Bruttobezug) >> s. Beispiel im Handbuch", F0, AZ,
+     H | ZA},
+    {"BemerkungenEdit", K::Edit, B::StammUnten, 3, 1, 1, "Bemerkung", "Bemerkung wird am Lohzettel u. Lohnkonto gedruckt",
+     F0, A0, H, 0, 230, 95},
+    {"AuslPensDGEdit", K::Edit, B::StammUnten, 3, 3, 1, "ausl.PensK §26 Z7",
+     "Arbeitgeberbeiträge an ausländische Pensionskassen (§ 26 Z 7) - wird je Abrechnungsmonat gespeichert und in den "
+     "LOHNZETTELN ausgewiesen",
+     F0, AZ, H | ZA},
+    {"LandarbFrei", K::Label, B::StammUnten, 4, 0, 1, "@LandarbFrei", "@LandarbFreiHinweis"},
+    {"LandarbFreiEdit", K::Edit, B::StammUnten, 4, 1, 1, "", "@LandarbFreiEdit", F0, AZ, H | ZA},
+    {"FreibetrLtMitteilgEdit", K::Edit, B::StammUnten, 4, 3, 1, "Freibetrag gem. § 63",
+     "Berücksichtigter Freibetrag laut Mitteilung gem § 63", F0, AZ, H | ZA},
+    {"Label82", K::Label, B::StammUnten, 5, 0, 1, "@Label82"},
+    {"SonstSteuerfrEdit", K::Edit, B::StammUnten, 5, 1, 1, "", "sonstige Lohnsteuer-Freibeträge", F0, AZ, H | ZA},
+    {"NormArbeitszeitEdit", K::Edit, B::StammUnten, 5, 3, 1, "Pendlerpauschale § 16",
+     "Betrag der Pendlerpauschale gem § 16 Abs 1 Z 6", F0, AZ, H | ZA},
+    {"freiwillBeitrEdit", K::Edit, B::StammUnten, 6, 1, 1, "freiw.Beitr.§16",
+     "einbehaltene freiwillige Beiträge gem § 16 Abs 1 Z 3 (zB. Gewerkschaftsbeiträge)", F0, AZ, H | ZA},
+    {"AuslandsTaetEdit", K::Edit, B::StammUnten, 6, 3, 1, "AuslandsTätigk § 3",
+     "begünstigte Auslandstätigkeit gem § 3 Abs. 1 Z 10 u. 11", Fi::ZahlzeichenPruefen, A0, H | ZA},
+    {"gehoertZuStandortEdit", K::Edit, B::StammUnten, 7, 1, 1, "Standort",
+     "DN arbeitet am Standort Nr. (relevant für Kommunalsteuer - nur wenn DG verschiedene Standorte hat)", F0,
+     Au::Ziffern, H | ZA, 4},
+    {"SpeedButton20", K::Button, B::StammUnten, 7, 1, 1, "Standorte", "Standort-Daten bearbeiten"},
+    {"AufrollungEdit", K::Edit, B::StammUnten, 7, 3, 1, "Aufrollg.",
+     "Jahresbetrag - Bei der Aufrollung berücksichtigte Kirchenbeiträge, ÖGB-Beiträge", F0, AZ, H | ZA},
+    {"TeilentgeltEdit", K::Edit, B::StammUnten, 8, 1, 1, "Teilentg.",
+     "Beitragsgrundlage Teilentgelt - auf Jahreslohzettel S2 ausgewiesen (Entgelt, neben Kranken- oder "
+     "Wochengeldbezug)",
+     F0, AZ, H | ZA},
+    {"TageTeilentgeltEdit", K::Edit, B::StammUnten, 8, 3, 1, "Tage",
+     "Anzahl Tage mit Teilentgelt (Kalendertage nicht Arbeitstage) - wird auf Jahreslohzettel S2 ausgewiesen", F0, AZ,
+     H | ZA, 3},
+    {"beitrGrundlVorAltZeilzEdit", K::Edit, B::StammUnten, 9, 1, 1, "BMGvAltTZ",
+     "Bemessungsgrundlage vor Altersteilzeit (0,00 = keine Altersteilzeit) s. Beispiel im Handbuch", F0, AZ, H | ZA},
+    {"SVtraegerEdit", K::Edit, B::StammUnten, 9, 3, 1, "SV-Träger",
+     "Sozialversicherungsträger-Code des DN lt. Tabelle eintragen", F0, Au::Ziffern, H | ZA, 3},
+    {"SpeedButton35", K::Button, B::StammUnten, 9, 3, 1, "?", "SV-Träger Codes anzeigen"},
+    {"KostenstelleEdit", K::Edit, B::StammUnten, 10, 1, 1, "Kostenstelle",
+     "Kostenstelle Nr. 1-99 (nur für Kostenstellenrechnung auszufüllen)", F0, Au::Ziffern99, H | ZA, 2},
+    {"SpeedButton26", K::Button, B::StammUnten, 10, 1, 1, "Kostenst.", "Kostenstellen bearbeiten"},
+    {"ArtDesLohnzettelsEdit", K::Edit, B::StammUnten, 10, 3, 1, "Art des Lohnzettels",
+     "Art des Lohnzettels (Jahreslohnzettel elektronische Übermittlung)", F0, Au::Ziffern99, H | ZA, 2},
+    {"SpeedButton34", K::Button, B::StammUnten, 10, 3, 1, "?", "Liste Art des Lohnzettels anzeigen"},
+    {"SpeedButton37", K::Button, B::StammUnten, 11, 4, 1, "mehr\nFelder ...", "mehr Felder ..."},
+
+    {"GeschaeftsFuehrerCheckBox", K::Check, B::Merkmale, 0, 0, 1, "Geschäftsführer", "Geschäftsführer", F0, A0, H},
+    {"grPendlPausch", K::Check, B::Merkmale, 0, 1, 1, "Alleinerzieher", "Alleinerzieher", F0, A0, H},
+    {"Alleinverdiener", K::Check, B::Merkmale, 1, 0, 1, "Alleinverdiener", "Alleinverdiener", F0, A0, H},
+    {"ExekutionCheckBox", K::Check, B::Merkmale, 1, 1, 1, "Exekution",
+     "Exekution - wird am Jahreslohnzettel als \"Exekution\" gedruckt", F0, A0, H},
+    {"UeberwiegNachtarbeitCheckBox", K::Check, B::Merkmale, 2, 0, 1, "Überw Nachtarb.",
+     "Freibetrag für Nachtarbeit ist höher bei überwiegend Nachtarbeit", F0, A0, H},
+    {"KaerntenCheckBox", K::Check, B::Merkmale, 2, 1, 1, "Kärnten (LK.SZ)",
+     "in Kärnten ist für Sonderzahlungen LK zu berechnen", F0, A0, H},
+
+    {"KU", K::Check, B::Umlagen, 0, 0, 1, "KU", "Kammerumlage (AK)", F0, A0, H},
+    {"SW", K::Check, B::Umlagen, 0, 1, 1, "SW", "Schlechtwetterentschädigungsbeitrag", F0, A0, H},
+    {"WF", K::Check, B::Umlagen, 0, 2, 1, "WF", "Wohnbauförderungsbeitrag", F0, A0, H},
+    {"IE", K::Check, B::Umlagen, 1, 0, 1, "IESG", "Zuschlag nach dem Insolvenz-Entgeltsicherungsgesetz (IE)", F0, A0, H},
+    {"LK", K::Check, B::Umlagen, 1, 1, 1, "LK", "Landarbeiterkammerumlage", F0, A0, H},
+    {"NB", K::Check, B::Umlagen, 1, 2, 1, "NB", "Beitrag nach dem Nachtschwerarbeitsgesetz", F0, A0, H},
+    {"EF", K::Check, B::Umlagen, 2, 0, 1, "EF", "EF gibt es nicht mehr!", F0, A0, HID},
+
+    {"JSmanuellCB", K::Check, B::Sechstel, 0, 0, 1, "", "Jahressechstel manuell berechnen", F0, A0, JS},
+    {"xLabel", K::Link, B::Sechstel, 0, 0, 1, " x ", "Hinweis ausblenden", F0, A0, JS | HID},
+    {"J6manuellBerechnen", K::Button, B::Sechstel, 0, 0, 1, "...", "Berechnungshilfe", F0, A0, JS | HID},
+    {"JahressechstelEdit", K::Edit, B::Sechstel, 0, 2, 1, "J 1/6", "Jahressechstel wird autom berechnet", F0, A0, ZA},
+    {"SummeLstFreibetrSZEdit", K::Edit, B::Sechstel, 0, 4, 1, "Freibetr.", "", F0, A0, RO | ZA},
+    {"SummeSonderZlgEdit", K::Edit, B::Sechstel, 1, 2, 1, "bish SZ", "bisherige SZ - wird autom. berechnet", F0, A0,
+     RO | ZA},
+    {"DGAnteilEdit", K::Edit, B::Sechstel, 1, 4, 1, "DG", "", F0, A0, RO | ZA},
+    {"DNAnteilEdit", K::Edit, B::Sechstel, 1, 6, 1, "DN", "", F0, A0, RO | ZA},
+
+    {"BMVGcheckBox", K::Check, B::Flags, 0, 0, 1, "BMVG", "BMVG", F0, A0, H},
+    {"TeilzeitCheckBox", K::Check, B::Flags, 0, 1, 1, "Teilzeit", "Teilzeit", F0, A0, H},
+    {"GeringfCheckBox", K::Check, B::Flags, 0, 2, 1, "geringf.Besch.", "geringf.Besch.", F0, A0, H},
+    {"SZohneAllgBeitrCheckBox", K::Check, B::Flags, 0, 3, 1, "SZ o.a.Bg.", "SZ o.a.Bg.", F0, A0, H},
+    {"weiblichCheckBox", K::Check, B::Flags, 1, 0, 1, "weiblich", "weiblich", F0, A0, H},
+    {"freierDNcheckBox", K::Check, B::Flags, 1, 1, 1, "freier DN", "freier DN", F0, A0, H},
+    {"SZanspruchCheckBox", K::Check, B::Flags, 1, 2, 1, "SZ Anspruch", "SZ Anspruch", F0, A0, H},
+    {"ueberSechzigCheckBox", K::Check, B::Flags, 1, 3, 1, "DB,DZ frei",
+     "für ältere DN über 60 und gem. NEUFÖG entfallen DB und DZ", F0, A0, H},
+    {"DNabgemeldetCheckBox", K::Check, B::Flags, 2, 0, 2, "DN abgemeldet (LZ übermittelt)",
+     "anhaken wenn unterjähriger JahresLohnzettel übermittelt wurde ...", F0, A0, H},
+    {"LabelNotizen", K::Link, B::Flags, 2, 2, 1, "Notizen", "Notizen zu dieser Personal-Nr.", F0, A0, NOT},
+    {"LabelOrdner", K::Link, B::Flags, 2, 3, 1, "Ordner", "Ordner für Dokumente zu dieser Personal-Nr.", F0, A0, NOT},
+
+    // payroll data: hours
+    {"LabelLfdBezuege", K::Label, B::Stunden, 0, 0, 3, "laufende Bezüge"},
+    {"NormalstundenEdit", K::Edit, B::Stunden, 1, 1, 1, "NormalStd", "NormalStd", F0, AZ, H | P2 | ZA},
+    {"LohnNormalstundenEdit", K::Edit, B::Stunden, 1, 2, 1, "", "", F0, A0, RO | ZA},
+    {"MehrstundenEdit", K::Edit, B::Stunden, 2, 1, 1, "MehrStd", "Mehrstunden 0 %", F0, AZ, H | ZA},
+    {"LohnGehaltMehrstundenEdit", K::Edit, B::Stunden, 2, 2, 1, "", "", F0, A0, RO | ZA},
+    {"Ueberstunden50Edit", K::Edit, B::Stunden, 3, 1, 1, "ÜStd 50%", "ÜStd 50%", F0, AZ, H | ZA},
+    {"LohnGehaltUeberstunden50Edit", K::Edit, B::Stunden, 3, 2, 1, "", "", F0, A0, RO | ZA},
+    {"Ueberstunden75Edit", K::Edit, B::Stunden, 4, 1, 1, "Üstd 75%", "Üstd 75%", F0, AZ, H | ZA},
+    {"LohnGehaltUeberstunden75Edit", K::Edit, B::Stunden, 4, 2, 1, "", "", F0, A0, ZA},
+    {"Ueberstunden100Edit", K::Edit, B::Stunden, 5, 1, 1, "ÜSt 100%", "ÜSt 100%", F0, AZ, H | ZA},
+    {"LohnGehaltUeberstunden100Edit", K::Edit, B::Stunden, 5, 2, 1, "", "", F0, A0, RO | ZA},
+    {"Ueberstunden200Edit", K::Edit, B::Stunden, 6, 1, 1, "ÜSt 200%", "ÜSt 200%", F0, AZ, H | ZA},
+    {"LohnGehaltUeberstunden200Edit", K::Edit, B::Stunden, 6, 2, 1, "", "", F0, A0, RO | ZA},
+    {"Label80", K::Link, B::Stunden, 7, 0, 1, "davon Zuschl.§68", "Berechnung FREIBETRAG Nachtzuschlag § 68"},
+    {"davonNachtZuschl", K::Edit, B::Stunden, 7, 1, 1, "",
+     "bereits enthaltene steuerfreie Überstunden-Zuschläge NACHTARBEIT gem. § 68", F0, AZ, H | ZA},
+    {"UrlaubstundenEdit", K::Edit, B::Stunden, 8, 1, 1, "UrlaubStd", "UrlaubStd", F0, AZ, H | ZA},
+    {"LohnUrlaubstundenEdit", K::Edit, B::Stunden, 8, 2, 1, "", "", F0, A0, RO | ZA},
+    {"FehlstundenEdit", K::Edit, B::Stunden, 9, 1, 1, "bez.FehlStd", "bez.FehlStd", F0, AZ, H | ZA},
+    {"LohnFehlstundenEdit", K::Edit, B::Stunden, 9, 2, 1, "", "", F0, A0, RO | ZA},
+    {"BruttoEdit", K::Edit, B::Stunden, 10, 2, 1, "Brutto ges lfd", "= Summe der lfd. Lohnarten", F0, A0, RO | ZA},
+    {"SpeedButton25", K::Button, B::Stunden, 10, 3, 1, "...", "mehr Lohnarten ..."},
+
+    // special payments
+    {"LabelSonderzahlungen", K::Label, B::Sonder, 0, 0, 3, "Sonderzahlungen"},
+    {"SonderZlgComboBox", K::Combo, B::Sonder, 1, 0, 1, "", "Sonderzahlung", F0, A0, H, 0, 114, 72},
+    {"SonderzahlungEdit", K::Edit, B::Sonder, 1, 1, 1, "", "SV pflicht.", F0, AZ, H | ZA},
+    {"SpeedButton31", K::Button, B::Sonder, 1, 2, 1, "berechnen", "Sonderzahlung berechnen"},
+    {"SZSVfreiTextEdit", K::Edit, B::Sonder, 2, 0, 1, "", "SZ SV frei", F0, A0, H, 50, 110, 72},
+    {"SZSVfreiEdit", K::Edit, B::Sonder, 2, 1, 1, "", "SV frei", F0, AZ, H | ZA},
+    {"SonstSZTextEdit", K::Edit, B::Sonder, 3, 0, 1, "", "Sonstige SZ", F0, A0, H, 50, 110, 72},
+    {"SonstSZEdit", K::Edit, B::Sonder, 3, 1, 1, "", "sonstige", F0, AZ, H | ZA},
+    {"BruttoGesamtEdit", K::Edit, B::Sonder, 4, 1, 1, "Gesamt", "Brutto gesamt inkl SZ.", F0, A0, RO | ZA},
+    {"Button4", K::Button, B::Sonder, 5, 0, 1, "Urlaubsabfindung", "Urlaubsabfindung"},
+    {"SpeedButton24", K::Button, B::Sonder, 5, 1, 2, "mehr Lohnarten ...",
+     "Fenster zur Erfassung weiterer Lohnarten öffnen ..."},
+    {"UrlaubsKontoTageEdit", K::Edit, B::Sonder, 6, 1, 1, "Urlaub +/-", "Urlaub +/-", F0, A0, H | ZA},
+    {"ZeitKontoStdEdit", K::Edit, B::Sonder, 7, 1, 1, "Zeitkonto", "Zeitkonto", F0, A0, H | ZA},
+    {"SpeedButton32", K::Button, B::Sonder, 7, 2, 1, "Konto ...", "Konto anzeigen"},
+
+    // results: current pay and special payments
+    {"LabelErgLfd", K::Label, B::Ergebnis, 0, 1, 1, "laufend"},
+    {"LabelErgSZ", K::Label, B::Ergebnis, 0, 2, 1, "Sonderz."},
+    {"LabelErgLfd2", K::Label, B::Ergebnis, 0, 4, 1, "laufend"},
+    {"LabelErgSZ2", K::Label, B::Ergebnis, 0, 5, 1, "Sonderz."},
+    {"SueberschreitungEdit", K::Edit, B::Ergebnis, 1, 2, 1, "SZ über J 1/6", "", F0, A0, RO | ZA},
+    {"InnerhSechstelSVfreiEdit", K::Edit, B::Ergebnis, 2, 1, 1, "Innerh. J1/6", "", F0, A0, RO | ZA},
+    {"InnerhSechstelEdit", K::Edit, B::Ergebnis, 2, 2, 1, "", "", F0, A0, RO | ZA},
+    {"SachbezuegeAbreEdit", K::Edit, B::Ergebnis, 3, 1, 1, "Sachbezüge", "", F0, A0, RO | ZA},
+    {"SVFreibetragEdit", K::Edit, B::Ergebnis, 4, 1, 1, "SV frei", "", F0, A0, RO | ZA},
+    {"SVBeitragsgrundlageEdit", K::Edit, B::Ergebnis, 5, 1, 1, "SV-Grundlage", "", F0, A0, RO | ZA},
+    {"SVBeitragsGrundlageSonderzahlungEdit", K::Edit, B::Ergebnis, 5, 2, 1, "", "", F0, A0, RO | ZA},
+    {"fiktiveBMGedit", K::Edit, B::Ergebnis, 6, 1, 1, "f.BMG", "fiktive BMG Altersteilzeit", Fi::Zahlzeichen, A0, H | ZA},
+    {"BetragDNAnteilEdit", K::Edit, B::Ergebnis, 7, 1, 1, "SV", "", F0, A0, RO | ZA},
+    {"BetragDNAnteilSonderZEdit", K::Edit, B::Ergebnis, 7, 2, 1, "", "", F0, A0, RO | ZA},
+    {"DN_KU_Edit", K::Edit, B::Ergebnis, 8, 1, 1, "KU", "", F0, A0, RO | ZA},
+    {"DN_WF_Edit", K::Edit, B::Ergebnis, 1, 4, 1, "WF", "", F0, A0, RO | ZA},
+    {"DN_LK_Edit", K::Edit, B::Ergebnis, 2, 4, 1, "LK", "", F0, A0, RO | ZA},
+    {"DN_LK_SZ_Edit", K::Edit, B::Ergebnis, 2, 5, 1, "", "", F0, A0, RO | ZA},
+    {"DN_SW_Edit", K::Edit, B::Ergebnis, 3, 4, 1, "SW", "", F0, A0, RO | ZA},
+    {"DN_SW_SZ_Edit", K::Edit, B::Ergebnis, 3, 5, 1, "", "", F0, A0, RO | ZA},
+    {"ServiceEntgelt_eCardEdit", K::Edit, B::Ergebnis, 4, 4, 1, "Service-Entgelt", "@ServiceEntgelt", F0, AZ, H | ZA},
+    {"SV_DN_GesamtEdit", K::Edit, B::Ergebnis, 5, 4, 1, "SV Ges.", "", F0, A0, RO | ZA},
+    {"SV_DN_SZ_GesamtEdit", K::Edit, B::Ergebnis, 5, 5, 1, "", "", F0, A0, RO | ZA},
+    {"SV_AbzGesEdit", K::Edit, B::Ergebnis, 6, 4, 1, "SV Abz.", "", F0, A0, RO | ZA},
+    {"TageMaxSV", K::Edit, B::Ergebnis, 6, 5, 1, "Tage", "Anzahl Tage für SV-HöchstbeitragsGrdl.", Fi::Ziffern,
+     Au::TageMax, H | ZA},
+    {"FreibetrEdit", K::Edit, B::Ergebnis, 7, 4, 1, "steuerfrei", "", F0, A0, RO | ZA},
+    {"LstFreibetragSZ", K::Edit, B::Ergebnis, 7, 5, 1, "", "", F0, A0, RO | ZA},
+    {"GrundlageLSTEdit", K::Edit, B::Ergebnis, 8, 4, 1, "Grundlg Lst", "", F0, A0, RO | ZA},
+    {"GrundlLstSZ", K::Edit, B::Ergebnis, 8, 5, 1, "", "", F0, A0, RO | ZA},
+    {"LohnsteuerBetragEdit", K::Edit, B::Ergebnis, 9, 4, 1, "Lohnsteuer", "Lohnsteuer", F0, A0, ZA},
+    {"LstSZ", K::Edit, B::Ergebnis, 9, 5, 1, "", "", F0, A0, RO | ZA},
+    {"LstGesamt", K::Edit, B::Ergebnis, 9, 1, 1, "Lst gesamt", "", F0, A0, RO | ZA},
+
+    // low-income reduction
+    {"AMPFGautoCheckBox", K::Check, B::Ampfg, 0, 0, 1, "auto", "auto"},
+    {"LabelAmpfgKopf", K::Label, B::Ampfg, 0, 1, 3, "B-Gruppe  Grundlage    Beitrag         "},
+    {"AMPFG_RueckVerrGruppeEdit", K::Edit, B::Ampfg, 1, 1, 1, "Lfd", "", F0, A0, ZA},
+    {"AMPFG_SVGrundlageEdit", K::Edit, B::Ampfg, 1, 2, 1, "", "", F0, AZ, ZA},
+    {"AMPFG_RueckVerrBetragEdit", K::Edit, B::Ampfg, 1, 3, 1, "", "", F0, AZ, ZA},
+    {"AMPFG_RueckVerrGruppe_SZEdit", K::Edit, B::Ampfg, 2, 1, 1, "SZ:", "", F0, A0, ZA},
+    {"AMPFG_SVGrundlage_SZEdit", K::Edit, B::Ampfg, 2, 2, 1, "", "", F0, AZ, ZA},
+    {"AMPFG_RueckVerrBetrag_SZEdit", K::Edit, B::Ampfg, 2, 3, 1, "", "", F0, AZ, ZA},
+
+    // tax, net and payout
+    {"SonstSZSVEdit", K::Edit, B::Netto, 0, 1, 1, "SV sonst. SZ",
+     "SV-Betrag für sonstige Sonderzahlungen (nicht in SV-Berichten enthalten)", F0, AZ, H | ZA},
+    {"ohneFreibSZCheckBox", K::Check, B::Netto, 0, 2, 1, "o.Freib SZ",
+     "ohne Freibetrag für Sonderzahlungen abrechnen (in vorherigem Dienstverh. abgerechnet)", F0, A0, H},
+    {"SonstSZLSTEdit", K::Edit, B::Netto, 1, 1, 1, "(Lst.Absetzbetr.)", "sonstige Lohnsteuer / - Absetzbetrag", F0, AZ,
+     H | ZA},
+    {"LstBerechnen", K::Check, B::Netto, 1, 2, 1, "Lohnsteuer autom berechnen",
+     "Sie können die Lohnsteuer autom. berechnen lassen oder manuell eingeben"},
+    {"TageslohnButton", K::Button, B::Netto, 1, 3, 1, "Lst. Tageslohn", "Lohnsteuer für Tageslohn berechnen"},
+    {"NettoBetragEdit", K::Edit, B::Netto, 2, 1, 1, "Nettobetrag", "", F0, A0, RO | LEER | ZA},
+    {"Label55", K::Link, B::Netto, 2, 2, 1, "Steuerfr. § 26, § 3 (Diäten-Km)", "Text für Lohnzettel frei definieren ..."},
+    {"SpesenersatzEdit", K::Edit, B::Netto, 2, 3, 1, "", "Steuer und SV-Freie Bezüge zB. Diäten und Km-Geld", F0, AZ,
+     H | ZA},
+    {"ExekutionEdit", K::Edit, B::Netto, 3, 1, 1, "Exekution  -", "geben Sie hier den Exekutionsbetrag ein", F0, AZ,
+     H | ZA},
+    {"Label56", K::Link, B::Netto, 3, 2, 1, "Vorschuss (freier Text)", "Text für Lohnzettel frei definieren ..."},
+    {"VorschussEdit", K::Edit, B::Netto, 3, 3, 1, "", "geben Sie hier den ausbezahlten Vorschuss ein", F0, AZ, H | ZA},
+    {"KrankenschEdit", K::Edit, B::Netto, 4, 1, 1, "einbeh.freiw. Beiträge § 16", "einbeh.freiw. Beiträge § 16",
+     Fi::ZahlzeichenPruefen, A0, H | RO | ZA},
+    {"AuszahlungsbetragEdit", K::Edit, B::Netto, 4, 3, 1, "Auszahlungsbetrag", "", F0, A0, RO | LEER | ZA},
+    {"BMVGbetragEdit", K::Edit, B::Netto, 5, 1, 1, "MV-Beitrag N98", "MV-Beitrag N98", F0, AZ, H | ZA},
+    {"BMVGberechnenCheckBox", K::Check, B::Netto, 5, 2, 1, "auto", "auto", F0, A0, H},
+    {"MVzuschlagEdit", K::Edit, B::Netto, 5, 3, 1, "MV-Zuschlag",
+     "bei jährlicher Abrechnung geringfügig Beschäftigter", F0, AZ, H | ZA},
+    {"Button8", K::Button, B::Netto, 5, 3, 1, "...", "MV-Zuschlag berechnen"},
+    {"LabelMVProzent", K::Label, B::Netto, 5, 3, 1, "(2,5 %)"},
+    {"BMVGUebertragungsBetragEdit", K::Edit, B::Netto, 6, 1, 1, "MV Übertrag",
+     "Übertragungsbetrag bei Übertragung von Altansprüchen", F0, AZ, H | ZA},
+
+    // help links
+    {"Label173", K::Link, B::Menue, 0, 0, 1, "eine neue Firma anlegen", "Schulungs-Video"},
+    {"Label183", K::Label, B::Menue, 1, 0, 1, "Dienstgeber anlegen und\nseine Stammdaten erfassen"},
+    {"Label174", K::Link, B::Menue, 2, 0, 1, "neuen Mitarbeiter anlegen", "Schulungs-Video"},
+    {"Label184", K::Label, B::Menue, 3, 0, 1, "Dienstnehmer anlegen und\nseine Daten speichern"},
+    {"Label175", K::Link, B::Menue, 4, 0, 1, "eine Abrechnung erstellen", "Schulungs-Video"},
+    {"Label185", K::Label, B::Menue, 5, 0, 1, "Monat wählen, Daten erfassen\nund berechnen"},
+    {"Label176", K::Link, B::Menue, 6, 0, 1, "Mitarbeiter an-/abmelden", "Anleitung öffnen"},
+    {"Label186", K::Label, B::Menue, 7, 0, 1, "Versicherten-Meldung an die\nKrankenkasse"},
+    {"Label177", K::Link, B::Menue, 8, 0, 1, "monatl. Bericht Sozialvers.", "Schulungs-Video"},
+    {"Label187", K::Label, B::Menue, 9, 0, 1, "Beitragsnachweisung für\nden Monat erstellen"},
+    {"Label178", K::Link, B::Menue, 10, 0, 1, "elektronische Übermittlung", "Schulungs-Video"},
+    {"Label188", K::Label, B::Menue, 11, 0, 1, "ELDA-Dateien erstellen\nund übermitteln"},
+    {"Label169", K::Link, B::Menue, 12, 0, 1, "mehr Schulungs-Videos", "Schulungs-Videos ansehen"},
+    {"Label189", K::Label, B::Menue, 13, 0, 1, "alle Videos zur\nLohnverrechnung"},
+    {"Label166", K::Link, B::Menue, 14, 0, 1, "Handbuch öffnen", "Hilfe öffnen"},
+    {"Label182", K::Label, B::Menue, 15, 0, 1, "das Handbuch als PDF\nlesen und drucken"},
+
+    // command row
+    {"Button1", K::Button, B::Befehle, 0, 0, 1, "Neu", "neuen Dienstnehmer anlegen"},
+    {"Button2", K::Button, B::Befehle, 0, 1, 1, "Speichern", "Dienstnehmer speichern"},
+    {"Button5", K::Button, B::Befehle, 0, 2, 1, "Löschen", "den Dienstnehmer mit Abrechnungsdaten LÖSCHEN"},
+    {"BitBtn1", K::Button, B::Befehle, 0, 3, 1, "Versicherten-Meldung", "Dienstnehmer an- abmelden ..."},
+    {"Label111", K::Label, B::Befehle, 0, 5, 1, "SV-Lst.Tage", "@Label111"},
+    {"SV_Lohn_TageEdit", K::Edit, B::Befehle, 0, 6, 1, "", "@SVLohnTage", Fi::ZahlzeichenSVTage, A0, H | ZA},
+    {"LabelAbrechnungsdaten", K::Label, B::Befehle, 0, 7, 1, "Abrechnungsdaten:"},
+    {"BerechnenButon", K::Button, B::Befehle, 0, 8, 1, "Berechnen", "Abrechnung berechnen und speichern"},
+    {"Button6", K::Button, B::Befehle, 0, 9, 1, "Löschen", "Abrechnungsdaten löschen"},
+    {"Button3", K::Button, B::Befehle, 0, 10, 1, "Schließen", "Fenster schließen"},
+
+    // "mehr Felder" panel
+    {"Label192Titel", K::Label, B::Mehr, 0, 0, 3, " mehr Felder: Pendlereuro und Jahreslohnzettel     "},
+    {"Label194", K::Link, B::Mehr, 0, 3, 1, " X ", "schließen"},
+    {"BPEND_Edit", K::Edit, B::Mehr, 1, 1, 1, "Pendler-Euro (Jahresbetrag)", "Pendler-Euro (Jahresbetrag)", F0, AZ,
+     H | ZA},
+    {"Label195", K::Link, B::Mehr, 1, 2, 1, " ? ", "Infos zu Pendler-Euro"},
+    {"CheckBox32", K::Check, B::Mehr, 2, 1, 2, "monatlich berücksichtigen", "monatlich als Absetzbetrag berücksichtigen"},
+    {"UEBMO_Edit", K::Edit, B::Mehr, 3, 1, 1, "Monate-Überlassung-Kfz", "Monate-Überlassung-Kfz", F0, Au::Ziffern12,
+     H | ZA},
+    {"WERK_Edit", K::Edit, B::Mehr, 4, 1, 1, "Werkverkehr K-Monate", "Werkverkehr K-Monate", F0, Au::Ziffern12, H | ZA},
+    {"BSROL_Edit", K::Edit, B::Mehr, 5, 1, 1, "Sonderausgaben-Aufrollung", "Sonderausgaben-Aufrollung", F0, AZ, H | ZA},
+    {"PREI_Edit", K::Edit, B::Mehr, 6, 1, 1, "pausch. Reiseaufw. (Jahresbetrag)", "pausch. Reiseaufw. (Jahresbetrag)",
+     F0, AZ, H | ZA},
+    {"ENTW_Edit", K::Edit, B::Mehr, 7, 1, 1, "Entwicklungshelfer/Innen", "Entwicklungshelfer/Innen", F0, AZ, H | ZA},
+    {"EPAB_CB", K::Check, B::Mehr, 8, 0, 3, "Erhöhter PAB berücksichtigt", "Erhöhter PAB berücksichtigt"},
+
+    {"Label197", K::Label, B::PendlerInfo, 0, 0, 1, "Infos zu Pendler-Euro:"},
+    {"Label199", K::Link, B::PendlerInfo, 0, 1, 1, "> Schulungs-Video", "Internetverbindung erforderlich"},
+    {"Label196", K::Link, B::PendlerInfo, 0, 2, 1, "X", "schließen"},
+    {"MemoPendlerEuro", K::Memo, B::PendlerInfo, 1, 0, 3, ""},
+
+    {"Label201", K::Label, B::Nachtzuschlag, 0, 0, 2, "  Berechnung FREIBETRAG Nachtzuschlag § 68  "},
+    {"Label200", K::Link, B::Nachtzuschlag, 1, 0, 1, "$68 Nachzuschlag für ÜST 100 %ig", "berechnen"},
+    {"Label206", K::Link, B::Nachtzuschlag, 1, 1, 1, "Schließen", "schließen"},
+
+    // the annual-sixth panel
+    {"bisMonatLabel", K::Label, B::JSPanel, 0, 0, 2, "", "", F0, A0, JS},
+    {"Label208", K::Link, B::JSPanel, 0, 3, 1, " X ", "schließen", F0, A0, JS},
+    {"GesamtBruttoEdit", K::Edit, B::JSPanel, 1, 1, 1, "Bruttobezüge bisher", "", F0, A0, JS | ZA},
+    {"VolleMonateEdit", K::Edit, B::JSPanel, 2, 1, 1, "volle Monate", "", F0, A0, JS | ZA},
+    {"TageImErstenMonatEdit", K::Edit, B::JSPanel, 3, 1, 1, "Tage im ersten Monat", "", F0, A0, JS | ZA},
+    {"TageImLetztenMonatEdit", K::Edit, B::JSPanel, 4, 1, 1, "Tage im letzten Monat", "", F0, A0, JS | ZA},
+    {"compJahresSechstelEdit", K::Edit, B::JSPanel, 5, 1, 1, "Jahressechstel", "", F0, A0, JS | ZA},
+    {"BerechnungLabel", K::Label, B::JSPanel, 6, 0, 4, "", "", F0, A0, JS},
+    {"Button30", K::Button, B::JSPanel, 7, 0, 1, "J/6 berechnen", "", F0, A0, JS},
+    {"Button31", K::Button, B::JSPanel, 7, 1, 1, "Übernehmen", "", F0, A0, JS},
+    {"Button32", K::Button, B::JSPanel, 7, 2, 1, "Abbrechen", "", F0, A0, JS},
+    {"Label218", K::Link, B::JSPanel, 7, 3, 1, "(?)", "", F0, A0, JS},
+
+    // the notification panel's lists
+    {"ComboBox1", K::Liste, B::Elda, 0, 1, 1, "Art der Meldung:"},
+    {"ComboBox2", K::Liste, B::Elda, 1, 1, 1, "Gesetzl. Grundlage Code"},
+    {"ComboBox3", K::Liste, B::Elda, 2, 1, 1, "Verwandtschaft"},
+    {"ComboBox4", K::Liste, B::Elda, 3, 1, 1, "Zugehörigkeit"},
+    {"ComboBox5", K::Liste, B::Elda, 4, 1, 1, "Abmeldegrund Code"},
+
+    // hidden
+    {"Lst2009Checkbox", K::Check, B::Versteckt, 0, 0, 1, "Lst 2009", "", F0, A0, HID},
+    {"tempClipBoardEdit", K::Edit, B::Versteckt, 0, 1, 1, "", "", F0, A0, HID | NOT},
+    {"Button29", K::Button, B::Versteckt, 0, 2, 1, "Lst TEST", "", F0, A0, HID | JS},
+};
+
+struct Bereichzeile {
+    B id;
+    const char* name;
+    const char* titel;  // group box title; nullptr: a plain frame
+    const char* hint;
+};
+
+const Bereichzeile Bereiche[] = {
+    {B::Werkzeug, "Werkzeugleiste", nullptr, nullptr},
+    {B::Kopf, "Kopfzeile", nullptr, nullptr},
+    {B::Stamm, "Stammdaten", "Stammdaten", nullptr},
+    {B::StammUnten, "StammdatenUnten", "Bezüge, Freibeträge und Lohnzettel", nullptr},
+    {B::Merkmale, "Merkmale", nullptr, nullptr},
+    {B::Umlagen, "Umlagen", "Umlagen",
+     "manche Beitragsgruppen zB. geringfügig Beschäftigte und Lehrlinge sind befreit von Umlagen"},
+    {B::Sechstel, "Jahressechstel", nullptr, nullptr},
+    {B::Flags, "Lohnzettelmerkmale", nullptr, nullptr},
+    {B::Stunden, "Stunden", nullptr, nullptr},
+    {B::Sonder, "Sonderzahlungen", nullptr, nullptr},
+    {B::Ergebnis, "Ergebnisse", "Ergebnisse", nullptr},
+    {B::Ampfg, "AMPFG", "Beitragssenkung niedrige Einkommen  § 2a AMPFG", nullptr},
+    {B::Netto, "Netto", "Lohnsteuer, Netto und Auszahlung", nullptr},
+    {B::Menue, "MenuePanel", nullptr, nullptr},
+    {B::Befehle, "Befehlszeile", nullptr, nullptr},
+    {B::Mehr, "mehrPanel", nullptr, nullptr},
+    {B::PendlerInfo, "PendlerEuroInfo", nullptr, nullptr},
+    {B::Nachtzuschlag, "FreibetragNachtzuschlagPanel", nullptr, nullptr},
+    {B::JSPanel, "JahresSechstelPanel", " Berechnung des Jahressechstels nach Tagen", nullptr},
+    {B::Elda, "DnEldaPanel", "Versicherten-Meldung", nullptr},
+    {B::Versteckt, "VersteckteFelder", nullptr, nullptr},
+};
+
+const Zeile* zeileNachName(const QString& name) {
+    for (const Zeile& z : Tabelle)
+        if (name == QLatin1String(z.name)) return &z;
+    return nullptr;
+}
+
+// a caption or hint of the table; "@key" is an edition value
+QString tabellentext(const char* t) {
+    if (t == nullptr) return {};
+    if (t[0] != '@') return QString::fromUtf8(t);
+    const PersFormAusgabewerte& w = PersFormWerte();
+    const QLatin1String k(t + 1);
+    if (k == QLatin1String("LandarbFrei")) return QString::fromUtf8(w.LandarbFreiBeschriftung);
+    if (k == QLatin1String("LandarbFreiHinweis")) return QString::fromUtf8(w.LandarbFreiHinweis);
+    if (k == QLatin1String("LandarbFreiEdit")) return QString::fromUtf8(w.LandarbFreiEditHinweis);
+    if (k == QLatin1String("Label82")) return QString::fromUtf8(w.Label82Beschriftung);
+    if (k == QLatin1String("SpeedButton30")) return QString::fromUtf8(w.SpeedButton30Hinweis);
+    if (k == QLatin1String("SVLohnTage")) return QString::fromUtf8(w.SVLohnTageHinweis);
+    if (k == QLatin1String("Label111")) return QString::fromUtf8(w.Label111Hinweis);
+    if (k == QLatin1String("ServiceEntgelt")) return QString::fromUtf8(w.ServiceEntgeltHinweis);
+    return {};
+}
+
+bool vorhanden(const Zeile& z) {
+    if ((z.fl & NOT) && !PersFormWerte().DienstnehmerNotizen) return false;
+    if ((z.fl & JS) && !Parameter().JahressechstelManuell) return false;
+    return true;
+}
+
+// a digit field's text as int32; too long: "'%s' ist kein gültiger Integerwert"
+std::int32_t ziffernwert(const QString& t) { return TextZuInt(t); }
+
+const QColor Kastanie(128, 0, 0);
+const QColor Grau(128, 128, 128);
+
+}  // namespace
+
+std::function<void(const QString&)>& TPersForm::Berichtsbefehl() {
+    static std::function<void(const QString&)> f;
+    return f;
+}
+
+TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("PersForm"));
+    kopplung_ = ZahlungsartKoppeln(modell_);
+    verwaltung_ = std::make_unique<Dienstnehmerverwaltung>(modell_);
+    aufbauen();
+    binden();
+    befehleVerbinden();
+    FormCreate();
+    PersFormBefehleVerbinden(this);
+}
+
+TPersForm::~TPersForm() {
+    modell_.abmelden(beobachter_);
+    modell_.abmelden(kopplung_);
+    verwaltung_.reset();
+    LandarbFreiMarkieren = nullptr;
+}
+
+void TPersForm::aufbauen() {
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPointSize(9);
+    setFont(schrift);
+    setSizeGripEnabled(false);
+
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->setSpacing(0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    aussen->addWidget(scroll);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    aussen->addWidget(StatusBar1);
+
+    inhalt_ = new QWidget;
+    inhalt_->setObjectName(QStringLiteral("Inhalt"));
+    scroll->setWidget(inhalt_);
+    auto* haupt = new QVBoxLayout(inhalt_);
+    haupt->setContentsMargins(6, 4, 6, 4);
+    haupt->setSpacing(4);
+
+    // areas
+    QHash<int, QWidget*> bereich;
+    QHash<int, QGridLayout*> gitter;
+    for (const Bereichzeile& b : Bereiche) {
+        QWidget* w = nullptr;
+        if (b.titel) {
+            auto* g = new QGroupBox(tabellentext(b.titel));
+            w = g;
+        } else {
+            auto* f = new QFrame;
+            w = f;
+        }
+        w->setObjectName(QString::fromLatin1(b.name));
+        if (b.hint) w->setToolTip(QString::fromUtf8(b.hint));
+        auto* l = new QGridLayout(w);
+        l->setHorizontalSpacing(6);
+        l->setVerticalSpacing(3);
+        l->setContentsMargins(6, 4, 6, 4);
+        bereich.insert(int(b.id), w);
+        gitter.insert(int(b.id), l);
+    }
+    auto B_ = [&](B b) { return bereich.value(int(b)); };
+    auto G_ = [&](B b) { return gitter.value(int(b)); };
+
+    // window structure: toolbar, header, three columns, command row
+    qobject_cast<QFrame*>(B_(B::Werkzeug))->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    haupt->addWidget(B_(B::Werkzeug));
+    qobject_cast<QFrame*>(B_(B::Kopf))->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    haupt->addWidget(B_(B::Kopf));
+    auto* spalten = new QHBoxLayout;
+    spalten->setSpacing(6);
+    haupt->addLayout(spalten, 1);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(B_(B::Stamm));
+    links->addWidget(B_(B::StammUnten));
+    links->addStretch(1);
+    spalten->addLayout(links, 5);
+
+    auto* abrechnung = new QGroupBox(QStringLiteral("Abrechnungsdaten"));
+    abrechnung->setObjectName(QStringLiteral("Abrechnungsdaten"));
+    auto* abrGitter = new QGridLayout(abrechnung);
+    abrGitter->setContentsMargins(6, 4, 6, 4);
+    abrGitter->addWidget(B_(B::Stunden), 0, 0);
+    abrGitter->addWidget(B_(B::Sonder), 0, 1);
+    abrGitter->addWidget(B_(B::Ergebnis), 1, 0, 1, 2);
+    abrGitter->addWidget(B_(B::Ampfg), 2, 0, 1, 2);
+    abrGitter->addWidget(B_(B::Netto), 3, 0, 1, 2);
+    abrGitter->setRowStretch(4, 1);
+    spalten->addWidget(abrechnung, 6);
+
+    QWidget* menue = B_(B::Menue);
+    menue->setAutoFillBackground(true);
+    QPalette pal = menue->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    menue->setPalette(pal);
+    qobject_cast<QFrame*>(menue)->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    menue->setFixedWidth(200);
+    menue->setMouseTracking(true);
+    menue->installEventFilter(this);
+    spalten->addWidget(menue, 0);
+
+    qobject_cast<QFrame*>(B_(B::Befehle))->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    haupt->addWidget(B_(B::Befehle));
+
+    // sub-areas in the lower master data
+    G_(B::StammUnten)->addWidget(B_(B::Merkmale), 11, 0, 1, 2);
+    G_(B::StammUnten)->addWidget(B_(B::Umlagen), 11, 2, 1, 2);
+    G_(B::StammUnten)->addWidget(B_(B::Sechstel), 12, 0, 1, 5);
+    G_(B::StammUnten)->addWidget(B_(B::Flags), 13, 0, 1, 5);
+    for (B b : {B::Merkmale, B::Sechstel, B::Flags}) G_(b)->setContentsMargins(0, 2, 0, 2);
+
+    // pop-up panels float over the window
+    for (B b : {B::Mehr, B::PendlerInfo, B::Nachtzuschlag, B::JSPanel, B::Elda, B::Versteckt}) {
+        QWidget* p = B_(b);
+        p->setParent(inhalt_);
+        if (auto* f = qobject_cast<QFrame*>(p)) f->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        p->setAutoFillBackground(true);
+        p->hide();
+    }
+
+    // controls
+    QHash<quint64, QHBoxLayout*> zellen;  // cells holding several controls
+    QHash<quint64, QWidget*> belegt;
+    for (int i = 0; i < int(std::size(Tabelle)); ++i) {
+        const Zeile& z = Tabelle[i];
+        if (!vorhanden(z)) continue;
+        const QString name = QString::fromLatin1(z.name);
+        const QString text = tabellentext(z.text);
+        QString hint = tabellentext(z.hint);
+        if (z.hint == nullptr) hint = text;
+        QWidget* w = nullptr;
+        switch (z.k) {
+        case K::Edit: {
+            auto* e = new QLineEdit;
+            if (z.maxlen > 0) e->setMaxLength(z.maxlen);
+            if (z.fl & ZA) {
+                e->setFixedWidth(86);
+                e->setAlignment(Qt::AlignRight);
+            } else if (!(z.fl & BR)) {
+                e->setMinimumWidth(90);
+            }
+            if (z.fl & RO) {
+                e->setReadOnly(true);
+                QPalette p = e->palette();
+                p.setColor(QPalette::Base, QColor(236, 236, 236));
+                e->setPalette(p);
+            }
+            w = e;
+            break;
+        }
+        case K::Combo:
+        case K::Liste: {
+            auto* c = new QComboBox;
+            c->setEditable(z.k == K::Combo);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->setMinimumWidth(z.fl & BR ? 240 : 60);
+            w = c;
+            break;
+        }
+        case K::Check: w = new QCheckBox(text); break;
+        case K::Label: {
+            auto* l = new QLabel(text);
+            w = l;
+            break;
+        }
+        case K::Link: {
+            auto* l = new QLabel(text);
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, QColor(0, 0, 160));
+            l->setPalette(p);
+            l->setCursor(Qt::PointingHandCursor);
+            l->setMouseTracking(true);
+            w = l;
+            break;
+        }
+        case K::Button: {
+            auto* b = new QPushButton(text);
+            b->setAutoDefault(false);
+            if (text.size() <= 3) b->setFixedWidth(30);
+            w = b;
+            break;
+        }
+        case K::Werkzeug: {
+            auto* b = new QToolButton;
+            b->setText(text);
+            b->setAutoRaise(true);
+            b->setMinimumWidth(56);
+            w = b;
+            break;
+        }
+        case K::Memo: {
+            auto* m = new QPlainTextEdit;
+            m->setReadOnly(true);
+            m->setMinimumSize(280, 150);
+            w = m;
+            break;
+        }
+        }
+        w->setObjectName(name);
+        if (!hint.isEmpty()) w->setToolTip(hint);
+        w->installEventFilter(this);
+        steuer_.insert(name, w);
+        zeileVon_.insert(w, i);
+
+        QGridLayout* g = G_(z.b);
+        const quint64 zelle = (quint64(z.b) << 32) | (quint64(z.r) << 16) | quint64(z.c);
+        // the caption: in the column before the control, or inline in a shared cell
+        const bool mitBeschriftung = (z.k == K::Edit || z.k == K::Combo || z.k == K::Liste) && !text.isEmpty();
+        QLabel* beschriftung = nullptr;
+        if (mitBeschriftung) {
+            beschriftung = new QLabel(text);
+            beschriftung->setObjectName(name + QStringLiteral("Beschriftung"));
+            beschriftung->setBuddy(w);
+        }
+        if (QHBoxLayout* h = zellen.value(zelle)) {
+            if (beschriftung) h->addWidget(beschriftung);
+            h->addWidget(w);
+        } else if (QWidget* erster = belegt.value(zelle)) {
+            // the second control of a cell: both into one row
+            auto* h = new QHBoxLayout;
+            h->setSpacing(4);
+            h->setContentsMargins(0, 0, 0, 0);
+            g->removeWidget(erster);
+            h->addWidget(erster);
+            if (beschriftung) h->addWidget(beschriftung);
+            h->addWidget(w);
+            h->addStretch(1);
+            g->addLayout(h, z.r, z.c, 1, z.span);
+            zellen.insert(zelle, h);
+        } else {
+            if (beschriftung && z.c > 0) g->addWidget(beschriftung, z.r, z.c - 1);
+            else if (beschriftung) {
+                auto* h = new QHBoxLayout;
+                h->addWidget(beschriftung);
+                h->addWidget(w);
+                g->addLayout(h, z.r, z.c, 1, z.span);
+                zellen.insert(zelle, h);
+                continue;
+            }
+            Qt::Alignment a = (z.fl & BR) || z.k == K::Memo ? Qt::Alignment() : Qt::AlignLeft;
+            g->addWidget(w, z.r, z.c, 1, z.span, a);
+            belegt.insert(zelle, w);
+        }
+        if (z.fl & HID) w->hide();
+        if (z.fl & BG && !PersFormWerte().BeitragsgruppeBreiteAnpassen) {
+            // designed width only
+        } else if (z.aus > 0) {
+            w->setFixedWidth(z.aus);
+        }
+    }
+    // label columns keep their width; field columns stretch
+    for (B b : {B::Stamm, B::StammUnten}) {
+        G_(b)->setColumnStretch(1, 1);
+        G_(b)->setColumnStretch(3, 1);
+    }
+    G_(B::Werkzeug)->setColumnStretch(16, 1);
+    G_(B::Kopf)->setColumnStretch(8, 1);
+    G_(B::Befehle)->setColumnStretch(4, 1);
+    G_(B::Menue)->setRowStretch(16, 1);
+    for (B b : {B::Stunden, B::Sonder}) G_(b)->setRowStretch(11, 1);
+    G_(B::Netto)->setColumnStretch(4, 1);
+    G_(B::Ergebnis)->setColumnStretch(6, 1);
+    G_(B::Ergebnis)->setColumnMinimumWidth(3, 20);
+
+    for (QWidget* t : {steuer_.value(QStringLiteral("LabelLfdBezuege")), steuer_.value(QStringLiteral("LabelSonderzahlungen"))}) {
+        QFont f = t->font();
+        f.setBold(true);
+        t->setFont(f);
+    }
+    QLabel* dg = qobject_cast<QLabel*>(steuer_.value(QStringLiteral("DG_Label")));
+    QFont f = dg->font();
+    f.setBold(true);
+    dg->setFont(f);
+
+    // cover panels: faded pictures of the lower master data and of the payroll data
+    Panel1 = new QLabel(inhalt_);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel2 = new QLabel(inhalt_);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    for (QLabel* p : {Panel1, Panel2}) {
+        p->setCursor(Qt::PointingHandCursor);
+        p->installEventFilter(this);
+        p->hide();
+    }
+    steuer_.insert(QStringLiteral("Panel1"), Panel1);
+    steuer_.insert(QStringLiteral("Panel2"), Panel2);
+    for (const Bereichzeile& b : Bereiche) steuer_.insert(QString::fromLatin1(b.name), bereich.value(int(b.id)));
+    steuer_.insert(QStringLiteral("Abrechnungsdaten"), abrechnung);
+
+    resize(1280, 790);
+}
+
+// widgets <-> model
+void TPersForm::binden() {
+    for (auto it = steuer_.cbegin(); it != steuer_.cend(); ++it) {
+        PF f{};
+        if (!FeldSuchen(it.key(), f)) continue;
+        QWidget* w = it.value();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setText(modell_.text(f));
+            connect(e, &QLineEdit::textEdited, this, [this, f](const QString& t) {
+                Ausfuehren([&] { modell_.setText(f, t, Aenderungsquelle::Benutzer); });
+            });
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->setEditText(modell_.text(f));
+            if (c->isEditable())
+                connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, f](const QString& t) {
+                    Ausfuehren([&] { modell_.setText(f, t, Aenderungsquelle::Benutzer); });
+                });
+            connect(c, &QComboBox::activated, this, [this, f, c](int i) {
+                Ausfuehren([&] { modell_.setText(f, c->itemText(i), Aenderungsquelle::Benutzer); });
+            });
+        } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+            k->setChecked(modell_.angehakt(f));
+            connect(k, &QCheckBox::clicked, this, [this, f](bool an) {
+                Ausfuehren([&] { modell_.setAngehakt(f, an, Aenderungsquelle::Benutzer); });
+            });
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (f == PF::LandarbFrei) continue;  // its caption is the edition's
+            l->setText(modell_.text(f));
+        }
+    }
+    beobachter_ = modell_.anmelden([this](PF f, Aenderungsquelle q) { feldGeaendert(f, q); });
+
+    LandarbFreiMarkieren = [this] {
+        if (auto* e = qobject_cast<QLineEdit*>(steuer_.value(QStringLiteral("LandarbFreiEdit"))))
+            e->setStyleSheet(QStringLiteral("QLineEdit { background: #ffff00; }"));
+        if (auto* l = qobject_cast<QLabel*>(steuer_.value(QStringLiteral("LandarbFrei")))) {
+            l->setStyleSheet(QStringLiteral("color: #ff0000;"));
+            l->setText(QStringLiteral("nur bis 2015"));
+        }
+    };
+    verwaltung_->listeGeaendert = [this](const QStringList& l) {
+        auto* c = qobject_cast<QComboBox*>(steuer_.value(QStringLiteral("PersonalNrComboBox")));
+        const QSignalBlocker sperre(c);
+        c->clear();
+        c->addItems(l);
+        c->setCurrentIndex(0);
+    };
+    verwaltung_->persNrGeaendert = [this](std::int32_t nr) { persNrGeaendert(nr); };
+    verwaltung_->ausgewaehlt = [this] {
+        if (QWidget* b = steuer_.value(QStringLiteral("Button4"))) b->setEnabled(true);
+        if (QWidget* b = steuer_.value(QStringLiteral("TageslohnButton"))) b->setEnabled(false);
+    };
+}
+
+// a model field changed: the widget follows (signals blocked), then the window's change rules
+void TPersForm::feldGeaendert(PF f, Aenderungsquelle q) {
+    QWidget* w = steuer_.value(FeldName(f));
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != modell_.text(f)) {
+            const QSignalBlocker sperre(e);
+            e->setText(modell_.text(f));
+        }
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker sperre(c);
+        if (c->isEditable()) {
+            if (c->currentText() != modell_.text(f)) c->setEditText(modell_.text(f));
+        } else {
+            c->setCurrentIndex(c->findText(modell_.text(f)));
+        }
+    } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+        const QSignalBlocker sperre(k);
+        k->setChecked(modell_.angehakt(f));
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (f != PF::LandarbFrei) l->setText(modell_.text(f));
+    }
+
+    // family 3: filters while typing, on every change
+    if (const Zeile* z = zeileNachName(FeldName(f))) {
+        const QString t = modell_.text(f);
+        switch (z->fi) {
+        case Fi::Kein: break;
+        case Fi::Ziffern: modell_.setText(f, NurZiffern(t), q); break;
+        case Fi::ZiffernNichtLeer:
+            if (!t.isEmpty()) modell_.setText(f, NurZiffern(t), q);
+            break;
+        case Fi::Zahlzeichen: modell_.setText(f, NurZahlzeichen(t), q); break;
+        case Fi::ZahlzeichenPruefen:
+            modell_.setText(f, NurZahlzeichen(t), q);
+            (void)TextZuZahl(modell_.text(f));
+            break;
+        case Fi::ZahlzeichenSVTage: modell_.setText(f, NurZahlzeichen(t), q); break;
+        }
+    }
+    // cover panel 1 slides away on every change of the family name
+    if (f == PF::FamNameEdit) Panel1Ausblenden();
+    if (f == PF::JSmanuellCB && Parameter().JahressechstelManuell) JSmanuellCBClick();
+    if (f == PF::PersonalNrComboBox && q == Aenderungsquelle::Benutzer) PersonalNrComboBoxChange();
+}
+
+void TPersForm::befehleVerbinden() {
+    auto knopf = [this](const char* name, auto handler) {
+        if (auto* b = qobject_cast<QAbstractButton*>(steuer_.value(QString::fromLatin1(name))))
+            connect(b, &QAbstractButton::clicked, this, [handler] { Ausfuehren(handler); });
+    };
+    knopf("Button1", [this] { Button1Click(); });
+    knopf("SpeedButton21", [this] { Button1Click(); });
+    knopf("Button2", [this] { Button2Click(); });
+    knopf("SpeedButton22", [this] { Button2Click(); });
+    knopf("Button5", [this] { Button5Click(); });
+    knopf("SpeedButton23", [this] { Button5Click(); });
+    knopf("Button3", [this] { close(); });
+    knopf("SpeedButton5", [this] { close(); });
+    knopf("J6manuellBerechnen", [this] { J6manuellBerechnenClick(); });
+    knopf("Button30", [this] { Button30Click(); });
+    knopf("Button31", [this] { Button31Click(); });
+    knopf("Button32", [this] { Button32Click(); });
+    for (const char* name : {"SpeedButton8", "SpeedButton14", "SpeedButton10", "SpeedButton11", "SpeedButton9",
+                             "SpeedButton27", "SpeedButton12", "SpeedButton13"}) {
+        const QString n = QString::fromLatin1(name);
+        knopf(name, [n] {
+            if (Berichtsbefehl()) Berichtsbefehl()(n);
+        });
+    }
+}
+
+void TPersForm::FormCreate() {
+    Ausfuehren([this] {
+        if (auto* m = qobject_cast<QPlainTextEdit*>(steuer_.value(QStringLiteral("MemoPendlerEuro"))))
+            m->setPlainText(PendlerEuroText());
+        steuer_.value(QStringLiteral("TageslohnButton"))->setEnabled(false);
+        auto fuellen = [this](const char* name, const QStringList& eintraege) {
+            if (auto* c = qobject_cast<QComboBox*>(steuer_.value(QString::fromLatin1(name)))) {
+                const QSignalBlocker sperre(c);
+                c->clear();
+                c->addItems(eintraege);
+            }
+        };
+        fuellen("MonatComboBox", MonatListe());
+        fuellen("JahrComboBox", JahrListe());
+        fuellen("AbrechngComboBox", TeilabrechnungListe());
+        fuellen("BeitragsgruppeComboBox", BeitragsgruppenListe());
+        fuellen("SonderZlgComboBox", SonderzahlungListe());
+        modell_.setText(PF::MonatComboBox, QString());
+        modell_.setText(PF::JahrComboBox, PersFormWerte().JahrVorbelegen
+                                              ? QString::number(Parameter().ABRECHNUNGSjAHRconst)
+                                              : QString());
+        for (PF f : {PF::MonatComboBox, PF::JahrComboBox, PF::AbrechngComboBox, PF::BeitragsgruppeComboBox,
+                     PF::SonderZlgComboBox})
+            feldGeaendert(f, Aenderungsquelle::Programm);  // the texts again after the items
+        fuellen("ComboBox1", MeldungsartListe());
+        fuellen("ComboBox2", GesetzlicheGrundlageListe());
+        fuellen("ComboBox3", VerwandtschaftListe());
+        fuellen("ComboBox4", ZugehoerigkeitListe());
+        fuellen("ComboBox5", AbmeldegrundListe());
+    });
+    // the employee file may be missing at creation: its error, and the window still opens
+    Ausfuehren([this] { verwaltung_->PersonalListeFuellen(); });
+    Ausfuehren([this] {
+        modell_.setAngehakt(PF::LstBerechnen, true);
+        modell_.setAngehakt(PF::AngestellterCheckBox, true);
+        verwaltung_->NeuerDienstnehmer();
+    });
+}
+
+void TPersForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+namespace {
+bool panel1Weg = false;  // a cover panel that slid away stays away for the program run
+bool panel2Weg = false;
+}  // namespace
+
+void TPersForm::deckblattSetzen(QLabel* panel, QWidget* block) {
+    QPixmap bild = block->grab();
+    {
+        QPainter p(&bild);
+        p.fillRect(bild.rect(), QColor(255, 255, 255, 170));
+    }
+    panel->setPixmap(bild);
+    panel->setGeometry(QRect(block->mapTo(inhalt_, QPoint(0, 0)), block->size()));
+    panel->raise();
+    panel->show();
+}
+
+void TPersForm::FormShow() {
+    Ausfuehren([this] {
+        if (!panel1Weg) deckblattSetzen(Panel1, steuer_.value(QStringLiteral("StammdatenUnten")));
+        if (!panel2Weg) deckblattSetzen(Panel2, steuer_.value(QStringLiteral("Abrechnungsdaten")));
+        if (verwaltung_->eldaPanelLeeren) verwaltung_->eldaPanelLeeren();
+        setWindowTitle(QStringLiteral("Dienstnehmer und Abrechnungsdaten %1").arg(Parameter().ABRECHNUNGSjAHRconst));
+        if (Parameter().JahressechstelManuell) {
+            modell_.setAngehakt(PF::JSmanuellCB, false);
+            sechstelBoxSchmal();
+        }
+    });
+}
+
+void TPersForm::closeEvent(QCloseEvent* e) {
+    QWidget* elda = steuer_.value(QStringLiteral("DnEldaPanel"));
+    if (elda && elda->isVisible()) elda->hide();
+    QDialog::closeEvent(e);
+}
+
+void TPersForm::Panel1Ausblenden() {
+    if (!Panel1 || !Panel1->isVisible()) {
+        panel1Weg = true;
+        return;
+    }
+    const QRect r = Panel1->geometry();
+    for (int i = 1; i <= 20; ++i)
+        Panel1->setGeometry(r.x() + r.width() * i / 20, r.y(), r.width() - r.width() * i / 20, r.height());
+    Panel1->hide();
+    panel1Weg = true;
+}
+
+void TPersForm::Panel2Ausblenden() {
+    if (!Panel2 || !Panel2->isVisible()) {
+        panel2Weg = true;
+        return;
+    }
+    const QRect r = Panel2->geometry();
+    for (int i = 1; i <= 20; ++i)
+        Panel2->setGeometry(r.x() + r.width() * i / 20, r.y(), r.width() - r.width() * i / 20, r.height());
+    Panel2->hide();
+    panel2Weg = true;
+}
+
+QString TPersForm::hinweis(const QString& name) const {
+    const Zeile* z = zeileNachName(name);
+    if (!z) return {};
+    if (z->hint == nullptr) return tabellentext(z->text);
+    return tabellentext(z->hint);
+}
+
+// families 1 and 2 on entering
+void TPersForm::betreten(QWidget* w) {
+    const int i = zeileVon_.value(w, -1);
+    if (i < 0) return;
+    const Zeile& z = Tabelle[i];
+    const QString name = QString::fromLatin1(z.name);
+    if (z.fl & LEER) StatusBar1->clearMessage();
+    else if (z.fl & H) StatusBar1->showMessage(QStringLiteral("Hinweis: ") + hinweis(name));
+    if (z.fl & P1) Panel1Ausblenden();
+    if (z.fl & P2) Panel2Ausblenden();
+    if (z.ein > 0 && !((z.fl & BG) && !PersFormWerte().BeitragsgruppeBreiteAnpassen)) w->setFixedWidth(z.ein);
+    if (name == QLatin1String("JahressechstelEdit") && Parameter().JahressechstelManuell) sechstelBoxSchmal();
+}
+
+// families 2, 4 and 5 on leaving
+void TPersForm::verlassen(QWidget* w) {
+    const int i = zeileVon_.value(w, -1);
+    if (i < 0) return;
+    const Zeile& z = Tabelle[i];
+    if (z.aus > 0 && !((z.fl & BG) && !PersFormWerte().BeitragsgruppeBreiteAnpassen)) w->setFixedWidth(z.aus);
+    PF f{};
+    if (!FeldSuchen(QString::fromLatin1(z.name), f)) return;
+    const bool ok = Ausfuehren([&] {
+        const QString t = modell_.text(f);
+        switch (z.au) {
+        case Au::Kein: break;
+        case Au::Zahl: {
+            const QString gefiltert = NurZahlzeichen(t);
+            modell_.setText(f, gefiltert, Aenderungsquelle::Benutzer);
+            (void)TextZuZahl(gefiltert);  // proves only that the text is a number
+            break;
+        }
+        case Au::Ziffern: modell_.setText(f, NurZiffern(t), Aenderungsquelle::Benutzer); break;
+        case Au::Ziffern99:
+        case Au::Ziffern12: {
+            const QString d = NurZiffern(t);
+            modell_.setText(f, d, Aenderungsquelle::Benutzer);
+            const int grenze = z.au == Au::Ziffern99 ? 99 : 12;
+            if (ziffernwert(d) > grenze) modell_.setText(f, QString::number(grenze), Aenderungsquelle::Benutzer);
+            break;
+        }
+        case Au::TageMax: {
+            const std::int32_t tage = ziffernwert(t);
+            if (tage < 1) {
+                dialoge().Nachricht(QStringLiteral("Anzahl Tage mindestens 1"));
+                modell_.setText(f, QStringLiteral("1"), Aenderungsquelle::Benutzer);
+            } else if (tage > 30) {
+                dialoge().Nachricht(QStringLiteral("Anzahl Tage maximal 30"));
+                modell_.setText(f, QStringLiteral("30"), Aenderungsquelle::Benutzer);
+            }
+            break;
+        }
+        }
+        if (f == PF::JahressechstelEdit && Parameter().JahressechstelManuell) {
+            const QString gefiltert = NurZahlzeichen(modell_.text(f));
+            modell_.setText(f, gefiltert, Aenderungsquelle::Benutzer);
+            (void)TextZuZahl(gefiltert);
+        }
+    });
+    // a text that is not a number keeps the focus: the user corrects it
+    if (!ok) w->setFocus(Qt::OtherFocusReason);
+}
+
+void TPersForm::linkMarkieren(QLabel* link) {
+    for (const Zeile& z : Tabelle) {
+        if (z.b != B::Menue || z.k != K::Link) continue;
+        if (auto* l = qobject_cast<QLabel*>(steuer_.value(QString::fromLatin1(z.name)))) {
+            QFont f = l->font();
+            f.setUnderline(l == link);
+            l->setFont(f);
+        }
+    }
+}
+
+bool TPersForm::eventFilter(QObject* o, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(o);
+    switch (e->type()) {
+    case QEvent::FocusIn: {
+        // a combo box's line edit passes its focus to the box
+        betreten(w);
+        break;
+    }
+    case QEvent::FocusOut: {
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        // a message box taking the activation is no leaving of the field
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) verlassen(w);
+        break;
+    }
+    case QEvent::MouseMove:
+    case QEvent::Enter: {
+        const int i = zeileVon_.value(w, -1);
+        if (w == steuer_.value(QStringLiteral("MenuePanel"))) linkMarkieren(nullptr);
+        else if (i >= 0 && Tabelle[i].b == B::Menue && Tabelle[i].k == K::Link) linkMarkieren(qobject_cast<QLabel*>(w));
+        if (i >= 0 && QLatin1String(Tabelle[i].name) == QLatin1String("JSmanuellCB")) {
+            // the box shows its caption while the mouse is over it
+            w->setFixedWidth(110);
+            static_cast<QCheckBox*>(w)->setText(QStringLiteral("J 1/6 manuell"));
+            w->setStyleSheet(QStringLiteral("background: silver;"));
+            if (QWidget* x = steuer_.value(QStringLiteral("xLabel"))) x->show();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (o == Panel1) Panel1Ausblenden();
+        else if (o == Panel2) Panel2Ausblenden();
+        const int i = zeileVon_.value(w, -1);
+        if (i < 0) break;
+        const QLatin1String n(Tabelle[i].name);
+        Ausfuehren([&] {
+            if (n == QLatin1String("xLabel")) sechstelBoxSchmal();
+            else if (n == QLatin1String("Label208")) Button32Click();
+            else if (n == QLatin1String("Label218")) Label218Click();
+            else if (n == QLatin1String("Label191") || n == QLatin1String("Label193")) {
+                const bool zeigen = n == QLatin1String("Label193");
+                steuer_.value(QStringLiteral("MenuePanel"))->setVisible(zeigen);
+                steuer_.value(QStringLiteral("Label190"))->setVisible(zeigen);
+                steuer_.value(QStringLiteral("Label193"))->setVisible(!zeigen);
+            }
+        });
+        break;
+    }
+    default: break;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TPersForm::persNrGeaendert(std::int32_t nr) {
+    if (Parameter().JahressechstelManuell) sechstelBoxSchmal();
+    if (!PersFormWerte().DienstnehmerNotizen) return;
+    const QString basis = Dienstgeberkennung + QStringLiteral("_PersNr_") + QString::number(nr);
+    auto faerben = [this](const char* name, bool da) {
+        if (auto* l = qobject_cast<QLabel*>(steuer_.value(QString::fromLatin1(name)))) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, da ? Kastanie : Grau);
+            l->setPalette(p);
+        }
+    };
+    faerben("LabelOrdner", QFileInfo(DateinameAufloesen(basis)).isDir());
+    faerben("LabelNotizen", DateiExistiert(DateinameAufloesen(basis + QStringLiteral("_Notizen.TXT"))));
+}
+
+void TPersForm::Button1Click() {
+    verwaltung_->Neu();
+    if (QWidget* w = steuer_.value(QStringLiteral("SVNrEdit"))) w->setFocus();
+}
+
+void TPersForm::Button2Click() { verwaltung_->Speichern(); }
+
+void TPersForm::Button5Click() { verwaltung_->Loeschen(); }
+
+void TPersForm::PersonalNrComboBoxChange() { verwaltung_->EintragGewaehlt(modell_.text(PF::PersonalNrComboBox)); }
+
+// the manual annual sixth
+
+void TPersForm::sechstelBoxSchmal() {
+    if (auto* c = qobject_cast<QCheckBox*>(steuer_.value(QStringLiteral("JSmanuellCB")))) {
+        c->setText(QString());
+        c->setFixedWidth(20);
+        c->setStyleSheet(QStringLiteral("background: white;"));
+    }
+    if (QWidget* x = steuer_.value(QStringLiteral("xLabel"))) x->hide();
+}
+
+void TPersForm::JSmanuellCBClick() {
+    auto* edit = qobject_cast<QLineEdit*>(steuer_.value(QStringLiteral("JahressechstelEdit")));
+    QWidget* hilfe = steuer_.value(QStringLiteral("J6manuellBerechnen"));
+    if (modell_.angehakt(PF::JSmanuellCB)) {
+        edit->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: #ffff00; }"));
+        modell_.setText(PF::JahressechstelEdit, QStringLiteral("0"));
+        sechstelBoxSchmal();
+        dialoge().Nachricht(QStringLiteral("Das Jahressechstel wird bei diesem DN manuell berechnet!"));
+        edit->setFocus();
+        edit->selectAll();
+        if (hilfe) hilfe->show();
+    } else {
+        edit->setStyleSheet(QStringLiteral("QLineEdit { color: grey; background: white; }"));
+        sechstelBoxSchmal();
+        if (hilfe) hilfe->hide();
+    }
+}
+
+void TPersForm::J6manuellBerechnenClick() {
+    if (modell_.leer(PF::MonatComboBox) || modell_.leer(PF::JahrComboBox) || modell_.leer(PF::FamNameEdit)) {
+        dialoge().Nachricht(QStringLiteral("Selektieren Sie bitte vor der Berechnung Monat, Jahr und Dienstnehmer!"));
+        return;
+    }
+    modell_.setText(PF::GesamtBruttoEdit, QStringLiteral("0"));
+    modell_.setText(PF::TageImErstenMonatEdit, QStringLiteral("30"));
+    modell_.setText(PF::VolleMonateEdit, QStringLiteral("0"));
+    modell_.setText(PF::TageImLetztenMonatEdit, QStringLiteral("30"));
+    modell_.setText(PF::compJahresSechstelEdit, QStringLiteral("0"));
+    dialoge().Nachricht(QStringLiteral("Zur Ermittlung aller Bruttobezüge erfolgt jetzt zuerst die laufende Berechnung!"));
+    if (auto* b = qobject_cast<QAbstractButton*>(steuer_.value(QStringLiteral("BerechnenButon")))) b->click();
+    AbrechnungsdateiQuelle quelle(Dienstgeberkennung);
+    modell_.setText(PF::GesamtBruttoEdit, FestkommaText(BruttoBisherBerechnen(modell_, quelle), 10, 2));
+    const std::int32_t m = TextZuInt(NurZiffern(modell_.text(PF::MonatComboBox)));
+    if (m == 1) {
+        modell_.setText(PF::VolleMonateEdit, QStringLiteral("0"));
+        modell_.setText(PF::TageImLetztenMonatEdit, QStringLiteral("0"));
+    } else {
+        modell_.setText(PF::VolleMonateEdit, QString::number(m - 2));
+    }
+    modell_.setText(PF::bisMonatLabel, QStringLiteral("bis Monat ") + modell_.text(PF::MonatComboBox));
+    QWidget* panel = steuer_.value(QStringLiteral("JahresSechstelPanel"));
+    panel->adjustSize();
+    panel->move(296, 192);
+    modell_.setText(PF::compJahresSechstelEdit, QStringLiteral("0"));
+    modell_.setText(PF::BerechnungLabel, QStringLiteral("Berechnung: "));
+    panel->raise();
+    panel->show();
+    sechstelBoxSchmal();
+}
+
+void TPersForm::Button30Click() {
+    const QString monate = NurZiffern(modell_.text(PF::VolleMonateEdit));
+    const std::int32_t tage = TextZuInt(monate) * 30 + TextZuInt(modell_.text(PF::TageImErstenMonatEdit)) +
+                              TextZuInt(modell_.text(PF::TageImLetztenMonatEdit));
+    const long double brutto = TextZuZahl(modell_.text(PF::GesamtBruttoEdit));
+    if (tage == 0)
+        throw LohnFehler(brutto == 0 ? QStringLiteral("Fehler bei Fließkommaoperation")
+                                     : QStringLiteral("Fließkommadivision durch Null"));
+    modell_.setText(PF::compJahresSechstelEdit, FestkommaText(brutto / tage * 60, 10, 2));
+    modell_.setText(PF::BerechnungLabel,
+                    QStringLiteral("Berechnung: ") + modell_.text(PF::GesamtBruttoEdit) + QStringLiteral(" / (") +
+                        monate + QStringLiteral(" * 30 + ") + modell_.text(PF::TageImErstenMonatEdit) +
+                        QStringLiteral(" + ") + modell_.text(PF::TageImLetztenMonatEdit) + QStringLiteral(") * 60 = ") +
+                        modell_.text(PF::compJahresSechstelEdit));
+}
+
+void TPersForm::Button31Click() {
+    modell_.setText(PF::JahressechstelEdit, modell_.text(PF::compJahresSechstelEdit));
+    steuer_.value(QStringLiteral("JahresSechstelPanel"))->hide();
+    sechstelBoxSchmal();
+}
+
+void TPersForm::Button32Click() { steuer_.value(QStringLiteral("JahresSechstelPanel"))->hide(); }
+
+void TPersForm::Label218Click() {
+    dialoge().Nachricht(QStringLiteral("Bei unterjährigem Eintritt ist die Anzahl der Tage \r\n"
+                                       "immer ab 1. Jänner zu berechnen. \r\n"
+                                       "Bei Austritt während des Monats ist die tatsächliche\r\n"
+                                       "Anzahl an Lohnsteuertagen im letzten Monat einzutragen.\r\n"));
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The employee window: one employee's master data, the month's payroll input and results,
+// help links, a toolbar and a status bar. Its widgets are built from one control table and
+// bound to the working memory (PersFormModell): a user's edit writes the model as
+// Aenderungsquelle::Benutzer, a change of the model updates the widget with its signals
+// blocked. The field families (hint, widening, filters, number and digit checks on leaving,
+// link hover) are connected from the table's columns.
+//
+// Other parts connect their commands in PersFormBefehleVerbinden (payroll/PersFormBefehle.h),
+// called at the end of the constructor: every control has its documented objectName
+// ("BerechnenButon", "Button6", "MonatComboBox", ...), found with findChild.
+#include "payroll/Dienstnehmer.h"
+#include "payroll/PersFormModell.h"
+
+#include <QDialog>
+#include <QHash>
+#include <memory>
+
+class QLabel;
+class QStatusBar;
+class QFrame;
+
+class TPersForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPersForm(QWidget* parent = nullptr);
+    ~TPersForm() override;
+
+    PersFormModell& modell() { return modell_; }
+    Dienstnehmerverwaltung& verwaltung() { return *verwaltung_; }
+    QStatusBar* statusBar() const { return StatusBar1; }
+
+    // the control of that name (nullptr when the window has none)
+    QWidget* steuerelement(const QString& name) const { return steuer_.value(name); }
+
+    // Upward calls that the shell sets at start (the window never includes shell headers):
+    // the toolbar's report buttons, by the objectName of the button.
+    static std::function<void(const QString& knopf)>& Berichtsbefehl();
+
+    // window events and handlers
+    void FormCreate();
+    void FormShow();
+    void Button1Click();             // new employee
+    void Button2Click();             // save employee
+    void Button5Click();             // delete employee
+    void PersonalNrComboBoxChange(); // an employee chosen
+    void Panel1Ausblenden();
+    void Panel2Ausblenden();
+    // the hint of a control, as the status bar shows it on entering
+    QString hinweis(const QString& name) const;
+
+    // the manual annual sixth
+    void JSmanuellCBClick();
+    void J6manuellBerechnenClick();
+    void Button30Click();
+    void Button31Click();
+    void Button32Click();
+    void Label218Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void aufbauen();
+    void binden();
+    void befehleVerbinden();
+    void feldGeaendert(PF f, Aenderungsquelle q);
+    void betreten(QWidget* w);
+    void verlassen(QWidget* w);
+    void linkMarkieren(QLabel* link);
+    void persNrGeaendert(std::int32_t nr);
+    void deckblattSetzen(QLabel* panel, QWidget* block);
+    void sechstelBoxSchmal();
+
+    PersFormModell modell_;
+    std::unique_ptr<Dienstnehmerverwaltung> verwaltung_;
+    QHash<QString, QWidget*> steuer_;
+    QHash<QWidget*, int> zeileVon_;   // widget -> row of the control table
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QLabel* Panel2 = nullptr;
+    QWidget* inhalt_ = nullptr;
+    int beobachter_ = 0;
+    int kopplung_ = 0;
+};
+
+// the program-wide employee window
+extern TPersForm* PersForm;
