@@ -1,0 +1,344 @@
+// The OK command and the report dispatcher with recording writers: the arguments of each row,
+// the missing-record check, the viewer's font, the messages and the bad-input paths.
+#include "output/Bericht.h"
+#include "reports/Berichtsstarter.h"
+#include "reports/Druckdispatcher.h"
+#include "reports/TDruOptForm.h"
+#include "store/Globale.h"
+#include "support/Arbeitsordner.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+namespace {
+
+namespace BS = Berichtsschluessel;
+
+QString z(long double v) { return QString::number(double(v)); }
+
+class DispatcherTest : public Arbeitsordner {
+protected:
+    void SetUp() override {
+        Arbeitsordner::SetUp();
+        zqTestApp();
+        Dienstgeberkennung = QStringLiteral("FIRMA1");
+        BerichtDatei = QStringLiteral("kalm.doc");
+        LetzterAbrechnungsmonat = 0;
+        ExportFuerExcel = false;
+        form = std::make_unique<TDruOptForm>();
+        aufzeichnen();
+    }
+    void TearDown() override {
+        berichtsschreiber() = StandardBerichtsschreiber();
+        form.reset();
+        Arbeitsordner::TearDown();
+    }
+
+    // every writer, the check and the viewer write one line into `log`
+    void aufzeichnen() {
+        auto& s = berichtsschreiber();
+        s = Berichtsschreiber{};
+        auto kopf = [](const char* name, const QString& k, const QString& e) {
+            return QLatin1String(name) + u'(' + k + u',' + e;
+        };
+        auto n = [](auto v) { return u',' + QString::number(v); };
+        s.Lohnabrechnung = [=, this](const QString& k, const QString& e, Nr v, Nr b, Nr j, Nr p,
+                                     const Berichtsoptionen& o) {
+            log << kopf("Lohnabrechnung", k, e) + n(v) + n(b) + n(j) + n(p) + u')';
+            optionen = o;
+        };
+        s.Ueberweisungsliste = [=, this](const QString& k, const QString& e, Nr v, Nr b, Nr j, Nr p, Nr ks, Nr m,
+                                         const Berichtsoptionen&) {
+            log << kopf("Ueberweisungsliste", k, e) + n(v) + n(b) + n(j) + n(p) + n(ks) + n(m) + u')';
+        };
+        s.LohnzettelL16 = [=, this](const QString& k, const QString& e, Nr v, Nr b, Nr j, bool vs, Nr p, Nr vt, Nr bt,
+                                    bool a, const Berichtsoptionen&) {
+            log << kopf("LohnzettelL16", k, e) + n(v) + n(b) + n(j) + n(vs) + n(p) + n(vt) + n(bt) + n(a) + u')';
+        };
+        s.LohnzettelELDA = [=, this](const QString& k, const QString& e, Nr vt, Nr v, Nr bt, Nr b, Nr j, Nr p, bool a,
+                                     const Berichtsoptionen&) {
+            log << kopf("LohnzettelELDA", k, e) + n(vt) + n(v) + n(bt) + n(b) + n(j) + n(p) + n(a) + u')';
+        };
+        s.Lohnkonten = [=, this](const QString& k, const QString& e, Nr v, Nr b, Nr j, Nr p, Nr m,
+                                 const Berichtsoptionen&) {
+            log << kopf("Lohnkonten", k, e) + n(v) + n(b) + n(j) + n(p) + n(m) + u')';
+        };
+        s.DienstnehmerZeiten = [=, this](const QString& k, const QString& e, Nr v, Nr b, Nr j,
+                                         const Berichtsoptionen&) {
+            log << kopf("DienstnehmerZeiten", k, e) + n(v) + n(b) + n(j) + u')';
+        };
+        s.UrlaubsZeitkonto = [=, this](const QString& k, const QString& e, Nr v, Nr b, Nr j, Nr p,
+                                       const Berichtsoptionen&) {
+            log << kopf("UrlaubsZeitkonto", k, e) + n(v) + n(b) + n(j) + n(p) + u')';
+        };
+        auto liste = [=, this](const char* name) {
+            return [=, this](const QString& k, const QString& e, const Berichtsoptionen&) {
+                log << kopf(name, k, e) + u')';
+            };
+        };
+        s.DienstnehmerDaten = liste("DienstnehmerDaten");
+        s.LohnGehalt = liste("LohnGehalt");
+        s.DienstnehmerAdressen = liste("DienstnehmerAdressen");
+        s.DienstnehmerGeburtsdaten = liste("DienstnehmerGeburtsdaten");
+        s.Beitragsnachweisung = [=, this](const QString& k, const QString& e, Nr v, Nr b, Nr j, long double ang,
+                                          long double arb, bool r, const Berichtsoptionen&) {
+            log << kopf("Beitragsnachweisung", k, e) + n(v) + n(b) + n(j) + u',' + z(ang) + u',' + z(arb) + n(r) + u')';
+        };
+        s.LohnsteuerDBDZ = [=, this](const QString& k, const QString& e, Nr v, Nr b, Nr j, long double db,
+                                     long double dz, long double ks, long double wo, long double anz, long double beitr,
+                                     long double abz, bool dga, const Berichtsoptionen&) {
+            QString t = kopf("LohnsteuerDBDZ", k, e) + n(v) + n(b) + n(j);
+            for (long double x : {db, dz, ks, wo, anz, beitr, abz}) t += u',' + z(x);
+            log << t + n(dga) + u')';
+        };
+        s.Kommunalsteuererklaerung = [=, this](const QString& k, const QString& e, Nr v, Nr b, Nr j, long double ks,
+                                               bool dga, const std::array<long double, 60>& werte, Nr st,
+                                               const Berichtsoptionen&) {
+            log << kopf("Kommunalsteuererklaerung", k, e) + n(v) + n(b) + n(j) + u',' + z(ks) + n(dga) + u','
+                       + z(werte[59]) + n(st) + u')';
+        };
+        s.DGAdaten = [this](bool zeigen) {
+            log << QStringLiteral("DGAdaten(%1)").arg(int(zeigen));
+            std::array<long double, 60> w{};
+            w[59] = 60;
+            return w;
+        };
+        s.FehlendeAbrechnungen = [=, this](const QString& k, const QString& e, Nr v, Nr b, Nr j, Nr p, Nr a) {
+            log << kopf("Pruefe", k, e) + n(v) + n(b) + n(j) + n(p) + n(a) + u')';
+            return pruefErgebnis;
+        };
+        s.Anzeigen = [this](int g, const QString& t) {
+            log << QStringLiteral("Anzeigen(%1,%2)").arg(g).arg(t);
+            return true;
+        };
+    }
+
+    // a launcher, then OK
+    void ausfuehren(Berichtsart art) {
+        BerichtVorbereiten(art, form.get());
+        form->druckOKClick();
+    }
+
+    std::unique_ptr<TDruOptForm> form;
+    QStringList log;
+    Berichtsoptionen optionen;
+    bool pruefErgebnis = true;
+};
+
+const QString DZHinweis = QStringLiteral(
+    "Hinweis: Prüfen Sie bitte den für Ihr Bundesland aktuellen DZ-Prozentsatz und setzten diesen ein.");
+
+struct Zeile {
+    Berichtsart art;
+    QStringList erwartet;
+};
+
+// the clock shows March 2016: "current" launchers propose 3, year launchers 1 to 12
+TEST_F(DispatcherTest, JedeZeileRuftIhrenSchreiberMitIhrenArgumenten) {
+    const QString p33 = QStringLiteral("Pruefe(FIRMA1,ABR,3,3,2016,0,0)");
+    const QString p112 = QStringLiteral("Pruefe(FIRMA1,ABR,1,12,2016,0,0)");
+    const QString v10 = QStringLiteral("Anzeigen(10,10)");
+    const QList<Zeile> zeilen = {
+        {Berichtsart::Lohnabrechnung, {p33, "Lohnabrechnung(FIRMA1,ABR,3,3,2016,0)", v10}},
+        {Berichtsart::Ueberweisungsliste, {p33, "Ueberweisungsliste(FIRMA1,ABR,3,3,2016,0,0,0)", v10}},
+        {Berichtsart::LohnzettelL16, {p112, "LohnzettelL16(FIRMA1,ABR,1,12,2016,1,0,1,31,0)"}},
+        {Berichtsart::LohnzettelELDA, {"LohnzettelELDA(FIRMA1,ABR,1,1,31,12,2016,0,0)"}},
+        {Berichtsart::Lohnkonten, {p112, "Lohnkonten(FIRMA1,ABR,1,12,2016,0,0)", "Anzeigen(8,7)"}},
+        {Berichtsart::Betriebssummenblatt, {p112, "Lohnkonten(FIRMA1,ABR,1,12,2016,0,1)", "Anzeigen(8,7)"}},
+        {Berichtsart::DienstnehmerZeiten, {"DienstnehmerZeiten(FIRMA1,ABR,1,12,2016)", v10}},
+        {Berichtsart::UrlaubsZeitkonten, {"UrlaubsZeitkonto(FIRMA1,ABR,1,12,2016,0)", v10}},
+        {Berichtsart::DienstnehmerDaten, {"DienstnehmerDaten(FIRMA1,PER)", v10}},
+        {Berichtsart::LohnGehaltsliste, {"LohnGehalt(FIRMA1,PER)", v10}},
+        {Berichtsart::DienstnehmerAdressen, {"DienstnehmerAdressen(FIRMA1,PER)", v10}},
+        {Berichtsart::DienstnehmerGeburtsdaten, {"DienstnehmerGeburtsdaten(FIRMA1,PER)", v10}},
+        {Berichtsart::Beitragsnachweisung, {p33, "Beitragsnachweisung(FIRMA1,ABR,3,3,2016,0,0,0)", v10}},
+        {Berichtsart::LohnsteuerDBDZ, {p33, "LohnsteuerDBDZ(FIRMA1,ABR,3,3,2016,4.5,0.42,3,4,1,2,0,1)", v10}},
+        {Berichtsart::Kommunalsteuererklaerung,
+         {p112, "DGAdaten(1)", "Kommunalsteuererklaerung(FIRMA1,ABR,3,3,2016,3,1,60,0)", v10}},
+    };
+    for (const Zeile& z : zeilen) {
+        log.clear();
+        const QString schluessel = BerichtsstarterZu(z.art).schluessel;
+        if (z.art == Berichtsart::LohnsteuerDBDZ || z.art == Berichtsart::Betriebssummenblatt) dlg.nachricht(DZHinweis);
+        if (z.art == Berichtsart::Lohnkonten || z.art == Berichtsart::Betriebssummenblatt
+            || z.art == Berichtsart::Kommunalsteuererklaerung)
+            dlg.nachricht(QuerformatHinweis());
+        ausfuehren(z.art);
+        EXPECT_EQ(log, z.erwartet) << schluessel.toStdString();
+        EXPECT_FALSE(form->isVisible()) << schluessel.toStdString();
+        EXPECT_FALSE(form->sichtbar("nurEinePersNrEdit"));
+        EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
+    }
+    EXPECT_EQ(BS::alle().size(), 16);
+}
+
+TEST_F(DispatcherTest, FilterUndOptionenGehenAnDenSchreiber) {
+    BerichtVorbereiten(Berichtsart::Lohnabrechnung, form.get());
+    form->setzeText("nurEinePersNrEdit", QStringLiteral("17"));
+    form->setzeText("ZeilenEdit", QStringLiteral("8"));
+    form->setzeAngehakt("CheckBox1", true);
+    form->druckOKClick();
+    EXPECT_EQ(log, (QStringList{"Pruefe(FIRMA1,ABR,3,3,2016,17,0)", "Lohnabrechnung(FIRMA1,ABR,3,3,2016,17)",
+                                "Anzeigen(10,10)"}));
+    EXPECT_EQ(optionen.ZeilenEdit, QStringLiteral("8"));
+    EXPECT_TRUE(optionen.ExportFuerExcel);
+    EXPECT_EQ(optionen.nurEinePersNrEdit, QStringLiteral("17"));
+    EXPECT_EQ(optionen.AbfrageJahrEdit, QStringLiteral("2016"));
+    // the options file holds the cleaned texts, the report work file was emptied
+    EXPECT_EQ(lesen("FIRMA1DruOpt.dat"), QByteArray("3;4,5;0,42;1;4;0;2;0;0,00;0;0,00;0,00;8;0"));
+    EXPECT_TRUE(existiert("kalm.doc"));
+
+    // the cost centre of the transfer list; the hidden personnel filter still limits the check
+    log.clear();
+    BerichtVorbereiten(Berichtsart::Ueberweisungsliste, form.get());
+    form->setzeText("KostenstelleEdit", QStringLiteral("4"));
+    form->druckOKClick();
+    EXPECT_EQ(log, (QStringList{"Pruefe(FIRMA1,ABR,3,3,2016,17,0)", "Ueberweisungsliste(FIRMA1,ABR,3,3,2016,17,4,0)",
+                                "Anzeigen(10,10)"}));
+    log.clear();
+    BerichtVorbereiten(Berichtsart::Beitragsnachweisung, form.get());
+    form->setzeText("MalusAngEdit", QStringLiteral("12,5"));
+    form->setzeText("MalusArbEdit", QStringLiteral("3"));
+    form->setzeAngehakt("RueckVerr", true);
+    form->druckOKClick();
+    EXPECT_EQ(log, (QStringList{"Pruefe(FIRMA1,ABR,3,3,2016,17,0)", "Beitragsnachweisung(FIRMA1,ABR,3,3,2016,12.5,3,1)",
+                                "Anzeigen(10,10)"}));
+}
+
+TEST_F(DispatcherTest, ArbeitsbestaetigungBrauchtEinePersonalnummer) {
+    const QString hinweis = BerichtsstarterZu(Berichtsart::Arbeitsbestaetigung).meldungVorher;
+    dlg.nachricht(hinweis).nachricht(PersonalnummerMeldung());
+    ausfuehren(Berichtsart::Arbeitsbestaetigung);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_FALSE(form->isVisible());
+
+    dlg.nachricht(hinweis);
+    BerichtVorbereiten(Berichtsart::Arbeitsbestaetigung, form.get());
+    form->setzeText("nurEinePersNrEdit", QStringLiteral("5"));
+    form->druckOKClick();
+    EXPECT_EQ(log, (QStringList{"Pruefe(FIRMA1,ABR,3,3,2016,5,0)", "Ueberweisungsliste(FIRMA1,ABR,3,3,2016,5,0,1)",
+                                "Anzeigen(10,10)"}));
+}
+
+TEST_F(DispatcherTest, LohnsteuerberichtIstMonatlich) {
+    dlg.nachricht(DZHinweis);
+    BerichtVorbereiten(Berichtsart::LohnsteuerDBDZ, form.get());
+    form->setzeText("AbfrageMonatVonEdit", QStringLiteral("3"));
+    form->setzeText("AbfrageMonatBisEdit", QStringLiteral("5"));
+    dlg.nachricht(MonatlichMeldung());
+    form->druckOKClick();
+    EXPECT_EQ(log.value(1), QStringLiteral("LohnsteuerDBDZ(FIRMA1,ABR,3,3,2016,4.5,0.42,3,4,1,2,0,1)"));
+    // the month's levy file
+    EXPECT_EQ(lesen("FIRMA120163DGADruOpt.dat"), QByteArray("1;4;0;2;0"));
+
+    // "03" and "3" are different texts: the message, then month 3 alone
+    log.clear();
+    dlg.nachricht(DZHinweis);
+    BerichtVorbereiten(Berichtsart::LohnsteuerDBDZ, form.get());
+    form->setzeText("AbfrageMonatVonEdit", QStringLiteral("03"));
+    dlg.nachricht(MonatlichMeldung());
+    form->druckOKClick();
+    EXPECT_EQ(log.value(0), QStringLiteral("Pruefe(FIRMA1,ABR,3,3,2016,0,0)"));
+    EXPECT_TRUE(existiert("FIRMA1201603DGADruOpt.dat"));
+}
+
+TEST_F(DispatcherTest, VorpruefungOhneDateienLaesstDenBerichtAus) {
+    pruefErgebnis = false;
+    ausfuehren(Berichtsart::Lohnabrechnung);
+    EXPECT_EQ(log, QStringList{"Pruefe(FIRMA1,ABR,3,3,2016,0,0)"});
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(DispatcherTest, FehlenderSchreiberMeldetSichStattLeeremBericht) {
+    berichtsschreiber().Lohnkonten = nullptr;
+    dlg.nachricht(BerichtNichtVerfuegbarMeldung());
+    ausfuehren(Berichtsart::Lohnkonten);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_FALSE(form->isVisible());
+    // the program's own registry: only the payslip exists so far
+    const Berichtsschreiber standard = StandardBerichtsschreiber();
+    EXPECT_TRUE(standard.Lohnabrechnung && standard.FehlendeAbrechnungen && standard.Anzeigen);
+    EXPECT_FALSE(standard.Lohnkonten || standard.Beitragsnachweisung || standard.Kommunalsteuererklaerung);
+}
+
+TEST_F(DispatcherTest, UnbekannterSchluesselSchliesstNur) {
+    BerichtVorbereiten(Berichtsart::Lohnabrechnung, form.get());
+    form->setzeText("DruckErgebnis", QStringLiteral("lohn- / gehaltsabrechnung"));
+    form->druckOKClick();
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_FALSE(form->isVisible());
+}
+
+struct Zeitraumfall {
+    const char* von;
+    const char* bis;
+    const char* jahr;
+};
+
+TEST_F(DispatcherTest, UnmoeglicherZeitraumMeldetUndSchreibtNichts) {
+    const Zeitraumfall faelle[] = {
+        {"3", "13", "2016"}, {"0", "5", "2016"}, {"5", "3", "2016"}, {"3", "3", "15"},
+        {"13", "13", "2016"}, {"3", "3", "201"}, {"ab", "3", "2016"}, {"3", "", "2016"},
+    };
+    for (const auto& f : faelle) {
+        BerichtVorbereiten(Berichtsart::Lohnabrechnung, form.get());
+        form->setzeText("AbfrageMonatVonEdit", QLatin1String(f.von));
+        form->setzeText("AbfrageMonatBisEdit", QLatin1String(f.bis));
+        form->setzeText("AbfrageJahrEdit", QLatin1String(f.jahr));
+        dlg.nachricht(ZeitraumMeldung());
+        form->druckOKClick();
+        EXPECT_TRUE(form->isVisible()) << f.von << "-" << f.bis << "/" << f.jahr;
+        EXPECT_TRUE(form->sichtbar("nurEinePersNrEdit"));
+    }
+    EXPECT_EQ(ZeitraumMeldung(), QStringLiteral("Die Felder müssen folgende Daten enthalten: \"Monat\" 1 - 12 / "
+                                                "\"Jahr\" ab 2016"));
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(dateien().isEmpty());
+
+    // the year before passes
+    form->setzeText("AbfrageMonatVonEdit", QStringLiteral("3"));
+    form->setzeText("AbfrageMonatBisEdit", QStringLiteral("3"));
+    form->setzeText("AbfrageJahrEdit", QStringLiteral("2015"));
+    form->druckOKClick();
+    EXPECT_EQ(log.value(1), QStringLiteral("Lohnabrechnung(FIRMA1,ABR,3,3,2015,0)"));
+}
+
+TEST_F(DispatcherTest, UnlesbareZahlenMeldenUndSchreibenNichts) {
+    BerichtVorbereiten(Berichtsart::Lohnabrechnung, form.get());
+    form->setzeText("nurEinePersNrEdit", QStringLiteral("99999999999"));
+    dlg.fehler(QStringLiteral("'99999999999' ist kein gültiger Integerwert"));
+    form->druckOKClick();
+    EXPECT_TRUE(form->isVisible());
+
+    // the hidden filter keeps its text, so it is emptied first
+    form->setzeText("nurEinePersNrEdit", QString());
+    dlg.nachricht(DZHinweis);
+    BerichtVorbereiten(Berichtsart::LohnsteuerDBDZ, form.get());
+    form->setzeText("DBedit", QStringLiteral("4,5,1"));
+    dlg.fehler(QStringLiteral("'4,5,1' ist kein gültiger Fließkommawert"));
+    form->druckOKClick();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(dateien().isEmpty());
+}
+
+TEST_F(DispatcherTest, VerborgenerZeitraumWirdNichtGeprueft) {
+    form->setzeText("AbfrageMonatVonEdit", QStringLiteral("0"));
+    form->setzeText("AbfrageMonatBisEdit", QStringLiteral("77"));
+    ausfuehren(Berichtsart::DienstnehmerAdressen);
+    EXPECT_EQ(log, (QStringList{"DienstnehmerAdressen(FIRMA1,PER)", "Anzeigen(10,10)"}));
+    log.clear();
+    ausfuehren(Berichtsart::UrlaubsZeitkonten);
+    EXPECT_EQ(log.value(0), QStringLiteral("UrlaubsZeitkonto(FIRMA1,ABR,0,77,2016,0)"));
+}
+
+TEST_F(DispatcherTest, OptionsdateiDieNichtGeschriebenWerdenKannLaesstDasFensterOffen) {
+    BerichtVorbereiten(Berichtsart::DienstnehmerZeiten, form.get());
+    QDir().mkdir(pfad("FIRMA1DruOpt.dat"));
+    dlg.fehler(QStringLiteral("I/O-Fehler 5"));
+    form->druckOKClick();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(log.isEmpty());
+}
+
+}  // namespace
