@@ -1,7 +1,7 @@
-// The monthly calculation (steps 1 to 14) on the employee window's working memory, and the
-// annual sixth in December against a payroll file of 1,000 employees x 12 months x 3 years,
-// beside one plain read of that file. The file is generated in the working folder the
-// benchmark program runs in.
+// The monthly calculation on the employee window's working memory, a whole month end to end
+// and a year of twelve months for one employee, and the annual sixth in December against a
+// payroll file of 1,000 employees x 12 months x 3 years, beside one plain read of that file.
+// The file is generated in the working folder the benchmark program runs in.
 #include "payroll/Abrechnung.h"
 #include "store/Abrechnungsdatei.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -128,8 +128,45 @@ void Sechstel_EinmalLesen(benchmark::State& st) {
     }
 }
 
+// a month that runs through every step: salaried, group A1 with all levies, benefits in kind,
+// a special payment partly above the sixth, the e-card fee, expenses and the commuter credit
+void ganzerMonat(PersFormModell& m, int monat) {
+    dezember(m);
+    m.setText(PF::MonatComboBox, QString::number(monat));
+    m.setText(PF::BeitragsgruppeComboBox, QStringLiteral("A1"));
+    m.setText(PF::TageMaxSV, QStringLiteral("30"));
+    m.setText(PF::SonderzahlungEdit, monat == 6 || monat == 11 ? QStringLiteral("2500,50") : QStringLiteral("0"));
+    m.setText(PF::ServiceEntgelt_eCardEdit, monat == 11 ? QStringLiteral("10,40") : QStringLiteral("0"));
+    m.setText(PF::SpesenersatzEdit, QStringLiteral("35,20"));
+    m.setText(PF::freiwillBeitrEdit, QStringLiteral("12,00"));
+    m.setText(PF::BPEND_Edit, QStringLiteral("696"));
+    for (PF f : {PF::KU, PF::WF, PF::LK, PF::SW}) m.setAngehakt(f, true);
+}
+
+void Monat_GanzEndeZuEnde(benchmark::State& st) {
+    PersFormModell m;
+    ganzerMonat(m, 12);
+    ElfMonate monate;
+    for (auto _ : st) AbrechnungBerechnen(m, monate);
+    if (m.text(PF::NettoBetragEdit).isEmpty()) st.SkipWithError("kein Netto");
+}
+
+// January to December for one employee, each month over the payroll file, read once a month
+void Jahr_ZwoelfMonateMitDatei(benchmark::State& st) {
+    dateiErzeugen();
+    PersFormModell m;
+    AbrechnungsdateiQuelle quelle(QStringLiteral("LOHN"));
+    for (auto _ : st)
+        for (int monat = 1; monat <= 12; ++monat) {
+            ganzerMonat(m, monat);
+            AbrechnungBerechnen(m, quelle);
+        }
+}
+
 } // namespace
 
+BENCHMARK(Monat_GanzEndeZuEnde)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Jahr_ZwoelfMonateMitDatei)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Monat_Berechnen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Monat_BerechnenMitDatei)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Sechstel_Dezember)->Unit(benchmark::kMillisecond)->UseRealTime();
