@@ -181,14 +181,14 @@ void Dienstnehmerverwaltung::DienstnehmerAuswaehlen(std::int32_t persNr) {
 
 bool Dienstnehmerverwaltung::PersonaldatenSpeichern() {
     PersonaldatenUebernehmen(m_, p_);
-    const bool ok = PersonaldatensatzSchreibenGeprueft(Dienstgeberkennung, p_.satz);
-    if (ok) {  // what was saved is now what the file holds for this number
-        p_.geladenNr = p_.satz.PersNr();
-        p_.geladenReserviert = p_.satz.bytes().mid(Personaldatensatz::OffReserviert55, Personaldatensatz::ReserviertLaenge);
-    }
+    // a write that failed has had its message; the list stays as it is
+    if (!PersonaldatensatzSchreibenGeprueft(Dienstgeberkennung, p_.satz)) return false;
+    // what was saved is now what the file holds for this number
+    p_.geladenNr = p_.satz.PersNr();
+    p_.geladenReserviert = p_.satz.bytes().mid(Personaldatensatz::OffReserviert55, Personaldatensatz::ReserviertLaenge);
     PersonalListeFuellen();
     m_.setText(PF::PersonalNrComboBox, QString());
-    return ok;
+    return true;
 }
 
 bool Dienstnehmerverwaltung::DienstnehmerPruefen() {
