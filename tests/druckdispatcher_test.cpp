@@ -342,3 +342,46 @@ TEST_F(DispatcherTest, OptionsdateiDieNichtGeschriebenWerdenKannLaesstDasFenster
 }
 
 }  // namespace
+
+// ---- the program's own writer: payslip button, OK, the viewer lists the payslip ------------
+#include "output/TDruckShowForm.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Personaldatensatz.h"
+#include "store/Satzdatei.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace {
+
+class LohnzettelEndeZuEnde : public DispatcherTest {};
+
+TEST_F(LohnzettelEndeZuEnde, OkZeigtDenLohnzettelImBetrachter) {
+    berichtsschreiber() = StandardBerichtsschreiber();
+    Personaldatensatz p;
+    p.setPersNr(1);
+    p.setText("Vorname", QStringLiteral("Anna"));
+    p.setText("FamName", QStringLiteral("Berger"));
+    Satzdatei(QStringLiteral("FIRMA1.PER"), Personaldatensatz::Groesse).schreiben({p}, QStringLiteral("FIRMA1.TMP"));
+    Abrechnungsdatensatz a;
+    a.setSchluessel(1, 2016, 3, 0);
+    a.setZahl("Brutto", 2500);
+    a.setZahl("Auszahlungsbetrag", 1735.07L);
+    Satzdatei(QStringLiteral("FIRMA1.ABR"), Abrechnungsdatensatz::Groesse).schreiben({a}, QStringLiteral("FIRMA1.TMA"));
+
+    TDruckShowForm* vorher = DruckShowForm;
+    BerichtVorbereiten(Berichtsart::Lohnabrechnung, form.get());
+    form->druckOKClick();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_NE(DruckShowForm, nullptr);
+    ASSERT_NE(DruckShowForm, vorher);
+    EXPECT_EQ(DruckShowForm->SchriftgradComboBox->currentText(), QStringLiteral("10"));
+    QStringList zeilen;
+    for (int i = 0; i < DruckShowForm->ListBox1->count(); ++i) zeilen << DruckShowForm->ListBox1->item(i)->text();
+    EXPECT_TRUE(zeilen.join(u'\n').contains(QStringLiteral("Berger"))) << zeilen.join(u'\n').toStdString();
+    EXPECT_TRUE(existiert("KALM.TXT"));
+    EXPECT_EQ(lesen("FIRMA1DruOpt.dat"), QByteArray("3;4,5;0,42;1;4;0;2;0;0,00;0;0,00;0,00;6;0"));
+    DruckShowForm->close();
+}
+
+}  // namespace
