@@ -11,11 +11,28 @@
 bool ExportFuerExcel = false;
 
 void BerichtText::zeile(const QString& t) {
-    daten_ += nach1252(t);
+    text(t);
     daten_ += "\r\n";
 }
 
-void BerichtText::text(const QString& t) { daten_ += nach1252(t); }
+void BerichtText::text(const QString& t) {
+    // most report text is ASCII: byte for byte, the rest through the code page table
+    const qsizetype alt = daten_.size();
+    daten_.resize(alt + t.size());
+    char* ziel = daten_.data() + alt;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.unicode() < 0x80) {
+            ziel[i] = char(c.unicode());
+        } else if (c.isSurrogate()) {
+            daten_.truncate(alt);
+            daten_ += nach1252(t);
+            return;
+        } else {
+            ziel[i] = zeichenNach1252(c);
+        }
+    }
+}
 
 void BerichtText::roh(const QByteArray& bytes) { daten_ += bytes; }
 

@@ -32,8 +32,21 @@ long double rohZahl(const char* satz, int off) {
     return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
 }
 
-// a sum kept as a stored 6-byte value: every addition in extended precision, then stored back
-void addieren(long double& summe, long double wert) { summe = Gleitzahl6Runden(summe + wert); }
+// a sum kept as a stored 6-byte value: every addition in extended precision, then stored back.
+// A sum that already fits the 40 significant bits of the stored form stays as it is.
+void addieren(long double& summe, long double wert) {
+    const long double neu = summe + wert;
+    static_assert(sizeof(long double) >= 10);
+    std::uint64_t mantisse;
+    std::uint16_t exponent;
+    std::memcpy(&mantisse, &neu, 8);
+    std::memcpy(&exponent, reinterpret_cast<const char*>(&neu) + 8, 2);
+    const int e = (exponent & 0x7FFF) - 16383;
+    if (neu == 0 || ((mantisse & 0xFFFFFFull) == 0 && e >= -127 && e <= 126))
+        summe = neu == 0 ? 0.0L : neu;
+    else
+        summe = Gleitzahl6Runden(neu);
+}
 
 QString fb(long double wert, int breite, int dezimalen = 2) { return FestBreite(wert, breite, dezimalen); }
 

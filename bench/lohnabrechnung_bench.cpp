@@ -1,0 +1,149 @@
+// The month's payslips of a generated employer (1,000 employees, 3 years of monthly payroll
+// records) beside one plain read of the employee and payroll files.
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "reports/Lohnabrechnung.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Globale.h"
+#include "store/Personaldatensatz.h"
+#include "store/Routinen.h"
+#include "store/Satzdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <utility>
+#include <memory>
+
+namespace {
+
+constexpr int Personen = 1000;
+constexpr int ErstesJahr = 2014;
+constexpr int Jahre = 3;
+
+class StilleDialoge : public Dialoge {
+public:
+    void Nachricht(const QString&) override {}
+    void Fehler(const QString&) override {}
+    bool Frage(const QString&) override { return false; }
+    bool Eingabe(const QString&, const QString&, QString&, bool) override { return false; }
+};
+
+struct Firma {
+    std::unique_ptr<QTemporaryDir> dir;
+    QString vorher;
+    StilleDialoge dlg;
+
+    Firma() {
+        vorher = QDir::currentPath();
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid() || !QDir::setCurrent(dir->path())) std::abort();
+        dialogeSetzen(&dlg);
+        Dienstgeberkennung = QStringLiteral("BENCH");
+        BerichtDatei = QStringLiteral("kalm.doc");
+        Dienstgeberangaben.Anrede = QStringLiteral("Firma");
+        Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
+        Dienstgeberangaben.Plz = QStringLiteral("1010");
+        Dienstgeberangaben.Ort = QStringLiteral("Wien");
+        Dienstgeberangaben.Strasse = QStringLiteral("Ring 1");
+
+        QList<Datensatz> per;
+        for (int i = 1; i <= Personen; ++i) {
+            Personaldatensatz p;
+            p.setPersNr(i);
+            p.setText("Vorname", QStringLiteral("Vorname%1").arg(i));
+            p.setText("FamName", QStringLiteral("Familienname%1").arg(i));
+            p.setText("Strasse", QStringLiteral("Gasse %1").arg(i));
+            p.setGanzzahl("PLZ", 1000 + i % 9000);
+            p.setText("Ort", QStringLiteral("Wien"));
+            per << p;
+        }
+        Satzdatei(QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("BENCH.TMP"));
+
+        // in save order: each month all employees
+        Abrechnungsdatensatz a;
+        a.setText("Bank", QStringLiteral("BKAUATWW"));
+        a.setText("BankKtoNr", QStringLiteral("AT611904300234573201"));
+        a.setText("Beitragsgruppe", QStringLiteral("D1"));
+        a.setGanzzahl("SozialeStellung", 3);
+        for (const char* f : {"Gehalt", "Brutto", "BruttoGesamt", "SVBeitragsgrundlage"}) a.setZahl(f, 2500);
+        a.setZahl("SV_AbzGes", 452.5L);
+        a.setZahl("GrundlageLST", 2047.5L);
+        a.setZahl("LohnsteuerBetrag", 312.43L);
+        a.setZahl("LstGesamt", 312.43L);
+        a.setZahl("NettoBetrag", 1735.07L);
+        a.setZahl("Auszahlungsbetrag", 1735.07L);
+        a.setZahl("BMVGbetrag", 38.25L);
+        a.setZahl("UrlaubsKontoTage", -1);
+        a.setZahl("ZeitKontoStd", 1.5L);
+        a.setLohnartenzeile(1, LohnartZeileBauen("1", "2", "Fahrtkosten", "150", true, true, true));
+        QByteArray abr;
+        abr.reserve(qsizetype(Personen) * 12 * Jahre * Abrechnungsdatensatz::Groesse);
+        for (int j = 0; j < Jahre; ++j)
+            for (int m = 1; m <= 12; ++m)
+                for (int i = 1; i <= Personen; ++i) {
+                    a.setSchluessel(i, ErstesJahr + j, m, 0);
+                    abr += a.bytes();
+                }
+        DateiAtomarSchreiben(QStringLiteral("BENCH.ABR"), abr);
+    }
+    ~Firma() {
+        dialogeSetzen(nullptr);
+        QDir::setCurrent(vorher);
+    }
+};
+
+Firma& firma() {
+    static Firma f;
+    return f;
+}
+
+// one read of both files in large blocks, touching each record's key
+void BM_Lohnabrechnung_DateienEinmalLesen(benchmark::State& state) {
+    firma();
+    for (auto _ : state) {
+        std::int64_t summe = 0;
+        for (const auto& [name, groesse] : {std::pair{QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse},
+                                            std::pair{QStringLiteral("BENCH.ABR"), Abrechnungsdatensatz::Groesse}}) {
+            Satzdurchgang d(name, groesse);
+            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+}
+BENCHMARK(BM_Lohnabrechnung_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
+
+// the same as whole-file reads into memory
+void BM_Lohnabrechnung_DateienGanzLesen(benchmark::State& state) {
+    firma();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("BENCH.PER")));
+        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("BENCH.ABR")));
+    }
+}
+BENCHMARK(BM_Lohnabrechnung_DateienGanzLesen)->Unit(benchmark::kMillisecond);
+
+void BM_Lohnabrechnung_Monat(benchmark::State& state) {
+    firma();
+    Berichtsoptionen o;
+    for (auto _ : state)
+        BerichtLohnabrechnung(QStringLiteral("BENCH"), QStringLiteral("ABR"), 6, 6, ErstesJahr + Jahre - 1, 0, o);
+    state.counters["Bytes"] = double(QFile(QStringLiteral("kalm.doc")).size());
+}
+BENCHMARK(BM_Lohnabrechnung_Monat)->Unit(benchmark::kMillisecond);
+
+void BM_Lohnabrechnung_MonatSemikolon(benchmark::State& state) {
+    firma();
+    Berichtsoptionen o;
+    o.ExportFuerExcel = true;
+    for (auto _ : state)
+        BerichtLohnabrechnung(QStringLiteral("BENCH"), QStringLiteral("ABR"), 6, 6, ErstesJahr + Jahre - 1, 0, o);
+}
+BENCHMARK(BM_Lohnabrechnung_MonatSemikolon)->Unit(benchmark::kMillisecond);
+
+} // namespace
