@@ -6,6 +6,7 @@
 #include "store/Globale.h"
 #include "store/Personaldatensatz.h"
 #include "store/Satzdatei.h"
+#include "store/Zahlen.h"
 
 #include <QSet>
 #include <cstring>
@@ -98,4 +99,14 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
         dialoge().Nachricht(QStringLiteral("Im ausgewählten Zeitraum wurden für alle Dienstnehmer Abrechnungen erfasst."));
     }
     return true;
+}
+
+void FehlendeAbrechnungenImMonatPruefen(const QString& monatText, const QString& jahrText) {
+    if (monatText.trimmed().isEmpty() || jahrText.trimmed().isEmpty()) {
+        dialoge().Nachricht(QStringLiteral("Wählen Sie bitte vorher einen Abrechnungszeitraum aus!"));
+        return;
+    }
+    const std::int32_t monat = TextZuInt(monatText);
+    const std::int32_t jahr = TextZuInt(jahrText);
+    PruefeFehlendeAbrechnungen(Dienstgeberkennung, QStringLiteral("ABR"), monat, monat, jahr, 0, 1);
 }

@@ -14,3 +14,8 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
 
 // "5/2016" or "1-12/2016"
 QString ZeitraumText(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr);
+
+// The employee window's check button (SpeedButton19): with both the month and the year box
+// filled, the check for that month of all employees (Aufruf 1); otherwise "Wählen Sie bitte
+// vorher einen Abrechnungszeitraum aus!". A text that is no number raises the conversion error.
+void FehlendeAbrechnungenImMonatPruefen(const QString& monatText, const QString& jahrText);

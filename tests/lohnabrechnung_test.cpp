@@ -414,6 +414,21 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenJaZeigtListe) {
     DruckShowForm->close();
 }
 
+TEST_F(LohnabrechnungTest, FehlendeAbrechnungenAusDemDienstnehmerfenster) {
+    personal({mitarbeiter(3, "Eva", "Drei", "", 1010)});
+    abrechnungen({abrechnung(3, 2016, 5)});
+    for (const auto& [monat, jahr] : {std::pair{"", "2016"}, std::pair{"5", ""}}) {
+        dlg.nachricht(T("Wählen Sie bitte vorher einen Abrechnungszeitraum aus!"));
+        FehlendeAbrechnungenImMonatPruefen(T(monat), T(jahr));
+    }
+    dlg.nachricht(T("Im ausgewählten Zeitraum wurden für alle Dienstnehmer Abrechnungen erfasst."));
+    FehlendeAbrechnungenImMonatPruefen(T("5"), T("2016"));
+    dlg.frage(T("Für die Dienstnehmer mit Personal Nr.: 3,  wurde im Zeitraum 6/2016 keine Abrechnung erfasst! "
+                "DETAILS ANZEIGEN ?"),
+              false);
+    FehlendeAbrechnungenImMonatPruefen(T("6"), T("2016"));
+}
+
 TEST(ZeitraumText, EinMonatUndZeitraum) {
     EXPECT_EQ(ZeitraumText(5, 5, 2016), QStringLiteral("5/2016"));
     EXPECT_EQ(ZeitraumText(1, 12, 2016), QStringLiteral("1-12/2016"));
