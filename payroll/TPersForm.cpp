@@ -567,7 +567,7 @@ TPersForm::~TPersForm() {
 
 void TPersForm::aufbauen() {
     QFont schrift(QStringLiteral("Arial"));
-    schrift.setPointSize(9);
+    schrift.setPointSize(8);
     setFont(schrift);
     setSizeGripEnabled(false);
 
@@ -606,7 +606,7 @@ void TPersForm::aufbauen() {
         if (b.hint) w->setToolTip(QString::fromUtf8(b.hint));
         auto* l = new QGridLayout(w);
         l->setHorizontalSpacing(6);
-        l->setVerticalSpacing(3);
+        l->setVerticalSpacing(2);
         l->setContentsMargins(6, 4, 6, 4);
         bereich.insert(int(b.id), w);
         gitter.insert(int(b.id), l);
@@ -615,10 +615,11 @@ void TPersForm::aufbauen() {
     auto G_ = [&](B b) { return gitter.value(int(b)); };
 
     // window structure: toolbar, header, three columns, command row
+    // toolbar, header and command row stay in view; the three columns scroll when the window is small
     qobject_cast<QFrame*>(B_(B::Werkzeug))->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    haupt->addWidget(B_(B::Werkzeug));
+    aussen->insertWidget(0, B_(B::Werkzeug));
     qobject_cast<QFrame*>(B_(B::Kopf))->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    haupt->addWidget(B_(B::Kopf));
+    aussen->insertWidget(1, B_(B::Kopf));
     auto* spalten = new QHBoxLayout;
     spalten->setSpacing(6);
     haupt->addLayout(spalten, 1);
@@ -647,13 +648,13 @@ void TPersForm::aufbauen() {
     pal.setColor(QPalette::Window, Qt::white);
     menue->setPalette(pal);
     qobject_cast<QFrame*>(menue)->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    menue->setFixedWidth(200);
+    menue->setFixedWidth(190);
     menue->setMouseTracking(true);
     menue->installEventFilter(this);
     spalten->addWidget(menue, 0);
 
     qobject_cast<QFrame*>(B_(B::Befehle))->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    haupt->addWidget(B_(B::Befehle));
+    aussen->insertWidget(3, B_(B::Befehle));
 
     // sub-areas in the lower master data
     G_(B::StammUnten)->addWidget(B_(B::Merkmale), 11, 0, 1, 2);
@@ -687,7 +688,7 @@ void TPersForm::aufbauen() {
             auto* e = new QLineEdit;
             if (z.maxlen > 0) e->setMaxLength(z.maxlen);
             if (z.fl & ZA) {
-                e->setFixedWidth(86);
+                e->setFixedWidth(80);
                 e->setAlignment(Qt::AlignRight);
             } else if (!(z.fl & BR)) {
                 e->setMinimumWidth(90);
@@ -781,8 +782,9 @@ void TPersForm::aufbauen() {
             g->addLayout(h, z.r, z.c, 1, z.span);
             zellen.insert(zelle, h);
         } else {
-            if (beschriftung && z.c > 0) g->addWidget(beschriftung, z.r, z.c - 1);
-            else if (beschriftung) {
+            if (beschriftung && z.c > 0 && g->itemAtPosition(z.r, z.c - 1) == nullptr) {
+                g->addWidget(beschriftung, z.r, z.c - 1);
+            } else if (beschriftung) {
                 auto* h = new QHBoxLayout;
                 h->addWidget(beschriftung);
                 h->addWidget(w);
@@ -840,7 +842,7 @@ void TPersForm::aufbauen() {
     for (const Bereichzeile& b : Bereiche) steuer_.insert(QString::fromLatin1(b.name), bereich.value(int(b.id)));
     steuer_.insert(QStringLiteral("Abrechnungsdaten"), abrechnung);
 
-    resize(1280, 790);
+    resize(1600, 1000);
 }
 
 // widgets <-> model
@@ -904,11 +906,15 @@ void TPersForm::feldGeaendert(PF f, Aenderungsquelle q) {
         if (e->text() != modell_.text(f)) {
             const QSignalBlocker sperre(e);
             e->setText(modell_.text(f));
+            if (q == Aenderungsquelle::Programm && !e->hasFocus()) e->setCursorPosition(0);
         }
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const QSignalBlocker sperre(c);
         if (c->isEditable()) {
-            if (c->currentText() != modell_.text(f)) c->setEditText(modell_.text(f));
+            if (c->currentText() != modell_.text(f)) {
+                c->setEditText(modell_.text(f));
+                if (q == Aenderungsquelle::Programm && !c->hasFocus()) c->lineEdit()->setCursorPosition(0);
+            }
         } else {
             c->setCurrentIndex(c->findText(modell_.text(f)));
         }
@@ -1049,10 +1055,7 @@ void TPersForm::closeEvent(QCloseEvent* e) {
 }
 
 void TPersForm::Panel1Ausblenden() {
-    if (!Panel1 || !Panel1->isVisible()) {
-        panel1Weg = true;
-        return;
-    }
+    if (!Panel1 || !Panel1->isVisible()) return;
     const QRect r = Panel1->geometry();
     for (int i = 1; i <= 20; ++i)
         Panel1->setGeometry(r.x() + r.width() * i / 20, r.y(), r.width() - r.width() * i / 20, r.height());
@@ -1061,10 +1064,7 @@ void TPersForm::Panel1Ausblenden() {
 }
 
 void TPersForm::Panel2Ausblenden() {
-    if (!Panel2 || !Panel2->isVisible()) {
-        panel2Weg = true;
-        return;
-    }
+    if (!Panel2 || !Panel2->isVisible()) return;
     const QRect r = Panel2->geometry();
     for (int i = 1; i <= 20; ++i)
         Panel2->setGeometry(r.x() + r.width() * i / 20, r.y(), r.width() - r.width() * i / 20, r.height());

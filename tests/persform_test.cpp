@@ -1,0 +1,279 @@
+// The employee window offscreen: its controls from the control table, the field families, the
+// binding to the working memory, and the employee commands through its buttons.
+#include "editions/Ausgabeparameter.h"
+#include "payroll/TPersForm.h"
+#include "store/Globale.h"
+#include "store/Personaldatei.h"
+#include "store/Personaldatensatz.h"
+#include "support/Arbeitsordner.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+void tippen(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &druck);
+    }
+}
+
+void betreten(QWidget* w) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void verlassen(QWidget* w) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+class PersFormFenster : public Arbeitsordner {
+protected:
+    void SetUp() override {
+        zqTestApp();
+        Arbeitsordner::SetUp();
+        Dienstgeberkennung = QStringLiteral("DEMO");
+        schreiben(QStringLiteral("DEMO.PER"), {});
+        schreiben(QStringLiteral("DEMO.ABR"), {});
+        form = std::make_unique<TPersForm>();
+    }
+    void TearDown() override {
+        form.reset();
+        ParameterSetzen(Ausgabe2016);
+        Arbeitsordner::TearDown();
+    }
+    template <typename T = QWidget>
+    T* el(const char* name) {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString status() { return form->statusBar()->currentMessage(); }
+
+    std::unique_ptr<TPersForm> form;
+};
+
+TEST_F(PersFormFenster, JedesSteuerelementMitNamenBeschriftungUndHinweis) {
+    // every field of the employee record has its control
+    for (const Satzfeld& f : Personaldatensatz::Layout().felder()) {
+        if (f.rolle != Feldrolle::Feld) continue;
+        EXPECT_NE(form->findChild<QWidget*>(QString::fromLatin1(f.steuerelement)), nullptr) << f.steuerelement;
+    }
+    // every field of the working memory that the window shows
+    for (std::size_t i = 0; i < PersFormFeldAnzahl; ++i)
+        EXPECT_NE(form->findChild<QWidget*>(FeldName(static_cast<PF>(i))), nullptr) << FeldName(static_cast<PF>(i)).toStdString();
+    for (const char* n : {"StatusBar1", "MenuePanel", "Panel1", "Panel2", "DnEldaPanel", "JahresSechstelPanel", "mehrPanel",
+                          "PendlerEuroInfo", "FreibetragNachtzuschlagPanel", "BerechnenButon", "Button1", "Button2",
+                          "Button3", "Button5", "Button6", "BitBtn1", "SpeedButton17", "SpeedButton23", "Button4",
+                          "TageslohnButton", "SpeedButton24", "SpeedButton25", "LabelNotizen", "LabelOrdner", "xLabel",
+                          "J6manuellBerechnen", "Button30", "Button31", "Button32", "Label208", "Label218", "ComboBox5"})
+        EXPECT_NE(form->findChild<QWidget*>(QString::fromLatin1(n)), nullptr) << n;
+    EXPECT_EQ(el<QCheckBox>("KU")->text(), QStringLiteral("KU"));
+    EXPECT_EQ(el<QCheckBox>("IE")->text(), QStringLiteral("IESG"));
+    EXPECT_EQ(el<QPushButton>("BerechnenButon")->text(), QStringLiteral("Berechnen"));
+    EXPECT_EQ(el<QLabel>("LandarbFrei")->text(), QStringLiteral("nur bis 2015"));
+    EXPECT_EQ(el<QLabel>("Label82")->text(), QStringLiteral("LST Freibetrag"));
+    EXPECT_TRUE(el<QLineEdit>("BruttoEdit")->isReadOnly());
+    EXPECT_FALSE(el<QLineEdit>("LohnGehaltUeberstunden75Edit")->isReadOnly());
+    EXPECT_EQ(el<QLineEdit>("KostenstelleEdit")->maxLength(), 2);
+}
+
+TEST_F(PersFormFenster, ListenBeimErstellen) {
+    auto* gruppen = el<QComboBox>("BeitragsgruppeComboBox");
+    EXPECT_EQ(gruppen->count(), 149);
+    EXPECT_EQ(gruppen->itemText(0), QStringLiteral("A1"));
+    EXPECT_EQ(gruppen->findText(QStringLiteral("Lehrlinge ab 2016:")), 69);
+    EXPECT_EQ(gruppen->itemText(148), QStringLiteral("Z23u"));
+    EXPECT_EQ(gruppen->currentText(), QStringLiteral("D1"));
+    EXPECT_EQ(el<QComboBox>("MonatComboBox")->count(), 12);
+    EXPECT_EQ(el<QComboBox>("MonatComboBox")->currentText(), QString());
+    EXPECT_EQ(el<QComboBox>("JahrComboBox")->itemText(0), QStringLiteral("2016"));
+    EXPECT_EQ(el<QComboBox>("JahrComboBox")->currentText(), QString());
+    EXPECT_EQ(el<QComboBox>("AbrechngComboBox")->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(el<QComboBox>("SonderZlgComboBox")->count(), 3);
+    EXPECT_EQ(el<QComboBox>("ComboBox5")->count(), 34);
+    EXPECT_EQ(el<QComboBox>("ComboBox1")->count(), 12);
+    EXPECT_FALSE(el("TageslohnButton")->isEnabled());
+    EXPECT_EQ(el<QLineEdit>("PersNrEdit")->text(), QStringLiteral("1"));
+}
+
+TEST_F(PersFormFenster, Ausgabe2015OhneNotizenUndManuellesSechstel) {
+    form.reset();
+    ParameterSetzen(Ausgabe2015);
+    form = std::make_unique<TPersForm>();
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("LabelNotizen")), nullptr);
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("JahresSechstelPanel"))->findChildren<QWidget*>().size(), 0);
+    EXPECT_EQ(el<QComboBox>("BeitragsgruppeComboBox")->count(), 143);
+    EXPECT_EQ(el<QComboBox>("ComboBox5")->count(), 31);
+    EXPECT_EQ(el<QComboBox>("JahrComboBox")->currentText(), QStringLiteral("2015"));
+    EXPECT_EQ(el<QLabel>("Label82")->text(), QStringLiteral("sonst.steuerfrei"));
+    betreten(el("LandarbFreiEdit"));
+    EXPECT_EQ(status(), QStringLiteral("Hinweis: Landarbeiterfreibetrag gem § 104"));
+    form->show();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Dienstnehmer und Abrechnungsdaten 2015"));
+}
+
+TEST_F(PersFormFenster, HinweisBeimBetretenUndVerbreitern) {
+    betreten(el("ArtDesLohnzettelsEdit"));
+    EXPECT_EQ(status(), QStringLiteral("Hinweis: Art des Lohnzettels (Jahreslohnzettel elektronische Übermittlung)"));
+    betreten(el("PLZEdit"));
+    EXPECT_EQ(status(), QString());
+    betreten(el("OrtEdit"));
+    EXPECT_EQ(status(), QString());
+    auto* datum = el("EintrittsDatumEdit");
+    betreten(datum);
+    EXPECT_EQ(datum->width(), 130);
+    verlassen(datum);
+    EXPECT_EQ(datum->width(), 87);
+    auto* gruppe = el("BeitragsgruppeComboBox");
+    betreten(gruppe);
+    EXPECT_EQ(gruppe->width(), 130);
+}
+
+TEST_F(PersFormFenster, FilterUndPruefungen) {
+    auto* plz = el<QLineEdit>("PLZEdit");
+    plz->clear();
+    tippen(plz, QStringLiteral("12a3"));
+    EXPECT_EQ(plz->text(), QStringLiteral("123"));
+    EXPECT_EQ(form->modell().text(PF::PLZEdit), QStringLiteral("123"));
+
+    // number check on leaving: the error box, the text stays
+    auto* gehalt = el<QLineEdit>("GehaltEdit");
+    gehalt->clear();
+    tippen(gehalt, QStringLiteral("1.234,50"));
+    dlg.fehler(QStringLiteral("'1.234,50' ist kein gültiger Fließkommawert"));
+    verlassen(gehalt);
+    EXPECT_EQ(gehalt->text(), QStringLiteral("1.234,50"));
+    // an empty amount becomes "0"; 12,5 is not reformatted; letters are filtered
+    gehalt->clear();
+    tippen(gehalt, QStringLiteral("12,5x"));
+    verlassen(gehalt);
+    EXPECT_EQ(form->modell().text(PF::GehaltEdit), QStringLiteral("12,5"));
+    auto* vorschuss = el<QLineEdit>("VorschussEdit");
+    vorschuss->clear();
+    tippen(vorschuss, QStringLiteral("x"));
+    verlassen(vorschuss);
+    EXPECT_EQ(vorschuss->text(), QStringLiteral("0"));
+
+    // digit fields with their caps
+    auto* kst = el<QLineEdit>("KostenstelleEdit");
+    kst->clear();
+    tippen(kst, QStringLiteral("7a"));
+    verlassen(kst);
+    EXPECT_EQ(kst->text(), QStringLiteral("7"));
+    form->modell().setText(PF::KostenstelleEdit, QStringLiteral("150"));
+    verlassen(kst);
+    EXPECT_EQ(kst->text(), QStringLiteral("99"));
+    form->modell().setText(PF::WERK_Edit, QStringLiteral("13"));
+    verlassen(el("WERK_Edit"));
+    EXPECT_EQ(form->modell().text(PF::WERK_Edit), QStringLiteral("12"));
+
+    // TageMaxSV: letters give "0" at once, leaving it 1 with the message
+    auto* tage = el<QLineEdit>("TageMaxSV");
+    tage->clear();
+    tippen(tage, QStringLiteral("ab"));
+    EXPECT_EQ(tage->text(), QStringLiteral("0"));
+    dlg.nachricht(QStringLiteral("Anzahl Tage mindestens 1"));
+    verlassen(tage);
+    EXPECT_EQ(tage->text(), QStringLiteral("1"));
+    form->modell().setText(PF::TageMaxSV, QStringLiteral("31"));
+    dlg.nachricht(QStringLiteral("Anzahl Tage maximal 30"));
+    verlassen(tage);
+    EXPECT_EQ(tage->text(), QStringLiteral("30"));
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+}
+
+TEST_F(PersFormFenster, BindungInBeideRichtungen) {
+    auto* k = el<QCheckBox>("ArbeiterCheckBox");
+    k->click();
+    EXPECT_TRUE(form->modell().angehakt(PF::ArbeiterCheckBox));
+    EXPECT_FALSE(el<QCheckBox>("AngestellterCheckBox")->isChecked());
+    form->modell().setText(PF::FamNameEdit, QStringLiteral("Muster"));
+    EXPECT_EQ(el<QLineEdit>("FamNameEdit")->text(), QStringLiteral("Muster"));
+    // a combo box set by the program keeps its items and shows the text
+    form->modell().setText(PF::MonatComboBox, QStringLiteral("3"));
+    EXPECT_EQ(el<QComboBox>("MonatComboBox")->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(el<QComboBox>("MonatComboBox")->count(), 12);
+}
+
+TEST_F(PersFormFenster, HilfeLinksUnterstreichen) {
+    auto* link = el<QLabel>("Label174");
+    QEvent bewegen(QEvent::Enter);
+    QCoreApplication::sendEvent(link, &bewegen);
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_FALSE(el<QLabel>("Label173")->font().underline());
+    QCoreApplication::sendEvent(el("MenuePanel"), &bewegen);
+    EXPECT_FALSE(link->font().underline());
+}
+
+// window -> record -> file -> window, through the buttons and the employee list
+TEST_F(PersFormFenster, NeuSpeichernAuswaehlenLoeschen) {
+    auto* name = el<QLineEdit>("FamNameEdit");
+    tippen(name, QStringLiteral("Huber"));
+    tippen(el("VornameEdit"), QStringLiteral("Eva"));
+    auto* gehalt = el<QLineEdit>("GehaltEdit");
+    gehalt->clear();
+    tippen(gehalt, QStringLiteral("2100,5"));
+    el<QCheckBox>("BMVGcheckBox")->click();
+    dlg.nachricht(QStringLiteral("Datensatz wurde hinzugefügt!"));
+    el<QPushButton>("Button2")->click();
+    Personaldatensatz s;
+    ASSERT_TRUE(PersonaldatensatzLesen("DEMO", "PER", 1, s));
+    EXPECT_EQ(s.text("FamName"), QStringLiteral("Huber"));
+    EXPECT_EQ(s.text("Vorname"), QStringLiteral("Eva"));
+    EXPECT_EQ(s.zahl("Gehalt"), 2100.5L);
+    EXPECT_TRUE(s.schalter("BMVG"));
+    EXPECT_EQ(s.text("Beitragsgruppe"), QStringLiteral("D1"));
+    EXPECT_EQ(s.text("Geburtsdaten"), QStringLiteral("1"));
+    auto* liste = el<QComboBox>("PersonalNrComboBox");
+    EXPECT_EQ(liste->count(), 2);
+
+    el<QPushButton>("Button1")->click();
+    EXPECT_EQ(el<QLineEdit>("PersNrEdit")->text(), QStringLiteral("2"));
+    EXPECT_EQ(name->text(), QString());
+    EXPECT_FALSE(el<QCheckBox>("BMVGcheckBox")->isChecked());
+
+    // the user chooses Huber
+    emit liste->activated(1);
+    EXPECT_EQ(el<QLineEdit>("PersNrEdit")->text(), QStringLiteral("1"));
+    EXPECT_EQ(name->text(), QStringLiteral("Huber"));
+    EXPECT_EQ(gehalt->text(), QStringLiteral("2100,50"));
+    EXPECT_TRUE(el<QCheckBox>("BMVGcheckBox")->isChecked());
+    EXPECT_TRUE(el("Button4")->isEnabled());
+
+    dlg.frage(QStringLiteral("Personal Nr. 1 wirklich löschen?"), true)
+        .nachricht(QStringLiteral("Dienstnehmer wurde gelöscht!"));
+    el<QPushButton>("Button5")->click();
+    EXPECT_FALSE(PersonalNrVorhanden("DEMO", "PER", 1));
+    EXPECT_EQ(liste->count(), 1);
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+}
+
+TEST_F(PersFormFenster, AnzeigenMitDeckblaetternUndBildschirmfoto) {
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Dienstnehmer und Abrechnungsdaten 2016"));
+    const QByteArray ziel = qgetenv("ZQ_PERSFORM_BILD");
+    if (!ziel.isEmpty()) form->grab().save(QString::fromLocal8Bit(ziel) + QStringLiteral("_deckblatt.png"));
+    EXPECT_TRUE(el("Panel1")->isVisible());
+    betreten(el("FamNameEdit"));
+    betreten(el("NormalstundenEdit"));
+    EXPECT_FALSE(el("Panel1")->isVisible());
+    EXPECT_FALSE(el("Panel2")->isVisible());
+    if (!ziel.isEmpty()) form->grab().save(QString::fromLocal8Bit(ziel) + QStringLiteral(".png"));
+    // a second showing keeps them away
+    form->hide();
+    form->show();
+    EXPECT_FALSE(el("Panel1")->isVisible());
+}
+
+}  // namespace
