@@ -2,6 +2,7 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
+#include "payroll/TPersForm.h"
 #include "platform/Ereignis.h"
 #include "reports/Berichtsstarter.h"
 #include "shell/TDatOpenForm.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -46,7 +48,10 @@ THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-THauptmenue::~THauptmenue() { BerichtStarten = nullptr; }
+THauptmenue::~THauptmenue() {
+    BerichtStarten = nullptr;
+    TPersForm::Berichtsbefehl() = nullptr;
+}
 
 void THauptmenue::oberflaecheAufbauen() {
     setWindowTitle(QStringLiteral("Kalmora Lohnverrechnung"));
@@ -160,6 +165,21 @@ void THauptmenue::berichteAufbauen() {
 
     // the employee window's report buttons run these commands too
     BerichtStarten = [this](Berichtsart art) { BerichtClick(art); };
+    TPersForm::Berichtsbefehl() = [this](const QString& knopf) {
+        static const QHash<QString, Berichtsart> knoepfe = {
+            {QStringLiteral("SpeedButton8"), Berichtsart::Lohnabrechnung},
+            {QStringLiteral("SpeedButton14"), Berichtsart::Ueberweisungsliste},
+            {QStringLiteral("SpeedButton10"), Berichtsart::Beitragsnachweisung},
+            {QStringLiteral("SpeedButton11"), Berichtsart::LohnsteuerDBDZ},
+            {QStringLiteral("SpeedButton9"), Berichtsart::LohnzettelL16},
+            {QStringLiteral("SpeedButton27"), Berichtsart::LohnzettelELDA},
+            {QStringLiteral("SpeedButton12"), Berichtsart::Kommunalsteuererklaerung},
+            {QStringLiteral("SpeedButton13"), Berichtsart::Lohnkonten},
+            {QStringLiteral("SpeedButton32"), Berichtsart::UrlaubsZeitkonten},
+        };
+        const auto it = knoepfe.constFind(knopf);
+        if (it != knoepfe.constEnd()) BerichtClick(*it);
+    };
 }
 
 void THauptmenue::BerichtClick(Berichtsart art) {

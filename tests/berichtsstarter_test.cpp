@@ -1,5 +1,6 @@
 // The sixteen report launchers on the options window: the report key, the controls each shows,
 // the period proposals, the loading of the saved options and the main window's commands.
+#include "payroll/TPersForm.h"
 #include "reports/BerichtStart.h"
 #include "reports/Berichtsstarter.h"
 #include "reports/Druckdispatcher.h"
@@ -266,6 +267,11 @@ TEST_F(StarterTest, HauptfensterBefehleUndHaken) {
         dlg.nachricht(DZHinweis);
         BerichtStarten(Berichtsart::LohnsteuerDBDZ);
         EXPECT_EQ(form->text("DruckErgebnis"), QStringLiteral("Lohnsteuer DB DZ Kommunalsteuer"));
+        ASSERT_TRUE(TPersForm::Berichtsbefehl());
+        TPersForm::Berichtsbefehl()(QStringLiteral("SpeedButton9"));
+        EXPECT_EQ(form->text("DruckErgebnis"), QStringLiteral("JahresLohnzettel mit Formular L16"));
+        TPersForm::Berichtsbefehl()(QStringLiteral("SpeedButton32"));
+        EXPECT_EQ(form->text("DruckErgebnis"), QStringLiteral("Urlaubs- und Zeitkonten"));
 
         // a read error of the options file ends the command with the error box
         QDir().mkdir(pfad("FIRMA1DruOpt.dat"));
@@ -275,6 +281,7 @@ TEST_F(StarterTest, HauptfensterBefehleUndHaken) {
         EXPECT_FALSE(form->isVisible());
     }
     EXPECT_FALSE(BerichtStarten);
+    EXPECT_FALSE(TPersForm::Berichtsbefehl());
 }
 
 }  // namespace
