@@ -331,7 +331,13 @@ void druckOptionOK(DruOptFenster& f) {
     dezimalwertePruefen(f, k);
     // 5. and 6.
     f.setzeStatus(QStringLiteral("Die Daten für den Bericht werden vorbereitet ..."));
-    zeileAusfuehren(f, k, w);
+    try {
+        zeileAusfuehren(f, k, w);
+    } catch (...) {
+        // a writer's error ends the command with the window open, without the stale notice
+        f.setzeStatus({});
+        throw;
+    }
     f.setzeStatus({});
     // 7.
     f.VersteckeOptionen();

@@ -7,7 +7,10 @@
 #include "store/Globale.h"
 #include "support/Arbeitsordner.h"
 
+#include "platform/Fehler.h"
+
 #include <QDir>
+#include <QStatusBar>
 #include <QLineEdit>
 
 namespace {
@@ -259,6 +262,18 @@ TEST_F(DispatcherTest, FehlenderSchreiberMeldetSichStattLeeremBericht) {
     const Berichtsschreiber standard = StandardBerichtsschreiber();
     EXPECT_TRUE(standard.Lohnabrechnung && standard.FehlendeAbrechnungen && standard.Anzeigen);
     EXPECT_FALSE(standard.Lohnkonten || standard.Beitragsnachweisung || standard.Kommunalsteuererklaerung);
+}
+
+TEST_F(DispatcherTest, FehlerDesSchreibersLaesstDasFensterOffen) {
+    berichtsschreiber().Lohnabrechnung = [](const QString&, const QString&, Nr, Nr, Nr, Nr, const Berichtsoptionen&) {
+        throw EAFehler(5);
+    };
+    BerichtVorbereiten(Berichtsart::Lohnabrechnung, form.get());
+    dlg.fehler(QStringLiteral("I/O-Fehler 5"));
+    form->druckOKClick();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->findChild<QStatusBar*>("StatusBar1")->currentMessage(), QString());
+    EXPECT_EQ(log, QStringList{"Pruefe(FIRMA1,ABR,3,3,2016,0,0)"});
 }
 
 TEST_F(DispatcherTest, UnbekannterSchluesselSchliesstNur) {
