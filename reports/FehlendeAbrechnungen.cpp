@@ -90,7 +90,7 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
     if (fehlt) {
         if (dialoge().Frage(frage + QStringLiteral(" DETAILS ANZEIGEN ?"))) {
             TDruckShowForm* f = ZeigeBericht(10, QStringLiteral("10"));
-            if (aufruf != 1) {
+            if (f && aufruf != 1) {
                 dialoge().Nachricht(QStringLiteral("    Liste schließen und weiter zum Bericht ...   "));
                 BerichtAnzeigeSchliessen(f);
             }
