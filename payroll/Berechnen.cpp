@@ -73,7 +73,7 @@ PersFormBefehle::PersFormBefehle(PersFormModell& m, LohnartenModell& zeilen) : m
 }
 
 void PersFormBefehle::ansicht(bool& flag, bool wert) {
-    if (flag == wert) return;
+    // told every time: the window may have changed the control in between
     flag = wert;
     rufen(ansichtGeaendert);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class LohnartenModell;
+class TPersForm;
 
 // the maker's web address of the update notice (the page is this + "/Updates.htm")
 extern QString HerstellerWebadresse;
@@ -34,7 +35,7 @@ public:
     std::function<void()> panel1Ausblenden;
     std::function<void()> panel2Ausblenden;
     std::function<void()> personalNrFokussieren;
-    std::function<void()> ansichtGeaendert;  // after one of the flags below changed
+    std::function<void()> ansichtGeaendert;  // after one of the flags below was set
 
     // ---- the view's state beyond the fields ----
     bool TageslohnButtonAktiv = false;   // "Lst. Tageslohn"
@@ -64,3 +65,6 @@ private:
     PersFormModell& m_;
     LohnartenModell& zeilen_;
 };
+
+// the commands connected to that employee window (PersFormBefehleVerbinden); nullptr when none
+PersFormBefehle* BefehleDesFensters(TPersForm* form);
