@@ -167,13 +167,22 @@ TEST_F(Berechnen, AlteGruppeUndNeinZumUeberschreiben) {
 TEST_F(Berechnen, NegativesNettoSpeichertNurDenDienstnehmer) {
     anhaengen(3, 0, 1234);
     const QByteArray vorher = lesen(QStringLiteral("TEST.ABR"));
+    // other wage tax above the gross pay
+    m.setText(PF::GehaltEdit, QStringLiteral("100"));
+    m.setText(PF::SonstSZLSTEdit, QStringLiteral("500"));
+    dlg.nachricht(Negativ);
+    ausfuehren(&PersFormBefehle::BerechnenButonClick);
+    EXPECT_EQ(gespeichert, 1);
+    EXPECT_LT(m.zahl(PF::NettoBetragEdit), 0);
+    EXPECT_EQ(lesen(QStringLiteral("TEST.ABR")), vorher);
+    // the smallest negative net is refused too
     b.abrechnungBerechnen = [this] {
         AbrechnungBerechnen(m);
         m.setText(PF::NettoBetragEdit, QStringLiteral("-0,01"));
     };
     dlg.nachricht(Negativ);
     ausfuehren(&PersFormBefehle::BerechnenButonClick);
-    EXPECT_EQ(gespeichert, 1);
+    EXPECT_EQ(gespeichert, 2);
     EXPECT_EQ(lesen(QStringLiteral("TEST.ABR")), vorher);
 }
 
