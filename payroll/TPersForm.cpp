@@ -563,6 +563,7 @@ TPersForm::~TPersForm() {
     modell_.abmelden(kopplung_);
     verwaltung_.reset();
     LandarbFreiMarkieren = nullptr;
+    if (PersForm == this) PersForm = nullptr;
 }
 
 void TPersForm::aufbauen() {

@@ -63,6 +63,13 @@ void THauptmenue::oberflaecheAufbauen() {
     Dienstgeber1->addSeparator();
     Beenden1 = menuepunkt(Dienstgeber1, QStringLiteral("Beenden1"), QStringLiteral("B&eenden"));
 
+    Bearbeiten1 = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
+    QAction* personaldaten =
+        menuepunkt(Bearbeiten1, QStringLiteral("Personaldaten1"), QStringLiteral("Dienstnehmer und &Abrechnung"));
+    personaldaten->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(personaldaten, &QAction::triggered, this, [this] { Personaldaten1Click(); });
+
     Extras1 = menuBar()->addMenu(QStringLiteral("E&xtras"));
     Extras1->setObjectName(QStringLiteral("Extras1"));
     Lohndatenfreigeben1 = menuepunkt(Extras1, QStringLiteral("Lohndatenfreigeben1"), QStringLiteral("Lohndaten &freigeben"));
@@ -184,6 +191,24 @@ void THauptmenue::berichteAufbauen() {
 
 void THauptmenue::BerichtClick(Berichtsart art) {
     Ausfuehren([art] { BerichtVorbereiten(art); });
+}
+
+void THauptmenue::Personaldaten1Click() {
+    const bool bereit = Ausfuehren([this] {
+        if (Dienstgeberkennung == QLatin1String("DEMO"))
+            dialoge().Nachricht(QStringLiteral(
+                "Tipp: Für Ihre Lohndaten legen Sie bitte einen neuen Dienstgeber an (im Hauptmenü: Datei / "
+                "Dienstgeber auswählen). Derzeit ist der DEMO-Dienstgeber geöffnet."));
+        if (!PersForm) PersForm = new TPersForm(this);
+        PersForm->verwaltung().PersonalListeFuellen();
+        PersForm->verwaltung().NeuerDienstnehmer();
+        PersForm->modell().setText(PF::DG_Label, Dienstgeberkennung);
+    });
+    if (!bereit) return;
+    PersForm->exec();
+    Ausfuehren([] {
+        if (PersForm->verwaltung().abrechnungsfelderLeeren) PersForm->verwaltung().abrechnungsfelderLeeren();
+    });
 }
 
 void THauptmenue::DienstgeberAnzeigen() { DienstgeberLabel->setText(Dienstgeberkennung); }

@@ -30,6 +30,9 @@ public:
     void Kennwortndern1Click();
     void Lohndatenfreigeben1Click();
     void Autobackupausschalten1Click();
+    // "Dienstnehmer und &Abrechnung": fills the employee list, resets the employee window to a
+    // new employee and shows it modally
+    void Personaldaten1Click();
 
     // "Be&richte": the report launchers (each prepares and shows the report options window)
     QMenu* BerichteMenue() const { return Berichte1; }
@@ -66,6 +69,7 @@ private:
     QMenu* Dienstgeber1 = nullptr;
     QMenu* Extras1 = nullptr;
     QMenu* Berichte1 = nullptr;
+    QMenu* Bearbeiten1 = nullptr;
     QAction* Kennwortndern1 = nullptr;
     QAction* Beenden1 = nullptr;
     QAction* Lohndatenfreigeben1 = nullptr;

@@ -2,6 +2,9 @@
 // binding to the working memory, and the employee commands through its buttons.
 #include "editions/Ausgabeparameter.h"
 #include "payroll/TPersForm.h"
+#include "shell/THauptmenue.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Einstellungen.h"
 #include "store/Globale.h"
 #include "store/Personaldatei.h"
 #include "store/Personaldatensatz.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -274,6 +278,37 @@ TEST_F(PersFormFenster, AnzeigenMitDeckblaetternUndBildschirmfoto) {
     form->hide();
     form->show();
     EXPECT_FALSE(el("Panel1")->isVisible());
+}
+
+// the main window's command: list filled, window reset to a new employee, shown modally
+TEST_F(PersFormFenster, HauptmenueOeffnetDasFenster) {
+    form.reset();
+    Dienstgeberdatensatz dg;
+    dg.setNummer(1);
+    schreiben(QStringLiteral("DEMO.ADR"), dg.bytes());
+    schreiben(QStringLiteral("Lohnver.LOA"), EinstellungsdatensatzVorgabe().bytes());
+    Personaldatensatz s;
+    s.setPersNr(4);
+    s.setText("FamName", QStringLiteral("Auer"));
+    PersonaldatensatzEinfuegen("DEMO", "PER", s, false);
+    THauptmenue w;
+    QAction* befehl = w.findChild<QAction*>(QStringLiteral("Personaldaten1"));
+    ASSERT_NE(befehl, nullptr);
+    EXPECT_EQ(befehl->text(), QStringLiteral("Dienstnehmer und &Abrechnung"));
+    dlg.nachricht(QStringLiteral("Tipp: Für Ihre Lohndaten legen Sie bitte einen neuen Dienstgeber an (im Hauptmenü: "
+                                 "Datei / Dienstgeber auswählen). Derzeit ist der DEMO-Dienstgeber geöffnet."));
+    bool gezeigt = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(PersForm, nullptr);
+        gezeigt = PersForm->isVisible();
+        EXPECT_EQ(PersForm->findChild<QComboBox*>(QStringLiteral("PersonalNrComboBox"))->count(), 2);
+        EXPECT_EQ(PersForm->findChild<QLineEdit*>(QStringLiteral("PersNrEdit"))->text(), QStringLiteral("5"));
+        EXPECT_EQ(PersForm->findChild<QLabel*>(QStringLiteral("DG_Label"))->text(), QStringLiteral("DEMO"));
+        PersForm->reject();
+    });
+    befehl->trigger();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
 }
 
 }  // namespace
