@@ -192,7 +192,8 @@ QString ZiffernOderLeerBereinigt(const QString& t) {
 
 }  // namespace
 
-TDruOptForm::TDruOptForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+TDruOptForm::TDruOptForm(QWidget* parent) : QDialog(parent) {
+    setModal(false);
     setObjectName(QStringLiteral("DruOptForm"));
     aufbauen();
     FormCreate();
@@ -440,8 +441,12 @@ void TDruOptForm::FormShow() {
 void TDruOptForm::FormClose() { verstecken(BeimSchliessen); }
 
 void TDruOptForm::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
+    QDialog::showEvent(e);
     if (!e->spontaneous()) Ausfuehren([this] { FormShow(); });
+}
+
+void TDruOptForm::reject() {
+    Ausfuehren([this] { schliessen(); });
 }
 
 void TDruOptForm::closeEvent(QCloseEvent* e) {
@@ -539,7 +544,7 @@ bool TDruOptForm::eventFilter(QObject* o, QEvent* e) {
     }
     if (e->type() == QEvent::MouseButtonRelease && o == steuer(QStringLiteral("AuslandstaetHilfeLabel")))
         AuslandstaetHilfeLabelClick();
-    return QWidget::eventFilter(o, e);
+    return QDialog::eventFilter(o, e);
 }
 
 void TDruOptForm::ELDADateiCheckBoxClick() {

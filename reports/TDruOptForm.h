@@ -4,8 +4,8 @@
 // the options and runs the dispatcher. Built from one control table.
 #include "reports/DruOptFenster.h"
 
+#include <QDialog>
 #include <QHash>
-#include <QWidget>
 #include <functional>
 
 class QCheckBox;
@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QStatusBar;
 
-class TDruOptForm : public QWidget, public DruOptFenster {
+class TDruOptForm : public QDialog, public DruOptFenster {
 public:
     explicit TDruOptForm(QWidget* parent = nullptr);
     ~TDruOptForm() override;
@@ -55,6 +55,9 @@ public:
     void AufloesHilfeClick();
 
     QWidget* steuer(const QString& name) const;
+
+    // Escape closes the window as its close box does
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

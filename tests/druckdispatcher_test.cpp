@@ -9,7 +9,9 @@
 
 #include "platform/Fehler.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QLineEdit>
 
@@ -274,6 +276,21 @@ TEST_F(DispatcherTest, FehlerDesSchreibersLaesstDasFensterOffen) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->findChild<QStatusBar*>("StatusBar1")->currentMessage(), QString());
     EXPECT_EQ(log, QStringList{"Pruefe(FIRMA1,ABR,3,3,2016,0,0)"});
+}
+
+TEST_F(DispatcherTest, EingabetasteIstOkEscapeSchliesst) {
+    BerichtVorbereiten(Berichtsart::DienstnehmerAdressen, form.get());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->steuer("KommunalstEdit"), &enter);
+    EXPECT_EQ(log, (QStringList{"DienstnehmerAdressen(FIRMA1,PER)", "Anzeigen(10,10)"}));
+    EXPECT_FALSE(form->isVisible());
+
+    BerichtVorbereiten(Berichtsart::Ueberweisungsliste, form.get());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &esc);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->sichtbar("KostenstelleEdit"));  // the close hides the cost centre
+    EXPECT_EQ(log.size(), 2);
 }
 
 TEST_F(DispatcherTest, UnbekannterSchluesselSchliesstNur) {
