@@ -798,6 +798,9 @@ void TPersForm::aufbauen() {
             belegt.insert(zelle, w);
         }
         if (z.fl & HID) w->hide();
+        // without the manual sixth the program alone writes the annual sixth
+        if (name == QLatin1String("JahressechstelEdit") && !Parameter().JahressechstelManuell)
+            static_cast<QLineEdit*>(w)->setReadOnly(true);
         if (z.fl & BG && !PersFormWerte().BeitragsgruppeBreiteAnpassen) {
             // designed width only
         } else if (z.aus > 0) {
@@ -1112,7 +1115,12 @@ void TPersForm::verlassen(QWidget* w) {
             (void)TextZuZahl(gefiltert);  // proves only that the text is a number
             break;
         }
-        case Au::Ziffern: modell_.setText(f, NurZiffern(t), Aenderungsquelle::Benutzer); break;
+        case Au::Ziffern: {
+            const QString d = NurZiffern(t);
+            modell_.setText(f, d, Aenderungsquelle::Benutzer);
+            (void)ziffernwert(d);  // too many digits for a number: the integer error
+            break;
+        }
         case Au::Ziffern99:
         case Au::Ziffern12: {
             const QString d = NurZiffern(t);
@@ -1166,6 +1174,7 @@ bool TPersForm::eventFilter(QObject* o, QEvent* e) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         // a message box taking the activation is no leaving of the field
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) verlassen(w);
+        if (w == steuer_.value(QStringLiteral("JSmanuellCB"))) sechstelBoxSchmal();
         break;
     }
     case QEvent::MouseMove:

@@ -120,6 +120,12 @@ TEST_F(PersFormFenster, Ausgabe2015OhneNotizenUndManuellesSechstel) {
     EXPECT_EQ(el<QComboBox>("ComboBox5")->count(), 31);
     EXPECT_EQ(el<QComboBox>("JahrComboBox")->currentText(), QStringLiteral("2015"));
     EXPECT_EQ(el<QLabel>("Label82")->text(), QStringLiteral("sonst.steuerfrei"));
+    EXPECT_TRUE(el<QLineEdit>("JahressechstelEdit")->isReadOnly());
+    // the group box keeps its width
+    auto* gruppe = el("BeitragsgruppeComboBox");
+    const int breite = gruppe->width();
+    betreten(gruppe);
+    EXPECT_EQ(gruppe->width(), breite);
     betreten(el("LandarbFreiEdit"));
     EXPECT_EQ(status(), QStringLiteral("Hinweis: Landarbeiterfreibetrag gem § 104"));
     form->show();
@@ -308,6 +314,62 @@ TEST_F(PersFormFenster, HauptmenueOeffnetDasFenster) {
     });
     befehl->trigger();
     EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+}
+
+TEST_F(PersFormFenster, ManuellesJahressechstel) {
+    auto* box = el<QCheckBox>("JSmanuellCB");
+    auto* sechstel = el<QLineEdit>("JahressechstelEdit");
+    form->modell().setText(PF::JahressechstelEdit, QStringLiteral("4200"));
+    dlg.nachricht(QStringLiteral("Das Jahressechstel wird bei diesem DN manuell berechnet!"));
+    box->click();
+    EXPECT_TRUE(form->modell().angehakt(PF::JSmanuellCB));
+    EXPECT_EQ(sechstel->text(), QStringLiteral("0"));
+    EXPECT_FALSE(el("J6manuellBerechnen")->isHidden());
+    // leaving the field filters it and proves the number
+    sechstel->clear();
+    tippen(sechstel, QStringLiteral("1,2,3"));
+    dlg.fehler(QStringLiteral("'1,2,3' ist kein gültiger Fließkommawert"));
+    verlassen(sechstel);
+    EXPECT_EQ(sechstel->text(), QStringLiteral("1,2,3"));
+
+    // the calculation aid by days: month 12 gives the year's gross divided by 6
+    auto& m = form->modell();
+    m.setText(PF::GesamtBruttoEdit, QStringLiteral("36000,00"));
+    m.setText(PF::VolleMonateEdit, QStringLiteral("10"));
+    m.setText(PF::TageImErstenMonatEdit, QStringLiteral("30"));
+    m.setText(PF::TageImLetztenMonatEdit, QStringLiteral("30"));
+    el<QPushButton>("Button30")->click();
+    EXPECT_EQ(m.text(PF::compJahresSechstelEdit), QStringLiteral("6000,00"));
+    EXPECT_EQ(el<QLabel>("BerechnungLabel")->text(),
+              QStringLiteral("Berechnung: 36000,00 / (10 * 30 + 30 + 30) * 60 = 6000,00"));
+    m.setText(PF::TageImErstenMonatEdit, QStringLiteral("0"));
+    m.setText(PF::TageImLetztenMonatEdit, QStringLiteral("0"));
+    m.setText(PF::VolleMonateEdit, QStringLiteral("0"));
+    dlg.fehler(QStringLiteral("Fließkommadivision durch Null"));
+    el<QPushButton>("Button30")->click();
+    EXPECT_EQ(m.text(PF::compJahresSechstelEdit), QStringLiteral("6000,00"));
+    el<QPushButton>("Button31")->click();
+    EXPECT_EQ(sechstel->text(), QStringLiteral("6000,00"));
+
+    // the help button needs month, year and employee
+    dlg.nachricht(QStringLiteral("Selektieren Sie bitte vor der Berechnung Monat, Jahr und Dienstnehmer!"));
+    el<QPushButton>("J6manuellBerechnen")->click();
+
+    box->click();
+    EXPECT_FALSE(m.angehakt(PF::JSmanuellCB));
+    EXPECT_TRUE(el("J6manuellBerechnen")->isHidden());
+    EXPECT_EQ(sechstel->text(), QStringLiteral("6000,00"));
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+}
+
+TEST_F(PersFormFenster, ZuLangeZiffernfolge) {
+    auto* kinder = el<QLineEdit>("AnzahlKinderEdit");
+    kinder->clear();
+    tippen(kinder, QStringLiteral("99999999999"));
+    dlg.fehler(QStringLiteral("'99999999999' ist kein gültiger Integerwert"));
+    verlassen(kinder);
+    EXPECT_EQ(kinder->text(), QStringLiteral("99999999999"));
     EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
 }
 

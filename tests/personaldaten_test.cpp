@@ -1,5 +1,6 @@
 // The employee record and the employee window's working memory: the mapping both ways, the
 // writing rules, the employee list, new, select, save and delete with their messages.
+#include "editions/Ausgabeparameter.h"
 #include "payroll/Dienstnehmer.h"
 #include "payroll/Personaldaten.h"
 #include "platform/Fehler.h"
@@ -153,6 +154,25 @@ TEST_F(Personaldaten, LandarbeiterfreibetragWirdNullUndMarkiert) {
     EXPECT_EQ(markiert, 1);
     PersonaldatenUebernehmen(m, puffer);
     EXPECT_EQ(markiert, 1);
+}
+
+// the edition before keeps the allowance and has no manual annual sixth
+TEST_F(Personaldaten, Ausgabe2015SpeichertFreibetragUndKeinManuellesSechstel) {
+    ParameterSetzen(Ausgabe2015);
+    int markiert = 0;
+    LandarbFreiMarkieren = [&] { ++markiert; };
+    m.setText(PF::LandarbFreiEdit, QStringLiteral("350"));
+    m.setAngehakt(PF::JSmanuellCB, true);
+    PersonaldatenUebernehmen(m, puffer);
+    EXPECT_EQ(puffer.satz.zahl("LandarbFrei"), 350);
+    EXPECT_FALSE(puffer.satz.schalter("JSmanuell"));
+    EXPECT_EQ(markiert, 0);
+    puffer.satz.setSchalter("JSmanuell", true);
+    PersFormModell zurueck;
+    PersonaldatenAnzeigen(zurueck, puffer.satz);
+    EXPECT_EQ(zurueck.text(PF::LandarbFreiEdit), QStringLiteral("350,00"));
+    EXPECT_FALSE(zurueck.angehakt(PF::JSmanuellCB));
+    ParameterSetzen(Ausgabe2016);
 }
 
 TEST_F(Personaldaten, UngueltigeZahlBeendetMitKonvertierungsfehler) {
