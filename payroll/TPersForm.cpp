@@ -506,9 +506,12 @@ const Bereichzeile Bereiche[] = {
 };
 
 const Zeile* zeileNachName(const QString& name) {
-    for (const Zeile& z : Tabelle)
-        if (name == QLatin1String(z.name)) return &z;
-    return nullptr;
+    static const QHash<QString, const Zeile*> verzeichnis = [] {
+        QHash<QString, const Zeile*> h;
+        for (const Zeile& z : Tabelle) h.insert(QString::fromLatin1(z.name), &z);
+        return h;
+    }();
+    return verzeichnis.value(name);
 }
 
 // a caption or hint of the table; "@key" is an edition value
@@ -867,7 +870,11 @@ void TPersForm::binden() {
                     Ausfuehren([&] { modell_.setText(f, t, Aenderungsquelle::Benutzer); });
                 });
             connect(c, &QComboBox::activated, this, [this, f, c](int i) {
-                Ausfuehren([&] { modell_.setText(f, c->itemText(i), Aenderungsquelle::Benutzer); });
+                Ausfuehren([&] {
+                    modell_.setText(f, c->itemText(i), Aenderungsquelle::Benutzer);
+                    // choosing an employee selects it, also when the item was chosen before
+                    if (f == PF::PersonalNrComboBox) PersonalNrComboBoxChange();
+                });
             });
         } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
             k->setChecked(modell_.angehakt(f));
@@ -949,7 +956,6 @@ void TPersForm::feldGeaendert(PF f, Aenderungsquelle q) {
     // cover panel 1 slides away on every change of the family name
     if (f == PF::FamNameEdit) Panel1Ausblenden();
     if (f == PF::JSmanuellCB && Parameter().JahressechstelManuell) JSmanuellCBClick();
-    if (f == PF::PersonalNrComboBox && q == Aenderungsquelle::Benutzer) PersonalNrComboBoxChange();
 }
 
 void TPersForm::befehleVerbinden() {
