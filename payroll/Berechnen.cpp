@@ -17,7 +17,8 @@
 
 #include <QDateTime>
 
-QString HerstellerWebadresse = QStringLiteral("https://www.kalmora-lohn.at");
+// a setting of the installation; the default names no real site
+QString HerstellerWebadresse = QStringLiteral("https://www.kalmora.example");
 
 namespace {
 
