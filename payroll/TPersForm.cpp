@@ -835,17 +835,24 @@ void TPersForm::aufbauen() {
     dg->setFont(f);
 
     // cover panels: faded pictures of the lower master data and of the payroll data
-    Panel1 = new QLabel(inhalt_);
+    Panel1 = new QFrame(inhalt_);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel2 = new QLabel(inhalt_);
+    Image20 = new QLabel(Panel1);
+    Image20->setObjectName(QStringLiteral("Image20"));
+    Panel2 = new QFrame(inhalt_);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    for (QLabel* p : {Panel1, Panel2}) {
-        p->setCursor(Qt::PointingHandCursor);
-        p->installEventFilter(this);
-        p->hide();
+    Image21 = new QLabel(Panel2);
+    Image21->setObjectName(QStringLiteral("Image21"));
+    for (QLabel* b : {Image20, Image21}) {
+        b->setCursor(Qt::PointingHandCursor);
+        b->installEventFilter(this);
     }
+    Panel1->hide();
+    Panel2->hide();
     steuer_.insert(QStringLiteral("Panel1"), Panel1);
     steuer_.insert(QStringLiteral("Panel2"), Panel2);
+    steuer_.insert(QStringLiteral("Image20"), Image20);
+    steuer_.insert(QStringLiteral("Image21"), Image21);
     for (const Bereichzeile& b : Bereiche) steuer_.insert(QString::fromLatin1(b.name), bereich.value(int(b.id)));
     steuer_.insert(QStringLiteral("Abrechnungsdaten"), abrechnung);
 
@@ -1033,22 +1040,24 @@ bool panel1Weg = false;  // a cover panel that slid away stays away for the prog
 bool panel2Weg = false;
 }  // namespace
 
-void TPersForm::deckblattSetzen(QLabel* panel, QWidget* block) {
-    QPixmap bild = block->grab();
+void TPersForm::deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int rand) {
+    // the picture: a faded view of the block as it looks now (empty when the window opens)
+    QPixmap ansicht = block->grab();
     {
-        QPainter p(&bild);
-        p.fillRect(bild.rect(), QColor(255, 255, 255, 170));
+        QPainter p(&ansicht);
+        p.fillRect(ansicht.rect(), QColor(255, 255, 255, 170));
     }
-    panel->setPixmap(bild);
+    bild->setPixmap(ansicht);
     panel->setGeometry(QRect(block->mapTo(inhalt_, QPoint(0, 0)), block->size()));
+    bild->setGeometry(rand, rand, block->width(), block->height());
     panel->raise();
     panel->show();
 }
 
 void TPersForm::FormShow() {
     Ausfuehren([this] {
-        if (!panel1Weg) deckblattSetzen(Panel1, steuer_.value(QStringLiteral("StammdatenUnten")));
-        if (!panel2Weg) deckblattSetzen(Panel2, steuer_.value(QStringLiteral("Abrechnungsdaten")));
+        if (!panel1Weg) deckblattSetzen(Panel1, Image20, steuer_.value(QStringLiteral("StammdatenUnten")), 0);
+        if (!panel2Weg) deckblattSetzen(Panel2, Image21, steuer_.value(QStringLiteral("Abrechnungsdaten")), 1);
         if (verwaltung_->eldaPanelLeeren) verwaltung_->eldaPanelLeeren();
         setWindowTitle(QStringLiteral("Dienstnehmer und Abrechnungsdaten %1").arg(Parameter().ABRECHNUNGSjAHRconst));
         if (Parameter().JahressechstelManuell) {
@@ -1198,8 +1207,8 @@ bool TPersForm::eventFilter(QObject* o, QEvent* e) {
         break;
     }
     case QEvent::MouseButtonRelease: {
-        if (o == Panel1) Panel1Ausblenden();
-        else if (o == Panel2) Panel2Ausblenden();
+        if (o == Image20) Panel1Ausblenden();
+        else if (o == Image21) Panel2Ausblenden();
         const int i = zeileVon_.value(w, -1);
         if (i < 0) break;
         const QLatin1String n(Tabelle[i].name);

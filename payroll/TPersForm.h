@@ -71,7 +71,7 @@ private:
     void verlassen(QWidget* w);
     void linkMarkieren(QLabel* link);
     void persNrGeaendert(std::int32_t nr);
-    void deckblattSetzen(QLabel* panel, QWidget* block);
+    void deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int rand);
     void sechstelBoxSchmal();
 
     PersFormModell modell_;
@@ -79,8 +79,10 @@ private:
     QHash<QString, QWidget*> steuer_;
     QHash<QWidget*, int> zeileVon_;   // widget -> row of the control table
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* Panel1 = nullptr;
-    QLabel* Panel2 = nullptr;
+    QFrame* Panel1 = nullptr;   // cover panels with their faded pictures
+    QFrame* Panel2 = nullptr;
+    QLabel* Image20 = nullptr;
+    QLabel* Image21 = nullptr;
     QWidget* inhalt_ = nullptr;
     int beobachter_ = 0;
     int kopplung_ = 0;

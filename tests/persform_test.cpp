@@ -275,6 +275,8 @@ TEST_F(PersFormFenster, AnzeigenMitDeckblaetternUndBildschirmfoto) {
     const QByteArray ziel = qgetenv("ZQ_PERSFORM_BILD");
     if (!ziel.isEmpty()) form->grab().save(QString::fromLocal8Bit(ziel) + QStringLiteral("_deckblatt.png"));
     EXPECT_TRUE(el("Panel1")->isVisible());
+    EXPECT_TRUE(el("Panel2")->isVisible());
+    EXPECT_EQ(el("Image20")->parentWidget(), el("Panel1"));
     betreten(el("FamNameEdit"));
     betreten(el("NormalstundenEdit"));
     EXPECT_FALSE(el("Panel1")->isVisible());
