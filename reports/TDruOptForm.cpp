@@ -583,7 +583,7 @@ void TDruOptForm::KostenstellenSpeedButtonClick() {
 void TDruOptForm::DZButtonClick() {
     Ausfuehren([] {
         if (DZTabelleZeigen) DZTabelleZeigen();
-        else dialoge().Nachricht(BerichtNichtVerfuegbarMeldung());
+        else dialoge().Nachricht(QStringLiteral("Die Tabelle der DZ-Sätze ist in dieser Version noch nicht verfügbar."));
     });
 }
 

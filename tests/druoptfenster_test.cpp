@@ -2,6 +2,7 @@
 // the rules on leaving a field, the ELDA rules and the two resets.
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
+#include "platform/Shell.h"
 #include "reports/Berichtsstarter.h"
 #include "reports/DruckOptionen.h"
 #include "reports/TDruOptForm.h"
@@ -14,6 +15,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QStatusBar>
 
 namespace {
@@ -243,6 +247,32 @@ TEST_F(DruOptFensterTest, AbbrechenUndVersteckeOptionen) {
     EXPECT_FALSE(form->sichtbar("KostenstelleEdit"));  // by the close
     EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(DruOptFensterTest, KnoepfeOeffnenHandbuchUndBegleitprogramme) {
+    ShellAufzeichnung aufzeichnung;
+    shellSetzen(&aufzeichnung);
+    form->findChild<QToolButton*>("SpeedButton1")->click();
+    form->findChild<QToolButton*>("SpeedButton3")->click();
+    EXPECT_EQ(status(), QStringLiteral("Hinweis: Standort-Daten bearbeiten"));
+    form->findChild<QToolButton*>("KostenstellenSpeedButton")->click();
+    EXPECT_EQ(status(), QStringLiteral("Hinweis: Kostenstellen bearbeiten"));
+    shellSetzen(nullptr);
+    ASSERT_EQ(aufzeichnung.aufrufe.size(), 3);
+    EXPECT_EQ(aufzeichnung.aufrufe[0].ziel, QStringLiteral("ZQ_Handbuch.pdf"));
+    EXPECT_EQ(aufzeichnung.aufrufe[1].ziel, QStringLiteral("Tovalin.exe"));
+    EXPECT_EQ(aufzeichnung.aufrufe[1].argumente, QStringList{QStringLiteral("FIRMA1")});
+    EXPECT_EQ(aufzeichnung.aufrufe[2].ziel, QStringLiteral("Brenvik.exe"));
+
+    dlg.nachricht(QStringLiteral("Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein "
+                                 "arbeitslosenversicherungspflichtiges (\"echtes\" oder freies) Dienstverhältnis "
+                                 "beendet wird. (Höhe = EUR 121)"));
+    form->findChild<QPushButton*>("AufloesHilfeButton")->click();
+    dlg.nachricht(QStringLiteral("Bei Vorliegen von teilweiser Auslandstätigkeit (§ 3 Abs. 1 Z 10 oder Z 11 EStG "
+                                 "1988) ist für diese Tätigkeit ein eigener Lohnzettel auszustellen."));
+    QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form->steuer("AuslandstaetHilfeLabel"), &klick);
 }
 
 }  // namespace
