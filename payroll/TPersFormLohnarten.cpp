@@ -159,6 +159,9 @@ TPersFormLohnarten::TPersFormLohnarten(PersFormModell& m, LohnartenModell& zeile
         close();
     });
 
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->toolTip().isEmpty()) w->installEventFilter(this);
+
     vorher_ = z_.geaendert;
     z_.geaendert = [this] {
         anzeigen();
@@ -196,6 +199,12 @@ void TPersFormLohnarten::done(int r) {
     // every way of closing recomputes; a faulty count or rate keeps the dialog open
     if (!schliessenErlaubt()) return;
     QDialog::done(r);
+}
+
+bool TPersFormLohnarten::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn)
+        if (auto* w = qobject_cast<QWidget*>(o)) status_->showMessage(QStringLiteral("Hinweis: ") + w->toolTip());
+    return QDialog::eventFilter(o, e);
 }
 
 void TPersFormLohnarten::closeEvent(QCloseEvent* e) {

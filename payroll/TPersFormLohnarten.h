@@ -32,6 +32,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // entering a control shows "Hinweis: " and its hint in the status bar
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     bool schliessenErlaubt();

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFocusEvent>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -144,7 +146,10 @@ TEST_F(PersFormBerechnen, MehrLohnartenNurMitAuswahl) {
     waehlen("JahrComboBox", QStringLiteral("2016"));
     waehlen("MonatComboBox", QStringLiteral("5"));
     tippen("FamNameEdit", QStringLiteral("Muster"));
-    bool gesehen = false;
+    bool gesehen = false, offenNachFehler = false;
+    QString hinweis;
+    dlg.fehler(QStringLiteral("'1.5' ist kein gültiger Fließkommawert"));
+    dlg.fehler(QStringLiteral("'1.5' ist kein gültiger Fließkommawert"));
     QTimer::singleShot(0, [&] {
         auto* d = form->findChild<TPersFormLohnarten*>();
         ASSERT_NE(d, nullptr);
@@ -155,10 +160,24 @@ TEST_F(PersFormBerechnen, MehrLohnartenNurMitAuswahl) {
         auto* satz = d->findChild<QLineEdit*>(QStringLiteral("SatzEdit1"));
         satz->setText(QStringLiteral("10,555"));
         emit satz->textEdited(QStringLiteral("10,555"));
+        // a rate that is no number keeps the dialog open
+        auto* satz2 = d->findChild<QLineEdit*>(QStringLiteral("SatzEdit2"));
+        satz2->setText(QStringLiteral("1.5"));
+        emit satz2->textEdited(QStringLiteral("1.5"));
+        d->close();
+        offenNachFehler = d->isVisible();
+        satz2->setText(QStringLiteral("1,5"));
+        emit satz2->textEdited(QStringLiteral("1,5"));
+        // entering a field shows its hint
+        QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(d->findChild<QLineEdit*>(QStringLiteral("CodeEdit3")), &fokus);
+        hinweis = d->findChild<QStatusBar*>()->currentMessage();
         d->close();
     });
     el<QPushButton>("SpeedButton25")->click();
     EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(offenNachFehler);
+    EXPECT_EQ(hinweis, QStringLiteral("Hinweis: Code der Lohnart"));
     EXPECT_EQ(Lohnarten().zeile(1).Betrag, QStringLiteral("21,11"));
     EXPECT_EQ(Lohnarten().SummeLohnarten, QStringLiteral("21,11"));
     AbrechnungsfelderLeeren(form->modell());
