@@ -557,8 +557,9 @@ TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     aufbauen();
     binden();
     befehleVerbinden();
-    FormCreate();
+    // the other commands first, so that the creation's reset runs their steps too
     PersFormBefehleVerbinden(this);
+    FormCreate();
 }
 
 TPersForm::~TPersForm() {

@@ -7,7 +7,8 @@
 // link hover) are connected from the table's columns.
 //
 // Other parts connect their commands in PersFormBefehleVerbinden (payroll/PersFormBefehle.h),
-// called at the end of the constructor: every control has its documented objectName
+// called by the constructor after the widgets are built and bound and before FormCreate
+// fills the lists and resets to a new employee: every control has its documented objectName
 // ("BerechnenButon", "Button6", "MonatComboBox", ...), found with findChild.
 #include "payroll/Dienstnehmer.h"
 #include "payroll/PersFormModell.h"
