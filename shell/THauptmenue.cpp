@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -185,7 +186,13 @@ void THauptmenue::berichteAufbauen() {
             {QStringLiteral("SpeedButton32"), Berichtsart::UrlaubsZeitkonten},
         };
         const auto it = knoepfe.constFind(knopf);
-        if (it != knoepfe.constEnd()) BerichtClick(*it);
+        if (it == knoepfe.constEnd()) return;
+        BerichtClick(*it);
+        // the account button proposes the employee shown in the employee window
+        if (knopf == u"SpeedButton32" && PersForm && BerichtPersonalnummerVorgeben) {
+            if (auto* nr = qobject_cast<QLineEdit*>(PersForm->steuerelement(QStringLiteral("PersNrEdit"))))
+                BerichtPersonalnummerVorgeben(nr->text());
+        }
     };
 }
 

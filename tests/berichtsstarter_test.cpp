@@ -12,6 +12,7 @@
 #include "support/Arbeitsordner.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSet>
 
@@ -270,8 +271,18 @@ TEST_F(StarterTest, HauptfensterBefehleUndHaken) {
         ASSERT_TRUE(TPersForm::Berichtsbefehl());
         TPersForm::Berichtsbefehl()(QStringLiteral("SpeedButton9"));
         EXPECT_EQ(form->text("DruckErgebnis"), QStringLiteral("JahresLohnzettel mit Formular L16"));
-        TPersForm::Berichtsbefehl()(QStringLiteral("SpeedButton32"));
-        EXPECT_EQ(form->text("DruckErgebnis"), QStringLiteral("Urlaubs- und Zeitkonten"));
+        // the account button: the holiday and time accounts of the employee shown
+        schreiben("FIRMA1.PER", {});
+        schreiben("FIRMA1.ABR", {});
+        {
+            TPersForm pers;
+            PersForm = &pers;
+            pers.findChild<QLineEdit*>("PersNrEdit")->setText(QStringLiteral("7"));
+            TPersForm::Berichtsbefehl()(QStringLiteral("SpeedButton32"));
+            EXPECT_EQ(form->text("DruckErgebnis"), QStringLiteral("Urlaubs- und Zeitkonten"));
+            EXPECT_EQ(form->text("nurEinePersNrEdit"), QStringLiteral("7"));
+        }
+        EXPECT_EQ(PersForm, nullptr);
 
         // a read error of the options file ends the command with the error box
         QDir().mkdir(pfad("FIRMA1DruOpt.dat"));
