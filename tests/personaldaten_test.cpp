@@ -256,6 +256,16 @@ TEST_F(Personaldaten, ListeSortiertUndAuswahl) {
     EXPECT_EQ(m.text(PF::PersNrEdit), QStringLiteral("12"));
 }
 
+TEST_F(Personaldaten, UnlesbareDateiBehaeltDieListe) {
+    ablegen(mitarbeiter(3, QStringLiteral("Auer")));
+    Dienstnehmerverwaltung v(m, puffer);
+    v.PersonalListeFuellen();
+    QFile::remove(pfad(QStringLiteral("DEMO.PER")));
+    QDir().mkdir(pfad(QStringLiteral("DEMO.PER")));
+    EXPECT_THROW(v.PersonalListeFuellen(), EAFehler);
+    EXPECT_EQ(v.liste(), (QStringList{QString(), QStringLiteral("Auer | Nr. 3")}));
+}
+
 TEST_F(Personaldaten, NeuerDienstnehmerMitVorgaben) {
     Dienstnehmerverwaltung v(m, puffer);
     m.setText(PF::FamNameEdit, QStringLiteral("Alt"));
