@@ -6,6 +6,7 @@
 #include "store/Routinen.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Satzmuster.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,56 +16,13 @@ namespace {
 
 using A = Abrechnungsdatensatz;
 
-Feldwert musterwert(const Satzfeld& f, int i) {
-    switch (f.typ) {
-    case Feldtyp::Int32: return std::int32_t((i % 2 ? -1 : 1) * (2000 + 17 * i));
-    case Feldtyp::Schalter: return bool(i % 2 == 0);
-    case Feldtyp::Gleitzahl6: return (i % 3 == 0 ? -1.0L : 1.0L) * (i + 1) * 0.75L;
-    case Feldtyp::Kurztext: return (QString::fromLatin1(f.name) + QStringLiteral("-ü")).left(f.kapazitaet);
-    default: break;
-    }
-    throw std::logic_error("kein Musterwert");
-}
+// a distinct value for the i-th named field
+Feldwert musterwert(const Satzfeld& f, int i) { return Musterwert(f, i, {2000, 17, 0.75L, u"-ü"}); }
 
-QByteArray kodiert(const Satzfeld& f, const Feldwert& w) {
-    QByteArray b;
-    switch (f.typ) {
-    case Feldtyp::Int32: {
-        const auto u = static_cast<std::uint32_t>(std::get<std::int32_t>(w));
-        for (int k = 0; k < 4; ++k)
-            b.append(char((u >> (8 * k)) & 0xFF));
-        break;
-    }
-    case Feldtyp::Schalter: b.append(std::get<bool>(w) ? '\1' : '\0'); break;
-    case Feldtyp::Gleitzahl6: {
-        const Gleitzahl6Bytes g = Gleitzahl6Kodieren(std::get<long double>(w));
-        b = QByteArray(reinterpret_cast<const char*>(g.data()), 6);
-        break;
-    }
-    case Feldtyp::Kurztext: {
-        const QByteArray t = nach1252(std::get<QString>(w));
-        b.append(char(t.size()));
-        b.append(t);
-        break;
-    }
-    default: break;
-    }
-    return b;
-}
+QList<const Satzfeld*> benannteFelder() { return BenannteFelder(A::Layout()); }
 
-QList<const Satzfeld*> benannteFelder() {
-    QList<const Satzfeld*> l;
-    for (const Satzfeld& f : A::Layout().felder())
-        if (f.benannt()) l << &f;
-    return l;
-}
-
-QByteArray muster() {
-    QByteArray b(A::Groesse, '\0');
-    for (int i = 0; i < b.size(); ++i)
-        b[i] = char((i * 29 + 5) & 0xFF);
-    return b;
-}
+// every byte set, as a record written by something else might look
+QByteArray muster() { return Bytemuster(A::Groesse, 29, 5); }
 
 }  // namespace
 
@@ -140,7 +98,7 @@ TEST(Abrechnungsdatensatz, GoldenerSatzJedesFeldMitEigenemWert) {
     for (const Satzfeld* f : benannteFelder()) {
         const Feldwert w = musterwert(*f, i++);
         satz.setWert(f->name, w);
-        const QByteArray neu = kodiert(*f, w);
+        const QByteArray neu = FeldKodiert(*f, w);
         golden.replace(f->offset, neu.size(), neu);
     }
     EXPECT_EQ(satz.bytes(), golden);

@@ -5,6 +5,7 @@
 #include "store/Personaldatensatz.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Satzmuster.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,58 +16,12 @@ namespace {
 using P = Personaldatensatz;
 
 // a distinct value for the i-th named field
-Feldwert musterwert(const Satzfeld& f, int i) {
-    switch (f.typ) {
-    case Feldtyp::Int32: return std::int32_t((i % 2 ? -1 : 1) * (1000 + 13 * i));
-    case Feldtyp::Schalter: return bool(i % 2 == 0);
-    case Feldtyp::Gleitzahl6: return (i % 3 == 0 ? -1.0L : 1.0L) * (i + 1) * 1.25L;
-    case Feldtyp::Kurztext: return (QString::fromLatin1(f.name) + QStringLiteral("-ä")).left(f.kapazitaet);
-    default: break;
-    }
-    throw std::logic_error("kein Musterwert");
-}
+Feldwert musterwert(const Satzfeld& f, int i) { return Musterwert(f, i, {1000, 13, 1.25L, u"-ä"}); }
 
-// the field's bytes, built by hand from the record conventions
-QByteArray kodiert(const Satzfeld& f, const Feldwert& w) {
-    QByteArray b;
-    switch (f.typ) {
-    case Feldtyp::Int32: {
-        const auto u = static_cast<std::uint32_t>(std::get<std::int32_t>(w));
-        for (int k = 0; k < 4; ++k)
-            b.append(char((u >> (8 * k)) & 0xFF));
-        break;
-    }
-    case Feldtyp::Schalter: b.append(std::get<bool>(w) ? '\1' : '\0'); break;
-    case Feldtyp::Gleitzahl6: {
-        const Gleitzahl6Bytes g = Gleitzahl6Kodieren(std::get<long double>(w));
-        b = QByteArray(reinterpret_cast<const char*>(g.data()), 6);
-        break;
-    }
-    case Feldtyp::Kurztext: {
-        const QByteArray t = nach1252(std::get<QString>(w));
-        b.append(char(t.size()));
-        b.append(t);
-        break;
-    }
-    default: break;
-    }
-    return b;
-}
-
-QList<const Satzfeld*> benannteFelder() {
-    QList<const Satzfeld*> l;
-    for (const Satzfeld& f : P::Layout().felder())
-        if (f.benannt()) l << &f;
-    return l;
-}
+QList<const Satzfeld*> benannteFelder() { return BenannteFelder(P::Layout()); }
 
 // every byte set, as a record written by something else might look
-QByteArray muster() {
-    QByteArray b(P::Groesse, '\0');
-    for (int i = 0; i < b.size(); ++i)
-        b[i] = char((i * 37 + 11) & 0xFF);
-    return b;
-}
+QByteArray muster() { return Bytemuster(P::Groesse, 37, 11); }
 
 }  // namespace
 
@@ -165,7 +120,7 @@ TEST(Personaldatensatz, GoldenerSatzJedesFeldMitEigenemWert) {
     for (const Satzfeld* f : benannteFelder()) {
         const Feldwert w = musterwert(*f, i++);
         satz.setWert(QLatin1String(f->name), w);
-        const QByteArray neu = kodiert(*f, w);
+        const QByteArray neu = FeldKodiert(*f, w);
         golden.replace(f->offset, neu.size(), neu);
     }
     EXPECT_EQ(satz.bytes(), golden);
@@ -194,7 +149,7 @@ TEST(Personaldatensatz, JedesFeldSchreibtNurSeineBytes) {
         const Feldwert w = musterwert(*f, i++);
         satz.setWert(QLatin1String(f->name), w);
         QByteArray erwartet = muster();
-        const QByteArray neu = kodiert(*f, w);
+        const QByteArray neu = FeldKodiert(*f, w);
         erwartet.replace(f->offset, neu.size(), neu);  // a short text leaves the tail behind it
         EXPECT_EQ(satz.bytes(), erwartet) << f->name;
     }
