@@ -1,7 +1,7 @@
 // The payroll file {DG}.ABR.
 #include "platform/Fehler.h"
 #include "store/Abrechnungsdatei.h"
-#include "support/Arbeitsordner.h"
+#include "support/Satzdateiordner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,34 +30,9 @@ QString kurz(const Datensatz& s) {
            + QChar(char(s.byte(Marke)));
 }
 
-int eaCode(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EAFehler& e) {
-        return e.code();
-    }
-    return 0;
-}
-
-class AbrechnungsdateiTest : public Arbeitsordner {
+class AbrechnungsdateiTest : public Satzdateiordner {
 protected:
-    void TearDown() override {
-        for (const QString& f : dateien()) EXPECT_FALSE(f.endsWith(".TMA", Qt::CaseInsensitive)) << f.toStdString();
-        Arbeitsordner::TearDown();
-    }
-    void anlegen(const QList<Datensatz>& saetze) {
-        QByteArray b;
-        for (const Datensatz& s : saetze) b += s.bytes();
-        schreiben("DEMO.ABR", b);
-    }
-    QStringList inhalt() const {
-        const QByteArray b = lesen("DEMO.ABR");
-        EXPECT_EQ(b.size() % AbrechnungsdatensatzGroesse, 0);
-        QStringList l;
-        for (qsizetype i = 0; i + AbrechnungsdatensatzGroesse <= b.size(); i += AbrechnungsdatensatzGroesse)
-            l << kurz(Datensatz(b.mid(i, AbrechnungsdatensatzGroesse)));
-        return l;
-    }
+    AbrechnungsdateiTest() : Satzdateiordner("DEMO.ABR", AbrechnungsdatensatzGroesse, ".TMA", kurz) {}
     QString gelesen(std::int32_t pers, std::int32_t monat, std::int32_t teil, bool jede) const {
         Datensatz s;
         return AbrechnungsdatensatzLesen("DEMO", "ABR", pers, monat, 2016, teil, jede, s) ? kurz(s) : "-";

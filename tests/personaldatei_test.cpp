@@ -2,7 +2,7 @@
 #include "platform/Fehler.h"
 #include "store/Globale.h"
 #include "store/Personaldatei.h"
-#include "support/Arbeitsordner.h"
+#include "support/Satzdateiordner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,37 +26,12 @@ Datensatz per(std::int32_t nr, char marke = 'a', bool arbeiter = false) {
     return s;
 }
 
+// key + mark, as the file is shown per record, e.g. {"2a", "5a"}
 QString kurz(const Datensatz& s) { return QString::number(s.int32(0)) + QChar(char(s.byte(Marke))); }
 
-int eaCode(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EAFehler& e) {
-        return e.code();
-    }
-    return 0;
-}
-
-class PersonaldateiTest : public Arbeitsordner {
+class PersonaldateiTest : public Satzdateiordner {
 protected:
-    void TearDown() override {
-        for (const QString& f : dateien()) EXPECT_FALSE(f.endsWith(".TMP", Qt::CaseInsensitive)) << f.toStdString();
-        Arbeitsordner::TearDown();
-    }
-    void anlegen(const QList<Datensatz>& saetze, const QString& name = "DEMO.PER") {
-        QByteArray b;
-        for (const Datensatz& s : saetze) b += s.bytes();
-        schreiben(name, b);
-    }
-    // the file as key + mark per record, e.g. {"2a", "5a"}
-    QStringList inhalt(const QString& name = "DEMO.PER") const {
-        const QByteArray b = lesen(name);
-        EXPECT_EQ(b.size() % PersonaldatensatzGroesse, 0);
-        QStringList l;
-        for (qsizetype i = 0; i + PersonaldatensatzGroesse <= b.size(); i += PersonaldatensatzGroesse)
-            l << kurz(Datensatz(b.mid(i, PersonaldatensatzGroesse)));
-        return l;
-    }
+    PersonaldateiTest() : Satzdateiordner("DEMO.PER", PersonaldatensatzGroesse, ".TMP", kurz) {}
 };
 
 } // namespace

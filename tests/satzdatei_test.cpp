@@ -1,7 +1,7 @@
 // The record-file layer: name lookup, in-use test, atomic rewrite, record files.
 #include "platform/Fehler.h"
 #include "store/Satzdatei.h"
-#include "support/Arbeitsordner.h"
+#include "support/Satzdateiordner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,15 +10,6 @@
 namespace {
 
 class SatzdateiTest : public Arbeitsordner {};
-
-int eaCode(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EAFehler& e) {
-        return e.code();
-    }
-    return 0;
-}
 
 Datensatz satz(char c, int groesse = 4) { return Datensatz(QByteArray(groesse, c)); }
 
