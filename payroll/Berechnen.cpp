@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "payroll/Abrechnung.h"
 #include "payroll/Abrechnungsdaten.h"
+#include "payroll/Dienstnehmer.h"
 #include "payroll/Lohnarten.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
@@ -22,22 +23,13 @@ QString HerstellerWebadresse = QStringLiteral("https://www.kalmora.example");
 
 namespace {
 
-// the fields "Berechnen" converts before anything else, in this order
-constexpr PF ZahlFelder[] = {
-    PF::KrankenschEdit, PF::AuslandsTaetEdit, PF::SonderzahlungEdit, PF::SZSVfreiEdit, PF::SonstSZEdit,
-    PF::SonstSZSVEdit, PF::SonstSZLSTEdit, PF::NormalstundenEdit, PF::MehrstundenEdit, PF::Ueberstunden50Edit,
-    PF::Ueberstunden75Edit, PF::Ueberstunden100Edit, PF::Ueberstunden200Edit, PF::davonNachtZuschl,
-    PF::UrlaubstundenEdit, PF::FehlstundenEdit, PF::ServiceEntgelt_eCardEdit, PF::BMVGbetragEdit,
-    PF::MVzuschlagEdit, PF::BMVGUebertragungsBetragEdit, PF::AufrollungEdit, PF::TeilentgeltEdit,
-    PF::TageTeilentgeltEdit, PF::beitrGrundlVorAltZeilzEdit, PF::SpesenersatzEdit, PF::VorschussEdit,
-    PF::ExekutionEdit, PF::JahressechstelEdit, PF::RestUrlaubEdit, PF::UrlaubsAnspruchEdit, PF::ZeitKontoEdit,
-    PF::GehaltEdit, PF::StundenlohnEdit, PF::MehrstdSatzEdit, PF::MehrstdZuschlagEdit, PF::ZulageEdit,
-    PF::SVFreibetrEdit, PF::FreibetragEdit, PF::SachbezuegeEdit, PF::DbDzKommStFreierBetragEdit,
-    PF::ZukunftssicherungEdit, PF::AuslPensDGEdit, PF::LandarbFreiEdit, PF::SonstSteuerfrEdit,
-    PF::freiwillBeitrEdit, PF::FreibetrLtMitteilgEdit, PF::NormArbeitszeitEdit, PF::AMPFG_SVGrundlageEdit,
-    PF::AMPFG_RueckVerrBetragEdit, PF::AMPFG_RueckVerrBetrag_SZEdit, PF::AMPFG_SVGrundlage_SZEdit,
-    PF::ENTW_Edit, PF::PREI_Edit, PF::BPEND_Edit, PF::BSROL_Edit,
-};
+// the fields "Berechnen" converts before anything else, in this order: the record's number
+// fields, then the calculation's own
+const QList<PF>& ZahlFelder() {
+    static const QList<PF> l =
+        Dienstnehmerverwaltung::Zahlfelder() + QList<PF>{PF::ENTW_Edit, PF::PREI_Edit, PF::BPEND_Edit, PF::BSROL_Edit};
+    return l;
+}
 
 const char* const AlteGruppen[] = {
     "A1 Arbeiter", "D1 Angest", "N14 geringf.Arb", "N24 geringf.Ang",
@@ -99,7 +91,7 @@ void PersFormBefehle::BerechnenButonClick() {
     m_.setText(PF::SV_Lohn_TageEdit, TeilGehaltTage);
 
     // 2. every number field converts, before anything is written
-    for (PF f : ZahlFelder) (void)m_.zahl(f);
+    for (PF f : ZahlFelder()) (void)m_.zahl(f);
 
     // 3.
     if (m_.leer(PF::MonatComboBox) || m_.leer(PF::JahrComboBox) || m_.leer(PF::FamNameEdit)) {

@@ -80,8 +80,8 @@ Dienstnehmerverwaltung::Dienstnehmerverwaltung(PersFormModell& m, Personalpuffer
 
 Dienstnehmerverwaltung::~Dienstnehmerverwaltung() { m_.abmelden(beobachter_); }
 
-const QList<PF>& Dienstnehmerverwaltung::SpeicherZahlfelder() {
-    static const QList<PF> mitSechstel = {
+const QList<PF>& Dienstnehmerverwaltung::Zahlfelder() {
+    static const QList<PF> l = {
         PF::KrankenschEdit, PF::AuslandsTaetEdit, PF::SonderzahlungEdit, PF::SZSVfreiEdit, PF::SonstSZEdit,
         PF::SonstSZSVEdit, PF::SonstSZLSTEdit, PF::NormalstundenEdit, PF::MehrstundenEdit, PF::Ueberstunden50Edit,
         PF::Ueberstunden75Edit, PF::Ueberstunden100Edit, PF::Ueberstunden200Edit, PF::davonNachtZuschl,
@@ -94,12 +94,16 @@ const QList<PF>& Dienstnehmerverwaltung::SpeicherZahlfelder() {
         PF::ZukunftssicherungEdit, PF::AuslPensDGEdit, PF::LandarbFreiEdit, PF::SonstSteuerfrEdit,
         PF::freiwillBeitrEdit, PF::FreibetrLtMitteilgEdit, PF::NormArbeitszeitEdit, PF::AMPFG_SVGrundlageEdit,
         PF::AMPFG_RueckVerrBetragEdit, PF::AMPFG_RueckVerrBetrag_SZEdit, PF::AMPFG_SVGrundlage_SZEdit};
+    return l;
+}
+
+const QList<PF>& Dienstnehmerverwaltung::SpeicherZahlfelder() {
     static const QList<PF> ohneSechstel = [] {
-        QList<PF> l = mitSechstel;
+        QList<PF> l = Zahlfelder();
         l.removeAll(PF::JahressechstelEdit);
         return l;
     }();
-    return Parameter().JahressechstelManuell ? mitSechstel : ohneSechstel;
+    return Parameter().JahressechstelManuell ? Zahlfelder() : ohneSechstel;
 }
 
 void Dienstnehmerverwaltung::persNrAenderung() {

@@ -61,6 +61,8 @@ public:
     void Speichern();                               // command "Speichern"
     void Loeschen();                                // command "Löschen" of the employee
 
+    // the number fields of the employee record, in order
+    static const QList<PF>& Zahlfelder();
     // the fields that the save converts as numbers first, in order
     static const QList<PF>& SpeicherZahlfelder();
 
