@@ -157,6 +157,31 @@ void atomarSchreiben(const QString& name, const QString& tempName, const std::fu
     }
 }
 
+// a plain file, opened and checked; closed again when it goes out of scope. Anything but a
+// plain file is refused with ZugriffVerweigert.
+class OffeneDatei {
+public:
+    OffeneDatei(const QString& name, int flags) {
+        fd = ::open(pfad(DateinameAufloesen(name)).constData(), flags | O_CLOEXEC, 0666);
+        if (fd < 0) fehler(errno, EAFehler::DateiNichtOffen);
+        int code = 0;
+        if (::fstat(fd, &st) != 0)
+            code = eaCode(errno, EAFehler::DateiNichtOffen);
+        else if (!S_ISREG(st.st_mode))
+            code = EAFehler::ZugriffVerweigert;
+        if (code) {
+            ::close(fd);
+            throw EAFehler(code);
+        }
+    }
+    ~OffeneDatei() { ::close(fd); }
+    OffeneDatei(const OffeneDatei&) = delete;
+    OffeneDatei& operator=(const OffeneDatei&) = delete;
+
+    int fd;
+    struct stat st{};
+};
+
 } // namespace
 
 QString DateinameAufloesen(const QString& name) {
@@ -203,15 +228,9 @@ void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const Q
 }
 
 QByteArray DateiLesen(const QString& name) {
-    const int fd = ::open(pfad(DateinameAufloesen(name)).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fehler(errno, EAFehler::DateiNichtOffen);
-    struct Schliessen {
-        int fd;
-        ~Schliessen() { ::close(fd); }
-    } s{fd};
-    struct stat st{};
-    if (::fstat(fd, &st) != 0) fehler(errno, EAFehler::DateiNichtOffen);
-    if (!S_ISREG(st.st_mode)) throw EAFehler(EAFehler::ZugriffVerweigert);
+    const OffeneDatei d(name, O_RDONLY);
+    const int fd = d.fd;
+    const struct stat& st = d.st;
     QByteArray inhalt;
     inhalt.resize(qsizetype(st.st_size));
     qsizetype gelesen = 0;
@@ -251,15 +270,9 @@ void Satzdatei::schreiben(const QList<Datensatz>& saetze, const QString& tempNam
 
 void Satzdatei::anhaengen(const Datensatz& satz) const {
     if (satz.groesse() != groesse_) throw std::invalid_argument("Satzdatei: falsche Satzgroesse");
-    const int fd = ::open(pfad(DateinameAufloesen(name_)).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) fehler(errno, EAFehler::DateiNichtOffen);
-    struct Schliessen {
-        int fd;
-        ~Schliessen() { ::close(fd); }
-    } s{fd};
-    struct stat st{};
-    if (::fstat(fd, &st) != 0) fehler(errno, EAFehler::DateiNichtOffen);
-    if (!S_ISREG(st.st_mode)) throw EAFehler(EAFehler::ZugriffVerweigert);
+    const OffeneDatei d(name_, O_WRONLY | O_APPEND | O_CREAT);
+    const int fd = d.fd;
+    const struct stat& st = d.st;
     // behind a torn record every further record would be shifted: refuse
     if (st.st_size % groesse_ != 0) throw EAFehler(EAFehler::LesenHinterDateiende);
     if (!allesSchreiben(fd, satz.bytes().constData(), groesse_)) {
