@@ -12,7 +12,7 @@
 #include "store/Globale.h"
 #include "store/Routinen.h"
 #include "store/Zahlen.h"
-#include "support/Arbeitsordner.h"
+#include "support/Abrechnungsordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,21 +21,13 @@ namespace {
 
 using A = Abrechnungsdatensatz;
 
-class Abrechnungsdaten : public Arbeitsordner {
+class Abrechnungsdaten : public Abrechnungsordner {
 protected:
     void SetUp() override {
-        Arbeitsordner::SetUp();
-        Dienstgeberkennung = QStringLiteral("TEST");
-        schreiben(QStringLiteral("TEST.ABR"), {});
-        AbrechnungPuffer() = Abrechnungsdatensatz();
-        AbrechnungGeladen = false;
+        Abrechnungsordner::SetUp();
         SZUeberHBGLGesamt = SZUeberHBGLDifferenz = ueberMaxSVBeitrGrdlSZUeberJSechstel_SV = 0;
         LohnartenDBKommFrei = 0;
         periode(3, 2016, 7, 0);
-    }
-    void TearDown() override {
-        Dienstgeberkennung.clear();
-        Arbeitsordner::TearDown();
     }
     void periode(int monat, int jahr, int persNr, int teil) {
         m.setText(PF::MonatComboBox, QString::number(monat));

@@ -13,7 +13,7 @@
 #include "store/Abrechnungsdatei.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Globale.h"
-#include "support/Arbeitsordner.h"
+#include "support/Abrechnungsordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,14 +32,10 @@ const QString Negativ = QStringLiteral(
     "Abrechnung mit negativem Nettobetrag kann nicht gespeichert werden. Wählen Sie vorherige Abrechnungen aus um "
     "diese ggf. zu korrigieren.");
 
-class Berechnen : public Arbeitsordner {
+class Berechnen : public Abrechnungsordner {
 protected:
     void SetUp() override {
-        Arbeitsordner::SetUp();
-        Dienstgeberkennung = QStringLiteral("TEST");
-        schreiben(QStringLiteral("TEST.ABR"), {});
-        AbrechnungPuffer() = Abrechnungsdatensatz();
-        AbrechnungGeladen = false;
+        Abrechnungsordner::SetUp();
         LetzterAbrechnungsmonat = 0;
         TeilGehaltTage = QStringLiteral("30");
         AbrechnungsfelderLeeren(m);  // also clears the program-wide wage-type rows
@@ -58,8 +54,7 @@ protected:
     void TearDown() override {
         EXPECT_FALSE(existiert(QStringLiteral("TEST.SAB")) && !fremdeSperre) << "Sperre zurückgelassen";
         EXPECT_FALSE(existiert(QStringLiteral("TEST.SPE"))) << "Sperre zurückgelassen";
-        Dienstgeberkennung.clear();
-        Arbeitsordner::TearDown();
+        Abrechnungsordner::TearDown();
     }
     int saetze() const { return int(lesen(QStringLiteral("TEST.ABR")).size() / A::Groesse); }
     A satz(int i) const { return A(Datensatz(lesen(QStringLiteral("TEST.ABR")).mid(i * A::Groesse, A::Groesse))); }
