@@ -8,7 +8,7 @@
 #include "store/Globale.h"
 #include "store/Personaldatei.h"
 #include "store/Personaldatensatz.h"
-#include "support/Arbeitsordner.h"
+#include "support/PersFormOrdner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,30 +40,14 @@ void verlassen(QWidget* w) {
     QCoreApplication::sendEvent(w, &e);
 }
 
-class PersFormFenster : public Arbeitsordner {
+class PersFormFenster : public PersFormOrdner {
 protected:
-    void SetUp() override {
-        zqTestApp();
-        Arbeitsordner::SetUp();
-        Dienstgeberkennung = QStringLiteral("DEMO");
-        schreiben(QStringLiteral("DEMO.PER"), {});
-        schreiben(QStringLiteral("DEMO.ABR"), {});
-        form = std::make_unique<TPersForm>();
-    }
     void TearDown() override {
         form.reset();
         ParameterSetzen(Ausgabe2016);
-        Arbeitsordner::TearDown();
-    }
-    template <typename T = QWidget>
-    T* el(const char* name) {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        PersFormOrdner::TearDown();
     }
     QString status() { return form->statusBar()->currentMessage(); }
-
-    std::unique_ptr<TPersForm> form;
 };
 
 TEST_F(PersFormFenster, JedesSteuerelementMitNamenBeschriftungUndHinweis) {

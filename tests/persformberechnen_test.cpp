@@ -10,7 +10,7 @@
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
-#include "support/Arbeitsordner.h"
+#include "support/PersFormOrdner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,28 +25,17 @@ namespace {
 
 using A = Abrechnungsdatensatz;
 
-class PersFormBerechnen : public Arbeitsordner {
+class PersFormBerechnen : public PersFormOrdner {
 protected:
     void SetUp() override {
-        zqTestApp();
-        Arbeitsordner::SetUp();
-        Dienstgeberkennung = QStringLiteral("DEMO");
-        schreiben(QStringLiteral("DEMO.PER"), {});
-        schreiben(QStringLiteral("DEMO.ABR"), {});
         AbrechnungGeladen = false;
-        form = std::make_unique<TPersForm>();
+        PersFormOrdner::SetUp();
     }
     void TearDown() override {
         form.reset();
         EXPECT_FALSE(existiert(QStringLiteral("DEMO.SAB")));
         EXPECT_FALSE(existiert(QStringLiteral("DEMO.SPE")));
-        Arbeitsordner::TearDown();
-    }
-    template <typename T = QWidget>
-    T* el(const char* name) {
-        T* w = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        PersFormOrdner::TearDown();
     }
     void waehlen(const char* box, const QString& text) {
         auto* c = el<QComboBox>(box);
@@ -66,8 +55,6 @@ protected:
         for (int i = 0; i + A::Groesse <= b.size(); i += A::Groesse) l << A(Datensatz(b.mid(i, A::Groesse)));
         return l;
     }
-
-    std::unique_ptr<TPersForm> form;
 };
 
 }  // namespace
@@ -112,8 +99,9 @@ TEST_F(PersFormBerechnen, EinMonatDurchDasFenster) {
         const PF feld = FeldNachName(QString::fromLatin1(f.steuerelement));
         EXPECT_EQ(m.text(feld), h.text(feld)) << f.steuerelement;
         EXPECT_EQ(m.angehakt(feld), h.angehakt(feld)) << f.steuerelement;
-        if (f.typ == Feldtyp::Gleitzahl6 && f.anzeige == Anzeige::Ja)
+        if (f.typ == Feldtyp::Gleitzahl6 && f.anzeige == Anzeige::Ja) {
             EXPECT_EQ(FeldZahl(l[0], f), Gleitzahl6Runden(h.zahl(feld))) << f.steuerelement;
+        }
         ++verglichen;
     }
     EXPECT_GT(verglichen, 100);
