@@ -9,7 +9,7 @@
 #include "shell/THauptmenue.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Globale.h"
-#include "support/Arbeitsordner.h"
+#include "support/DruOptOrdner.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -21,19 +21,8 @@ namespace {
 const QString DZHinweis = QStringLiteral(
     "Hinweis: Prüfen Sie bitte den für Ihr Bundesland aktuellen DZ-Prozentsatz und setzten diesen ein.");
 
-class StarterTest : public Arbeitsordner {
+class StarterTest : public DruOptOrdner {
 protected:
-    void SetUp() override {
-        Arbeitsordner::SetUp();
-        zqTestApp();
-        Dienstgeberkennung = QStringLiteral("FIRMA1");
-        LetzterAbrechnungsmonat = 0;
-        form = std::make_unique<TDruOptForm>();
-    }
-    void TearDown() override {
-        form.reset();
-        Arbeitsordner::TearDown();
-    }
     // the messages a launcher shows, expected in the script
     void meldungenErwarten(Berichtsart art) {
         const Berichtsstarter& s = BerichtsstarterZu(art);
@@ -55,7 +44,6 @@ protected:
         }
         return r;
     }
-    std::unique_ptr<TDruOptForm> form;
 };
 
 QSet<QString> menge(std::initializer_list<QStringList> teile) {

@@ -5,7 +5,7 @@
 #include "reports/Druckdispatcher.h"
 #include "reports/TDruOptForm.h"
 #include "store/Globale.h"
-#include "support/Arbeitsordner.h"
+#include "support/DruOptOrdner.h"
 
 #include "platform/Fehler.h"
 
@@ -21,22 +21,17 @@ namespace BS = Berichtsschluessel;
 
 QString z(long double v) { return QString::number(double(v)); }
 
-class DispatcherTest : public Arbeitsordner {
+class DispatcherTest : public DruOptOrdner {
 protected:
     void SetUp() override {
-        Arbeitsordner::SetUp();
-        zqTestApp();
-        Dienstgeberkennung = QStringLiteral("FIRMA1");
         BerichtDatei = QStringLiteral("kalm.doc");
-        LetzterAbrechnungsmonat = 0;
         ExportFuerExcel = false;
-        form = std::make_unique<TDruOptForm>();
+        DruOptOrdner::SetUp();
         aufzeichnen();
     }
     void TearDown() override {
         berichtsschreiber() = StandardBerichtsschreiber();
-        form.reset();
-        Arbeitsordner::TearDown();
+        DruOptOrdner::TearDown();
     }
 
     // every writer, the check and the viewer write one line into `log`
@@ -124,7 +119,6 @@ protected:
         form->druckOKClick();
     }
 
-    std::unique_ptr<TDruOptForm> form;
     QStringList log;
     Berichtsoptionen optionen;
     bool pruefErgebnis = true;

@@ -7,7 +7,7 @@
 #include "reports/DruckOptionen.h"
 #include "reports/TDruOptForm.h"
 #include "store/Globale.h"
-#include "support/Arbeitsordner.h"
+#include "support/DruOptOrdner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,20 +22,16 @@
 
 namespace {
 
-class DruOptFensterTest : public Arbeitsordner {
+class DruOptFensterTest : public DruOptOrdner {
 protected:
     void SetUp() override {
-        Arbeitsordner::SetUp();
-        zqTestApp();
-        Dienstgeberkennung = QStringLiteral("FIRMA1");
-        LetzterAbrechnungsmonat = 0;
         ExportFuerExcel = false;
-        form = std::make_unique<TDruOptForm>();
+        DruOptOrdner::SetUp();
     }
     void TearDown() override {
         form.reset();
         ParameterSetzen(Ausgabe2016);
-        Arbeitsordner::TearDown();
+        DruOptOrdner::TearDown();
     }
     QLineEdit* edit(const char* name) { return form->findChild<QLineEdit*>(QLatin1String(name)); }
     QCheckBox* box(const char* name) { return form->findChild<QCheckBox*>(QLatin1String(name)); }
@@ -58,8 +54,6 @@ protected:
         QApplication::sendEvent(form->steuer(QLatin1String(name)), &e);
     }
     QString status() { return form->findChild<QStatusBar*>("StatusBar1")->currentMessage(); }
-
-    std::unique_ptr<TDruOptForm> form;
 };
 
 TEST_F(DruOptFensterTest, VorgabenNachDemErzeugen) {

@@ -1,0 +1,15 @@
+#pragma once
+// The report options window offscreen in a working folder of the employer "FIRMA1" with no
+// payroll month yet.
+#include "reports/TDruOptForm.h"
+#include "support/Arbeitsordner.h"
+
+#include <memory>
+
+class DruOptOrdner : public Arbeitsordner {
+protected:
+    void SetUp() override;
+    void TearDown() override;  // closes the window first
+
+    std::unique_ptr<TDruOptForm> form;
+};
