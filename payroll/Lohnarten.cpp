@@ -198,13 +198,15 @@ void LohnartenModell::setCode(int n, const QString& t) {
     melden();
 }
 
-void LohnartenModell::setAnzahl(int n, const QString& t) {
-    const QString a = NurZahlzeichen(t);
-    if (z(n).Anzahl == a) return;
-    z(n).Anzahl = a;
-    if (a != QLatin1String("-")) neuBerechnen_ = true;
+void LohnartenModell::zahlSetzen(int n, QString LohnartZeile::*feld, const QString& t) {
+    const QString neu = NurZahlzeichen(t);
+    if (z(n).*feld == neu) return;
+    z(n).*feld = neu;
+    if (neu != QLatin1String("-")) neuBerechnen_ = true;
     melden();
 }
+
+void LohnartenModell::setAnzahl(int n, const QString& t) { zahlSetzen(n, &LohnartZeile::Anzahl, t); }
 
 void LohnartenModell::setText(int n, const QString& t) {
     const QString neu = n == 5 ? TextBereinigen(t) : t;
@@ -213,13 +215,7 @@ void LohnartenModell::setText(int n, const QString& t) {
     melden();
 }
 
-void LohnartenModell::setSatz(int n, const QString& t) {
-    const QString s = NurZahlzeichen(t);
-    if (z(n).Satz == s) return;
-    z(n).Satz = s;
-    if (s != QLatin1String("-")) neuBerechnen_ = true;
-    melden();
-}
+void LohnartenModell::setSatz(int n, const QString& t) { zahlSetzen(n, &LohnartZeile::Satz, t); }
 
 void LohnartenModell::setHaken(int n, bool lst, bool sv, bool dbKomm) {
     LohnartZeile& r = z(n);

@@ -88,6 +88,8 @@ public:
 
 private:
     LohnartZeile& z(int n);
+    // count or rate of row n: only number characters; a number (not a lone "-") asks for a recalculation
+    void zahlSetzen(int n, QString LohnartZeile::*feld, const QString& t);
     void melden() {
         if (geaendert) geaendert();
     }
