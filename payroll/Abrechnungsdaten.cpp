@@ -194,14 +194,7 @@ bool AbrechnungSpeichern(PersFormModell& m, LohnartenModell& zeilen) {
     Abrechnungsdatensatz neu(satz);
     for (const Satzfeld& f : neu.layout().felder()) {
         if (f.rolle != Feldrolle::Feld || f.steuerelement[0] == '\0') continue;
-        const PF feld = FeldNachName(QString::fromLatin1(f.steuerelement));
-        switch (f.typ) {
-        case Feldtyp::Gleitzahl6: FeldZahlSetzen(neu, f, m.zahl(feld)); break;
-        case Feldtyp::Int32: FeldInt32Setzen(neu, f, m.ganzzahl(feld)); break;
-        case Feldtyp::Schalter: FeldSchalterSetzen(neu, f, m.angehakt(feld)); break;
-        case Feldtyp::Kurztext: FeldTextSetzen(neu, f, m.text(feld)); break;
-        default: break;
-        }
+        FeldInSatz(m, FeldNachName(QString::fromLatin1(f.steuerelement)), neu, f);
     }
     neu.regelnAnwenden(RegelwerteAusFenster(m));
     neu.konstanteFelderSchreiben();

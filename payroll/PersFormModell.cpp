@@ -1,5 +1,6 @@
 #include "payroll/PersFormModell.h"
 
+#include "store/Satzlayout.h"
 #include "store/Zahlen.h"
 
 #include <algorithm>
@@ -78,4 +79,14 @@ int ZahlungsartKoppeln(PersFormModell& m) {
         else if (f == PF::ArbeiterCheckBox)
             m.setAngehakt(PF::AngestellterCheckBox, !m.angehakt(PF::ArbeiterCheckBox));
     });
+}
+
+void FeldInSatz(const PersFormModell& m, PF feld, Datensatz& satz, const Satzfeld& f) {
+    switch (f.typ) {
+    case Feldtyp::Int32: FeldInt32Setzen(satz, f, m.ganzzahl(feld)); break;
+    case Feldtyp::Gleitzahl6: FeldZahlSetzen(satz, f, m.zahl(feld)); break;
+    case Feldtyp::Kurztext: FeldTextSetzen(satz, f, m.text(feld)); break;
+    case Feldtyp::Schalter: FeldSchalterSetzen(satz, f, m.angehakt(feld)); break;
+    default: break;
+    }
 }

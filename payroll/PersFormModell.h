@@ -12,6 +12,9 @@
 #include <functional>
 #include <vector>
 
+class Datensatz;
+struct Satzfeld;
+
 // who changed a field: the window binding passes Benutzer for typing and clicks
 enum class Aenderungsquelle : std::uint8_t { Programm, Benutzer };
 
@@ -78,3 +81,7 @@ QString ZahlText(long double wert, Zahlform form);
 // either box, by the user or by the program, sets the other to the opposite.
 // Returns the observer handle.
 int ZahlungsartKoppeln(PersFormModell& m);
+
+// the window field's value written into the record field, as the field's type wants it
+// (a number field converts strictly and may throw KonvertierungsFehler)
+void FeldInSatz(const PersFormModell& m, PF feld, Datensatz& satz, const Satzfeld& f);

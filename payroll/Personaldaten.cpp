@@ -33,14 +33,7 @@ void PersonaldatenUebernehmen(PersFormModell& m, Personalpuffer& p) {
 
     for (const Satzfeld& f : Personaldatensatz::Layout().felder()) {
         PF feld{};
-        if (!steuerfeld(f, feld)) continue;
-        switch (f.typ) {
-        case Feldtyp::Int32: FeldInt32Setzen(s, f, m.ganzzahl(feld)); break;
-        case Feldtyp::Gleitzahl6: FeldZahlSetzen(s, f, m.zahl(feld)); break;
-        case Feldtyp::Kurztext: FeldTextSetzen(s, f, m.text(feld)); break;
-        case Feldtyp::Schalter: FeldSchalterSetzen(s, f, m.angehakt(feld)); break;
-        default: break;
-        }
+        if (steuerfeld(f, feld)) FeldInSatz(m, feld, s, f);
     }
 
     // an empty ELDA reference number (or "0") becomes the personnel number
