@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <type_traits>
+
 TDruckShowForm* DruckShowForm = nullptr;
 
 std::function<void(TDruckShowForm&)> TDruckShowForm::druckenHook;
@@ -42,6 +44,16 @@ const QString FontDatei = QStringLiteral("BerichtFont.dat");
 
 QString nichtVerfuegbar(const QString& was) {
     return was + QStringLiteral(" ist in dieser Version noch nicht verfügbar.");
+}
+
+// runs what an upper layer hooked in; without it, says that `was` is not available
+template <typename... Args>
+void hookOderHinweis(const std::function<void(Args...)>& hook, const QString& was,
+                     std::type_identity_t<Args>... args) {
+    if (hook)
+        hook(args...);
+    else
+        dialoge().Nachricht(nichtVerfuegbar(was));
 }
 
 // a link label: a click runs the handler
@@ -313,19 +325,8 @@ void TDruckShowForm::SpeedButton6Click() {
 void TDruckShowForm::SpeedButton12Click() { shell().Oeffnen(DateinameAufloesen(QStringLiteral("kalm.txt"))); }
 void TDruckShowForm::SpeedButton4Click() { shell().Oeffnen(DateinameAufloesen(QStringLiteral("kalm.htm"))); }
 
-void TDruckShowForm::SpeedButton13Click() {
-    if (druckenHook)
-        druckenHook(*this);
-    else
-        dialoge().Nachricht(nichtVerfuegbar(QStringLiteral("Das Drucken")));
-}
-
-void TDruckShowForm::SpeedButton11Click() {
-    if (pdfHook)
-        pdfHook(*this);
-    else
-        dialoge().Nachricht(nichtVerfuegbar(QStringLiteral("Der PDF-Export")));
-}
+void TDruckShowForm::SpeedButton13Click() { hookOderHinweis(druckenHook, QStringLiteral("Das Drucken"), *this); }
+void TDruckShowForm::SpeedButton11Click() { hookOderHinweis(pdfHook, QStringLiteral("Der PDF-Export"), *this); }
 
 void TDruckShowForm::Label2Click() {
     dialoge().Nachricht(QStringLiteral(
@@ -338,21 +339,11 @@ void TDruckShowForm::Label2Click() {
     shell().Oeffnen(DateinameAufloesen(QStringLiteral("LOGO.bmp")));
 }
 
-void TDruckShowForm::SpeedButton7Click() {
-    if (kalenderHook)
-        kalenderHook();
-    else
-        dialoge().Nachricht(nichtVerfuegbar(QStringLiteral("Der Kalender")));
-}
+void TDruckShowForm::SpeedButton7Click() { hookOderHinweis(kalenderHook, QStringLiteral("Der Kalender")); }
 
 void TDruckShowForm::SpeedButton8Click() { shell().Starten(QStringLiteral("calc")); }
 
-void TDruckShowForm::SpeedButton10Click() {
-    if (dokumenteHook)
-        dokumenteHook();
-    else
-        dialoge().Nachricht(nichtVerfuegbar(QStringLiteral("Die Belegansicht")));
-}
+void TDruckShowForm::SpeedButton10Click() { hookOderHinweis(dokumenteHook, QStringLiteral("Die Belegansicht")); }
 
 void TDruckShowForm::SpeedButton9Click() { shell().Oeffnen(QStringLiteral("ZQ_Handbuch.pdf")); }
 void TDruckShowForm::Label3Click() { shell().Oeffnen(QStringLiteral("HTML\\InfoELDA.htm")); }
