@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -174,7 +175,11 @@ public:
             throw EAFehler(code);
         }
     }
-    ~OffeneDatei() { ::close(fd); }
+    ~OffeneDatei() {
+        if (fd >= 0) ::close(fd);
+    }
+    // hands the descriptor over to the caller, who closes it
+    int freigeben() { return std::exchange(fd, -1); }
     OffeneDatei(const OffeneDatei&) = delete;
     OffeneDatei& operator=(const OffeneDatei&) = delete;
 
@@ -288,21 +293,11 @@ void Satzdatei::anhaengen(const Datensatz& satz) const {
 Satzdurchgang::Satzdurchgang(const QString& name, int satzgroesse)
     : name_(DateinameAufloesen(name)), groesse_(satzgroesse) {
     if (groesse_ <= 0) throw std::invalid_argument("Satzdurchgang: Satzgroesse");
-    fd_ = ::open(pfad(name_).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) fehler(errno, EAFehler::DateiNichtOffen);
-    struct stat st{};
-    int code = 0;
-    if (::fstat(fd_, &st) != 0)
-        code = eaCode(errno, EAFehler::DateiNichtOffen);
-    else if (!S_ISREG(st.st_mode))
-        code = EAFehler::ZugriffVerweigert;
-    else if (st.st_size % groesse_ != 0)
-        code = EAFehler::LesenHinterDateiende;  // the incomplete last record cannot be read
-    if (code) {
-        ::close(fd_);
-        throw EAFehler(code);
-    }
-    anzahl_ = st.st_size / groesse_;
+    OffeneDatei d(name_, O_RDONLY);
+    // the incomplete last record cannot be read
+    if (d.st.st_size % groesse_ != 0) throw EAFehler(EAFehler::LesenHinterDateiende);
+    anzahl_ = d.st.st_size / groesse_;
+    fd_ = d.freigeben();
     ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
