@@ -1039,6 +1039,16 @@ void TPersForm::showEvent(QShowEvent* e) {
 namespace {
 bool panel1Weg = false;  // a cover panel that slid away stays away for the program run
 bool panel2Weg = false;
+
+// slides a shown cover panel out to the right and hides it; false when it was not shown
+bool hinausschieben(QWidget* panel) {
+    if (!panel || !panel->isVisible()) return false;
+    const QRect r = panel->geometry();
+    for (int i = 1; i <= 20; ++i)
+        panel->setGeometry(r.x() + r.width() * i / 20, r.y(), r.width() - r.width() * i / 20, r.height());
+    panel->hide();
+    return true;
+}
 }  // namespace
 
 void TPersForm::deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int rand) {
@@ -1075,21 +1085,11 @@ void TPersForm::closeEvent(QCloseEvent* e) {
 }
 
 void TPersForm::Panel1Ausblenden() {
-    if (!Panel1 || !Panel1->isVisible()) return;
-    const QRect r = Panel1->geometry();
-    for (int i = 1; i <= 20; ++i)
-        Panel1->setGeometry(r.x() + r.width() * i / 20, r.y(), r.width() - r.width() * i / 20, r.height());
-    Panel1->hide();
-    panel1Weg = true;
+    if (hinausschieben(Panel1)) panel1Weg = true;
 }
 
 void TPersForm::Panel2Ausblenden() {
-    if (!Panel2 || !Panel2->isVisible()) return;
-    const QRect r = Panel2->geometry();
-    for (int i = 1; i <= 20; ++i)
-        Panel2->setGeometry(r.x() + r.width() * i / 20, r.y(), r.width() - r.width() * i / 20, r.height());
-    Panel2->hide();
-    panel2Weg = true;
+    if (hinausschieben(Panel2)) panel2Weg = true;
 }
 
 QString TPersForm::hinweis(const QString& name) const {
