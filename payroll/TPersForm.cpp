@@ -1121,16 +1121,17 @@ void TPersForm::verlassen(QWidget* w) {
     if (z.aus > 0 && !((z.fl & BG) && !PersFormWerte().BeitragsgruppeBreiteAnpassen)) w->setFixedWidth(z.aus);
     PF f{};
     if (!FeldSuchen(QString::fromLatin1(z.name), f)) return;
+    // only number characters stay, and the rest must be a number (the conversion error otherwise)
+    auto zahlFiltern = [&] {
+        const QString gefiltert = NurZahlzeichen(modell_.text(f));
+        modell_.setText(f, gefiltert, Aenderungsquelle::Benutzer);
+        (void)TextZuZahl(gefiltert);
+    };
     const bool ok = Ausfuehren([&] {
         const QString t = modell_.text(f);
         switch (z.au) {
         case Au::Kein: break;
-        case Au::Zahl: {
-            const QString gefiltert = NurZahlzeichen(t);
-            modell_.setText(f, gefiltert, Aenderungsquelle::Benutzer);
-            (void)TextZuZahl(gefiltert);  // proves only that the text is a number
-            break;
-        }
+        case Au::Zahl: zahlFiltern(); break;
         case Au::Ziffern: {
             const QString d = NurZiffern(t);
             modell_.setText(f, d, Aenderungsquelle::Benutzer);
@@ -1157,11 +1158,7 @@ void TPersForm::verlassen(QWidget* w) {
             break;
         }
         }
-        if (f == PF::JahressechstelEdit && Parameter().JahressechstelManuell) {
-            const QString gefiltert = NurZahlzeichen(modell_.text(f));
-            modell_.setText(f, gefiltert, Aenderungsquelle::Benutzer);
-            (void)TextZuZahl(gefiltert);
-        }
+        if (f == PF::JahressechstelEdit && Parameter().JahressechstelManuell) zahlFiltern();
     });
     // a text that is not a number keeps the focus: the user corrects it
     if (!ok) w->setFocus(Qt::OtherFocusReason);
