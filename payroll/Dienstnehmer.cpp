@@ -62,10 +62,7 @@ bool SVNummerPruefen(const QString& text) {
 }
 
 bool PersonaldatensatzSchreibenGeprueft(const QString& dienstgeber, const Personaldatensatz& satz) {
-    if (!DateiZugreifbar(DateinameAufloesen(dienstgeber + QStringLiteral(".PER")))) {
-        dialoge().Nachricht(QStringLiteral("Datei wird von einer anderen Anwendung verwendet"));
-        return false;
-    }
+    if (!DateiZugreifbarSonstMelden(DateinameAufloesen(dienstgeber + QStringLiteral(".PER")))) return false;
     PersonaldatensatzSchreiben(dienstgeber, PER, satz, true);
     // key 0 is refused with its message unless such a record exists to be replaced
     if (satz.PersNr() == 0) return DienstnehmerVorhanden(dienstgeber, PER, 0);

@@ -35,16 +35,6 @@ void satzPruefen(const Datensatz& satz) {
         throw std::invalid_argument("Abrechnungsdatensatz: falsche Groesse");
 }
 
-bool zugreifbar(const QString& name) {
-    if (DateiZugreifbar(name)) return true;
-    dialoge().Nachricht(QStringLiteral("Datei wird von einer anderen Anwendung verwendet"));
-    return false;
-}
-
-void zugreifbarOderFehler(const QString& name) {
-    if (!DateiZugreifbar(name)) throw EAFehler(EAFehler::DateiNichtOffen);
-}
-
 // index of the last record with the key, -1 when there is none
 template <typename P>
 std::int64_t letzterTreffer(const Satzdurchgang& d, P&& passt) {
@@ -90,7 +80,7 @@ int loeschen(const QString& basis, const QString& name, bool wirklich, P&& triff
 bool AbrechnungVorhanden(const QString& basis, const QString& endung, std::int32_t persNr, std::int32_t monat,
                          std::int32_t jahr, std::int32_t abrechng) {
     const QString name = dateiname(basis, endung);
-    zugreifbarOderFehler(name);
+    DateiZugreifbarSonstFehler(name);
     const Schluessel k{persNr, monat, jahr, abrechng};
     const Satzdurchgang d(name, AbrechnungsdatensatzGroesse);
     return letzterTreffer(d, [&](const char* p) { return k.passt(p); }) >= 0;
@@ -99,14 +89,14 @@ bool AbrechnungVorhanden(const QString& basis, const QString& endung, std::int32
 void AbrechnungsdatensatzErsetzen(const QString& basis, const QString& endung, const Datensatz& satz) {
     satzPruefen(satz);
     const QString name = dateiname(basis, endung);
-    if (!zugreifbar(name)) return;
+    if (!DateiZugreifbarSonstMelden(name)) return;
     ersetzen(basis, name, satz);
 }
 
 void AbrechnungsdatensatzAnhaengen(const QString& basis, const QString& endung, const Datensatz& satz) {
     satzPruefen(satz);
     const QString name = dateiname(basis, endung);
-    if (!zugreifbar(name)) return;
+    if (!DateiZugreifbarSonstMelden(name)) return;
     Satzdatei(name, AbrechnungsdatensatzGroesse).anhaengen(satz);
 }
 
@@ -114,7 +104,7 @@ void AbrechnungsdatensatzSchreiben(const QString& basis, const QString& endung, 
                                    bool pruefen) {
     satzPruefen(satz);
     const QString name = dateiname(basis, endung);
-    if (!zugreifbar(name)) return;
+    if (!DateiZugreifbarSonstMelden(name)) return;
     // the scan that looks for the key also serves the replace: one read of the file
     if (pruefen && ersetzen(basis, name, satz)) return;
     Satzdatei(name, AbrechnungsdatensatzGroesse).anhaengen(satz);
@@ -124,7 +114,7 @@ int AbrechnungLoeschen(const QString& basis, const QString& endung, std::int32_t
                        std::int32_t jahr, std::int32_t abrechng, bool loeschenFlag, bool melden) {
     const QString name = dateiname(basis, endung);
     // an inaccessible file is reported as such, not as a missing record
-    if (!zugreifbar(name)) return 0;
+    if (!DateiZugreifbarSonstMelden(name)) return 0;
     const Schluessel k{persNr, monat, jahr, abrechng};
     const int anzahl = loeschen(basis, name, loeschenFlag, [&](const char* p) { return k.passt(p); });
     if (anzahl == 0) {
@@ -139,7 +129,7 @@ int AbrechnungenLoeschen(const QString& basis, const QString& endung, std::int32
                          bool melden) {
     const QString name = dateiname(basis, endung);
     // reported, so that an employee's deletion does not silently leave the payroll records
-    if (!zugreifbar(name)) return 0;
+    if (!DateiZugreifbarSonstMelden(name)) return 0;
     const int anzahl =
         loeschen(basis, name, loeschenFlag, [&](const char* p) { return feld(p, AbrechnungPersNrOffset) == persNr; });
     if (anzahl > 0 && loeschenFlag && melden)
@@ -151,7 +141,7 @@ bool AbrechnungsdatensatzLesen(const QString& basis, const QString& endung, std:
                                std::int32_t monat, std::int32_t jahr, std::int32_t abrechng,
                                bool jedeTeilabrechnung, Datensatz& satz) {
     const QString name = dateiname(basis, endung);
-    zugreifbarOderFehler(name);
+    DateiZugreifbarSonstFehler(name);
     const Schluessel k{persNr, monat, jahr, abrechng, jedeTeilabrechnung};
     QByteArray letzter;  // the last match in file order wins
     const Satzdurchgang d(name, AbrechnungsdatensatzGroesse);

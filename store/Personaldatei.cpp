@@ -22,20 +22,6 @@ void satzPruefen(const Datensatz& satz) {
     if (satz.groesse() != PersonaldatensatzGroesse) throw std::invalid_argument("Personaldatensatz: falsche Groesse");
 }
 
-void inBenutzung() { dialoge().Nachricht(QStringLiteral("Datei wird von einer anderen Anwendung verwendet")); }
-
-// in-use test for the operations that report to the user
-bool zugreifbar(const QString& name) {
-    if (DateiZugreifbar(name)) return true;
-    inBenutzung();
-    return false;
-}
-
-// in-use test for the plain readers: an inaccessible file ends the command with an error
-void zugreifbarOderFehler(const QString& name) {
-    if (!DateiZugreifbar(name)) throw EAFehler(EAFehler::DateiNichtOffen);
-}
-
 void schluesselNullMelden() {
     dialoge().Nachricht(QStringLiteral(
         "Schlüssel mit Wert: 0 kann nicht angelegt werden! Drücken Sie bitte den Button [ Neu ] bevor Sie Daten "
@@ -49,7 +35,7 @@ enum class Art { Ersetzen, Einfuegen, ErsetzenSonstEinfuegen };
 void schreiben(const QString& basis, const QString& endung, const Datensatz& satz, Art art, bool bestaetigen) {
     satzPruefen(satz);
     const QString name = dateiname(basis, endung);
-    if (!zugreifbar(name)) return;
+    if (!DateiZugreifbarSonstMelden(name)) return;
     const std::int32_t k = satz.int32(PersonalNrOffset);
     if (art == Art::Einfuegen && k == 0) {
         schluesselNullMelden();
@@ -98,7 +84,7 @@ void mitSchluessel(const QString& name, std::int32_t persNr, F&& f) {
 
 bool PersonalNrVorhanden(const QString& basis, const QString& endung, std::int32_t persNr) {
     const QString name = dateiname(basis, endung);
-    zugreifbarOderFehler(name);
+    DateiZugreifbarSonstFehler(name);
     bool vorhanden = false;
     mitSchluessel(name, persNr, [&](const char*) { vorhanden = true; });
     return vorhanden;
@@ -121,7 +107,7 @@ int DienstnehmerLoeschen(const QString& basis, const QString& endung, std::int32
                          bool melden) {
     const QString name = dateiname(basis, endung);
     // an inaccessible file is reported as such, not as a missing employee
-    if (!zugreifbar(name)) return 0;
+    if (!DateiZugreifbarSonstMelden(name)) return 0;
     int anzahl = 0;
     {
         Satzdurchgang d(name, PersonaldatensatzGroesse);
@@ -146,7 +132,7 @@ int DienstnehmerLoeschen(const QString& basis, const QString& endung, std::int32
 
 void NaechstePersonalNr(const QString& basis, const QString& endung, std::int32_t& nummer) {
     const QString name = dateiname(basis, endung);
-    if (!zugreifbar(name)) return;
+    if (!DateiZugreifbarSonstMelden(name)) return;
     std::int32_t hoechste = 0;
     Satzdurchgang d(name, PersonaldatensatzGroesse);
     d.durchlaufen([&](const char* p, std::int64_t) { hoechste = std::max(hoechste, schluessel(p)); });
@@ -156,7 +142,7 @@ void NaechstePersonalNr(const QString& basis, const QString& endung, std::int32_
 
 bool DienstnehmerVorhanden(const QString& basis, const QString& endung, std::int32_t persNr) {
     const QString name = dateiname(basis, endung);
-    if (!zugreifbar(name)) return false;
+    if (!DateiZugreifbarSonstMelden(name)) return false;
     bool vorhanden = false;
     mitSchluessel(name, persNr, [&](const char*) { vorhanden = true; });
     return vorhanden;
@@ -164,7 +150,7 @@ bool DienstnehmerVorhanden(const QString& basis, const QString& endung, std::int
 
 bool PersonaldatensatzLesen(const QString& basis, const QString& endung, std::int32_t persNr, Datensatz& satz) {
     const QString name = dateiname(basis, endung);
-    zugreifbarOderFehler(name);
+    DateiZugreifbarSonstFehler(name);
     QByteArray letzter;  // the last record with the key wins
     mitSchluessel(name, persNr, [&](const char* p) { letzter = QByteArray(p, PersonaldatensatzGroesse); });
     if (letzter.isEmpty()) return false;
@@ -174,7 +160,7 @@ bool PersonaldatensatzLesen(const QString& basis, const QString& endung, std::in
 
 bool IstArbeiter(std::int32_t persNr) {
     const QString name = dateiname(Dienstgeberkennung, QStringLiteral("PER"));
-    zugreifbarOderFehler(name);
+    DateiZugreifbarSonstFehler(name);
     bool arbeiter = false;
     mitSchluessel(name, persNr, [&](const char* p) {
         if (p[ArbeiterKennzeichenOffset] != 0) arbeiter = true;

@@ -1,5 +1,6 @@
 #include "store/Satzdatei.h"
 
+#include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 
 #include <QDir>
@@ -224,6 +225,16 @@ bool DateiZugreifbar(const QString& name) {
     const bool datei = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
     return datei;
+}
+
+bool DateiZugreifbarSonstMelden(const QString& name) {
+    if (DateiZugreifbar(name)) return true;
+    dialoge().Nachricht(QStringLiteral("Datei wird von einer anderen Anwendung verwendet"));
+    return false;
+}
+
+void DateiZugreifbarSonstFehler(const QString& name) {
+    if (!DateiZugreifbar(name)) throw EAFehler(EAFehler::DateiNichtOffen);
 }
 
 void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName) {

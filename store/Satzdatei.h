@@ -19,6 +19,11 @@ bool DateiExistiert(const QString& name);
 bool DateiLoeschen(const QString& name);
 // the in-use test: name not empty and the file can be opened now for reading and writing
 bool DateiZugreifbar(const QString& name);
+// the in-use test of the commands that report to the user: false, after the message
+// "Datei wird von einer anderen Anwendung verwendet", when the file cannot be opened now
+bool DateiZugreifbarSonstMelden(const QString& name);
+// the in-use test of the plain readers: EAFehler DateiNichtOffen when the file cannot be opened now
+void DateiZugreifbarSonstFehler(const QString& name);
 
 // Replaces (or creates) a whole file atomically; the temporary file has the name tempName
 // (or name + "~" when empty) and never remains. Throws EAFehler on failure; the old file
