@@ -89,6 +89,16 @@ bool hatSchema(const QString& ziel) {
     return true;
 }
 
+// a Windows program name without folder and ".exe", as spelt
+QString programmname(const QString& windowsName) {
+    QString n = windowsName.trimmed();
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    n = n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
+    if (n.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        n.chop(4);
+    return n;
+}
+
 }  // namespace
 
 Shell& shell() {
@@ -99,14 +109,7 @@ void shellSetzen(Shell* s) {
     aktuelleShell = s;
 }
 
-QString ProgrammSchluessel(const QString& windowsName) {
-    QString n = windowsName.trimmed();
-    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    n = n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
-    if (n.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
-        n.chop(4);
-    return n.toLower();
-}
+QString ProgrammSchluessel(const QString& windowsName) { return programmname(windowsName).toLower(); }
 
 void ProgrammZuordnen(const QString& windowsName, const QString& programm) {
     tabelleLaden();
@@ -136,12 +139,7 @@ QString ProgrammAufloesen(const QString& windowsName) {
             return gefunden;
     }
     // companion programs and sibling editions: the name itself, as spelt, then in lower case
-    QString name = windowsName.trimmed();
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    if (name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
-        name.chop(4);
-    QString gefunden = suchen(name);
+    QString gefunden = suchen(programmname(windowsName));
     if (gefunden.isEmpty())
         gefunden = suchen(k);
     return gefunden;
