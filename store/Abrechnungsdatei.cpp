@@ -35,23 +35,13 @@ void satzPruefen(const Datensatz& satz) {
         throw std::invalid_argument("Abrechnungsdatensatz: falsche Groesse");
 }
 
-// index of the last record with the key, -1 when there is none
-template <typename P>
-std::int64_t letzterTreffer(const Satzdurchgang& d, P&& passt) {
-    std::int64_t letzter = -1;
-    d.durchlaufen([&](const char* p, std::int64_t i) {
-        if (passt(p)) letzter = i;
-    });
-    return letzter;
-}
-
 // One pass: the last record with the record's key is replaced in place (true), or, when there
 // is none, the file is left alone (false). The file stays open for the rewrite, so the copy
 // is exactly what the scan saw.
 bool ersetzen(const QString& basis, const QString& name, const Datensatz& satz) {
     const Satzdurchgang d(name, AbrechnungsdatensatzGroesse);
     const Schluessel k = Schluessel::aus(satz);
-    const std::int64_t i = letzterTreffer(d, [&](const char* p) { return k.passt(p); });
+    const std::int64_t i = d.letzterTreffer([&](const char* p) { return k.passt(p); });
     if (i < 0) return false;
     d.umschreiben({Stueck::alt(0, i), Stueck::neuer(satz.bytes()), Stueck::alt(i + 1, d.anzahl())}, tempName(basis));
     return true;
@@ -83,7 +73,7 @@ bool AbrechnungVorhanden(const QString& basis, const QString& endung, std::int32
     DateiZugreifbarSonstFehler(name);
     const Schluessel k{persNr, monat, jahr, abrechng};
     const Satzdurchgang d(name, AbrechnungsdatensatzGroesse);
-    return letzterTreffer(d, [&](const char* p) { return k.passt(p); }) >= 0;
+    return d.letzterTreffer([&](const char* p) { return k.passt(p); }) >= 0;
 }
 
 void AbrechnungsdatensatzErsetzen(const QString& basis, const QString& endung, const Datensatz& satz) {

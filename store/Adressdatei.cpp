@@ -39,12 +39,8 @@ void AdresseVorhanden(const QString& basis, std::int16_t nr, bool& gefunden) {
     const QString name = AdressdateiName(basis);
     if (!istDatei(name)) return;
     const std::uint16_t k = static_cast<std::uint16_t>(nr);
-    bool treffer = false;
     const Satzdurchgang d(name, DienstgeberdatensatzGroesse);
-    d.durchlaufen([&](const char* p, std::int64_t) {
-        if (nummer(p) == k) treffer = true;
-    });
-    gefunden = treffer;
+    gefunden = d.letzterTreffer([&](const char* p) { return nummer(p) == k; }) >= 0;
 }
 
 void AdresseErsetzen(const QString& basis, const Datensatz& satz) {
@@ -53,10 +49,7 @@ void AdresseErsetzen(const QString& basis, const Datensatz& satz) {
     if (!verfuegbar(name)) return;
     const std::uint16_t k = static_cast<std::uint16_t>(satz.int16(DienstgeberNummerOffset));
     const Satzdurchgang d(name, DienstgeberdatensatzGroesse);
-    std::int64_t letzter = -1;
-    d.durchlaufen([&](const char* p, std::int64_t i) {
-        if (nummer(p) == k) letzter = i;
-    });
+    const std::int64_t letzter = d.letzterTreffer([&](const char* p) { return nummer(p) == k; });
     if (letzter < 0) return;  // nothing to replace
     d.umschreiben({Stueck::alt(0, letzter), Stueck::neuer(satz.bytes()), Stueck::alt(letzter + 1, d.anzahl())},
                   name13(basis, ".TMD"));

@@ -316,6 +316,14 @@ Satzdurchgang::~Satzdurchgang() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+std::int64_t Satzdurchgang::letzterTreffer(const std::function<bool(const char*)>& passt) const {
+    std::int64_t letzter = -1;
+    durchlaufen([&](const char* p, std::int64_t i) {
+        if (passt(p)) letzter = i;
+    });
+    return letzter;
+}
+
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
     // blocks of about 1 MiB, no larger than the file
     const std::int64_t block = std::max<std::int64_t>(1, std::min<std::int64_t>((1 << 20) / groesse_, anzahl_));

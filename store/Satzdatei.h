@@ -71,6 +71,8 @@ public:
 
     // f(record bytes, index) for every record in file order, read in large blocks
     void durchlaufen(const std::function<void(const char* satz, std::int64_t index)>& f) const;
+    // index of the last record for which passt holds, -1 when there is none
+    std::int64_t letzterTreffer(const std::function<bool(const char* satz)>& passt) const;
 
     // a piece of the new file: records [von, bis) of this file, or the bytes of new records
     struct Stueck {
