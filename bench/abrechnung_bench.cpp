@@ -2,6 +2,7 @@
 // and a year of twelve months for one employee, and the annual sixth in December against a
 // payroll file of 1,000 employees x 12 months x 3 years, beside one plain read of that file.
 // The file is generated in the working folder the benchmark program runs in.
+#include "bench/BenchHilfen.h"
 #include "payroll/Abrechnung.h"
 #include "store/Abrechnungsdatei.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -26,7 +27,6 @@ constexpr int LetztesJahr = 2016;
 constexpr std::int32_t PersonNahEnde = 990;
 const char* const Datei = "LOHN.ABR";
 
-void setzeInt(QByteArray& b, qsizetype off, std::int32_t v) { qToLittleEndian(v, b.data() + off); }
 void setzeZahl(QByteArray& b, qsizetype off, long double v) {
     Gleitzahl6Schreiben(reinterpret_cast<std::uint8_t*>(b.data() + off), v);
 }
@@ -42,10 +42,10 @@ void dateiErzeugen() {
         for (int m = 1; m <= 12; ++m) {
             for (int p = 0; p < Personen; ++p) {
                 const qsizetype o = qsizetype(p) * AbrechnungsdatensatzGroesse;
-                setzeInt(monat, o + Abrechnungsdatensatz::OffPersNr, p + 1);
-                setzeInt(monat, o + Abrechnungsdatensatz::OffMonat, m);
-                setzeInt(monat, o + Abrechnungsdatensatz::OffJahr, LetztesJahr - Jahre + 1 + j);
-                setzeInt(monat, o + Abrechnungsdatensatz::OffTeilabrechnung, 0);
+                Int32Setzen(monat, o + Abrechnungsdatensatz::OffPersNr, p + 1);
+                Int32Setzen(monat, o + Abrechnungsdatensatz::OffMonat, m);
+                Int32Setzen(monat, o + Abrechnungsdatensatz::OffJahr, LetztesJahr - Jahre + 1 + j);
+                Int32Setzen(monat, o + Abrechnungsdatensatz::OffTeilabrechnung, 0);
                 setzeZahl(monat, o + Abrechnungsdatensatz::OffBrutto, 2000 + p + m * 10.25L);
                 setzeZahl(monat, o + Abrechnungsdatensatz::OffSachbezuegeAbre, 50);
                 setzeZahl(monat, o + Abrechnungsdatensatz::OffSonderzahlung, m == 6 ? 2000 : 0);

@@ -1,5 +1,6 @@
 // The month's payslips of a generated employer (1,000 employees, 3 years of monthly payroll
 // records) beside one plain read of the employee and payroll files.
+#include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "reports/Lohnabrechnung.h"
@@ -26,24 +27,25 @@ constexpr int Personen = 1000;
 constexpr int ErstesJahr = 2014;
 constexpr int Jahre = 3;
 
-class StilleDialoge : public Dialoge {
-public:
-    void Nachricht(const QString&) override {}
-    void Fehler(const QString&) override {}
-    bool Frage(const QString&) override { return false; }
-    bool Eingabe(const QString&, const QString&, QString&, bool) override { return false; }
+struct Firma;
+
+// inside the firm's folder with its dialogs while it lives; the other benchmarks of the
+// program keep their own folder and dialogs
+struct ImOrdner {
+    explicit ImOrdner(Firma& f);
+    ~ImOrdner();
+    QString vorher;
+    Dialoge* dialogeVorher;
 };
 
 struct Firma {
     std::unique_ptr<QTemporaryDir> dir;
-    QString vorher;
-    StilleDialoge dlg;
+    StilleDialoge dlg{false};
 
     Firma() {
-        vorher = QDir::currentPath();
         dir = std::make_unique<QTemporaryDir>();
-        if (!dir->isValid() || !QDir::setCurrent(dir->path())) std::abort();
-        dialogeSetzen(&dlg);
+        if (!dir->isValid()) std::abort();
+        const ImOrdner im(*this);
         Dienstgeberkennung = QStringLiteral("BENCH");
         BerichtDatei = QStringLiteral("kalm.doc");
         Dienstgeberangaben.Anrede = QStringLiteral("Firma");
@@ -92,11 +94,17 @@ struct Firma {
                 }
         DateiAtomarSchreiben(QStringLiteral("BENCH.ABR"), abr);
     }
-    ~Firma() {
-        dialogeSetzen(nullptr);
-        QDir::setCurrent(vorher);
-    }
 };
+
+ImOrdner::ImOrdner(Firma& f) : vorher(QDir::currentPath()), dialogeVorher(&dialoge()) {
+    if (!QDir::setCurrent(f.dir->path())) std::abort();
+    dialogeSetzen(&f.dlg);
+}
+
+ImOrdner::~ImOrdner() {
+    dialogeSetzen(dialogeVorher);
+    QDir::setCurrent(vorher);
+}
 
 Firma& firma() {
     static Firma f;
@@ -105,7 +113,7 @@ Firma& firma() {
 
 // one read of both files in large blocks, touching each record's key
 void BM_Lohnabrechnung_DateienEinmalLesen(benchmark::State& state) {
-    firma();
+    const ImOrdner im(firma());
     for (auto _ : state) {
         std::int64_t summe = 0;
         for (const auto& [name, groesse] : {std::pair{QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse},
@@ -120,7 +128,7 @@ BENCHMARK(BM_Lohnabrechnung_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 
 // the same as whole-file reads into memory
 void BM_Lohnabrechnung_DateienGanzLesen(benchmark::State& state) {
-    firma();
+    const ImOrdner im(firma());
     for (auto _ : state) {
         benchmark::DoNotOptimize(DateiLesen(QStringLiteral("BENCH.PER")));
         benchmark::DoNotOptimize(DateiLesen(QStringLiteral("BENCH.ABR")));
@@ -129,7 +137,7 @@ void BM_Lohnabrechnung_DateienGanzLesen(benchmark::State& state) {
 BENCHMARK(BM_Lohnabrechnung_DateienGanzLesen)->Unit(benchmark::kMillisecond);
 
 void BM_Lohnabrechnung_Monat(benchmark::State& state) {
-    firma();
+    const ImOrdner im(firma());
     Berichtsoptionen o;
     for (auto _ : state)
         BerichtLohnabrechnung(QStringLiteral("BENCH"), QStringLiteral("ABR"), 6, 6, ErstesJahr + Jahre - 1, 0, o);
@@ -138,7 +146,7 @@ void BM_Lohnabrechnung_Monat(benchmark::State& state) {
 BENCHMARK(BM_Lohnabrechnung_Monat)->Unit(benchmark::kMillisecond);
 
 void BM_Lohnabrechnung_MonatSemikolon(benchmark::State& state) {
-    firma();
+    const ImOrdner im(firma());
     Berichtsoptionen o;
     o.ExportFuerExcel = true;
     for (auto _ : state)

@@ -1,6 +1,7 @@
 // Record-file operations on a large generated employer, beside the time to read each file
 // once: an employee file of 10,000 records and a payroll file of 120,000 records.
 // After the run a summary gives each operation as a multiple of one plain read of its file.
+#include "bench/BenchHilfen.h"
 #include "platform/Dialoge.h"
 #include "store/Abrechnungsdatei.h"
 #include "store/Personaldatei.h"
@@ -29,16 +30,6 @@ constexpr int AbrJahre = 10;
 constexpr int AbrErstesJahr = 2007;
 constexpr std::int32_t PersNahEnde = 2 * (Dienstnehmer - 10);
 
-// a dialog double that answers nothing and shows nothing
-class StummeDialoge : public Dialoge {
-public:
-    void Nachricht(const QString&) override {}
-    void Fehler(const QString&) override {}
-    bool Frage(const QString&) override { return true; }
-    bool Eingabe(const QString&, const QString&, QString&, bool) override { return false; }
-};
-
-void setze(QByteArray& b, qsizetype off, std::int32_t v) { qToLittleEndian(v, b.data() + off); }
 
 Datensatz personal(std::int32_t nr) {
     Datensatz s(PersonaldatensatzGroesse);
@@ -58,7 +49,7 @@ void erzeugen() {
     QFile per("DEMO.PER");
     if (!per.open(QIODevice::WriteOnly)) std::abort();
     QByteArray b(qsizetype(Dienstnehmer) * PersonaldatensatzGroesse, '\x20');
-    for (int i = 0; i < Dienstnehmer; ++i) setze(b, qsizetype(i) * PersonaldatensatzGroesse + PersonalNrOffset, 2 * (i + 1));
+    for (int i = 0; i < Dienstnehmer; ++i) Int32Setzen(b, qsizetype(i) * PersonaldatensatzGroesse + PersonalNrOffset, 2 * (i + 1));
     per.write(b);
     per.close();
 
@@ -70,10 +61,10 @@ void erzeugen() {
         for (int m = 1; m <= 12; ++m) {
             for (int p = 0; p < AbrPersonen; ++p) {
                 const qsizetype o = qsizetype(p) * AbrechnungsdatensatzGroesse;
-                setze(monat, o + AbrechnungPersNrOffset, p + 1);
-                setze(monat, o + AbrechnungMonatOffset, m);
-                setze(monat, o + AbrechnungJahrOffset, AbrErstesJahr + j);
-                setze(monat, o + AbrechnungTeilabrechnungOffset, 0);
+                Int32Setzen(monat, o + AbrechnungPersNrOffset, p + 1);
+                Int32Setzen(monat, o + AbrechnungMonatOffset, m);
+                Int32Setzen(monat, o + AbrechnungJahrOffset, AbrErstesJahr + j);
+                Int32Setzen(monat, o + AbrechnungTeilabrechnungOffset, 0);
             }
             abr.write(monat);
         }
@@ -229,7 +220,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     QTemporaryDir ordner;
     if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) return 1;
-    StummeDialoge stumm;
+    StilleDialoge stumm{true};
     dialogeSetzen(&stumm);
     erzeugen();
 
