@@ -61,14 +61,6 @@ bool SVNummerPruefen(const QString& text) {
     return summe % 11 == pruef.unicode() - u'0';
 }
 
-bool PersonaldatensatzSchreibenGeprueft(const QString& dienstgeber, const Personaldatensatz& satz) {
-    if (!DateiZugreifbarSonstMelden(DateinameAufloesen(dienstgeber + QStringLiteral(".PER")))) return false;
-    PersonaldatensatzSchreiben(dienstgeber, PER, satz, true);
-    // key 0 is refused with its message unless such a record exists to be replaced
-    if (satz.PersNr() == 0) return DienstnehmerVorhanden(dienstgeber, PER, 0);
-    return true;
-}
-
 Dienstnehmerverwaltung::Dienstnehmerverwaltung(PersFormModell& m, Personalpuffer& p) : m_(m), p_(p) {
     beobachter_ = m_.anmelden([this](PF f, Aenderungsquelle) {
         if (f == PF::PersNrEdit) persNrAenderung();
@@ -183,7 +175,8 @@ void Dienstnehmerverwaltung::DienstnehmerAuswaehlen(std::int32_t persNr) {
 bool Dienstnehmerverwaltung::PersonaldatenSpeichern() {
     PersonaldatenUebernehmen(m_, p_);
     // a write that failed has had its message; the list stays as it is
-    if (!PersonaldatensatzSchreibenGeprueft(Dienstgeberkennung, p_.satz)) return false;
+    // the write tells whether it happened (file in use, key 0 refused): then the save stops
+    if (!PersonaldatensatzSchreiben(Dienstgeberkennung, PER, p_.satz, true)) return false;
     // what was saved is now what the file holds for this number
     p_.geladenNr = p_.satz.PersNr();
     p_.geladenReserviert = p_.satz.bytes().mid(Personaldatensatz::OffReserviert55, Personaldatensatz::ReserviertLaenge);

@@ -21,11 +21,6 @@ QStringList PersonalListe(const QString& dienstgeber);
 // check-digit test of a social-insurance number (empty and "0000" + birth date pass)
 bool SVNummerPruefen(const QString& text);
 
-// Writes the employee record with the check flag (replace, else insert with the
-// confirmation) and tells whether it was written: false after "Datei wird von einer anderen
-// Anwendung verwendet" or when a record with key 0 was refused.
-bool PersonaldatensatzSchreibenGeprueft(const QString& dienstgeber, const Personaldatensatz& satz);
-
 class Dienstnehmerverwaltung {
 public:
     explicit Dienstnehmerverwaltung(PersFormModell& m, Personalpuffer& p = PersonalPuffer());

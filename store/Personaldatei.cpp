@@ -32,14 +32,14 @@ enum class Art { Ersetzen, Einfuegen, ErsetzenSonstEinfuegen };
 
 // replace and insert in one pass: the scan finds the last record with the key and the last
 // with a smaller key; the new file is written once from ranges of the old one
-void schreiben(const QString& basis, const QString& endung, const Datensatz& satz, Art art, bool bestaetigen) {
+bool schreiben(const QString& basis, const QString& endung, const Datensatz& satz, Art art, bool bestaetigen) {
     satzPruefen(satz);
     const QString name = dateiname(basis, endung);
-    if (!DateiZugreifbarSonstMelden(name)) return;
+    if (!DateiZugreifbarSonstMelden(name)) return false;
     const std::int32_t k = satz.int32(PersonalNrOffset);
     if (art == Art::Einfuegen && k == 0) {
         schluesselNullMelden();
-        return;
+        return false;
     }
     enum { Nichts, Ersetzt, Eingefuegt, SchluesselNull } ergebnis = Nichts;
     {
@@ -69,6 +69,7 @@ void schreiben(const QString& basis, const QString& endung, const Datensatz& sat
     }
     if (ergebnis == SchluesselNull) schluesselNullMelden();
     if (ergebnis == Eingefuegt && bestaetigen) dialoge().Nachricht(QStringLiteral("Datensatz wurde hinzugefügt!"));
+    return ergebnis == Ersetzt || ergebnis == Eingefuegt;
 }
 
 // every record with the key, in file order, through f; the caller has run the in-use test
@@ -90,17 +91,17 @@ bool PersonalNrVorhanden(const QString& basis, const QString& endung, std::int32
     return vorhanden;
 }
 
-void PersonaldatensatzErsetzen(const QString& basis, const QString& endung, const Datensatz& satz) {
-    schreiben(basis, endung, satz, Art::Ersetzen, false);
+bool PersonaldatensatzErsetzen(const QString& basis, const QString& endung, const Datensatz& satz) {
+    return schreiben(basis, endung, satz, Art::Ersetzen, false);
 }
 
-void PersonaldatensatzEinfuegen(const QString& basis, const QString& endung, const Datensatz& satz,
+bool PersonaldatensatzEinfuegen(const QString& basis, const QString& endung, const Datensatz& satz,
                                 bool bestaetigen) {
-    schreiben(basis, endung, satz, Art::Einfuegen, bestaetigen);
+    return schreiben(basis, endung, satz, Art::Einfuegen, bestaetigen);
 }
 
-void PersonaldatensatzSchreiben(const QString& basis, const QString& endung, const Datensatz& satz, bool pruefen) {
-    schreiben(basis, endung, satz, pruefen ? Art::ErsetzenSonstEinfuegen : Art::Einfuegen, true);
+bool PersonaldatensatzSchreiben(const QString& basis, const QString& endung, const Datensatz& satz, bool pruefen) {
+    return schreiben(basis, endung, satz, pruefen ? Art::ErsetzenSonstEinfuegen : Art::Einfuegen, true);
 }
 
 int DienstnehmerLoeschen(const QString& basis, const QString& endung, std::int32_t persNr, bool loeschen,

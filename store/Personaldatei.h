@@ -21,20 +21,23 @@ constexpr int ArbeiterKennzeichenOffset = 1533;  // boolean byte: set for wage e
 // Whether a record with the key exists. Not accessible: EAFehler 103.
 bool PersonalNrVorhanden(const QString& basis, const QString& endung, std::int32_t persNr);
 
+// The writing operations tell whether the record was written: false when the file is in use
+// (after its message), for a refused key 0 (after its message) and for a silent refusal.
+
 // Overwrites the LAST record with the record's key; length, order and every other record
 // (an earlier one with the same key included) stay. No record with the key: nothing changes.
-void PersonaldatensatzErsetzen(const QString& basis, const QString& endung, const Datensatz& satz);
+bool PersonaldatensatzErsetzen(const QString& basis, const QString& endung, const Datensatz& satz);
 
 // Inserts the record just behind the last record (in file order) whose key is smaller
 // (signed), at the start when there is none. Key 0: "Schlüssel mit Wert: 0 kann nicht
 // angelegt werden! ..." and nothing happens; an existing key refuses the insert silently.
 // With bestaetigen, an inserted record is confirmed with "Datensatz wurde hinzugefügt!".
-void PersonaldatensatzEinfuegen(const QString& basis, const QString& endung, const Datensatz& satz,
+bool PersonaldatensatzEinfuegen(const QString& basis, const QString& endung, const Datensatz& satz,
                                 bool bestaetigen);
 
 // With pruefen: replaces the record when its key exists, else inserts it with the
 // confirmation. Without: inserts it with the confirmation (an existing key refuses silently).
-void PersonaldatensatzSchreiben(const QString& basis, const QString& endung, const Datensatz& satz,
+bool PersonaldatensatzSchreiben(const QString& basis, const QString& endung, const Datensatz& satz,
                                 bool pruefen);
 
 // Returns the number of records with the key (the documented count). None: "Kein

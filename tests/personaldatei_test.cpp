@@ -68,10 +68,9 @@ TEST_F(PersonaldateiTest, EinfuegenVerweigert) {
     const QByteArray vorher = lesen("DEMO.PER");
     for (const auto& f : faelle) {
         if (!f.meldung.isEmpty()) dlg.nachricht(f.meldung);
-        if (f.geprueft)
-            PersonaldatensatzSchreiben("DEMO", "PER", per(f.nr, 'n'), true);
-        else
-            PersonaldatensatzEinfuegen("DEMO", "PER", per(f.nr, 'n'), true);
+        const bool geschrieben = f.geprueft ? PersonaldatensatzSchreiben("DEMO", "PER", per(f.nr, 'n'), true)
+                                            : PersonaldatensatzEinfuegen("DEMO", "PER", per(f.nr, 'n'), true);
+        EXPECT_FALSE(geschrieben) << f.was;
         EXPECT_EQ(dlg.offen(), 0u) << f.was;
         EXPECT_EQ(lesen("DEMO.PER"), vorher) << f.was;
     }
@@ -100,8 +99,9 @@ TEST_F(PersonaldateiTest, SchreibenMitUndOhnePruefung) {
     for (const auto& f : faelle) {
         anlegen({per(3), per(6)});
         if (f.bestaetigt) dlg.nachricht(Hinzugefuegt);
-        PersonaldatensatzSchreiben("DEMO", "PER", per(f.nr, 'z'), f.pruefen);
+        const bool geschrieben = PersonaldatensatzSchreiben("DEMO", "PER", per(f.nr, 'z'), f.pruefen);
         EXPECT_EQ(inhalt(), f.danach) << f.pruefen << " " << f.nr;
+        EXPECT_EQ(geschrieben, f.pruefen || f.bestaetigt) << f.pruefen << " " << f.nr;
     }
 }
 
@@ -164,10 +164,10 @@ TEST_F(PersonaldateiTest, DateiInAndererSchreibweise) {
 
 // the operations that run the in-use test and report it, and the plain readers
 const std::pair<const char*, std::function<void()>> Schreibende[] = {
-    {"Ersetzen", [] { PersonaldatensatzErsetzen("DEMO", "PER", per(1, 'z')); }},
-    {"Einfuegen", [] { PersonaldatensatzEinfuegen("DEMO", "PER", per(0), true); }},
-    {"Schreiben geprueft", [] { PersonaldatensatzSchreiben("DEMO", "PER", per(2), true); }},
-    {"Schreiben", [] { PersonaldatensatzSchreiben("DEMO", "PER", per(2), false); }},
+    {"Ersetzen", [] { EXPECT_FALSE(PersonaldatensatzErsetzen("DEMO", "PER", per(1, 'z'))); }},
+    {"Einfuegen", [] { EXPECT_FALSE(PersonaldatensatzEinfuegen("DEMO", "PER", per(0), true)); }},
+    {"Schreiben geprueft", [] { EXPECT_FALSE(PersonaldatensatzSchreiben("DEMO", "PER", per(2), true)); }},
+    {"Schreiben", [] { EXPECT_FALSE(PersonaldatensatzSchreiben("DEMO", "PER", per(2), false)); }},
     {"Loeschen", [] { EXPECT_EQ(DienstnehmerLoeschen("DEMO", "PER", 1, true, true), 0); }},
     {"NaechstePersonalNr", [] { std::int32_t n = 77; NaechstePersonalNr("DEMO", "PER", n); EXPECT_EQ(n, 77); }},
     {"Vorhanden", [] { EXPECT_FALSE(DienstnehmerVorhanden("DEMO", "PER", 1)); }},
