@@ -49,7 +49,10 @@ Satzlayout::Satzlayout(const char* satzname, int groesse, std::span<const Satzfe
         if (felder_[i].benannt()) index_.insert(QString::fromLatin1(felder_[i].name), i);
     for (const Feldalias& a : aliase_) {
         const auto it = index_.constFind(QString::fromLatin1(a.name));
-        if (it != index_.constEnd()) index_.insert(QString::fromLatin1(a.alias), it.value());
+        if (it == index_.constEnd()) continue;
+        // copy the row first: the insert may grow the table and free what `it` points to
+        const int zeile = it.value();
+        index_.insert(QString::fromLatin1(a.alias), zeile);
     }
 }
 
