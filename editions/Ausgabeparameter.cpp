@@ -33,6 +33,7 @@ const Ausgabeparameter Ausgabe2016{
     false,
     true,
     true,
+    true,  // UeberweisungslisteIBANSummen
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -65,6 +66,7 @@ const Ausgabeparameter Ausgabe2015{
     true,
     false,
     false,
+    false,  // UeberweisungslisteIBANSummen
 };
 
 namespace {

@@ -53,6 +53,9 @@ struct Ausgabeparameter {
     bool ECardImSVGesamt;                 // e-card fee inside the employee's contribution total
     bool AMPFGSonderzahlungAnteilig;      // special-payment reduction moved by share
     bool SZFreibetragMitSechstelgrenze;   // special-payment allowance only above a sixth of 2100
+
+    // edition switches of the transfer list
+    bool UeberweisungslisteIBANSummen;    // payout subtotals without and with IBAN
 };
 
 extern const Ausgabeparameter Ausgabe2016;

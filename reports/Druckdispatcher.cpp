@@ -5,6 +5,7 @@
 #include "platform/Dialoge.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
+#include "reports/Ueberweisungsliste.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
 #include "store/Zahlen.h"
@@ -44,6 +45,10 @@ Berichtsschreiber StandardBerichtsschreiber() {
     Berichtsschreiber s;
     s.Lohnabrechnung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers,
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
+    s.Ueberweisungsliste = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr ks, Nr modus,
+                              const Berichtsoptionen& o) {
+        BerichtUeberweisungsliste(k, e, von, bis, jahr, pers, ks, modus, o);
+    };
     s.FehlendeAbrechnungen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr aufruf) {
         return PruefeFehlendeAbrechnungen(k, e, von, bis, jahr, pers, aufruf);
     };
