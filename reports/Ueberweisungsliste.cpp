@@ -121,6 +121,8 @@ public:
         for (const auto& [d, off] : felder) Listen::addieren(gr.detail[d], s.gleitzahl(off));
 
         for (int k = 1; k <= A::AnzahlLohnartenzeilen; ++k) {
+            // an empty slot parses to code 0 with nothing to add
+            if (s.byte(A::OffLohnartenzeile(k)) == 0) continue;
             const Lohnartenzeile z = LohnartZeileZerlegen(s.kurztext(A::OffLohnartenzeile(k), A::TextKapazitaet));
             // the code is at most three digits
             const std::int32_t code = TextZuInt(z.Code);
