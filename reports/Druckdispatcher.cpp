@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
+#include "reports/Dienstnehmerlisten.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Ueberweisungsliste.h"
@@ -48,6 +49,14 @@ Berichtsschreiber StandardBerichtsschreiber() {
     s.Ueberweisungsliste = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr ks, Nr modus,
                               const Berichtsoptionen& o) {
         BerichtUeberweisungsliste(k, e, von, bis, jahr, pers, ks, modus, o);
+    };
+    s.DienstnehmerDaten = [](const QString& k, const QString& e, const Berichtsoptionen&) { ListeDienstnehmerDaten(k, e); };
+    s.LohnGehalt = [](const QString& k, const QString& e, const Berichtsoptionen&) { ListeLohnGehalt(k, e); };
+    s.DienstnehmerAdressen = [](const QString& k, const QString& e, const Berichtsoptionen&) {
+        ListeDienstnehmerAdressen(k, e);
+    };
+    s.DienstnehmerGeburtsdaten = [](const QString& k, const QString& e, const Berichtsoptionen&) {
+        ListeDienstnehmerGeburtsdaten(k, e);
     };
     s.FehlendeAbrechnungen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr aufruf) {
         return PruefeFehlendeAbrechnungen(k, e, von, bis, jahr, pers, aufruf);

@@ -12,14 +12,11 @@
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
-#include "support/Arbeitsordner.h"
+#include "support/Listenordner.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-// readable failures
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -69,37 +66,8 @@ A abrechnung(std::int32_t nr, std::int32_t jahr, std::int32_t monat, std::int32_
     return a;
 }
 
-class UeberweisungslisteTest : public Arbeitsordner {
+class UeberweisungslisteTest : public Listenordner {
 protected:
-    void SetUp() override {
-        Arbeitsordner::SetUp();
-        Dienstgeberkennung = QStringLiteral("FIRMA");
-        BerichtDatei = QStringLiteral("kalm.doc");
-        ExportFuerExcel = false;
-        Dienstgeberangaben = DienstgeberTexte{};
-        Dienstgeberangaben.Anrede = T("Firma");
-        Dienstgeberangaben.Name = T("Muster Bau GmbH");
-        Dienstgeberangaben.Plz = T("1010");
-        Dienstgeberangaben.Ort = T("Wien");
-        Dienstgeberangaben.Strasse = T("Ring 1");
-    }
-    void TearDown() override {
-        Arbeitsordner::TearDown();
-        Dienstgeberangaben = DienstgeberTexte{};
-        ParameterSetzen(Ausgabe2016);
-    }
-
-    void personal(const QList<P>& ps) {
-        QList<Datensatz> l;
-        for (const P& p : ps) l << p;
-        Satzdatei(QStringLiteral("FIRMA.PER"), P::Groesse).schreiben(l, QStringLiteral("FIRMA.TMP"));
-    }
-    void abrechnungen(const QList<A>& as) {
-        QList<Datensatz> l;
-        for (const A& a : as) l << a;
-        Satzdatei(QStringLiteral("FIRMA.ABR"), A::Groesse).schreiben(l, QStringLiteral("FIRMA.TMA"));
-    }
-
     // The fixture employer for March 2016: one employee of each social position and one of
     // none, payees with an IBAN, an empty one and a blank one, a partial payroll, a cost
     // centre, wage-type slots, an hourly worker, and records that must not count.
@@ -187,22 +155,6 @@ protected:
         abrechnungen({berndTeil, anna, emil, bernd, fremd, clara, emilVorjahr, dora3});
     }
 
-    QString golden(const QString& name) const {
-        return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/golden/") + name;
-    }
-    // compares the work file with the golden file; ZQ_GOLDEN_SCHREIBEN=1 writes it anew
-    void goldenVergleichen(const QString& name) {
-        const QByteArray ist = lesen(QStringLiteral("kalm.doc"));
-        if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
-            QFile f(golden(name));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(ist);
-        }
-        QFile f(golden(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden(name).toStdString();
-        EXPECT_EQ(ist, f.readAll()) << name.toStdString();
-    }
-    QStringList zeilen() const { return aus1252(lesen(QStringLiteral("kalm.doc"))).split(QStringLiteral("\r\n")); }
     // the lines from the one equal to `ab` on
     QStringList ab(const QString& ab) const {
         const QStringList z = zeilen();
@@ -362,9 +314,7 @@ TEST_F(UeberweisungslisteTest, TeilabrechnungNurInDenSummenDerBestaetigung) {
 
 TEST_F(UeberweisungslisteTest, DateiBelegtGibtMeldungUndLeerenBericht) {
     fixtur();
-    // a directory in place of the file makes it unopenable
-    ASSERT_TRUE(QFile::rename(pfad("FIRMA.ABR"), pfad("ABR.weg")));
-    ASSERT_TRUE(QDir().mkdir(pfad("FIRMA.ABR")));
+    blockieren(QStringLiteral("FIRMA.ABR"));
     for (int modus : {0, 1}) {
         schreiben(QStringLiteral("kalm.doc"), "alt");
         dlg.nachricht(T("Abrechnungsdatei wird gerade verwendet"));
@@ -372,9 +322,8 @@ TEST_F(UeberweisungslisteTest, DateiBelegtGibtMeldungUndLeerenBericht) {
         EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray()) << modus;
     }
     ASSERT_TRUE(QDir().rmdir(pfad("FIRMA.ABR")));
-    ASSERT_TRUE(QFile::rename(pfad("ABR.weg"), pfad("FIRMA.ABR")));
-    ASSERT_TRUE(QFile::remove(pfad("FIRMA.PER")));
-    ASSERT_TRUE(QDir().mkdir(pfad("FIRMA.PER")));
+    fixtur();
+    blockieren(QStringLiteral("FIRMA.PER"));
     for (int modus : {0, 1}) {
         schreiben(QStringLiteral("kalm.doc"), "alt");
         dlg.nachricht(T("Personaldatei wird gerade verwendet"));
