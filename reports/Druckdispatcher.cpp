@@ -7,6 +7,7 @@
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Ueberweisungsliste.h"
+#include "reports/Zeitkonten.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
 #include "store/Zahlen.h"
@@ -50,6 +51,11 @@ Berichtsschreiber StandardBerichtsschreiber() {
                               const Berichtsoptionen& o) {
         BerichtUeberweisungsliste(k, e, von, bis, jahr, pers, ks, modus, o);
     };
+    s.DienstnehmerZeiten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, const Berichtsoptionen&) {
+        BerichtDienstnehmerZeiten(k, e, von, bis, jahr);
+    };
+    s.UrlaubsZeitkonto = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers,
+                            const Berichtsoptionen&) { BerichtUrlaubsZeitkonto(k, e, von, bis, jahr, pers); };
     s.DienstnehmerDaten = [](const QString& k, const QString& e, const Berichtsoptionen&) { ListeDienstnehmerDaten(k, e); };
     s.LohnGehalt = [](const QString& k, const QString& e, const Berichtsoptionen&) { ListeLohnGehalt(k, e); };
     s.DienstnehmerAdressen = [](const QString& k, const QString& e, const Berichtsoptionen&) {
