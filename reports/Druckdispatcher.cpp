@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
+#include "reports/Beitragsgrundlagen.h"
 #include "reports/Dienstnehmerlisten.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
@@ -29,13 +30,14 @@ const QString DienstnehmerGeburtsdaten = QStringLiteral("Dienstnehmer-Geburtsdat
 const QString Beitragsnachweisung = QStringLiteral("Beitragsnachweisung");
 const QString LohnsteuerDBDZ = QStringLiteral("Lohnsteuer DB DZ Kommunalsteuer");
 const QString Kommunalsteuererklaerung = QStringLiteral("Kommunalsteuererklaerung");
+const QString Beitragsgrundlagennachweis = QStringLiteral("Beitragsgrundlagennachweis");
 
 const QStringList& alle() {
     static const QStringList liste = {
         Lohnabrechnung,     Ueberweisungsliste, Arbeitsbestaetigung, LohnzettelL16,     LohnzettelELDA,
         Lohnkonten,         Betriebssummenblatt, DienstnehmerZeiten,  UrlaubsZeitkonten, DienstnehmerDaten,
         LohnGehaltsliste,   DienstnehmerAdressen, DienstnehmerGeburtsdaten, Beitragsnachweisung, LohnsteuerDBDZ,
-        Kommunalsteuererklaerung,
+        Kommunalsteuererklaerung, Beitragsgrundlagennachweis,
     };
     return liste;
 }
@@ -63,6 +65,9 @@ Berichtsschreiber StandardBerichtsschreiber() {
     };
     s.DienstnehmerGeburtsdaten = [](const QString& k, const QString& e, const Berichtsoptionen&) {
         ListeDienstnehmerGeburtsdaten(k, e);
+    };
+    s.Beitragsgrundlagen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, const Berichtsoptionen&) {
+        BerichtBeitragsgrundlagen(k, e, von, bis, jahr);
     };
     s.FehlendeAbrechnungen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr aufruf) {
         return PruefeFehlendeAbrechnungen(k, e, von, bis, jahr, pers, aufruf);
@@ -294,6 +299,13 @@ void zeileAusfuehren(DruOptFenster& f, const QString& k, const Werte& w) {
             s.Kommunalsteuererklaerung(w.kennung, abr, w.von, w.bis, w.jahr, dezimal(f, "KommunalstEdit"), dga,
                                        abgabe, w.standort, o);
             if (anzeigen(10, QStringLiteral("10")) && dga) dialoge().Nachricht(QuerformatHinweis());
+        }
+    }
+    if (k == BS::Beitragsgrundlagennachweis) {
+        if (!s.Beitragsgrundlagen) nichtVerfuegbar();
+        else if (vorpruefen(w, w.von, w.bis)) {
+            s.Beitragsgrundlagen(w.kennung, abr, w.von, w.bis, w.jahr, o);
+            anzeigen(10, QStringLiteral("10"));
         }
     }
 }
