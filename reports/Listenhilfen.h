@@ -4,6 +4,7 @@
 #include "store/Gleitzahl6.h"
 #include "store/Zahlen.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <cstring>
@@ -43,6 +44,47 @@ inline QString fb(long double wert, int breite, int dezimalen = 2) { return Fest
 inline QString links(const QString& text, int n) {
     return text.size() >= n ? text : text + QString(n - text.size(), QLatin1Char(' '));
 }
+
+// FestBreite with a memory: the amounts of a report repeat (0.00 above all), and each distinct
+// value and width is formatted once. Values are told apart by their bits, so -0 stays -0.
+class Festbreiten {
+public:
+    const QString& operator()(long double wert, int breite) { return eintrag(wert, breite).text; }
+    // the same as bytes of the work file (amounts are plain ASCII)
+    const QByteArray& bytes(long double wert, int breite) { return eintrag(wert, breite).bytes; }
+
+private:
+    struct Schluessel {
+        unsigned char bits[10];
+        int breite;
+        bool operator==(const Schluessel& o) const {
+            return breite == o.breite && std::memcmp(bits, o.bits, 10) == 0;
+        }
+    };
+    friend size_t qHash(const Schluessel& k, size_t seed) {
+        std::uint64_t a;
+        std::uint16_t b;
+        std::memcpy(&a, k.bits, 8);
+        std::memcpy(&b, k.bits + 8, 2);
+        return size_t((a ^ (std::uint64_t(b) << 48) ^ std::uint64_t(k.breite)) * 0x9E3779B97F4A7C15ull) ^ seed;
+    }
+    struct Eintrag {
+        QString text;
+        QByteArray bytes;
+    };
+    const Eintrag& eintrag(long double wert, int breite) {
+        Schluessel k{};
+        std::memcpy(k.bits, &wert, 10);
+        k.breite = breite;
+        auto it = texte_.constFind(k);
+        if (it == texte_.constEnd()) {
+            const QString t = FestBreite(wert, breite, 2);
+            it = texte_.insert(k, {t, t.toLatin1()});
+        }
+        return *it;
+    }
+    QHash<Schluessel, Eintrag> texte_;
+};
 
 inline QString zahl(std::int32_t v) { return QString::number(v); }
 

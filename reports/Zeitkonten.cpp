@@ -109,6 +109,7 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     }
 
     const QString regel(101, QLatin1Char('-'));
+    Festbreiten fb;
     BerichtText b;
     bool erster = true;
     for (const Mitarbeiter& m : mitarbeiter) {
@@ -124,13 +125,13 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
                                "UrlaubStd     FehlStd"));
         b.zeile(regel);
         std::array<long double, Stundenspalten> summen{};
-        for (const Stundenzeile& z : zeilen.value(m.PersNr)) {
-            QString l = zahl(z.monat).rightJustified(4) + z.marke;
+        for (const Stundenzeile& z : *zeilen.constFind(m.PersNr)) {
+            b.text(zahl(z.monat).rightJustified(4) + z.marke);
             for (int i = 0; i < Stundenspalten; ++i) {
-                l += fb(z.werte[std::size_t(i)], 12);
+                b.roh(fb.bytes(z.werte[std::size_t(i)], 12));
                 addieren(summen[std::size_t(i)], z.werte[std::size_t(i)]);
             }
-            b.zeile(l);
+            b.zeile();
         }
         b.zeile(regel);
         QString s = leer(5);
@@ -175,12 +176,13 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     }
 
     const QString regel(55, QLatin1Char('-'));
+    Festbreiten fb;
     BerichtText b;
     bool erster = true;
     for (const Mitarbeiter& m : mitarbeiter) {
         if (!erster) b.text(QStringLiteral("\f"));
         erster = false;
-        const Konto k = konten.value(m.PersNr);
+        const Konto& k = *konten.constFind(m.PersNr);
         b.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
         b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
         b.zeile(leer(4) + m.Ort);
@@ -192,8 +194,12 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
         b.zeile(regel);
         b.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
         b.zeile(regel);
-        for (const Kontozeile& z : k.zeilen)
-            b.zeile(zahl(z.monat).rightJustified(4) + z.marke + fb(z.urlaub, 24) + fb(z.zeit, 24));
+        for (const Kontozeile& z : k.zeilen) {
+            b.text(zahl(z.monat).rightJustified(4) + z.marke);
+            b.roh(fb.bytes(z.urlaub, 24));
+            b.roh(fb.bytes(z.zeit, 24));
+            b.zeile();
+        }
         b.zeile(regel);
         b.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
         b.zeile(QString(56, QLatin1Char('=')));
