@@ -57,7 +57,7 @@ const Liste Listen[] = {
 
 class DienstnehmerlistenTest : public Listenordner {
 protected:
-    // Four employees: a salaried employee with a 50-character remark, a deregistered worker
+    // Four employees: a salaried employee with a 50-character remark, a deregistered leaver
     // paid by the hour with a 51-character remark and a German postcode, an apprentice born on
     // New Year's Day with a short SV number, one without social position born on New Year's Eve.
     void fixtur() {
@@ -68,6 +68,7 @@ protected:
         P bernd = mitarbeiter(2, "Bernd", "Kraus", "2345010100");
         bernd.setSchalter("Arbeiter", true);
         bernd.setSchalter("DNabgemeldet", true);
+        bernd.setText("EintrittsDatum", T("01.02.2010-31.03.2016"));
         bernd.setGanzzahl("SozialeStellung", 2);
         bernd.setZahl("Gehalt", 14.5L);
         bernd.setText("Bemerkungen", Bemerkung51);
