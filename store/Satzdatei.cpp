@@ -322,6 +322,8 @@ void DateiZugreifbarSonstFehler(const QString& name) {
     if (!DateiZugreifbar(name)) throw EAFehler(EAFehler::DateiNichtOffen);
 }
 
+QString EigenerTempname(const QString& tempName) { return TempMuster::aus(tempName).eigenerName(); }
+
 void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName) {
     atomarSchreiben(name, tempName, [&](int fd) {
         if (!allesSchreiben(fd, inhalt.constData(), inhalt.size())) fehler(errno, EAFehler::SchreibFehler);

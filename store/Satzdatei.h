@@ -33,6 +33,8 @@ void DateiZugreifbarSonstFehler(const QString& name);
 // they have not changed for a day; the plain tempName counts as one of unknown owner).
 // Throws EAFehler on failure; the old file is then unchanged.
 void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName = {});
+// a name this process gives a temporary file of tempName ("DEMO.TMA" -> "DEMO~host~pid~random.TMA")
+QString EigenerTempname(const QString& tempName);
 // the whole file; throws EAFehler when it cannot be opened or read
 QByteArray DateiLesen(const QString& name);
 
