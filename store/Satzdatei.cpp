@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -273,6 +274,47 @@ public:
     struct stat st{};
 };
 
+QString InBenutzung() { return QStringLiteral("Datei wird von einer anderen Anwendung verwendet"); }
+
+// The writers' lock on an open record file (flock): held by an append for its write and by a
+// rewrite for its last check and rename, only ever for moments, so waiting is short; after
+// about two seconds the file counts as in use. A file system without such locks gets none.
+class Schreibsperre {
+public:
+    explicit Schreibsperre(int fd) : fd_(fd) {
+        if (fd_ < 0) return;
+        for (int i = 0;; ++i) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) {
+                fd_ = -1;  // not offered here
+                return;
+            }
+            if (i >= 200) {
+                fd_ = -1;
+                throw LohnFehler(InBenutzung());
+            }
+            ::usleep(10000);
+        }
+    }
+    ~Schreibsperre() { loesen(); }
+    Schreibsperre& operator=(Schreibsperre&& o) noexcept {
+        loesen();
+        fd_ = std::exchange(o.fd_, -1);
+        return *this;
+    }
+    Schreibsperre(const Schreibsperre&) = delete;
+    // the lock stays with the descriptor (released when it is closed)
+    void behalten() { fd_ = -1; }
+
+private:
+    void loesen() {
+        if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+        fd_ = -1;
+    }
+    int fd_;
+};
+
 } // namespace
 
 QString DateinameAufloesen(const QString& name) {
@@ -373,19 +415,35 @@ void Satzdatei::schreiben(const QList<Datensatz>& saetze, const QString& tempNam
 
 void Satzdatei::anhaengen(const Datensatz& satz) const {
     if (satz.groesse() != groesse_) throw std::invalid_argument("Satzdatei: falsche Satzgroesse");
-    const OffeneDatei d(name_, O_WRONLY | O_APPEND | O_CREAT);
-    const int fd = d.fd;
+    // the file under the name, held under the writers' lock; a rewrite that renamed a new file
+    // over the name meanwhile sends us to that one, so no record lands in a replaced file
+    std::unique_ptr<OffeneDatei> d;
+    for (int versuch = 0; !d; ++versuch) {
+        auto offen = std::make_unique<OffeneDatei>(name_, O_WRONLY | O_APPEND | O_CREAT);
+        Schreibsperre sperre(offen->fd);
+        struct stat jetzt{};
+        if (::fstat(offen->fd, &offen->st) != 0) fehler(errno, EAFehler::SchreibFehler);
+        if (::stat(pfad(DateinameAufloesen(name_)).constData(), &jetzt) == 0 && jetzt.st_dev == offen->st.st_dev &&
+            jetzt.st_ino == offen->st.st_ino) {
+            d = std::move(offen);
+            sperre.behalten();
+        } else if (versuch >= 8) {
+            throw LohnFehler(InBenutzung());
+        }
+    }
+    const int fd = d->fd;
     // the tail of an append that was cut off (a kill, a power loss) is no record: readers
     // ignore it, and the writer, holding the lock marker, cuts it off so that the new record
     // lands on a record boundary
-    const off_t ganz = d.st.st_size - d.st.st_size % groesse_;
-    if (ganz != d.st.st_size && ::ftruncate(fd, ganz) != 0) fehler(errno, EAFehler::SchreibFehler);
+    const off_t ganz = d->st.st_size - d->st.st_size % groesse_;
+    if (ganz != d->st.st_size && ::ftruncate(fd, ganz) != 0) fehler(errno, EAFehler::SchreibFehler);
     if (!allesSchreiben(fd, satz.bytes().constData(), groesse_)) {
         const int err = errno;
         if (::ftruncate(fd, ganz) != 0) { /* nothing more we can do */ }
         fehler(err, EAFehler::SchreibFehler);
     }
     if (::fsync(fd) != 0) fehler(errno, EAFehler::SchreibFehler);
+    // the lock goes with the descriptor
 }
 
 // --- Satzdurchgang -----------------------------------------------------------------------
@@ -437,15 +495,19 @@ void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64
 }
 
 void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const {
-    // another writer changed the file since it was read (markers released, another program):
-    // its result is kept and ours refused, rather than one silently replacing the other
-    const auto unveraendert = [this] {
+    // Another writer changed the file since it was read (markers released, another program):
+    // its result is kept and ours refused, rather than one silently replacing the other. The
+    // check and the rename run under the writers' lock on the file as read, which appenders
+    // and other rewriters take too.
+    Schreibsperre sperre(-1);
+    const auto unveraendert = [&] {
+        sperre = Schreibsperre(fd_);
         struct stat jetzt{};
         const bool gleich = ::stat(pfad(name_).constData(), &jetzt) == 0 && jetzt.st_dev == stand_.st_dev &&
                             jetzt.st_ino == stand_.st_ino && jetzt.st_size == stand_.st_size &&
                             jetzt.st_mtim.tv_sec == stand_.st_mtim.tv_sec &&
                             jetzt.st_mtim.tv_nsec == stand_.st_mtim.tv_nsec;
-        if (!gleich) throw LohnFehler(QStringLiteral("Datei wird von einer anderen Anwendung verwendet"));
+        if (!gleich) throw LohnFehler(InBenutzung());
     };
     atomarSchreiben(
         name_, tempName,

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -129,6 +132,25 @@ TEST_F(SatzdateiTest, ZweiSchreiberVertauschenIhreErgebnisseNicht) {
     EXPECT_THROW(dritter.umschreiben({S::alt(0, 1)}, "DEMO.TMP"), LohnFehler);
     EXPECT_EQ(lesen("DEMO.PER"), "aaaabbbbzzzzcccc");
     EXPECT_EQ(dateien(), QStringList{"DEMO.PER"});
+}
+
+TEST_F(SatzdateiTest, AnhaengenWartetAufEinenUmschreibendenUndLandetInDessenDatei) {
+    // another program holds the writers' lock on the file it read and renames its new file over it
+    schreiben("DEMO.DAT", "aaaa");
+    const int alt = ::open("DEMO.DAT", O_RDONLY);
+    ASSERT_GE(alt, 0);
+    ASSERT_EQ(::flock(alt, LOCK_EX), 0);
+    std::thread anderer([alt] {
+        ::usleep(100000);
+        const int neu = ::open("neu.dat", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ::write(neu, "bbbb", 4);
+        ::close(neu);
+        ::rename("neu.dat", "DEMO.DAT");
+        ::close(alt);  // releases the lock
+    });
+    Satzdatei("DEMO.DAT", 4).anhaengen(satz('c'));
+    anderer.join();
+    EXPECT_EQ(lesen("DEMO.DAT"), "bbbbcccc");  // never into the file that was replaced
 }
 
 TEST_F(SatzdateiTest, SatzdateiLiestSchreibtUndHaengtAn) {
