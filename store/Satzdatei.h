@@ -2,7 +2,11 @@
 // Files of fixed-size records in the working folder (the process's current directory).
 // Names are looked up without regard to case; new files get the spelling given.
 // Every rewrite goes through a temporary file that is flushed and renamed over the old one,
-// so an interruption leaves the old file or the new one, never a torn one.
+// so an interruption leaves the old file or the new one, never a torn one. Only whole records
+// count: a partial record at the end (an append cut off, or one under way in another program)
+// is passed over by readers and cut off by the next writer. Writers of record files take a
+// short lock on the file (an append for its write, a rewrite for its last check and rename);
+// readers take none.
 #include "store/Datensatz.h"
 #include <QByteArray>
 #include <QList>
@@ -51,7 +55,8 @@ public:
     void schreiben(const QList<Datensatz>& saetze, const QString& tempName) const;
     // appends one record at the end of the file (creating it when missing) with one write;
     // a partial tail left by an append that was cut off is cut off first (the caller holds the
-    // lock marker), and a failed write is cut back, so records always start on a boundary
+    // lock marker), and a failed write is cut back, so records always start on a boundary.
+    // A file renamed over the name meanwhile is followed, so no record lands in a replaced file.
     void anhaengen(const Datensatz& satz) const;
 
 private:
