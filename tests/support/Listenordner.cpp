@@ -8,7 +8,6 @@
 #include "store/Text1252.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 void Listenordner::SetUp() {
     Arbeitsordner::SetUp();
@@ -48,8 +47,7 @@ QStringList Listenordner::zeilen() const {
 }
 
 void Listenordner::goldenVergleichen(const QString& name) {
-    const QString golden =
-        QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../golden/") + name;
+    const QString golden = QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name;
     const QByteArray ist = lesen(QStringLiteral("kalm.doc"));
     if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
         QFile f(golden);
