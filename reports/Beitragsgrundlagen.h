@@ -9,7 +9,7 @@
 // are not 0. The payroll file is kennung + "." + endung, the employee file the current
 // employer's {Dienstgeberkennung}.PER; each is read once.
 // A file that cannot be opened: "Abrechnungsdatei wird gerade verwendet" or "Personaldatei
-// wird gerade verwendet" and an empty work file, not a report of zero totals; a torn file or a
-// total too large to be stored raises the error and the work file stays empty.
+// wird gerade verwendet" and an empty work file, not a report of zero totals; a total too large
+// to be stored raises the conversion error and the work file stays empty.
 void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, std::int32_t vonMonat,
                                std::int32_t bisMonat, std::int32_t jahr);

@@ -5,8 +5,8 @@
 
 // Each reads the employee file kennung + "." + endung once, in file order (deregistered
 // employees included), and writes its list into the report work file. A file that cannot be
-// opened: "Personaldatei wird gerade verwendet" and an empty work file; a torn file raises the
-// I/O error and the work file stays empty.
+// opened: "Personaldatei wird gerade verwendet" and an empty work file; an I/O error while
+// reading raises the error and the work file stays empty.
 void ListeDienstnehmerDaten(const QString& kennung, const QString& endung);
 void ListeLohnGehalt(const QString& kennung, const QString& endung);
 void ListeDienstnehmerAdressen(const QString& kennung, const QString& endung);

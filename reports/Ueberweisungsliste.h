@@ -13,8 +13,8 @@
 // KontierungCheckBox of the options; the IBAN subtotals follow the edition.
 // A file that cannot be opened: "Personaldatei wird gerade verwendet" or "Abrechnungsdatei
 // wird gerade verwendet" and an empty work file. A damaged record (a wage-type slot that is
-// not a number, a torn file): the conversion or I/O error is raised and the work file stays
-// empty.
+// not a number, a sum too large to be stored): the conversion error is raised and the work
+// file stays empty.
 void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, std::int32_t vonMonat,
                                std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
                                std::int32_t kostenstelle, std::int32_t modus, const Berichtsoptionen& optionen);

@@ -8,8 +8,8 @@
 // (deregistered ones included) with column sums. The payroll file is kennung + "." + endung,
 // the employee file the current employer's {Dienstgeberkennung}.PER; each is read once.
 // A file that cannot be opened: "Abrechnungsdatei wird gerade verwendet" or "Personaldatei
-// wird gerade verwendet" and an empty work file; a torn file raises the I/O error and the work
-// file stays empty.
+// wird gerade verwendet" and an empty work file; an I/O error while reading raises the error and
+// the work file stays empty.
 void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, std::int32_t vonMonat,
                                std::int32_t bisMonat, std::int32_t jahr);
 

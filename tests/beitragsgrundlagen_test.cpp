@@ -118,7 +118,7 @@ TEST_F(BeitragsgrundlagenTest, Zeilenregeln) {
     EXPECT_EQ(zeilen()[5], QString(14, u' ') + T("1010 Wien, Ring 1"));
 }
 
-TEST_F(BeitragsgrundlagenTest, DateiBelegtOderZerrissen) {
+TEST_F(BeitragsgrundlagenTest, DateiBelegtOderAbgerissen) {
     fixtur();
     blockieren(QStringLiteral("FIRMA.PER"));
     schreiben(QStringLiteral("kalm.doc"), "alt");
@@ -133,13 +133,16 @@ TEST_F(BeitragsgrundlagenTest, DateiBelegtOderZerrissen) {
 
     ASSERT_TRUE(QDir().rmdir(pfad("FIRMA.ABR")));
     ASSERT_TRUE(QDir().rmdir(pfad("FIRMA.PER")));
+    // an append cut off: the partial record is none, the report is the same
     fixtur();
+    bericht();
+    const QByteArray vorher = lesen(QStringLiteral("kalm.doc"));
     QFile f(pfad("FIRMA.PER"));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("xyz");
     f.close();
-    EXPECT_THROW(bericht(), EAFehler);
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
+    bericht();
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), vorher);
 }
 
 // ---- the hidden main-window command, OK and the viewer -----------------------------------------

@@ -164,15 +164,19 @@ TEST_F(DienstnehmerlistenTest, BeschaedigteSaetze) {
     EXPECT_EQ(z.filter(T("Familienstand:")).value(0).size(), 22 + 10);
     EXPECT_EQ(z.filter(T("Bemerkung:")).value(0).size(), 22 + 51);
 
-    // a torn employee file: the I/O error, the work file stays empty
+    // an append cut off: the partial record is none, each list is the same
+    QList<QByteArray> vorher;
+    for (const Liste& l : Listen) {
+        l.schreiber(QStringLiteral("FIRMA"), QStringLiteral("PER"));
+        vorher << lesen(QStringLiteral("kalm.doc"));
+    }
     QFile f(pfad("FIRMA.PER"));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("xyz");
     f.close();
-    for (const Liste& l : Listen) {
-        schreiben(QStringLiteral("kalm.doc"), "alt");
-        EXPECT_THROW(l.schreiber(QStringLiteral("FIRMA"), QStringLiteral("PER")), EAFehler) << l.name;
-        EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray()) << l.name;
+    for (qsizetype i = 0; i < vorher.size(); ++i) {
+        Listen[i].schreiber(QStringLiteral("FIRMA"), QStringLiteral("PER"));
+        EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), vorher[i]) << Listen[i].name;
     }
 }
 

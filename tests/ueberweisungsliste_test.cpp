@@ -358,14 +358,16 @@ TEST_F(UeberweisungslisteTest, BeschaedigteDatenLassenDenBerichtLeer) {
     EXPECT_THROW(liste(), KonvertierungsFehler);
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
 
-    // a torn payroll file
+    // an append cut off: the partial record is none, the report is the same
     abrechnungen({b});
+    liste();
+    const QByteArray vorher = lesen(QStringLiteral("kalm.doc"));
     QFile f(pfad("FIRMA.ABR"));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("xyz");
     f.close();
-    EXPECT_THROW(liste(), EAFehler);
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
+    liste();
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), vorher);
 }
 
 TEST_F(UeberweisungslisteTest, DispatcherKenntDenSchreiber) {

@@ -165,17 +165,21 @@ TEST_F(ZeitkontenTest, DateiBelegtGibtMeldungUndLeerenBericht) {
     }
 }
 
-TEST_F(ZeitkontenTest, ZerrisseneDateiLaesstDenBerichtLeer) {
+TEST_F(ZeitkontenTest, AbgerisseneAnfuegungZaehltNicht) {
     fixtur();
+    zeiten(1, 12);
+    const QByteArray zeitenVorher = lesen(QStringLiteral("kalm.doc"));
+    konten();
+    const QByteArray kontenVorher = lesen(QStringLiteral("kalm.doc"));
+    // an append cut off: the partial record is none, the reports are the same
     QFile f(pfad("FIRMA.ABR"));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("xyz");
     f.close();
-    schreiben(QStringLiteral("kalm.doc"), "alt");
-    EXPECT_THROW(zeiten(1, 12), EAFehler);
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
-    EXPECT_THROW(konten(), EAFehler);
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
+    zeiten(1, 12);
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), zeitenVorher);
+    konten();
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), kontenVorher);
 }
 
 TEST_F(ZeitkontenTest, DispatcherKenntDieSchreiber) {
