@@ -33,6 +33,8 @@ const Ausgabeparameter Ausgabe2016{
     false,
     true,
     true,
+    true,
+    true,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -63,6 +65,8 @@ const Ausgabeparameter Ausgabe2015{
     false,
     false,
     true,
+    false,
+    false,
     false,
     false,
 };

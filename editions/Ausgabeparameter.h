@@ -53,6 +53,10 @@ struct Ausgabeparameter {
     bool ECardImSVGesamt;                 // e-card fee inside the employee's contribution total
     bool AMPFGSonderzahlungAnteilig;      // special-payment reduction moved by share
     bool SZFreibetragMitSechstelgrenze;   // special-payment allowance only above a sixth of 2100
+
+    // edition switches of the wage accounts and the company totals sheet
+    bool LohnkontoNettoOhneECard;         // their net is NettoBetrag less the e-card fee
+    bool LohnkontoAuszahlungstabelle;     // each wage account ends with the payout table
 };
 
 extern const Ausgabeparameter Ausgabe2016;
