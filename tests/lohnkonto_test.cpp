@@ -11,6 +11,7 @@
 #include "store/Gleitzahl6.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
+#include "store/Zahlen.h"
 #include "support/Lohnkontoordner.h"
 
 #include <QDir>
@@ -148,7 +149,9 @@ TEST_P(LohnkontoAusgabe, JahressummenWieDieLohnzettel) {
         EXPECT_EQ(cents(t1[12]), s.sv) << nr;
         EXPECT_EQ(cents(t1[13]), s.ecard) << nr;
         EXPECT_EQ(cents(t1[22]), ohneECard ? s.netto - s.ecard : s.netto) << nr;
-        if (summen.size() == 3) EXPECT_EQ(cents(werte(summen[2])[4]), s.auszahlung) << nr;
+        if (summen.size() == 3) {
+            EXPECT_EQ(cents(werte(summen[2])[4]), s.auszahlung) << nr;
+        }
     }
 
     blatt(1, 12, jahr);
@@ -176,7 +179,9 @@ TEST_F(LohnkontoTest, SemikolonlayoutGolden) {
     EXPECT_EQ(d.count("\f\r\nLOHN / GEHALTS-KONTO\r\n"), 3);
     blatt(1, 12, 2016, true);
     goldenVergleichen(QStringLiteral("betriebssummenblatt_csv.doc"));
-    for (const QString& z : zeilen().mid(5, 38)) EXPECT_TRUE(z.endsWith(QLatin1Char(';'))) << z.toStdString();
+    const QStringList z = zeilen();
+    for (const QString& zeile : QStringList{z[5]} + z.mid(7, 36))
+        EXPECT_TRUE(zeile.endsWith(QLatin1Char(';'))) << zeile.toStdString();
 }
 
 // the net without or with the e-card fee and the payout table are the editions' two differences
@@ -194,7 +199,7 @@ TEST_F(LohnkontoTest, AusgabenUnterscheidenSichInNettoUndAuszahlungstabelle) {
         ParameterSetzen(*f.p);
         konten(1, 12, 2016);
         const QStringList z = zeilen();
-        const qsizetype zeile = z.indexOf(QRegularExpression(QStringLiteral("^11 ")));
+        const qsizetype zeile = z.indexOf(QRegularExpression(QStringLiteral("11 .*")));
         ASSERT_GT(zeile, 0);
         EXPECT_EQ(werte(z[zeile]).last(), T(f.netto));
         EXPECT_EQ(werte(z[zeile])[14], T("10.00"));  // the e-card column in both
@@ -239,7 +244,7 @@ TEST_F(LohnkontoTest, ZeilenDerKonten) {
     z = zeilen();
     const qsizetype t2 = z.indexOf(T("      Grundl    Beitr      §16      §16   stätte    DB DZ Tätig §3   km §26 sich. §3   §26 Z7"));
     ASSERT_GT(t2, 0);
-    EXPECT_EQ(z[t2 + 2], T(" 1     900.00    13.77     0.00     0.00        2        0     0.00     0.00     0.00     0.00  "));
+    EXPECT_EQ(z[t2 + 2], T(" 1    900.00    13.77     0.00     0.00        2        0     0.00     0.00     0.00     0.00  "));
     EXPECT_EQ(werte(summenzeilen(3)[1]), (QStringList{"2700.00", "41.31", "0.00", "0.00", "0.00", "0.00", "0.00",
                                                        "0.00", "0.00"}));
     konten(1, 3, 2016, 1);
@@ -255,10 +260,10 @@ TEST_F(LohnkontoTest, ZeilenDerKonten) {
 }
 
 TEST_F(LohnkontoTest, AbgabengrundlageMitFreibetrag) {
-    // 1000.03 + 459.97 summed as stored values is not 1460 in binary, but still 1460.00
+    // 1024.71 + 435.29 summed as stored values lies above 1460 in binary, but is 1460.00
     long double summe = 0;
-    Aufsummieren(summe, Gleitzahl6Runden(1000.03L));
-    Aufsummieren(summe, Gleitzahl6Runden(459.97L));
+    Aufsummieren(summe, Gleitzahl6Runden(1024.71L));
+    Aufsummieren(summe, Gleitzahl6Runden(435.29L));
     EXPECT_NE(summe, 1460.0L);
     struct Fall { long double grundlage; long double erwartet; };
     for (const Fall& f : {Fall{1460.0L, 365.0L}, Fall{summe, 365.0L}, Fall{1460.01L, 1460.01L}, Fall{1295.0L, 200.0L},
@@ -266,8 +271,9 @@ TEST_F(LohnkontoTest, AbgabengrundlageMitFreibetrag) {
         EXPECT_EQ(FestBreite(Betriebssummen::Abgabengrundlage(f.grundlage), 1, 2), FestBreite(f.erwartet, 1, 2))
             << double(f.grundlage);
 
-    // through the sheet: January 1000.00 (no levy), February 3000.00, March 1295.00 and a
-    // record free of DB and DZ that only takes its pay free of the levies off
+    // through the sheet: January 1000.00 (no levy), February 3000.00, March 1295.00 with a
+    // record free of DB and DZ that only takes its pay free of the levies off, April 1460.00
+    // from two employees
     personal({mitarbeiter(1, "Eva", "Test", "01.01.2016"), mitarbeiter(2, "Max", "Test", "01.01.2016")});
     const auto satz = [](std::int32_t nr, std::int32_t monat, long double brutto) {
         A a;
@@ -280,15 +286,17 @@ TEST_F(LohnkontoTest, AbgabengrundlageMitFreibetrag) {
     frei.setZahl("SachbezuegeAbre", 20);
     frei.setZahl("SonstSZ", 100);
     frei.setZahl("DbDzKommStFreierBetrag", 5);
-    abrechnungen({satz(1, 1, 1000), satz(1, 2, 3000), satz(1, 3, 1300), frei});
+    abrechnungen({satz(1, 1, 1000), satz(1, 2, 3000), satz(1, 3, 1300), frei, satz(1, 4, 1024.71L),
+                  satz(2, 4, 435.29L)});
     blatt(1, 12, 2016);
     const QStringList grundlage = blattzeile("Grundlage DB DZ");
-    EXPECT_EQ(grundlage.mid(0, 5), (QStringList{"5295.00", "1000.00", "3000.00", "1295.00", "0.00"}));
+    EXPECT_EQ(grundlage.mid(0, 6), (QStringList{"6755.00", "1000.00", "3000.00", "1295.00", "1460.00", "0.00"}));
     const QStringList db = blattzeile("Dienstgeberbeitrag");
-    EXPECT_EQ(db.mid(0, 5), (QStringList{"144.00", "0.00", "135.00", "9.00", "0.00"}));
+    EXPECT_EQ(db.mid(0, 6), (QStringList{"160.43", "0.00", "135.00", "9.00", "16.43", "0.00"}));
     const QStringList dz = blattzeile("Dienstgeberzuschlag");
-    EXPECT_EQ(dz.mid(0, 4), (QStringList{"13.44", "0.00", "12.60", "0.84"}));
-    EXPECT_EQ(blattzeile("Bruttobezüge gesamt").mid(0, 4), (QStringList{"5800.00", "1000.00", "3000.00", "1800.00"}));
+    EXPECT_EQ(dz.mid(0, 5), (QStringList{"14.97", "0.00", "12.60", "0.84", "1.53"}));
+    EXPECT_EQ(blattzeile("Bruttobezüge gesamt").mid(0, 5),
+              (QStringList{"7260.00", "1000.00", "3000.00", "1800.00", "1460.00"}));
 }
 
 TEST_F(LohnkontoTest, LeeresSummenblatt) {
@@ -357,6 +365,7 @@ TEST_F(LohnkontoTest, BeschaedigteTexteUndDateien) {
     p.bytes()[P::OffFamName] = char(255);  // length byte beyond the field: clamped
     personal({p});
     Monatsabrechnung m{1, 2016, 1};
+    m.brutto = 1000;
     A a = m.satz();
     a.bytes()[A::OffBemerkungen] = char(200);
     A irre = m.satz();

@@ -7,7 +7,6 @@
 #include "store/Text1252.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -222,7 +221,7 @@ void Lohnkontoordner::fixtur(std::int32_t jahr) {
 }
 
 void Lohnkontoordner::goldenVergleichen(const QString& name) {
-    const QString golden = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../golden/") + name;
+    const QString golden = QStringLiteral(ZQ_GOLDEN_DIR "/") + name;
     const QByteArray ist = lesen(QStringLiteral("kalm.doc"));
     if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
         QFile f(golden);
