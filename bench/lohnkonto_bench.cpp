@@ -1,7 +1,10 @@
 // The wage accounts and the company totals sheet of a year of a generated employer (1,000
 // employees, 3 years of monthly payroll records) beside one plain read of the employee and
 // payroll files.
-// Measured (RelWithDebInfo, warm cache): see the closing note of the change that added it.
+// Measured (RelWithDebInfo, warm cache, 8.6 MB of report): one read of both files 11 ms; the
+// wage accounts 412 ms (37x; the ";" layout 350 ms, 32x), most of it the fixed-point
+// formatting of about 480,000 amounts and the write of the work file; the totals sheet 74 ms
+// (7x), mostly decoding and summing 34 values of 12,000 records. Aim: 3x.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"

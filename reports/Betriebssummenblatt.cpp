@@ -179,8 +179,9 @@ void Betriebssummen::schreiben(BerichtText& b, std::int32_t vonMonat, std::int32
         }
         }
         QString z = QString::fromUtf8(p.bezeichnung) + semi;
+        z.reserve(240);
         for (long double w : werte)
-            z += FestBreite(w, 14, 2) + semi;
+            z += LohnkontoBetrag(w, 14) + semi;
         b.zeile(z);
     }
     b.zeile(LohnkontoStrich());

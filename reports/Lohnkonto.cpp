@@ -179,8 +179,11 @@ private:
 
         std::vector<long double> summen(t.spalten.size(), 0.0L);
         for (const L& s : saetze) {
-            QString z = QString::number(s.Monat).rightJustified(2)
-                        + (s.Abrechng > 0 ? QLatin1Char('*') : QLatin1Char(' ')) + semi;
+            QString z;
+            z.reserve(240 + s.Bemerkungen.size());
+            z += QString::number(s.Monat).rightJustified(2);
+            z += s.Abrechng > 0 ? QLatin1Char('*') : QLatin1Char(' ');
+            z += semi;
             for (std::size_t i = 0; i < t.spalten.size(); ++i) {
                 if (i > 0)
                     z += semi;
@@ -188,13 +191,13 @@ private:
                 switch (sp.art) {
                 case Art::Betrag: {
                     const long double w = sp.wert(s);
-                    z += FestBreite(w, 9, 2);
+                    z += LohnkontoBetrag(w, 9);
                     Aufsummieren(summen[i], w);
                     break;
                 }
                 case Art::CentBetrag: {
                     const long double w = sp.wert(s);
-                    z += FestBreite(w, 9, 2);
+                    z += LohnkontoBetrag(w, 9);
                     Aufsummieren(summen[i], AufCentGerundet(w));
                     break;
                 }
@@ -206,7 +209,7 @@ private:
                         z += QStringLiteral("        0");
                     } else {
                         const long double w = sp.wert(s);
-                        z += FestBreite(w, 9, 2);
+                        z += LohnkontoBetrag(w, 9);
                         Aufsummieren(summen[i], w);
                     }
                     break;
@@ -219,13 +222,14 @@ private:
 
         b_.zeile(LohnkontoStrich());
         QString z = semi;
+        z.reserve(240);
         for (std::size_t i = 0; i < t.spalten.size(); ++i) {
             if (i > 0)
                 z += semi;
             if (t.spalten[i].art == Art::Standort)
                 z += QString(9, QLatin1Char(' '));
             else
-                z += FestBreite(summen[i], i == 0 ? 12 : 9, 2);
+                z += LohnkontoBetrag(summen[i], i == 0 ? 12 : 9);
         }
         b_.zeile(z);
         b_.zeile(LohnkontoDoppelstrich());

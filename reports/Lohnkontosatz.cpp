@@ -5,6 +5,7 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Gleitzahl6.h"
 #include "store/Text1252.h"
+#include "store/Zahlen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,11 +81,35 @@ long double MVGrundlage(long double mvBeitrag) {
     return mvBeitrag * faktor * 100.0L;
 }
 
-void Aufsummieren(long double& summe, long double wert) { summe = Gleitzahl6Runden(summe + wert); }
+void Aufsummieren(long double& summe, long double wert) {
+    const long double neu = summe + wert;
+    // a sum whose 64-bit mantissa ends in 24 zero bits already has the stored form's 40
+    // significant bits: storing it changes nothing
+    std::uint64_t mantisse;
+    std::uint16_t exponent;
+    std::memcpy(&mantisse, &neu, 8);
+    std::memcpy(&exponent, reinterpret_cast<const char*>(&neu) + 8, 2);
+    const int e = (exponent & 0x7FFF) - 16383;
+    if (neu == 0)
+        summe = 0;
+    else if ((mantisse & 0xFFFFFFull) == 0 && e >= -127 && e <= 126)
+        summe = neu;
+    else
+        summe = Gleitzahl6Runden(neu);
+}
 
 long double AufCentGerundet(long double wert) {
     // nearbyint rounds in the default mode: to nearest, an exact half to even
     return std::nearbyint(wert * 100.0L) * 0.01L;
+}
+
+QString LohnkontoBetrag(long double wert, int breite) {
+    if (wert == 0) {
+        static const QString null9 = FestBreite(0, 9, 2), null14 = FestBreite(0, 14, 2);
+        if (breite == 9) return null9;
+        if (breite == 14) return null14;
+    }
+    return FestBreite(wert, breite, 2);
 }
 
 QString LohnkontoZeitraum(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr) {

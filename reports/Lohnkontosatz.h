@@ -49,6 +49,10 @@ void Aufsummieren(long double& summe, long double wert);
 // to whole cents, an exact half to the even cent
 long double AufCentGerundet(long double wert);
 
+// An amount with two decimals right-aligned in breite, as FestBreite writes it; zero, the most
+// frequent value of these reports, without going through the formatter.
+QString LohnkontoBetrag(long double wert, int breite);
+
 // "Für den Zeitraum von: 1. 3. bis 31.12.2016" or "Für den Zeitraum von:  1 bis  6/2016"
 QString LohnkontoZeitraum(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr);
 // the employer's two lines: "Dienstgeber: " + salutation + " " + name, postcode place, street
