@@ -4,10 +4,12 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Fehler.h"
+#include "reports/Berichtsstarter.h"
 #include "reports/Betriebssummenblatt.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
+#include "reports/TDruOptForm.h"
 #include "store/Gleitzahl6.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
@@ -404,6 +406,39 @@ TEST_F(LohnkontoTest, DerDispatcherKenntDenSchreiber) {
     EXPECT_EQ(ueberRegister, lesen(QStringLiteral("kalm.doc")));
     StandardBerichtsschreiber().Lohnkonten(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 12, 2016, 0, 1, o);
     EXPECT_TRUE(zeilen()[0] == T("BETRIEBSSUMMENBLATT"));
+}
+
+// from the main window's launchers through the options window's OK to the work file
+TEST_F(LohnkontoTest, VomStarterBisZumBericht) {
+    zqTestApp();
+    fixtur(2016);
+    auto form = std::make_unique<TDruOptForm>();
+    QStringList angezeigt;
+    berichtsschreiber().Anzeigen = [&](int groesse, const QString& text) {
+        angezeigt << QStringLiteral("%1/%2").arg(groesse).arg(text);
+        return true;
+    };
+    const QString fehlend = T("HINWEIS: Für die Dienstnehmer mit Personal Nr.: 4,  wurde im Zeitraum 1-12/2016 keine "
+                              "Abrechnung erfasst! DETAILS ANZEIGEN ?");
+    dlg.nachricht(T("Hinweis: Prüfen Sie bitte den für Ihr Bundesland aktuellen DZ-Prozentsatz und setzten diesen "
+                    "ein."))
+        .frage(fehlend, false)
+        .nachricht(QuerformatHinweis());
+    BerichtVorbereiten(Berichtsart::Betriebssummenblatt, form.get());
+    form->druckOKClick();
+    goldenVergleichen(QStringLiteral("betriebssummenblatt_2016.doc"));
+
+    // the check looks at the one employee only
+    dlg.nachricht(QuerformatHinweis());
+    BerichtVorbereiten(Berichtsart::Lohnkonten, form.get());
+    form->setzeText(QStringLiteral("nurEinePersNrEdit"), QStringLiteral("2"));
+    form->druckOKClick();
+    const QByteArray bericht = lesen(QStringLiteral("kalm.doc"));
+    konten(1, 12, 2016, 2);
+    EXPECT_EQ(bericht, lesen(QStringLiteral("kalm.doc")));
+    EXPECT_EQ(angezeigt, (QStringList{"8/7", "8/7"}));
+    form.reset();
+    berichtsschreiber() = StandardBerichtsschreiber();
 }
 
 } // namespace
