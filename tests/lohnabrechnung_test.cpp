@@ -186,11 +186,7 @@ protected:
     }
 
     QString golden(const QString& name) const {
-<<<<<<< HEAD
-        return QStringLiteral(ZQ_GOLDEN_DIR "/") + name;
-=======
         return QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name;
->>>>>>> main
     }
     // compares the work file with the golden file; ZQ_GOLDEN_SCHREIBEN=1 writes it anew
     void goldenVergleichen(const QString& name) {

@@ -221,7 +221,7 @@ void Lohnkontoordner::fixtur(std::int32_t jahr) {
 }
 
 void Lohnkontoordner::goldenVergleichen(const QString& name) {
-    const QString golden = QStringLiteral(ZQ_GOLDEN_DIR "/") + name;
+    const QString golden = QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name;
     const QByteArray ist = lesen(QStringLiteral("kalm.doc"));
     if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
         QFile f(golden);
