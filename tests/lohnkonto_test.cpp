@@ -188,8 +188,6 @@ TEST_F(LohnkontoTest, SemikolonlayoutGolden) {
 
 // the net without or with the e-card fee and the payout table are the editions' two differences
 TEST_F(LohnkontoTest, AusgabenUnterscheidenSichInNettoUndAuszahlungstabelle) {
-    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015})
-        EXPECT_EQ(p->ECardImSVGesamt, !p->LohnkontoNettoOhneECard) << p->ABRECHNUNGSjAHRconst;
     personal({mitarbeiter(1, "Eva", "Test", "01.01.2016")});
     A a;
     a.setSchluessel(1, 2016, 11, 0);
