@@ -378,19 +378,23 @@ TEST_F(LohnkontoTest, BeschaedigteTexteUndDateien) {
     blatt(1, 12, 2016);
     EXPECT_EQ(blattzeile("Laufende Bezüge brutto")[0], T("1000.00"));
 
-    // a carrier code too long for a number, a torn payroll file
+    // a carrier code too long for a number
     p = mitarbeiter(1, "Eva", "Test", "01.01.2016");
     p.setText("SVtraeger", T("99999999999"));
     personal({p});
     EXPECT_THROW(konten(1, 12, 2016), KonvertierungsFehler);
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
+
+    // a partial record behind the last one (an append under way) is not read
     personal({mitarbeiter(1, "Eva", "Test", "01.01.2016")});
+    konten(1, 12, 2016);
+    const QByteArray vorher = lesen(QStringLiteral("kalm.doc"));
     QFile f(pfad("FIRMA.ABR"));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("xyz");
     f.close();
-    EXPECT_THROW(konten(1, 12, 2016), EAFehler);
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
+    konten(1, 12, 2016);
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), vorher);
 }
 
 TEST_F(LohnkontoTest, DerDispatcherKenntDenSchreiber) {
