@@ -13,6 +13,7 @@
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Golden.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,7 +184,7 @@ protected:
     }
 
     QString golden(const QString& name) const {
-        return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/golden/") + name;
+        return goldenDatei(name);
     }
     // compares the work file with the golden file; ZQ_GOLDEN_SCHREIBEN=1 writes it anew
     void goldenVergleichen(const QString& name) {
