@@ -59,6 +59,7 @@ QStringList DruckZeilen(const QByteArray& text1252) {
     if (ende >= 0)
         b.truncate(ende);
     QStringList zeilen;
+    zeilen.reserve(b.count('\n') + 1);
     qsizetype anfang = 0;
     const qsizetype n = b.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -86,7 +87,9 @@ Druckplan DruckplanErstellen(const QByteArray& kalmTxt, const Druckvorgaben& v) 
     bool nachSeitenvorschub = false, ohneSeitenzahlen = false;
     int seite = 1;
     int s = 0;
+    const qsizetype proSeite = g.P + 8;
     plan.seiten.append(Druckseite{});
+    plan.seiten.last().elemente.reserve(proSeite);
 
     auto element = [&](Druckelement::Art art, int slot, int x, int y, int hoehe, bool fett, const QString& text) {
         plan.seiten.last().elemente.append(Druckelement{art, slot, x, y, hoehe, fett, text});
@@ -97,13 +100,17 @@ Druckplan DruckplanErstellen(const QByteArray& kalmTxt, const Druckvorgaben& v) 
     };
     auto neueSeite = [&] {
         plan.seiten.append(Druckseite{});
+        plan.seiten.last().elemente.reserve(proSeite);
         ++seite;
     };
 
+    const QString fuenfBlanks = QStringLiteral("     ");
     for (QString z : zeilen) {
         ++s;
-        if (z.size() < 5)
-            z += QStringLiteral("     ");
+        if (z.isEmpty())
+            z = fuenfBlanks;
+        else if (z.size() < 5)
+            z += fuenfBlanks;
 
         // the table header: from the first rule on page 1 to the next rule, at most four lines
         if (!kopfFertig) {

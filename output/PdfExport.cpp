@@ -25,54 +25,49 @@ QByteArray zahl(double v) {
     return b == "-0" ? QByteArray("0") : b;
 }
 
-// bytes of code page 1252 that WinAnsi leaves undefined, and the control characters
-bool winAnsi(unsigned char c) {
-    if (c < 0x20 || c == 0x7F)
-        return false;
-    return c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
-}
-
-QByteArray ohneCr(QByteArray z) {
-    if (z.endsWith('\r'))
-        z.chop(1);
-    return z;
-}
-
-// the lines of a collected body: a final line end adds no empty line
-QList<QByteArray> bodyZeilen(const QByteArray& body) {
-    QList<QByteArray> zeilen;
-    if (body.isEmpty())
-        return zeilen;
-    qsizetype anfang = 0;
-    for (;;) {
-        const qsizetype lf = body.indexOf('\n', anfang);
-        if (lf < 0) {
-            if (anfang < body.size())
-                zeilen << ohneCr(body.mid(anfang));
-            break;
-        }
-        zeilen << ohneCr(body.mid(anfang, lf - anfang));
-        anfang = lf + 1;
+// how each byte goes into a string literal: 0 as it is, 1 escaped, 2 as "?" (control
+// characters and the bytes of code page 1252 that WinAnsi leaves undefined)
+struct Zeichenklassen {
+    unsigned char art[256];
+    Zeichenklassen() {
+        for (int c = 0; c < 256; ++c)
+            art[c] = (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) ? 2 : 0;
+        art[int('\\')] = art[int('(')] = art[int(')')] = 1;
     }
-    return zeilen;
+};
+const Zeichenklassen klassen;
+
+void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
+    ziel += '(';
+    const char* d = text.data();
+    const qsizetype n = text.size();
+    qsizetype lauf = 0;  // start of the run of plain bytes
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(d[i]);
+        if (klassen.art[c] == 0)
+            continue;
+        ziel.append(d + lauf, i - lauf);
+        lauf = i + 1;
+        if (klassen.art[c] == 2) {
+            ziel += '?';
+        } else if (eckig && c != '\\') {
+            ziel += c == '(' ? '[' : ']';
+        } else {
+            ziel += '\\';
+            ziel += char(c);
+        }
+    }
+    ziel.append(d + lauf, n - lauf);
+    ziel += ')';
 }
+
+QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
 
 } // namespace
 
-QByteArray PdfZeichenkette(const QByteArray& text) {
+QByteArray PdfZeichenkette(QByteArrayView text) {
     QByteArray b;
-    b.reserve(text.size() + 2);
-    b += '(';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '\\' || c == '(' || c == ')') {
-            b += '\\';
-            b += ch;
-        } else {
-            b += winAnsi(c) ? ch : '?';
-        }
-    }
-    b += ')';
+    zeichenketteAnhaengen(b, text, false);
     return b;
 }
 
@@ -81,24 +76,28 @@ void PdfSchreiber::PdfBeginnen() {
     inhalt_.clear();
 }
 
-void PdfSchreiber::PdfTextAusgeben(double x, double y, const QByteArray& text) {
-    inhalt_ += "BT /F1 " + zahl(Schriftgroesse) + " Tf " + zahl(x) + ' ' + zahl(PageHeight - y) + " Td "
-               + PdfZeichenkette(text) + " Tj ET\n";
+void PdfSchreiber::zeichenkette(QByteArrayView text) { zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige); }
+
+void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
+    inhalt_ += "BT /F1 " + zahl(Schriftgroesse) + " Tf " + zahl(x) + ' ' + zahl(PageHeight - y) + " Td ";
+    zeichenkette(text);
+    inhalt_ += " Tj ET\n";
 }
 
-void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArray>& zeilen) {
+void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen) {
     if (zeilen.isEmpty())
         return;
     inhalt_ += "BT /F1 " + zahl(Schriftgroesse) + " Tf " + zahl(Zeilenabstand) + " TL " + zahl(x) + ' '
                + zahl(PageHeight - y) + " Td\n";
     bool erste = true;
-    for (const QByteArray& z : zeilen) {
+    for (const QByteArrayView z : zeilen) {
         if (!erste)
             inhalt_ += "T*";
         if (!z.isEmpty()) {
             if (!erste)
                 inhalt_ += ' ';
-            inhalt_ += PdfZeichenkette(z) + " Tj";
+            zeichenkette(z);
+            inhalt_ += " Tj";
         }
         inhalt_ += '\n';
         erste = false;
@@ -217,18 +216,23 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
     w.PdfBeginnen();
     w.Schriftgroesse = 2 * f.n;
 
+    // the page being collected: its title (on a title page) and body lines, views into the text
     bool titelseite = true, imTitel = true, etwas = false;
-    QByteArray titel, body;
+    QByteArrayView titel;
+    QList<QByteArrayView> body;
+    body.reserve(f.zeilenProSeite);
     int zaehler = 0;
     e.seiten = 1;
 
     auto seiteSchreiben = [&] {
+        w.KlammernAlsEckige = true;
         if (titelseite) {
             w.Schriftgroesse = 2 * f.n;
-            w.PdfTextAusgeben(30, 60, ohneCr(titel));
+            w.PdfTextAusgeben(30, 60, titel);
         }
         w.Schriftgroesse = f.n;
-        w.PdfMemoAusgeben(30, 80, bodyZeilen(body));
+        w.PdfMemoAusgeben(30, 80, body);
+        w.KlammernAlsEckige = false;
         if (!fuss.isEmpty()) {
             w.Schriftgroesse = 5;
             w.PdfTextAusgeben(30, f.fussY, fuss);
@@ -240,38 +244,46 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
         w.NaechstePdfSeite();
         ++e.seiten;
         titelseite = imTitel = vorschub;
-        titel.clear();
+        titel = {};
         body.clear();
         zaehler = 0;
         etwas = false;
     };
+    // a piece of a line up to a line feed, a form feed or the end
+    auto stueck = [&](QByteArrayView z) {
+        z = ohneCr(z);
+        if (imTitel)
+            titel = z;
+        else
+            body << z;
+    };
 
+    const char* d = kalmTxt.constData();
     const qsizetype ende = kalmTxt.indexOf(char(26)) >= 0 ? kalmTxt.indexOf(char(26)) : kalmTxt.size();
-    body.reserve(4096);
+    qsizetype anfang = 0;
     for (qsizetype i = 0; i < ende; ++i) {
-        char c = kalmTxt.at(i);
+        const char c = d[i];
         if (c == '\n') {
+            stueck(QByteArrayView(d + anfang, i - anfang));
+            anfang = i + 1;
+            imTitel = false;
+            etwas = true;
             ++zaehler;
             ++e.zeilen;
-            etwas = true;
             if (fortschritt)
                 fortschritt(e.zeilen);
-            const bool titelEnde = imTitel;
-            imTitel = false;
             if (zaehler >= f.zeilenProSeite)
                 seitenende(false);
-            else if (!titelEnde)
-                body += '\n';
         } else if (c == '\f') {
+            if (i > anfang || imTitel)
+                stueck(QByteArrayView(d + anfang, i - anfang));
+            anfang = i + 1;
             seitenende(true);
-        } else {
-            etwas = true;
-            if (c == '(')
-                c = '[';
-            else if (c == ')')
-                c = ']';
-            (imTitel ? titel : body) += c;
         }
+    }
+    if (anfang < ende) {
+        stueck(QByteArrayView(d + anfang, ende - anfang));
+        etwas = true;
     }
     // the last page keeps whatever it holds, a lone title too
     if (etwas)

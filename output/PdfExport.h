@@ -3,6 +3,7 @@
 // standard font with WinAnsi encoding, the page layout of the export, and the command with its
 // windows behind an interface (PdfOberflaeche), so that it runs headless in tests.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -18,12 +19,13 @@ public:
     QByteArray Schrift = "Courier";     // one of the 14 standard fonts
     double Schriftgroesse = 10;
     QDateTime Erstellt;                 // CreationDate
+    bool KlammernAlsEckige = false;     // "(" and ")" written as "[" and "]"
 
     // starts the document and its first page
     void PdfBeginnen();
-    void PdfTextAusgeben(double x, double y, const QByteArray& text);
+    void PdfTextAusgeben(double x, double y, QByteArrayView text);
     // the lines from (x, y) downward, 12.5 points apart
-    void PdfMemoAusgeben(double x, double y, const QList<QByteArray>& zeilen);
+    void PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen);
     void NaechstePdfSeite();
     // ends the last page and gives the whole file
     QByteArray PdfAbschliessen();
@@ -32,13 +34,14 @@ public:
 
 private:
     void seiteBeenden();
+    void zeichenkette(QByteArrayView text);
     QList<QByteArray> seiten_;          // finished content streams
     QByteArray inhalt_;                 // the current page's content
 };
 
 // a string literal of the PDF syntax for 1252 bytes: "\", "(" and ")" escaped, bytes outside
 // WinAnsi as "?"
-QByteArray PdfZeichenkette(const QByteArray& text1252);
+QByteArray PdfZeichenkette(QByteArrayView text1252);
 
 // ---- the export's page layout --------------------------------------------------------------------
 struct PdfFormat {
