@@ -4,7 +4,7 @@
 // one read of "KALM.TXT" 0.12 ms; the print plan 6.7-8.7 ms (~60-75x); the PDF built in memory
 // 12.6-15 ms (~110-130x), with its durable write 17-20 ms CPU (2.5 MB). The aim of 3x is not
 // reached: the read is one block copy from the page cache, while the plan decodes and places
-// each of ~95,000 lines and the PDF escapes every character. Against the payslip writer that
+// every line and the PDF escapes every character. Against the payslip writer that
 // produces the text (~50-60 ms) both are small.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
