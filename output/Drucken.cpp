@@ -6,6 +6,7 @@
 #include "store/Einstellungen.h"
 #include "store/Satzdatei.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
@@ -46,6 +47,14 @@ double textbreite(const QFont& basis, int hoehe, const QString& text) {
 }
 
 } // namespace
+
+QStringList DruckerSchriften() {
+    QStringList l;
+    for (const QString& f : QFontDatabase::families())
+        if (QFontDatabase::isScalable(f))
+            l << f;
+    return l;
+}
 
 void druckdialogSetzen(Druckdialog d) { dialogFunktion() = std::move(d); }
 

@@ -21,6 +21,10 @@ struct Druckauftrag {
 using Druckdialog = std::function<bool(QPrinter&)>;
 void druckdialogSetzen(Druckdialog d);
 
+// the fonts the printer can use ("Zeige alle ..." of the viewer): every scalable family, as the
+// print output carries the font with it
+QStringList DruckerSchriften();
+
 // "HINWEIS: Datei LOGO.bmp existiert nicht! Bericht wird daher ohne Logo gedruckt."
 QString LogoFehltMeldung();
 

@@ -279,8 +279,8 @@ void TDruckShowForm::FontComboboxChange() {
     const QString text = FontCombobox->currentText();
     QFont f = ListBox1->font();
     if (text == ZeigeAlle) {
-        // every font family, the proportional ones too
-        QStringList alle = QFontDatabase::families();
+        // every font of the printer, the proportional ones too
+        QStringList alle = DruckerSchriften();
         alle << StandardEintrag;
         alle.sort(Qt::CaseInsensitive);
         FontCombobox->clear();
