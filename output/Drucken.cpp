@@ -125,7 +125,7 @@ void BerichtDrucken(const Druckauftrag& auftrag) {
     drucker.setDocName(QStringLiteral("Kalmora ZQ"));
     drucker.setCopyCount(1);
     drucker.setPageOrientation(QPageLayout::Portrait);
-    const int breite = qRound(drucker.pageLayout().fullRect(QPageLayout::Millimeter).width() * 10);
+    const int breite = qRound(drucker.pageLayout().paintRect(QPageLayout::Millimeter).width() * 10);
     // a report wider than the portrait page is proposed across the page
     if (!DruckPasstInBreite(text, auftrag.schrift, n, breite))
         drucker.setPageOrientation(QPageLayout::Landscape);

@@ -28,8 +28,8 @@ QStringList DruckerSchriften();
 // "HINWEIS: Datei LOGO.bmp existiert nicht! Bericht wird daher ohne Logo gedruckt."
 QString LogoFehltMeldung();
 
-// true when the report's widest line (a title at double height) fits between the margins of a
-// page `seitenbreite` units wide in this font at size n
+// true when the report's widest line (a title at double height) fits between the margins of
+// 100 units on a printable area `seitenbreite` units wide, in this font at size n
 bool DruckPasstInBreite(const QByteArray& kalmTxt, const QFont& schrift, int n, int seitenbreite);
 
 // draws the plan, one printer page per plan page; seite(number) before each page
