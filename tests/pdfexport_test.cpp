@@ -14,7 +14,6 @@
 #include "store/Installation.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
-#include "support/Golden.h"
 #include "support/PdfWerkzeuge.h"
 
 #include <QFileInfo>
@@ -81,7 +80,7 @@ protected:
         return pdfSeiten(pfad("t.pdf"));
     }
     QString golden(const QString& name) const {
-        return goldenDatei(name);
+        return QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name;
     }
 
     ShellAufzeichnung sh;
