@@ -16,7 +16,11 @@
 #include "support/Arbeitsordner.h"
 #include "support/PdfWerkzeuge.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -324,6 +328,35 @@ TEST_F(PdfFensterTest, DateinamenDialog) {
     EXPECT_TRUE(d.DateiNameEdit->text().isEmpty());
 
     EXPECT_EQ(PDFvorbereitenForm().windowTitle(), QStringLiteral("PDF-Datei erstellen"));
+}
+
+// the real windows: the hint closed with "einfaches PDF", a name typed and "Speichern"
+TEST_F(PdfFensterTest, ExportMitDenFenstern) {
+    bericht(zeilen(1, 3));
+    QFile::remove(pfad(PdfHinweisMarker()));
+    QStringList gesehen;
+    QTimer bediener;
+    QObject::connect(&bediener, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == &PDFAuswahlForm() && PDFAuswahlForm().isVisible()) {
+            gesehen << QStringLiteral("Hinweis");
+            PDFAuswahlForm().integriertesPDFButton->click();
+        } else if (w == &PDFSpeichernUnterForm() && PDFSpeichernUnterForm().isVisible()) {
+            TPDFSpeichernUnterForm& d = PDFSpeichernUnterForm();
+            gesehen << d.DateiNameEdit->text();
+            d.DateiNameEdit->setText(QStringLiteral("Lohn"));
+            d.Button1->click();
+        }
+    });
+    bediener.start(10);
+    PdfExportAusfuehren(QStringLiteral("10"), pdfOberflaeche());
+    bediener.stop();
+    EXPECT_EQ(gesehen, (QStringList{"Hinweis", "Kalmora"}));
+    EXPECT_TRUE(lesen(QStringLiteral("Lohn.PDF")).startsWith("%PDF-1.4"));
+    EXPECT_FALSE(PDFvorbereitenForm().isVisible());
+    EXPECT_EQ(PDFvorbereitenForm().ZeileLabel->text(), QStringLiteral("fertigstellen ..."));
+    ASSERT_EQ(sh.aufrufe.size(), 1);
+    EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("Lohn.PDF"));
 }
 
 TEST_F(PdfFensterTest, PdfKnopfDesBerichtsfensters) {
