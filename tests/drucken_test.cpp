@@ -55,6 +55,22 @@ protected:
         return {};
     }
 
+    // every text of each planned page is on that printed page, in the planned order
+    static void wiePlan(const Druckplan& plan, const QStringList& seiten) {
+        ASSERT_EQ(plan.seiten.size(), seiten.size());
+        for (qsizetype i = 0; i < seiten.size(); ++i) {
+            const QStringList gedruckt = seiten[i].split(QLatin1Char('\n'));
+            qsizetype z = 0;
+            for (const Druckelement& e : plan.seiten[i].elemente) {
+                const QString t = e.text.simplified();
+                if (t.isEmpty()) continue;
+                while (z < gedruckt.size() && !gedruckt[z].simplified().contains(t)) ++z;
+                EXPECT_LT(z, gedruckt.size()) << "Seite " << i + 1 << ": " << t.toStdString();
+                if (z == gedruckt.size()) break;
+            }
+        }
+    }
+
     int dialoge = 0;
     bool abbrechen = false;
     QPageLayout::Orientation vorgewaehlt = QPageLayout::Portrait;
@@ -95,12 +111,26 @@ TEST_F(DruckTest, SeitenWieGeplant) {
     EXPECT_FALSE(s[2].contains(QStringLiteral("Seite:")));
     EXPECT_TRUE(s[2].contains(ErstelltMitText()));
 
-    // the same as the plan says, page by page
-    const Druckplan plan = DruckplanErstellen(lohnliste(), {8, false, DruckNormalhoehe, ErstelltMitText()});
-    ASSERT_EQ(plan.seiten.size(), s.size());
-    for (qsizetype i = 0; i < s.size(); ++i)
-        for (const Druckelement& e : plan.seiten[i].elemente)
-            EXPECT_TRUE(s[i].simplified().contains(e.text.simplified())) << i << " " << e.text.toStdString();
+    wiePlan(DruckplanErstellen(lohnliste(), {8, false, DruckNormalhoehe, ErstelltMitText()}), s);
+}
+
+// the payslips of two employees as the payslip writer wrote them (its golden work file)
+TEST_F(DruckTest, LohnabrechnungWieGeplant) {
+    QFile golden(QStringLiteral(ZQ_GOLDEN_ORDNER "/lohnabrechnung_text.doc"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QByteArray text = golden.readAll();
+    BerichtDatei = QStringLiteral("kalm.doc");
+    schreiben(QStringLiteral("kalm.doc"), text);
+    TDruckShowForm* f = ZeigeBericht(10, QStringLiteral("10"));
+    ASSERT_NE(f, nullptr);
+    f->printLogoCheckBox->setChecked(false);
+    f->SpeedButton13Click();
+    f->close();
+    const Druckplan plan = DruckplanErstellen(text, {10, false, DruckNormalhoehe, ErstelltMitText()});
+    ASSERT_GE(plan.seiten.size(), 3);  // a long first payslip runs onto a numbered page
+    const QStringList s = pdfSeiten(pfad("druck.pdf"));
+    EXPECT_TRUE(s[1].contains(QStringLiteral("Seite: 2")));
+    wiePlan(plan, s);
 }
 
 TEST_F(DruckTest, AbbruchFehlerUndLogo) {
