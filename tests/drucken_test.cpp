@@ -142,6 +142,12 @@ TEST_F(DruckTest, AbbruchFehlerUndLogo) {
     dlg.fehler(QStringLiteral("'8,5' ist kein gültiger Integerwert"));
     Ausfuehren([&] { BerichtDrucken(auftrag("8,5")); });
     EXPECT_EQ(dialoge, 0);
+    // the text copy missing beside the work file: the I/O error box, nothing printed
+    QFile::remove(pfad("KALM.TXT"));
+    dlg.fehler(QStringLiteral("I/O-Fehler 2"));
+    Ausfuehren([&] { BerichtDrucken(auftrag()); });
+    EXPECT_EQ(dialoge, 0);
+    bericht(lohnliste());
     // cancelled dialog: nothing, not even the logo's message
     abbrechen = true;
     BerichtDrucken(auftrag("8", true));

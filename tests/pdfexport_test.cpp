@@ -253,6 +253,15 @@ TEST_F(PdfExportTest, AblaufUndFehler) {
     EXPECT_TRUE(ui.fortschritt.isEmpty());
     EXPECT_FALSE(existiert(QStringLiteral("Bericht.PDF")));
 
+    // the text copy missing: the I/O error box after the progress window opened, no file
+    QFile::remove(pfad("KALM.TXT"));
+    dlg.fehler(QStringLiteral("I/O-Fehler 2"));
+    Ausfuehren([&] { PdfExportAusfuehren(QStringLiteral("10"), ui); });
+    EXPECT_EQ(ui.fortschritt, QStringList{" "});
+    EXPECT_FALSE(existiert(QStringLiteral("Bericht.PDF")));
+    bericht(zeilen(1, 3));
+    ui.fortschritt.clear();
+
     // a file that cannot be written: the error box, no half file, the progress window stays
     ASSERT_TRUE(QDir().mkdir(pfad("Bericht.PDF")));
     EXPECT_THROW(PdfExportAusfuehren(QStringLiteral("10"), ui), EAFehler);
