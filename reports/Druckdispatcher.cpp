@@ -7,6 +7,7 @@
 #include "reports/Dienstnehmerlisten.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
+#include "reports/Lohnkonto.h"
 #include "reports/Ueberweisungsliste.h"
 #include "reports/Zeitkonten.h"
 #include "store/Gleitzahl6.h"
@@ -49,6 +50,8 @@ Berichtsschreiber StandardBerichtsschreiber() {
     Berichtsschreiber s;
     s.Lohnabrechnung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers,
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
+    s.Lohnkonten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr modus,
+                      const Berichtsoptionen& o) { BerichtLohnkonten(k, e, von, bis, jahr, pers, modus, o); };
     s.Ueberweisungsliste = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr ks, Nr modus,
                               const Berichtsoptionen& o) {
         BerichtUeberweisungsliste(k, e, von, bis, jahr, pers, ks, modus, o);
