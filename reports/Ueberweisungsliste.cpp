@@ -130,19 +130,32 @@ public:
         }
     }
 
-    // a payee of the transfer list
+    // a payee of the transfer list; the labels of every block are built once
     void ueberweisung(const Abrechnungsdatensatz& s) {
-        QString nr = links(QStringLiteral("Personal-Nr:"), 22) + zahl(s.PersNr());
-        if (s.Teilabrechnung() > 0) nr += QStringLiteral("  TEILABRECHNUNG: ") + zahl(s.Teilabrechnung() + 1);
-        b_.zeile(nr);
+        static const QString nrText = links(QStringLiteral("Personal-Nr:"), 22);
+        static const QString ibanText = links(QStringLiteral("IBAN (Konto):"), 22);
+        static const QString bicText = links(QStringLiteral("BIC (BLZ, Bank)"), 22);
+        static const QString empfaengerText = links(QStringLiteral("Empfänger:"), 22);
+        static const QString ortText = leer(22);
+        static const QString betragText = links(QStringLiteral("Auszahlungsbetrag:"), 33);
+        b_.text(nrText + zahl(s.PersNr()));
+        if (s.Teilabrechnung() > 0) b_.text(QStringLiteral("  TEILABRECHNUNG: ") + zahl(s.Teilabrechnung() + 1));
+        b_.zeile();
         const QString iban = s.kurztext(A::OffBankKtoNr, A::TextKapazitaet);
-        b_.zeile(links(QStringLiteral("IBAN (Konto):"), 22) + iban);
-        b_.zeile(links(QStringLiteral("BIC (BLZ, Bank)"), 22) + s.kurztext(A::OffBank, A::TextKapazitaet));
-        b_.zeile(links(QStringLiteral("Empfänger:"), 22) + s.kurztext(A::OffFamName, A::TextKapazitaet)
-                 + QLatin1Char(' ') + s.kurztext(A::OffVorname, A::TextKapazitaet));
-        b_.zeile(leer(22) + s.kurztext(A::OffOrt, A::TextKapazitaet));
+        b_.text(ibanText);
+        b_.zeile(iban);
+        b_.text(bicText);
+        b_.zeile(s.kurztext(A::OffBank, A::TextKapazitaet));
+        b_.text(empfaengerText);
+        b_.text(s.kurztext(A::OffFamName, A::TextKapazitaet));
+        b_.text(QStringLiteral(" "));
+        b_.zeile(s.kurztext(A::OffVorname, A::TextKapazitaet));
+        b_.text(ortText);
+        b_.zeile(s.kurztext(A::OffOrt, A::TextKapazitaet));
         const long double betrag = s.gleitzahl(A::OffAuszahlungsbetrag);
-        b_.zeile(links(QStringLiteral("Auszahlungsbetrag:"), 33) + fb(betrag, 12));
+        b_.text(betragText);
+        b_.roh(betraege_.bytes(betrag, 12));
+        b_.zeile();
         b_.zeile(RegelE);
         b_.zeile();
         if (Parameter().UeberweisungslisteIBANSummen)
@@ -313,6 +326,7 @@ private:
     Summen gesamt_;
     std::array<Gruppe, 4> gruppen_{};
     long double mitIBAN_ = 0, ohneIBAN_ = 0;
+    Festbreiten betraege_;
 };
 
 }  // namespace
