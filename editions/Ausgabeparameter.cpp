@@ -33,6 +33,9 @@ const Ausgabeparameter Ausgabe2016{
     false,
     true,
     true,
+    QStringLiteral("ED"),
+    QStringLiteral("16"),
+    true,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -64,6 +67,9 @@ const Ausgabeparameter Ausgabe2015{
     false,
     true,
     false,
+    false,
+    QStringLiteral("14"),
+    QStringLiteral("15"),
     false,
 };
 

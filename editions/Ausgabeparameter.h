@@ -53,6 +53,11 @@ struct Ausgabeparameter {
     bool ECardImSVGesamt;                 // e-card fee inside the employee's contribution total
     bool AMPFGSonderzahlungAnteilig;      // special-payment reduction moved by share
     bool SZFreibetragMitSechstelgrenze;   // special-payment allowance only above a sixth of 2100
+
+    // ELDA filing files
+    QString EldaKennung;                  // third field of every record head ("ED" / "14")
+    QString LFKopfJahr;                   // literal of the tax-office file's opening record
+    bool L1BetraegeInCent;                // three tax-office amounts to the cent, else to whole units
 };
 
 extern const Ausgabeparameter Ausgabe2016;
