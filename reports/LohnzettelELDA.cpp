@@ -348,7 +348,7 @@ QString zweistellig(const QString& t) { return TextAufLaenge(t, 2, false, u'0');
 QStringList fehlendeDienstgeberdaten() {
     QStringList fehlt;
     if (NurZiffernOderLeer(Dienstgeberangaben.Fax1).isEmpty()) fehlt << QStringLiteral("Steuernummer");
-    if (Dienstgeberangaben.Bank.trimmed().isEmpty()) fehlt << QStringLiteral("DVR-Nummer bzw. ELDA-Seriennummer");
+    if (NurZiffernOderLeer(Dienstgeberangaben.Bank).isEmpty()) fehlt << QStringLiteral("DVR-Nummer bzw. ELDA-Seriennummer");
     return fehlt;
 }
 

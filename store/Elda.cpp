@@ -204,8 +204,9 @@ void EldaSatz::setzen(QAnyStringView name, const QString& roh) {
     const QString wert = EldaTextBereinigen(roh);
     switch (f.art) {
     case EldaArt::Text: platzieren(f, TextAufLaenge(wert, f.breite, true, u' ')); break;
-    case EldaArt::Zahl: platzieren(f, TextAufLaenge(wert, f.breite, false, u'0')); break;
-    case EldaArt::ZahlLinks: platzieren(f, TextAufLaenge(wert, f.breite, true, u'0')); break;
+    // a number field holds digits only ("1234 010180" is the number 1234010180)
+    case EldaArt::Zahl: platzieren(f, TextAufLaenge(NurZiffernOderLeer(wert), f.breite, false, u'0')); break;
+    case EldaArt::ZahlLinks: platzieren(f, TextAufLaenge(NurZiffernOderLeer(wert), f.breite, true, u'0')); break;
     default: throw std::logic_error("EldaSatz::setzen: Feld nimmt keinen Text");
     }
 }

@@ -54,8 +54,8 @@ int PeriodenStarttag(int vonTag, int ersterMonat, int jahr);
 
 enum class EldaArt : std::uint8_t {
     Text,                  // left-aligned, blank-filled, cut to its first characters
-    Zahl,                  // right-aligned, "0"-filled, cut to its first characters
-    ZahlLinks,             // left-aligned, "0"-filled on the right, cut
+    Zahl,                  // digits only, right-aligned, "0"-filled, cut to its first characters
+    ZahlLinks,             // digits only, left-aligned, "0"-filled on the right, cut
     Ziffern,               // amount: ZiffernFeld
     ZiffernMitVorzeichen,  // amount: ZiffernFeldMitVorzeichen
     BetragMitZeichen,      // amount: BetragMitVorzeichenzeichen

@@ -138,6 +138,9 @@ TEST(EldaSatz, KopfFelderUndZuGrosserBetrag) {
     const EldaKopf lang{QStringLiteral("14"), QStringLiteral("123456789"), QStringLiteral("19")};
     EldaSatz t = EldaAbschlussSatz(1100, lang, 12, 12);
     EXPECT_EQ(t.text().left(26), QStringLiteral("99000001214123456719000012"));
+    // number fields keep their digits only
+    EldaKopfSetzen(t, QStringLiteral("99"), 1, {QStringLiteral("ED"), QStringLiteral("DVR 12 345\r"), {}});
+    EXPECT_EQ(t.text().left(20), QStringLiteral("990000001ED0012345  "));
 
     const EldaSatzart art(QStringLiteral("Probe"), 12, {
         {"Name", 1, 5, EldaArt::Text, "", 0},
