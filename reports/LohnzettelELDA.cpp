@@ -51,15 +51,19 @@ std::int32_t rohInt32(const char* satz, int off) {
 }
 
 long double rohZahl(const char* satz, int off) {
+    // exponent byte 0: the value 0 (most fields of a month are)
+    if (satz[off] == 0) return 0;
     return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
 }
 
-// r(x): the month's value to the cent
-long double r(long double x) { return EldaRunden(x, 2); }
+// r(x): the month's value in whole cents. Sums of cents are kept as whole numbers, so they are
+// exact and an amount halfway between two units is recognised as such.
+std::int64_t r(long double x) { return x == 0 ? 0 : EldaCent(x); }
+long double ct(std::int64_t cent) { return cent / 100.0L; }
 
 // the period sums of one employee
 enum Summe {
-    Brutto, SVGrundlage, SZGrundlage, Freibetraege, SonstSZLST, MV, MVungerundet, Sonderzahlung, SV_AbzGes,
+    Brutto, SVGrundlage, SZGrundlage, Freibetraege, SonstSZLST, MV, Sonderzahlung, SV_AbzGes,
     Spesenersatz, SachbezuegeAbre, SZSVfrei, Sueberschreitung, SonstSZ, SonstSZSV, LstGesamt, SV_DN_Gesamt,
     SV_DN_SZ_Gesamt, FreibetrLtMitteilg, NormArbeitszeit, fiktiveBMG, LandarbFrei, SonstSteuerfr, AuslandsTaet,
     freiwillBeitr, Teilentgelt, TageTeilentgelt, BMVGUebertragungsBetrag, AuslPensDG, AnzahlSummen
@@ -98,30 +102,28 @@ struct Zeitraum {
     bool zaehlt = false;       // any record that counts under the foreign-activity rule
     int ersterMonat = 13, letzterMonat = 0;
     int mvErster = 13, mvLetzter = 0;
-    std::array<long double, AnzahlSummen> s{};
+    std::array<std::int64_t, AnzahlSummen> c{};  // cents
+    long double mvUngerundet = 0;                // stored as the stored sums are
 };
-
-// each addition in extended precision, stored back as the stored sums are
-void add(long double& summe, long double wert) { summe = Gleitzahl6Runden(summe + wert); }
 
 void summieren(Zeitraum& z, const char* satz, int monat) {
     z.zaehlt = true;
     z.ersterMonat = std::min(z.ersterMonat, monat);
     z.letzterMonat = std::max(z.letzterMonat, monat);
-    auto& s = z.s;
-    for (const auto& [summe, off] : EinfacheSummen) add(s[summe], r(rohZahl(satz, off)));
-    const long double szUeberMax = r(rohZahl(satz, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV));
-    const long double ueberschreitung = r(rohZahl(satz, A::OffSueberschreitung));
-    add(s[SVGrundlage], r(rohZahl(satz, A::OffSVBeitragsgrundlage)) + szUeberMax - ueberschreitung);
-    add(s[SZGrundlage], r(rohZahl(satz, A::OffSVBeitragsGrundlageSonderzahlung)) + ueberschreitung - szUeberMax);
-    add(s[Freibetraege], r(rohZahl(satz, A::OffFreibetr)) - r(rohZahl(satz, A::OffFreibetrLtMitteilg))
-                             - r(rohZahl(satz, A::OffNormArbeitszeit)) - r(rohZahl(satz, A::OffAuslandsTaet))
-                             - r(rohZahl(satz, A::OfffreiwillBeitr)) - r(rohZahl(satz, A::OffSonstSteuerfr))
-                             - r(rohZahl(satz, A::OffLandarbFrei)));
+    auto& c = z.c;
+    for (const auto& [summe, off] : EinfacheSummen) c[summe] += r(rohZahl(satz, off));
+    const std::int64_t szUeberMax = r(rohZahl(satz, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV));
+    const std::int64_t ueberschreitung = r(rohZahl(satz, A::OffSueberschreitung));
+    c[SVGrundlage] += r(rohZahl(satz, A::OffSVBeitragsgrundlage)) + szUeberMax - ueberschreitung;
+    c[SZGrundlage] += r(rohZahl(satz, A::OffSVBeitragsGrundlageSonderzahlung)) + ueberschreitung - szUeberMax;
+    c[Freibetraege] += r(rohZahl(satz, A::OffFreibetr)) - r(rohZahl(satz, A::OffFreibetrLtMitteilg))
+                       - r(rohZahl(satz, A::OffNormArbeitszeit)) - r(rohZahl(satz, A::OffAuslandsTaet))
+                       - r(rohZahl(satz, A::OfffreiwillBeitr)) - r(rohZahl(satz, A::OffSonstSteuerfr))
+                       - r(rohZahl(satz, A::OffLandarbFrei));
     const long double sonstSZLST = rohZahl(satz, A::OffSonstSZLST);
-    if (sonstSZLST > 0) add(s[SonstSZLST], r(sonstSZLST));
+    if (sonstSZLST > 0) c[SonstSZLST] += r(sonstSZLST);
     const long double mv = rohZahl(satz, A::OffBMVGbetrag);
-    add(s[MVungerundet], mv);
+    z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + mv);
     if (mv != 0) {
         z.mvErster = std::min(z.mvErster, monat);
         z.mvLetzter = std::max(z.mvLetzter, monat);
@@ -219,7 +221,7 @@ void finanzNummern(EldaSatz& s, const Lauf& l, const char* fa, const char* st, c
 EldaSatz satzSV(const Lauf& l, int nummer, const Personaldatensatz& p, const Zeitraum& z) {
     EldaSatz s(LohnzettelSVSatzart());
     EldaKopfSetzen(s, l.art == Lohnzettelart::Storno ? QStringLiteral("42") : QStringLiteral("40"), nummer, l.kopfSV);
-    const auto& v = z.s;
+    const auto& v = z.c;
     s.setzen("Beitragskonto", Dienstgeberangaben.Telefon3);
     s.setzen("DienstgeberName", Dienstgeberangaben.Name);
     s.setzen("ReferenzNr", pt(p, P::OffGeburtsdaten));
@@ -227,10 +229,10 @@ EldaSatz satzSV(const Lauf& l, int nummer, const Personaldatensatz& p, const Zei
     s.setzen("VonMonat", l.vonMonat);
     s.setzen("BisMonat", l.bisMonat);
     s.setzen("Jahr", l.jahr);
-    s.betrag("Beitragsgrundlage", v[SVGrundlage] + v[fiktiveBMG] - v[Teilentgelt]);
-    s.betrag("SZGrundlage", v[SZGrundlage]);
-    s.betrag("TageTeilentgelt", v[TageTeilentgelt]);
-    s.betrag("Teilentgelt", v[Teilentgelt]);
+    s.betrag("Beitragsgrundlage", ct(v[SVGrundlage] + v[fiktiveBMG] - v[Teilentgelt]));
+    s.betrag("SZGrundlage", ct(v[SZGrundlage]));
+    s.betrag("TageTeilentgelt", ct(v[TageTeilentgelt]));
+    s.betrag("Teilentgelt", ct(v[Teilentgelt]));
     s.setzen("Beschaeftigungsart", beschaeftigungsart(p));
     s.setzen("FamName", pt(p, P::OffFamName));
     s.setzen("Vorname", pt(p, P::OffVorname));
@@ -238,8 +240,8 @@ EldaSatz satzSV(const Lauf& l, int nummer, const Personaldatensatz& p, const Zei
     s.setzen("Telefon", Dienstgeberangaben.Telefon1);
     s.setzen("MVErsterMonat", z.mvLetzter == 0 ? 0 : z.mvErster);
     s.setzen("MVLetzterMonat", z.mvLetzter);
-    s.betrag("MVGrundlage", v[MVungerundet] * 100 * 0.6535947712418301L);
-    s.betrag("MVBeitrag", v[MV]);
+    s.betrag("MVGrundlage", z.mvUngerundet * 100 * 0.6535947712418301L);
+    s.betrag("MVBeitrag", ct(v[MV]));
     s.setzen("Programm", l.programm);
     return s;
 }
@@ -276,42 +278,37 @@ EldaSatz satzL1(const Lauf& l, int nummer, const Personaldatensatz& p, const Zei
     s.setzen("PartnerSVNr", pt(p, P::OffAustrittsDatum));
     s.setzen("Alleinerzieher", ja(p.boolean(P::OffgrPendlPausch)));
 
-    const auto& v = z.s;
+    const auto& v = z.c;
     const long double prei = p.gleitzahl(P::OffPREI);
     s.betrag("Bruttobezuege", l.art == Lohnzettelart::Storno
                                   ? 0.0L
-                                  : l1Runden(v[Brutto] + v[Sonderzahlung] + v[SZSVfrei] + v[SonstSZ]
-                                             + v[SachbezuegeAbre]));
-    s.betrag("Freibetraege", l1Runden(v[Freibetraege]));
-    s.betrag("SonstigeBezuege", l1Runden(v[Sonderzahlung] + v[SZSVfrei] - v[Sueberschreitung]));
-    s.betrag("SVAbzuege", v[SV_AbzGes]);
-    s.betrag("SVDNSonderzahlung", v[SV_DN_SZ_Gesamt]);
-    s.betrag("SonstSZSV", v[SonstSZSV]);
-    s.betrag("SVDN", v[SV_DN_Gesamt]);
-    s.betrag("LandarbFrei", v[LandarbFrei]);
-    s.betrag("AuslandsTaet", v[AuslandsTaet]);
-    s.betrag("NormArbeitszeit", v[NormArbeitszeit]);
-    s.betrag("freiwillBeitr", v[freiwillBeitr]);
-    s.betrag("SonstSZ", v[SonstSZ]);
-    s.betrag("SonstSteuerfr", v[SonstSteuerfr]);
-    s.betrag("SteuerfreiGesamt", v[SonstSZ] + prei + v[NormArbeitszeit] + v[AuslandsTaet] + v[freiwillBeitr]
-                                     + v[SonstSteuerfr]);
-    s.betrag("Bemessungsgrundlage", v[Brutto] - prei + v[SachbezuegeAbre] - v[Freibetraege] - v[SV_AbzGes]
-                                        + v[SV_DN_SZ_Gesamt] + v[SonstSZSV] + v[Sueberschreitung]
-                                        - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
-                                        - v[SonstSteuerfr] - v[LandarbFrei]);
-    s.betrag("LstGesamt", v[LstGesamt]);
-    s.betrag("SonstSZLST", v[SonstSZLST]);
-    s.betrag("LstLaufend", v[LstGesamt] - v[SonstSZLST]);
-    s.betrag("Sueberschreitung", v[Sueberschreitung]);
-    s.betrag("FreibetrLtMitteilg", v[FreibetrLtMitteilg]);
+                                  : l1Runden(ct(v[Brutto] + v[Sonderzahlung] + v[SZSVfrei] + v[SonstSZ]
+                                                + v[SachbezuegeAbre])));
+    s.betrag("Freibetraege", l1Runden(ct(v[Freibetraege])));
+    s.betrag("SonstigeBezuege", l1Runden(ct(v[Sonderzahlung] + v[SZSVfrei] - v[Sueberschreitung])));
+    const std::pair<const char*, Summe> einzeln[] = {
+        {"SVAbzuege", SV_AbzGes},       {"SVDNSonderzahlung", SV_DN_SZ_Gesamt},
+        {"SonstSZSV", SonstSZSV},       {"SVDN", SV_DN_Gesamt},
+        {"LandarbFrei", LandarbFrei},   {"AuslandsTaet", AuslandsTaet},
+        {"NormArbeitszeit", NormArbeitszeit}, {"freiwillBeitr", freiwillBeitr},
+        {"SonstSZ", SonstSZ},           {"SonstSteuerfr", SonstSteuerfr},
+        {"LstGesamt", LstGesamt},       {"SonstSZLST", SonstSZLST},
+        {"Sueberschreitung", Sueberschreitung}, {"FreibetrLtMitteilg", FreibetrLtMitteilg},
+        {"Spesenersatz", Spesenersatz}, {"BMVGUebertragung", BMVGUebertragungsBetrag},
+        {"AuslPensDG", AuslPensDG},
+    };
+    for (const auto& [feld, summe] : einzeln) s.betrag(feld, ct(v[summe]));
+    s.betrag("SteuerfreiGesamt", ct(v[SonstSZ] + v[NormArbeitszeit] + v[AuslandsTaet] + v[freiwillBeitr]
+                                    + v[SonstSteuerfr]) + prei);
+    s.betrag("Bemessungsgrundlage", ct(v[Brutto] + v[SachbezuegeAbre] - v[Freibetraege] - v[SV_AbzGes]
+                                       + v[SV_DN_SZ_Gesamt] + v[SonstSZSV] + v[Sueberschreitung]
+                                       - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
+                                       - v[SonstSteuerfr] - v[LandarbFrei]) - prei);
+    s.betrag("LstLaufend", ct(v[LstGesamt] - v[SonstSZLST]));
     s.betrag("Aufrollung", p.gleitzahl(P::OffAufrollung));
-    s.betrag("Spesenersatz", v[Spesenersatz]);
     finanzNummern(s, l, "FANr2", "StNr2", "DVRNr2");
     s.setzen("Korrektur", l.art == Lohnzettelart::Storno ? QStringLiteral("K") : QStringLiteral(" "));
-    s.betrag("BMVGUebertragung", v[BMVGUebertragungsBetrag]);
     s.setzen("AnzahlKinder", p.int32(P::OffAnzahlKinder));
-    s.betrag("AuslPensDG", v[AuslPensDG]);
     s.setzen("EPAB", jaNein(p.boolean(P::OffEPAB)));
     s.betrag("ENTW", p.gleitzahl(P::OffENTW));
     s.betrag("PREI", prei);
@@ -575,6 +572,8 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
     EldaVorlauf vorlauf = EldaVorlaufDesDienstgebers(o.ELDATestDatenCheckBox, QStringLiteral("BG"),
                                                      QStringLiteral("09"));
     EldaDatei bg(LaengeSV), lfDatei(LaengeFinanz);
+    bg.reservieren(int(d.mitarbeiter.size()) + 2);
+    lfDatei.reservieren(int(d.mitarbeiter.size()) + 3);
     bg.anhaengen(EldaVorlaufSatz(LaengeSV, l.kopfSV, vorlauf));
     vorlauf.dateiart = QStringLiteral("LF");
     vorlauf.kennziffer = Parameter().LFKopfJahr;

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -31,24 +33,90 @@ long double zehnHoch(int n) {
 // four decimals the product is exact, so the decision is taken on the value itself.
 long double ganzeEinheiten(long double wert, int dezimalen) {
     const long double y = std::fabs(wert) * zehnHoch(dezimalen);
-    const long double f = std::floor(y);
+    // the whole part by truncation where it fits 64 bits (much faster than floor on x87)
+    const long double f = y < 9.2e18L ? static_cast<long double>(static_cast<unsigned long long>(y)) : std::floor(y);
     const long double rest = y - f;  // exact
     if (rest > 0.5L) return f + 1;
     if (rest < 0.5L) return f;
+    if (f < 9.2e18L) return (static_cast<unsigned long long>(f) & 1u) == 0 ? f : f + 1;
     return std::fmod(f, 2.0L) == 0 ? f : f + 1;
 }
 
-// the digits of a non-negative integer value; empty when it has more than 18
-QString ganzzahlText(long double ganz) {
-    if (!(ganz < 1e18L)) return {};
-    return QString::number(static_cast<unsigned long long>(ganz));
+// the digits of a non-negative integer value into buf (at least 20 chars); their count, 0 when
+// it has more than 18
+int ganzzahlZiffern(long double ganz, char* buf) {
+    if (!(ganz < 1e18L)) return 0;
+    auto v = static_cast<unsigned long long>(ganz);
+    char tmp[20];
+    int n = 0;
+    do {
+        tmp[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    for (int i = 0; i < n; ++i) buf[i] = tmp[n - 1 - i];
+    return n;
 }
 
-bool nurNullen(const QString& s) {
-    for (const QChar c : s)
-        if (c != u'0') return false;
+// ZiffernFeld into buf (breite chars); false when the digits do not fit (buf then blanks)
+bool ziffernFeld(long double betrag, int dezimalen, int breite, char* buf) {
+    char ziffern[24];
+    int n = 0;
+    if (std::isfinite(betrag)) {
+        n = dezimalen > 0 ? ganzzahlZiffern(ganzeEinheiten(betrag, dezimalen), ziffern)
+                          : ganzzahlZiffern(std::trunc(std::fabs(betrag)), ziffern);
+        // with decimals the text always shows a whole part ("0,50" -> 050)
+        if (dezimalen > 0 && n > 0 && n < dezimalen + 1) {
+            const int k = dezimalen + 1 - n;
+            for (int i = n - 1; i >= 0; --i) ziffern[i + k] = ziffern[i];
+            for (int i = 0; i < k; ++i) ziffern[i] = '0';
+            n += k;
+        }
+    }
+    if (n == 0 || n > breite) {
+        std::memset(buf, ' ', std::size_t(breite));
+        return false;
+    }
+    std::memset(buf, '0', std::size_t(breite - n));
+    std::memcpy(buf + breite - n, ziffern, std::size_t(n));
     return true;
 }
+
+bool nurNullen(const char* p, int n) {
+    for (int i = 0; i < n; ++i)
+        if (p[i] != '0') return false;
+    return true;
+}
+
+// the three amount forms into buf; false when the amount does not fit (buf then blanks)
+bool betragZeichen(EldaArt art, long double betrag, int dezimalen, int breite, char* buf) {
+    if (breite <= 0 || breite > 60) return false;
+    switch (art) {
+    case EldaArt::Ziffern:
+        return ziffernFeld(betrag, dezimalen, breite, buf);
+    case EldaArt::ZiffernMitVorzeichen:
+        if (!ziffernFeld(betrag, dezimalen, breite, buf)) return false;
+        // a value that is written as zero carries no sign
+        if (betrag < 0 && !nurNullen(buf, breite)) {
+            if (buf[0] != '0') {
+                std::memset(buf, ' ', std::size_t(breite));
+                return false;
+            }
+            buf[0] = '-';
+        }
+        return true;
+    case EldaArt::BetragMitZeichen:
+        if (breite < 2 || !ziffernFeld(betrag, dezimalen, breite - 1, buf + 1)) {
+            std::memset(buf, ' ', std::size_t(breite));
+            return false;
+        }
+        buf[0] = nurNullen(buf + 1, breite - 1) ? ' ' : betrag > 0 ? '+' : '-';
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString zeichenText(const char* buf, int breite) { return QString::fromLatin1(buf, breite); }
 
 }  // namespace
 
@@ -59,37 +127,34 @@ long double EldaRunden(long double wert, int dezimalen) {
     return wert < 0 ? -g : g;
 }
 
+std::int64_t EldaCent(long double wert) {
+    if (!std::isfinite(wert) || std::fabs(wert) >= 9e16L) throw KonvertierungsFehler::Fliesskomma(BetragText(wert));
+    const auto c = static_cast<std::int64_t>(ganzeEinheiten(wert, 2));
+    return wert < 0 ? -c : c;
+}
+
 QString ZiffernFeld(long double betrag, int dezimalen, int breite) {
     if (breite <= 0) return {};
-    QString ziffern;
-    if (std::isfinite(betrag)) {
-        ziffern = dezimalen > 0 ? ganzzahlText(ganzeEinheiten(betrag, dezimalen))
-                                : ganzzahlText(std::trunc(std::fabs(betrag)));
-        // with decimals the text always shows a whole part ("0,50" -> 050)
-        if (dezimalen > 0 && !ziffern.isEmpty() && ziffern.size() < dezimalen + 1)
-            ziffern = QString(dezimalen + 1 - ziffern.size(), u'0') + ziffern;
-    }
-    if (ziffern.isEmpty() || ziffern.size() > breite) return QString(breite, u' ');
-    return QString(breite - ziffern.size(), u'0') + ziffern;
+    char buf[64];
+    if (breite > 60) return QString(breite, u' ');
+    betragZeichen(EldaArt::Ziffern, betrag, dezimalen, breite, buf);
+    return zeichenText(buf, breite);
 }
 
 QString ZiffernFeldMitVorzeichen(long double betrag, int dezimalen, int breite) {
-    QString feld = ZiffernFeld(betrag, dezimalen, breite);
-    // a value that is written as zero carries no sign
-    if (betrag < 0 && !feld.isEmpty() && !nurNullen(feld.trimmed())) {
-        if (feld[0] == u'0') feld[0] = u'-';
-        else feld = QString(breite, u' ');
-    }
-    return feld;
+    if (breite <= 0) return {};
+    char buf[64];
+    if (breite > 60) return QString(breite, u' ');
+    betragZeichen(EldaArt::ZiffernMitVorzeichen, betrag, dezimalen, breite, buf);
+    return zeichenText(buf, breite);
 }
 
 QString BetragMitVorzeichenzeichen(long double betrag, int dezimalen, int breite) {
     if (breite <= 0) return {};
-    const QString ziffern = ZiffernFeld(betrag, dezimalen, breite - 1);
-    if (breite > 1 && ziffern[0] == u' ') return QString(breite, u' ');
-    QChar zeichen = u' ';
-    if (!nurNullen(ziffern)) zeichen = betrag > 0 ? u'+' : u'-';
-    return zeichen + ziffern;
+    char buf[64];
+    if (breite > 60) return QString(breite, u' ');
+    betragZeichen(EldaArt::BetragMitZeichen, betrag, dezimalen, breite, buf);
+    return zeichenText(buf, breite);
 }
 
 // ---- texts and dates -----------------------------------------------------------------------
@@ -131,17 +196,25 @@ int PeriodenStarttag(int vonTag, int ersterMonat, int jahr) {
 EldaSatzart::EldaSatzart(QString name, int laenge, std::vector<EldaFeld> felder)
     : name_(std::move(name)), laenge_(laenge), felder_(std::move(felder)) {
     for (int i = 0; i < int(felder_.size()); ++i)
-        if (felder_[i].name[0] != '\0') index_.insert(QString::fromLatin1(felder_[i].name), i);
+        if (felder_[i].name[0] != '\0') index_.insert(QLatin1StringView(felder_[i].name), i);
 }
 
-const EldaFeld* EldaSatzart::finden(QAnyStringView name) const {
-    const auto it = index_.constFind(name.toString());
-    return it == index_.cend() ? nullptr : &felder_[std::size_t(*it)];
+const EldaFeld* EldaSatzart::finden(const char* name) const {
+    // callers name fields by literals: each literal is looked up by its text once
+    if (const auto it = zeiger_.find(name); it != zeiger_.end()) {
+        const EldaFeld& f = felder_[std::size_t(it->second)];
+        if (std::strcmp(f.name, name) == 0) return &f;
+        zeiger_.erase(it);  // the address now holds another text
+    }
+    const auto it = index_.constFind(QLatin1StringView(name));
+    if (it == index_.cend()) return nullptr;
+    zeiger_.emplace(name, *it);
+    return &felder_[std::size_t(*it)];
 }
 
-const EldaFeld& EldaSatzart::feld(QAnyStringView name) const {
+const EldaFeld& EldaSatzart::feld(const char* name) const {
     const EldaFeld* f = finden(name);
-    if (!f) throw std::out_of_range("EldaSatzart: unbekanntes Feld " + name.toString().toStdString());
+    if (!f) throw std::out_of_range(std::string("EldaSatzart: unbekanntes Feld ") + name);
     return *f;
 }
 
@@ -186,47 +259,84 @@ EldaBetragZuGross::EldaBetragZuGross(const EldaSatzart& art, const EldaFeld& fel
                    .arg(art.name())),
       betrag(wert) {}
 
-EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art), text_(art.laenge(), u' ') {
+EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
+    // blanks, literals and preset amounts are the same in every record of a kind
+    if (!art.vorlage_.isEmpty()) {
+        text_ = art.vorlage_;
+        return;
+    }
+    text_ = QString(art.laenge(), u' ');
     for (const EldaFeld& f : art.felder()) {
         if (f.art == EldaArt::Fest)
             platzieren(f, TextAufLaenge(QString::fromLatin1(f.vorgabe), f.breite, true, u' '));
         else if (f.betrag() && f.vorgabe[0])
             betragSetzen(f, TextZuZahl(QString::fromLatin1(f.vorgabe)));
     }
+    art.vorlage_ = text_;
 }
 
 void EldaSatz::platzieren(const EldaFeld& f, const QString& zeichen) {
     text_.replace(f.position - 1, f.breite, zeichen);
 }
 
-void EldaSatz::setzen(QAnyStringView name, const QString& roh) {
+void EldaSatz::setzen(const char* name, const QString& wert) {
     const EldaFeld& f = art_->feld(name);
-    const QString wert = EldaTextBereinigen(roh);
+    bool links = true, ziffern = false;
+    QChar fuell = u' ';
     switch (f.art) {
-    case EldaArt::Text: platzieren(f, TextAufLaenge(wert, f.breite, true, u' ')); break;
-    // a number field holds digits only ("1234 010180" is the number 1234010180)
-    case EldaArt::Zahl: platzieren(f, TextAufLaenge(NurZiffernOderLeer(wert), f.breite, false, u'0')); break;
-    case EldaArt::ZahlLinks: platzieren(f, TextAufLaenge(NurZiffernOderLeer(wert), f.breite, true, u'0')); break;
+    case EldaArt::Text: break;
+    case EldaArt::Zahl: links = false; ziffern = true; fuell = u'0'; break;
+    case EldaArt::ZahlLinks: ziffern = true; fuell = u'0'; break;
     default: throw std::logic_error("EldaSatz::setzen: Feld nimmt keinen Text");
     }
+    // the characters the field takes: a number field holds digits only ("1234 010180" is the
+    // number 1234010180); a text field no control characters. Too long: the first ones stay.
+    QChar puffer[128];
+    QChar* z = f.breite <= 128 ? puffer : nullptr;
+    QString gross;
+    if (!z) {
+        gross.resize(f.breite);
+        z = gross.data();
+    }
+    int n = 0;
+    for (qsizetype i = 0; i < wert.size() && n < f.breite; ++i) {
+        const QChar c = wert[i];
+        if (ziffern) {
+            if (c >= u'0' && c <= u'9') z[n++] = c;
+        } else if (c.isSurrogate()) {
+            // a character outside the code page's plane is one "?", as the code page writes it
+            if (c.isHighSurrogate() && i + 1 < wert.size() && wert[i + 1].isLowSurrogate()) ++i;
+            z[n++] = u'?';
+        } else {
+            const auto k = c.category();
+            z[n++] = k == QChar::Other_Control || k == QChar::Separator_Line || k == QChar::Separator_Paragraph
+                         ? QChar(u' ')
+                         : c;
+        }
+    }
+    QChar* ziel = text_.data() + (f.position - 1);
+    const int rest = f.breite - n;
+    if (links) {
+        std::copy(z, z + n, ziel);
+        std::fill(ziel + n, ziel + f.breite, fuell);
+    } else {
+        std::fill(ziel, ziel + rest, fuell);
+        std::copy(z, z + n, ziel + rest);
+    }
 }
 
-void EldaSatz::betrag(QAnyStringView name, long double wert) { betragSetzen(art_->feld(name), wert); }
+void EldaSatz::betrag(const char* name, long double wert) { betragSetzen(art_->feld(name), wert); }
 
 void EldaSatz::betragSetzen(const EldaFeld& f, long double wert) {
-    QString zeichen;
-    switch (f.art) {
-    case EldaArt::Ziffern: zeichen = ZiffernFeld(wert, f.dezimalen, f.breite); break;
-    case EldaArt::ZiffernMitVorzeichen: zeichen = ZiffernFeldMitVorzeichen(wert, f.dezimalen, f.breite); break;
-    case EldaArt::BetragMitZeichen: zeichen = BetragMitVorzeichenzeichen(wert, f.dezimalen, f.breite); break;
-    default: throw std::logic_error("EldaSatz::betrag: kein Betragsfeld");
-    }
+    if (!f.betrag()) throw std::logic_error("EldaSatz::betrag: kein Betragsfeld");
+    char buf[64];
     // a filed amount never vanishes into blanks
-    if (zeichen.trimmed().isEmpty()) throw EldaBetragZuGross(*art_, f, wert);
-    platzieren(f, zeichen);
+    if (!betragZeichen(f.art, wert, f.dezimalen, f.breite, buf)) throw EldaBetragZuGross(*art_, f, wert);
+    QChar* ziel = text_.data() + (f.position - 1);
+    for (int i = 0; i < f.breite; ++i) ziel[i] = QLatin1Char(buf[i]);
 }
 
-QString EldaSatz::feldText(QAnyStringView name) const {
+QString EldaSatz::feldText(const char* name) const {
     const EldaFeld& f = art_->feld(name);
     return text_.mid(f.position - 1, f.breite);
 }
@@ -351,12 +461,17 @@ EldaSatz EldaAbschlussSatz(int laenge, const EldaKopf& kopf, int nummer, int anz
 
 void EldaDatei::anhaengen(const EldaSatz& satz) {
     if (satz.text().size() != laenge_) throw std::logic_error("EldaDatei: falsche Satzlänge");
-    if (anzahl_ > 0) text_ += QStringLiteral("\r\n");
-    text_ += satz.text();
+    if (anzahl_ > 0) bytes_ += "\r\n";
+    // one byte per character: every value placed in a record is a single code unit
+    const qsizetype alt = bytes_.size();
+    bytes_.resize(alt + laenge_);
+    char* p = bytes_.data() + alt;
+    for (const QChar c : satz.text()) {
+        const char16_t u = c.unicode();
+        *p++ = u < 0x80 ? char(u) : c.isSurrogate() ? '?' : zeichenNach1252(c);
+    }
     ++anzahl_;
 }
-
-QByteArray EldaDatei::bytes() const { return nach1252(text_); }
 
 QString EldaNichtSchreibbarMeldung(const QString& name) {
     return QStringLiteral("Die Datei ") + name

@@ -6,12 +6,12 @@
 // day of a period, and the files written whole under a temporary name into the folder "ELDA".
 #include "platform/Fehler.h"
 
-#include <QAnyStringView>
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // ---- amounts -------------------------------------------------------------------------------
@@ -20,6 +20,8 @@
 // even neighbour, decided on the exact binary value (a stored value times 100 is still exact).
 // EldaRunden(12.345L, 2) rounds the stored 12.3449999... down; EldaRunden(12.5L, 0) == 12.
 long double EldaRunden(long double wert, int dezimalen);
+// the same rounding to the cent as a whole number of cents (exact sums of cent amounts)
+std::int64_t EldaCent(long double wert);
 
 // The digits of the absolute amount with `dezimalen` decimals (rounded by EldaRunden; with 0
 // decimals the whole part, truncated), without separator and sign, "0"-filled on the left to
@@ -84,8 +86,8 @@ public:
     int laenge() const { return laenge_; }
     const std::vector<EldaFeld>& felder() const { return felder_; }
     // the named field; an unknown name is a programming error (std::out_of_range)
-    const EldaFeld& feld(QAnyStringView name) const;
-    const EldaFeld* finden(QAnyStringView name) const;
+    const EldaFeld& feld(const char* name) const;
+    const EldaFeld* finden(const char* name) const;
     // Problems of the table in German, empty when sound: fields from position 1 on without
     // gap or overlap up to the record length, widths above 0, names unique, literals and
     // presets fitting their field.
@@ -95,7 +97,10 @@ private:
     QString name_;
     int laenge_;
     std::vector<EldaFeld> felder_;
-    QHash<QString, int> index_;
+    QHash<QLatin1StringView, int> index_;  // views of the table's names
+    mutable std::unordered_map<const char*, int> zeiger_;  // names already looked up, by address
+    mutable QString vorlage_;  // a new record: blanks, literals, presets
+    friend class EldaSatz;
 };
 
 // An amount that does not fit its field: the filing is refused.
@@ -113,13 +118,13 @@ public:
     explicit EldaSatz(const EldaSatzart& art);
     const EldaSatzart& art() const { return *art_; }
     // a text or number field; a literal, blank or amount field is a programming error
-    void setzen(QAnyStringView feld, const QString& wert);
-    void setzen(QAnyStringView feld, std::int64_t zahl) { setzen(feld, QString::number(zahl)); }
-    void setzen(QAnyStringView feld, int zahl) { setzen(feld, QString::number(zahl)); }
+    void setzen(const char* feld, const QString& wert);
+    void setzen(const char* feld, std::int64_t zahl) { setzen(feld, QString::number(zahl)); }
+    void setzen(const char* feld, int zahl) { setzen(feld, QString::number(zahl)); }
     // an amount field; raises EldaBetragZuGross when the amount does not fit
-    void betrag(QAnyStringView feld, long double wert);
+    void betrag(const char* feld, long double wert);
     // the field's characters as they stand
-    QString feldText(QAnyStringView feld) const;
+    QString feldText(const char* feld) const;
     const QString& text() const { return text_; }
 
 private:
@@ -171,12 +176,14 @@ public:
     // a record of another length is a programming error (std::logic_error)
     void anhaengen(const EldaSatz& satz);
     int anzahl() const { return anzahl_; }
-    QByteArray bytes() const;
+    // room for that many records
+    void reservieren(int saetze) { bytes_.reserve(qsizetype(saetze) * (laenge_ + 2)); }
+    const QByteArray& bytes() const { return bytes_; }
 
 private:
     int laenge_;
     int anzahl_ = 0;
-    QString text_;
+    QByteArray bytes_;
 };
 
 // The folder "ELDA" of the working folder as found (without regard to case), created when
