@@ -1,8 +1,8 @@
 // The annual wage statements (.BG and .LF) of a generated employer (1,000 employees, 3 years of
 // monthly payroll records) beside one plain read of the employee and payroll files.
 // Measured (RelWithDebInfo): one read 8-10 ms, both files for a year 32-41 ms: ratio ~3.5-4 (the
-#include "bench/BenchHilfen.h"
 // read of the 80 MB payroll file is about a third of it; the rest is the per-field record building).
+#include "bench/BenchHilfen.h"
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
 #include "platform/Shell.h"
