@@ -1,7 +1,8 @@
 // The annual wage statements (.BG and .LF) of a generated employer (1,000 employees, 3 years of
 // monthly payroll records) beside one plain read of the employee and payroll files.
-// Measured (RelWithDebInfo): one read 8-10 ms, both files for a year 32-41 ms: ratio ~3.5-4 (the
-// read of the 80 MB payroll file is about a third of it; the rest is the per-field record building).
+// Measured (RelWithDebInfo, medians of 5): one read 9-10 ms; both files for a year 26 ms of CPU,
+// ratio ~2.7-2.9. The wall time (about 60 ms on the shared build machine) is mostly the flush of
+// the two new files to the disk before they are renamed, which no read pays.
 #include "bench/BenchHilfen.h"
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"

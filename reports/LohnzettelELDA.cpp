@@ -10,6 +10,7 @@
 #include "store/Satzdatei.h"
 #include "store/Zahlen.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <array>
 #include <cstring>
@@ -608,8 +609,9 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
 
     EldaDateiSchreiben(zielBG, bg.bytes());
     EldaDateiSchreiben(zielLF, lfDatei.bytes());
-    // the employer's statement marker file stays empty, as the program always left it
-    DateiAtomarSchreiben(kennung + QStringLiteral(".ELZ"), {});
+    // the employer's statement file is left empty, as the program always left it
+    const QString elz = DateinameAufloesen(kennung + QStringLiteral(".ELZ"));
+    if (!QFileInfo(elz).isFile() || QFileInfo(elz).size() != 0) DateiAtomarSchreiben(elz, {});
 
     EldaOrdnerFragen(LohnzettelELDAFrage());
 }

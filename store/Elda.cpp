@@ -159,13 +159,19 @@ QString BetragMitVorzeichenzeichen(long double betrag, int dezimalen, int breite
 
 // ---- texts and dates -----------------------------------------------------------------------
 
+namespace {
+// what a record never holds: line ends, tabs and every other control or separator code
+bool steuerzeichen(QChar c) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7F) return false;
+    const auto k = c.category();
+    return k == QChar::Other_Control || k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
+}
+}  // namespace
+
 QString EldaTextBereinigen(const QString& text) {
     QString s = text;
-    for (QChar& c : s) {
-        const auto k = c.category();
-        if (k == QChar::Other_Control || k == QChar::Separator_Line || k == QChar::Separator_Paragraph)
-            c = u' ';
-    }
+    for (QChar& c : s)
+        if (steuerzeichen(c)) c = u' ';
     return s;
 }
 
@@ -308,10 +314,7 @@ void EldaSatz::setzen(const char* name, const QString& wert) {
             if (c.isHighSurrogate() && i + 1 < wert.size() && wert[i + 1].isLowSurrogate()) ++i;
             z[n++] = u'?';
         } else {
-            const auto k = c.category();
-            z[n++] = k == QChar::Other_Control || k == QChar::Separator_Line || k == QChar::Separator_Paragraph
-                         ? QChar(u' ')
-                         : c;
+            z[n++] = steuerzeichen(c) ? QChar(u' ') : c;
         }
     }
     QChar* ziel = text_.data() + (f.position - 1);

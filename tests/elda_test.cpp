@@ -150,6 +150,12 @@ TEST(EldaSatz, KopfFelderUndZuGrosserBetrag) {
     EXPECT_EQ(p.text(), QStringLiteral("     0000000"));
     p.setzen("Name", QStringLiteral("A\r\nBCDEFG"));
     EXPECT_EQ(p.feldText("Name"), QStringLiteral("A  BC"));
+    // a character beyond the code page's plane is one "?", so the record keeps its length
+    p.setzen("Name", QStringLiteral("A") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("B"));
+    EXPECT_EQ(p.feldText("Name"), QStringLiteral("A?B  "));
+    EldaDatei d(12);
+    d.anhaengen(p);
+    EXPECT_EQ(d.bytes().size(), 12);
     p.betrag("Betrag", -12.5L);
     EXPECT_EQ(p.feldText("Betrag"), QStringLiteral("-001250"));
     try {
