@@ -1,8 +1,10 @@
 // The annual wage statements (.BG and .LF) of a generated employer (1,000 employees, 3 years of
 // monthly payroll records) beside one plain read of the employee and payroll files.
-// Measured (RelWithDebInfo, medians of 5): one read 9-10 ms; both files for a year 26 ms of CPU,
-// ratio ~2.7-2.9. The wall time (about 60 ms on the shared build machine) is mostly the flush of
-// the two new files to the disk before they are renamed, which no read pays.
+// Measured (RelWithDebInfo, medians, 2016-12-14): on a quiet machine one block-wise read 9 ms
+// CPU and both files for a year 25 ms CPU (ratio ~2.8); under a load of 12-15 the read drops to
+// 4 ms (warm cache) while the files take 24-27 ms (ratio ~6). Beside the whole-file read into
+// memory (DateiLesen, 34 ms) the files take less (~0.7). The wall time adds the flush of the two
+// new files before they are renamed (20-30 ms on this machine), which no read pays.
 #include "bench/BenchHilfen.h"
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
@@ -116,6 +118,16 @@ void BM_LohnzettelELDA_DateienEinmalLesen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LohnzettelELDA_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
+
+// the same as whole-file reads into memory
+void BM_LohnzettelELDA_DateienGanzLesen(benchmark::State& state) {
+    const ImOrdner im(firma());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("BENCH.PER")));
+        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("BENCH.ABR")));
+    }
+}
+BENCHMARK(BM_LohnzettelELDA_DateienGanzLesen)->Unit(benchmark::kMillisecond);
 
 void BM_LohnzettelELDA_Jahr(benchmark::State& state) {
     const ImOrdner im(firma());

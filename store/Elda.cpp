@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -207,14 +208,12 @@ EldaSatzart::EldaSatzart(QString name, int laenge, std::vector<EldaFeld> felder)
 
 const EldaFeld* EldaSatzart::finden(const char* name) const {
     // callers name fields by literals: each literal is looked up by its text once
-    if (const auto it = zeiger_.find(name); it != zeiger_.end()) {
-        const EldaFeld& f = felder_[std::size_t(it->second)];
-        if (std::strcmp(f.name, name) == 0) return &f;
-        zeiger_.erase(it);  // the address now holds another text
-    }
+    Treffer& t = zeiger_[(reinterpret_cast<std::uintptr_t>(name) >> 3) % zeiger_.size()];
+    if (t.name == name && std::strcmp(felder_[std::size_t(t.index)].name, name) == 0)
+        return &felder_[std::size_t(t.index)];
     const auto it = index_.constFind(QLatin1StringView(name));
     if (it == index_.cend()) return nullptr;
-    zeiger_.emplace(name, *it);
+    t = {name, *it};
     return &felder_[std::size_t(*it)];
 }
 
@@ -325,6 +324,27 @@ void EldaSatz::setzen(const char* name, const QString& wert) {
     } else {
         std::fill(ziel, ziel + rest, fuell);
         std::copy(z, z + n, ziel + rest);
+    }
+}
+
+void EldaSatz::setzen(const char* name, std::int64_t zahl) {
+    const EldaFeld& f = art_->feld(name);
+    if (f.art != EldaArt::Zahl && f.art != EldaArt::ZahlLinks) {
+        setzen(name, QString::number(zahl));
+        return;
+    }
+    char ziffern[24];
+    const std::uint64_t betrag = zahl < 0 ? 0 - std::uint64_t(zahl) : std::uint64_t(zahl);
+    const int n = std::min(ganzzahlZiffern(static_cast<long double>(betrag), ziffern), f.breite);
+    QChar* ziel = text_.data() + (f.position - 1);
+    const int rest = f.breite - n;
+    // too long: the first digits stay, as with every number field
+    if (f.art == EldaArt::Zahl) {
+        std::fill(ziel, ziel + rest, QChar(u'0'));
+        for (int i = 0; i < n; ++i) ziel[rest + i] = QLatin1Char(ziffern[i]);
+    } else {
+        for (int i = 0; i < n; ++i) ziel[i] = QLatin1Char(ziffern[i]);
+        std::fill(ziel + n, ziel + f.breite, QChar(u'0'));
     }
 }
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <unordered_map>
+#include <array>
 #include <vector>
 
 // ---- amounts -------------------------------------------------------------------------------
@@ -98,7 +98,12 @@ private:
     int laenge_;
     std::vector<EldaFeld> felder_;
     QHash<QLatin1StringView, int> index_;  // views of the table's names
-    mutable std::unordered_map<const char*, int> zeiger_;  // names already looked up, by address
+    // names already looked up, by the address of the caller's literal (direct-mapped)
+    struct Treffer {
+        const char* name = nullptr;
+        int index = -1;
+    };
+    mutable std::array<Treffer, 256> zeiger_{};
     mutable QString vorlage_;  // a new record: blanks, literals, presets
     friend class EldaSatz;
 };
@@ -119,8 +124,9 @@ public:
     const EldaSatzart& art() const { return *art_; }
     // a text or number field; a literal, blank or amount field is a programming error
     void setzen(const char* feld, const QString& wert);
-    void setzen(const char* feld, std::int64_t zahl) { setzen(feld, QString::number(zahl)); }
-    void setzen(const char* feld, int zahl) { setzen(feld, QString::number(zahl)); }
+    // a whole number: its digits (a "-" is no digit)
+    void setzen(const char* feld, std::int64_t zahl);
+    void setzen(const char* feld, int zahl) { setzen(feld, std::int64_t(zahl)); }
     // an amount field; raises EldaBetragZuGross when the amount does not fit
     void betrag(const char* feld, long double wert);
     // the field's characters as they stand

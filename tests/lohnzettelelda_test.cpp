@@ -454,6 +454,27 @@ TEST_P(LohnzettelELDATest, DateiInVerwendungOderBeschaedigt) {
     EXPECT_TRUE(eldaDateien().isEmpty());
 }
 
+TEST_P(LohnzettelELDATest, BeschaedigteSaetze) {
+    // a text length byte beyond the capacity is clamped: the records keep their length
+    QByteArray per = lesen(QStringLiteral("FIRMA.PER"));
+    per[P::OffFamName] = char(0xFF);
+    schreiben(QStringLiteral("FIRMA.PER"), per);
+    dlg.frage(LohnzettelELDAFrage(), false);
+    ausfuehren();
+    const QStringList lf = saetze(QStringLiteral("ELDA/FIRMA20160112.LF"));
+    ASSERT_EQ(lf.size(), 7);
+    EXPECT_EQ(lf[2].size(), 1100);
+    EXPECT_EQ(lesen(QStringLiteral("ELDA/FIRMA20160112.BG")).size(), 6 * 450 + 5 * 2);
+
+    // an amount no sum can hold: the conversion error, the files of the last run stay
+    const QByteArray vorherLF = lesen(QStringLiteral("ELDA/FIRMA20160112.LF"));
+    QByteArray abr = lesen(QStringLiteral("FIRMA.ABR"));
+    abr[A::OffBrutto] = char(0xFF);  // exponent 2^126
+    schreiben(QStringLiteral("FIRMA.ABR"), abr);
+    EXPECT_THROW(ausfuehren(), KonvertierungsFehler);
+    EXPECT_EQ(lesen(QStringLiteral("ELDA/FIRMA20160112.LF")), vorherLF);
+}
+
 TEST_P(LohnzettelELDATest, ZuGrosserBetragWirdAbgelehntUndAlteDateiBleibt) {
     dlg.frage(LohnzettelELDAFrage(), false);
     ausfuehren();
