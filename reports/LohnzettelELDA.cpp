@@ -513,11 +513,14 @@ QString LohnzettelELDAFrage() {
 }
 
 QString LohnzettelDateiname(const QString& kennung, const Berichtsoptionen& o, bool auslandstaetigkeit) {
-    QString zeitraum = o.AbfrageJahrEdit + zweistellig(o.AbfrageMonatVonEdit) + zweistellig(o.AbfrageMonatBisEdit);
+    // the texts as entered, of which a file name takes the digits only (never a path)
+    const auto ziffern = [](const QString& t) { return NurZiffernOderLeer(t); };
+    QString zeitraum = ziffern(o.AbfrageJahrEdit) + zweistellig(ziffern(o.AbfrageMonatVonEdit))
+                       + zweistellig(ziffern(o.AbfrageMonatBisEdit));
     if (auslandstaetigkeit) zeitraum += QStringLiteral("Ausland");
     QString name = kennung;
     if (!o.nurEinePersNrEdit.isEmpty() && o.nurEinePersNrEdit != QLatin1String("0"))
-        name += QStringLiteral("_DN") + o.nurEinePersNrEdit;
+        name += QStringLiteral("_DN") + ziffern(o.nurEinePersNrEdit);
     name += zeitraum;
     if (o.LohnzettelSatzartComboBox == Lohnzettelart::Storno) name += QStringLiteral("_STO");
     else if (o.LohnzettelSatzartComboBox == Lohnzettelart::Fehlerindikator) name += QStringLiteral("_FI");

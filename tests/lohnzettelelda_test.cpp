@@ -404,6 +404,18 @@ TEST_P(LohnzettelELDATest, AuslandstaetigkeitZaehltNurDieMonateImAusland) {
     EXPECT_EQ(ZaehleDNmitAbrechnung(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 12, 2016, 4), 0);
 }
 
+TEST_P(LohnzettelELDATest, DateinameNimmtNurZiffernDerEingaben) {
+    Berichtsoptionen o;
+    o.AbfrageJahrEdit = QStringLiteral(" 2016");
+    o.AbfrageMonatVonEdit = QStringLiteral("3");
+    o.AbfrageMonatBisEdit = QStringLiteral("123");
+    o.nurEinePersNrEdit = QStringLiteral("../7");
+    EXPECT_EQ(LohnzettelDateiname(QStringLiteral("DEMO"), o, true), QStringLiteral("DEMO_DN7201603" "12Ausland"));
+    o.nurEinePersNrEdit = QStringLiteral("0");
+    o.LohnzettelSatzartComboBox = 7;  // any other kind files as a plain statement
+    EXPECT_EQ(LohnzettelDateiname(QStringLiteral("DEMO"), o, false), QStringLiteral("DEMO20160312"));
+}
+
 TEST_P(LohnzettelELDATest, OhneAbrechnungNurVorlaufUndAbschluss) {
     dlg.frage(LohnzettelELDAFrage(), false);
     LohnzettelELDA(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 1, 31, 12, 2017, 0, false, optionen);
