@@ -76,6 +76,9 @@ const Ausgabeparameter Ausgabe2016{
     // the payslip
     true,
     true,
+    // the wage accounts
+    true,
+    true,
     // ELDA filing files
     QStringLiteral("ED"),
     QStringLiteral("16"),
@@ -122,6 +125,9 @@ const Ausgabeparameter Ausgabe2015{
     "30 - Lösung in der Probezeit|32 - Bildungskarenz gem. § 12 AVRAG|00 - sonstige Gründe",
     &PersFormTexte2015,
     // the payslip
+    false,
+    false,
+    // the wage accounts
     false,
     false,
     // ELDA filing files

@@ -42,6 +42,8 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
         {"UrlaubAliquotGanzeTage", &Ausgabeparameter::UrlaubAliquotGanzeTage, false, true},
         {"LohnabrechnungECardNachNetto", &Ausgabeparameter::LohnabrechnungECardNachNetto, true, false},
         {"LohnabrechnungVorschussAuchNegativ", &Ausgabeparameter::LohnabrechnungVorschussAuchNegativ, true, false},
+        {"LohnkontoNettoOhneECard", &Ausgabeparameter::LohnkontoNettoOhneECard, true, false},
+        {"LohnkontoAuszahlungstabelle", &Ausgabeparameter::LohnkontoAuszahlungstabelle, true, false},
         {"L1BetraegeInCent", &Ausgabeparameter::L1BetraegeInCent, true, false},
     };
     for (const Schalter& s : schalter) {
@@ -56,6 +58,8 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
     for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015})
         EXPECT_EQ(p->LFKopfJahr, QString::number(p->ABRECHNUNGSjAHRconst).right(2));
     // the e-card fee sits in one place per edition: in the contribution total or after the net
-    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015})
+    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015}) {
         EXPECT_NE(p->ECardImSVGesamt, p->LohnabrechnungECardNachNetto) << p->ABRECHNUNGSjAHRconst;
+        EXPECT_NE(p->ECardImSVGesamt, p->LohnkontoNettoOhneECard) << p->ABRECHNUNGSjAHRconst;
+    }
 }
