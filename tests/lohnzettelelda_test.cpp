@@ -448,22 +448,25 @@ TEST_P(LohnzettelELDATest, FehlendeDienstgeberdatenWerdenGenannt) {
     EXPECT_FALSE(existiert(QStringLiteral("ELDA")));
 }
 
-TEST_P(LohnzettelELDATest, DateiInVerwendungOderBeschaedigt) {
+TEST_P(LohnzettelELDATest, DateiInVerwendungOderUnvollstaendig) {
+    // a partial record behind the last whole one is not read: the same files as without it
+    const QByteArray abr = lesen(QStringLiteral("FIRMA.ABR"));
+    schreiben(QStringLiteral("FIRMA.ABR"), abr + QByteArray(7, '\x01'));
+    dlg.frage(LohnzettelELDAFrage(), false);
+    ausfuehren();
+    goldenVergleichen(QStringLiteral("ELDA/FIRMA20160112.BG"), QStringLiteral("lohnzettel_") + edition() + ".BG");
+
+    QDir(pfad(QStringLiteral("ELDA"))).removeRecursively();
     QFile::remove(pfad(QStringLiteral("FIRMA.ABR")));
     dlg.nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
     ausfuehren();
     EXPECT_FALSE(existiert(QStringLiteral("ELDA")));
 
-    // a torn payroll file: the I/O error, no file
-    schreiben(QStringLiteral("FIRMA.ABR"), QByteArray(A::Groesse + 7, '\0'));
-    EXPECT_THROW(ausfuehren(), EAFehler);
-    EXPECT_TRUE(eldaDateien().isEmpty());
-
     QFile::remove(pfad(QStringLiteral("FIRMA.PER")));
     abrechnungen({monat(1, 1, 100)});
     dlg.nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
     ausfuehren();
-    EXPECT_TRUE(eldaDateien().isEmpty());
+    EXPECT_FALSE(existiert(QStringLiteral("ELDA")));
 }
 
 TEST_P(LohnzettelELDATest, BeschaedigteSaetze) {
