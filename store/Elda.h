@@ -10,15 +10,16 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // ---- amounts -------------------------------------------------------------------------------
 
 // The one rounding of filed amounts: to `dezimalen` decimals, a value exactly halfway to the
 // even neighbour, decided on the exact binary value (a stored value times 100 is still exact).
-// EldaRunden(12.345L, 2) rounds the stored 12.3449999... down; EldaRunden(12.5L, 0) == 12.
+// EldaRunden(0.125L, 2) == 0.12 and EldaRunden(12.5L, 0) == 12 (exact halves); a stored 0.135 lies
+// a little below the half and gives 0.13.
 long double EldaRunden(long double wert, int dezimalen);
 // the same rounding to the cent as a whole number of cents (exact sums of cent amounts)
 std::int64_t EldaCent(long double wert);
@@ -112,12 +113,13 @@ private:
 class EldaBetragZuGross : public LohnFehler {
 public:
     EldaBetragZuGross(const EldaSatzart& art, const EldaFeld& feld, long double betrag);
-    QString feldText;      // "Feld <name> (Stelle a-b, <record kind>)"
+    QString feldText;      // "<name> (Stelle a-b, <record kind>)"
     long double betrag;
 };
 
-// One record: its fixed length of blanks and literals at the start, fields set by name.
-// Every value is cleaned (EldaTextBereinigen) and placed by its field's kind.
+// One record: its fixed length of blanks and literals at the start, fields set by name (the
+// names are the table's literals). Every value is cleaned as EldaTextBereinigen does, a
+// character beyond the code page's plane becomes one "?", and it is placed by its field's kind.
 class EldaSatz {
 public:
     explicit EldaSatz(const EldaSatzart& art);
