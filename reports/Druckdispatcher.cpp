@@ -8,6 +8,7 @@
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
+#include "reports/LohnzettelELDA.h"
 #include "reports/Ueberweisungsliste.h"
 #include "reports/Zeitkonten.h"
 #include "store/Gleitzahl6.h"
@@ -71,6 +72,10 @@ Berichtsschreiber StandardBerichtsschreiber() {
     };
     s.Beitragsgrundlagen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, const Berichtsoptionen&) {
         BerichtBeitragsgrundlagen(k, e, von, bis, jahr);
+    };
+    s.LohnzettelELDA = [](const QString& k, const QString& e, Nr vonTag, Nr von, Nr bisTag, Nr bis, Nr jahr, Nr pers,
+                          bool ausland, const Berichtsoptionen& o) {
+        LohnzettelELDA(k, e, vonTag, von, bisTag, bis, jahr, pers, ausland, o);
     };
     s.FehlendeAbrechnungen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr aufruf) {
         return PruefeFehlendeAbrechnungen(k, e, von, bis, jahr, pers, aufruf);
