@@ -85,6 +85,15 @@ const Ausgabeparameter Ausgabe2016{
     true,
     // the transfer list
     true,
+    // the program frame
+    8,
+    true,
+    true,
+    true,
+    false,
+    false,
+    true,
+    0, 0, 1085, 556,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -138,6 +147,15 @@ const Ausgabeparameter Ausgabe2015{
     false,
     // the transfer list
     false,
+    // the program frame
+    8,
+    false,
+    false,
+    false,
+    true,
+    true,
+    false,
+    198, 144, 1266, 717,
 };
 
 namespace {

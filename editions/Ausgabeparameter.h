@@ -93,6 +93,17 @@ struct Ausgabeparameter {
 
     // edition switches of the transfer list
     bool UeberweisungslisteIBANSummen;    // payout subtotals without and with IBAN
+
+    // the program frame
+    int FormatVariante;                   // the format variant set at start (build number above 9)
+    bool FernwartungProgramm;             // remote support starts a program, else opens a web page
+    bool AktualisierungsHinweis;          // the update panel and its menu item of the main window
+    bool MeineNotizenUndOrdner;           // "meine Notizen" and "mein Ordner" in the main window
+    bool Menue2014Halbjahr;               // the item "2014 Monate 7-12 bearbeiten"
+    bool BildAusblendenHinweis;           // the main picture tells how to hide it
+    // the main window when not maximised: centred at its size, else at its designed place
+    bool HauptfensterZentriert;
+    int HauptfensterLinks, HauptfensterOben, HauptfensterBreite, HauptfensterHoehe;
 };
 
 extern const Ausgabeparameter Ausgabe2016;

@@ -133,6 +133,15 @@ QString ProgrammAufloesen(const QString& windowsName) {
     const auto it = tabelle().konfiguriert.constFind(k);
     if (it != tabelle().konfiguriert.constEnd())
         return suchen(it.value());
+    // a program named with its folder (a sibling edition beside the running program) is
+    // taken from that folder only
+    QString mitOrdner = windowsName.trimmed();
+    mitOrdner.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QDir::isAbsolutePath(mitOrdner)) {
+        if (mitOrdner.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+            mitOrdner.chop(4);
+        return suchen(mitOrdner);
+    }
     for (const QString& p : kandidaten(k)) {
         const QString gefunden = suchen(p);
         if (!gefunden.isEmpty())

@@ -38,7 +38,8 @@ void ProgrammZuordnen(const QString& windowsName, const QString& programm);
 // the configuration file read once at the first look-up: [Programme] key=program
 QString ProgrammTabelleDatei();
 // the full path of the program that runs for a Windows name, empty when none is installed.
-// Order: the configured program; the built-in candidates ("calc": a desktop calculator,
+// Order: the configured program; a name with an absolute folder: that file only (without
+// ".exe"); the built-in candidates ("calc": a desktop calculator,
 // "notepad": a text editor, "explorer": the desktop's opener); else the name itself (without
 // ".exe") in the folder of the running program, then in PATH.
 QString ProgrammAufloesen(const QString& windowsName);

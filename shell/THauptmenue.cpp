@@ -4,17 +4,22 @@
 #include "platform/Dialoge.h"
 #include "payroll/TPersForm.h"
 #include "platform/Ereignis.h"
+#include "platform/Uhr.h"
 #include "reports/Berichtsstarter.h"
+#include "shell/Hauptbefehle.h"
 #include "shell/TDatOpenForm.h"
 #include "store/AutoBackup.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
+#include "store/Satzdatei.h"
 #include "store/Sperrdatei.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +51,10 @@ THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
     oberflaecheAufbauen();
     berichteAufbauen();
     DienstgeberMenueFuellen(this);
+    menuesErgaenzen();
+    werkzeugleisteAufbauen();
+    flaecheAufbauen();
+    hilfsfensterHakenSetzen();
     FormCreate();
 }
 
@@ -56,7 +65,16 @@ THauptmenue::~THauptmenue() {
 
 void THauptmenue::oberflaecheAufbauen() {
     setWindowTitle(QStringLiteral("Kalmora Lohnverrechnung"));
-    resize(1085, 556);
+    // the place when not maximised, within the screen
+    const Ausgabeparameter& p = Parameter();
+    QRect ort(p.HauptfensterLinks, p.HauptfensterOben, p.HauptfensterBreite, p.HauptfensterHoehe);
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        ort.setSize(ort.size().boundedTo(frei.size()));
+        if (p.HauptfensterZentriert) ort.moveCenter(frei.center());
+        if (!frei.contains(ort)) ort.moveTopLeft(frei.topLeft());
+    }
+    setGeometry(ort);
 
     Dienstgeber1 = menuBar()->addMenu(QStringLiteral("&Dienstgeber"));
     Dienstgeber1->setObjectName(QStringLiteral("Dienstgeber1"));
@@ -81,32 +99,6 @@ void THauptmenue::oberflaecheAufbauen() {
     connect(Lohndatenfreigeben1, &QAction::triggered, this, [this] { Lohndatenfreigeben1Click(); });
     connect(Autobackupausschalten1, &QAction::triggered, this, [this] { Autobackupausschalten1Click(); });
 
-    auto* flaeche = new QWidget(this);
-    flaeche->setObjectName(QStringLiteral("Hauptflaeche"));
-    flaeche->setAutoFillBackground(true);
-    QPalette pal = flaeche->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    flaeche->setPalette(pal);
-
-    auto* box = new QFrame(flaeche);
-    box->setObjectName(QStringLiteral("DienstgeberBox"));
-    box->setFrameShape(QFrame::StyledPanel);
-    auto* boxLayout = new QHBoxLayout(box);
-    auto* titel = new QLabel(QStringLiteral("Dienstgeber:"), box);
-    DienstgeberLabel = new QLabel(box);
-    DienstgeberLabel->setObjectName(QStringLiteral("DienstgeberLabel"));
-    QFont f = DienstgeberLabel->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 4);
-    DienstgeberLabel->setFont(f);
-    boxLayout->addWidget(titel);
-    boxLayout->addWidget(DienstgeberLabel);
-    boxLayout->addStretch();
-
-    auto* layout = new QVBoxLayout(flaeche);
-    layout->addWidget(box);
-    layout->addStretch();
-    setCentralWidget(flaeche);
 }
 
 void THauptmenue::berichteAufbauen() {
@@ -145,38 +137,6 @@ void THauptmenue::berichteAufbauen() {
         const Berichtsart art = p.art;
         connect(a, &QAction::triggered, this, [this, art] { BerichtClick(art); });
     }
-
-    // the report buttons of the toolbar run the menu commands of the same name
-    auto* leiste = addToolBar(QStringLiteral("Berichte"));
-    leiste->setObjectName(QStringLiteral("BerichteToolBar"));
-    const std::pair<const char*, const char*> knoepfe[] = {
-        {"Lohnzettel1", "Bericht Lohn / Gehaltszettel"},
-        {"berweisungslisteLohnzettel1", "Überweisungs- und Buchungsliste Lohn / Gehaltszettel"},
-        {"Beitragsnachweisung1", "Bericht Beitragsnachweisung"},
-        {"D1", "Bericht Lohnsteuer DB DZ Kommunalsteuer"},
-        {"JahreslohnzettelmitFormularL16ab20071", "Jahreslohnzettel mit Formular L16 drucken"},
-        {"Lohnzettel2", "Jahreslohnzettel ELDA-Datenträger erstellen"},
-        {"KommunalsteuerJahresbericht1", "Bericht Kommunalsteuererklärung (jährlich)"},
-        {"Lohnkonten1", "Bericht Lohnkonten"},
-    };
-    for (const auto& [menuename, hinweis] : knoepfe) {
-        QAction* menuepunktAktion = Berichte1->findChild<QAction*>(QLatin1String(menuename));
-        if (!menuepunktAktion) {
-            for (QAction* a : Berichte1->actions())
-                if (a->objectName() == QLatin1String(menuename)) menuepunktAktion = a;
-        }
-        QAction* k = leiste->addAction(QString::fromUtf8(hinweis));
-        k->setObjectName(QLatin1String(menuename) + QStringLiteral("Knopf"));
-        k->setToolTip(QString::fromUtf8(hinweis));
-        connect(k, &QAction::triggered, menuepunktAktion, &QAction::trigger);
-    }
-
-    // a report button that is never shown
-    QAction* grundlagen = leiste->addAction(QStringLiteral("Beitragsgrundlagennachweis"));
-    grundlagen->setObjectName(QStringLiteral("SpeedButton7"));
-    grundlagen->setToolTip(QStringLiteral("fällt mit 2003 weg - Beitragsgrundlagennachweis"));
-    grundlagen->setVisible(false);
-    connect(grundlagen, &QAction::triggered, this, [this] { SpeedButton7Click(); });
 
     // the employee window's report buttons run these commands too
     BerichtStarten = [this](Berichtsart art) { BerichtClick(art); };
@@ -240,13 +200,46 @@ void THauptmenue::FormCreate() {
     });
     // the employer is shown even when its record could not be loaded
     DienstgeberAnzeigen();
+    Ausfuehren([this] { BildAusblendungPruefen(); });
 }
 
 void THauptmenue::FormShow() {
+    ++formShowLaeufe_;
     Ausfuehren([this] {
-        setWindowTitle(QStringLiteral("Kalmora Lohnverrechnung - Version ")
-                       + QString::number(Parameter().ABRECHNUNGSjAHRconst));
+        const QSize innen = centralWidget()->size();
+        // 1. the welcome panel, unless the start assistant was switched off
+        if (!DateiExistiert(QStringLiteral("keinStartAssistent.opt"))) {
+            StarterPanel->setGeometry(1, 112, innen.width() - 5, innen.height() - 117);
+            const QSize menue = StarterMenuePanel->size();
+            const QPoint mitte(innen.width() / 2 - menue.width() / 2 - 5, innen.height() / 2 - menue.height() / 2 - 117);
+            StarterMenuePanel->move(mitte - StarterPanel->pos());
+            StarterPanel->show();
+            StarterPanel->raise();
+        }
+        // 2. to 5.
+        setWindowTitle(HauptfensterTitel());
+        if (DateiExistiert(QStringLiteral("developmentToos.cfg"))) DevTestPanel->show();
         Autobackupausschalten1->setText(AutoBackupMenuText());
+        N5->setVisible(true);
+        VorJahrBearbeiten->setText(VorjahrMenuetext());
+        VorJahrBearbeiten->setVisible(true);
+        if (Panel3) Panel3->show();
+        // 6. the new year's hint
+        if (NeujahrsHinweisFaellig(uhr().jetzt().date())) dialoge().Nachricht(NeujahrsHinweisText());
+        // 7. the navigator picture on a window higher than 600 pixels
+        const QRect aussen = frameGeometry();
+        if (aussen.height() > 600) {
+            QRect ort(aussen.width() - 720, aussen.height() - 162, WegweiserImage->width(), WegweiserImage->height());
+            if (DateiExistiert(QStringLiteral("Vers_De.cfg"))) {
+                ort.setWidth(569);
+                ort.translate(112, 0);
+            }
+            WegweiserImage->setGeometry(ort);
+            WegweiserImage->show();
+            WegweiserImage->raise();
+        } else {
+            WegweiserImage->hide();
+        }
     });
 }
 

@@ -58,6 +58,31 @@ public:
     void SpeedButton7Click();
     void Beitragsgrundlagennachweis1Click();
 
+    // ---- the rest of the frame (menus, toolbar, link panels, pictures) ----
+    void Datensichern1Click();
+    void StandortDatenbearbeiten1Click();
+    void KostenstellenDatenbearbeiten1Click();
+    void VorJahrBearbeitenClick();
+    void N2014Monate16bearbeiten1Click();
+    void Exploreroeffnen1Click();
+    void Formulare1Click();
+    void LOGObearbeiten1Click();
+    void meineNotizen1Click();
+    void meinOrdner1Click();
+    void Panel3Click();
+    void Label37Click();
+    void Fernwartung1Click();
+    void OrdnerInfo1Click();
+    void KalenderClick();
+    void RechnerClick();
+    void WegweiserImageClick();
+    void Image1DblClick();
+    void BildAusblendungPruefen();
+    void LinkFarbenZuruecksetzen();
+    void TeilstringButtonClick();
+    // how often FormShow ran (once per real show of the window)
+    int anzahlFormShow() const { return formShowLaeufe_; }
+
 signals:
     // the window has closed: the program ends, whatever other windows are still open
     void geschlossen();
@@ -66,9 +91,31 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void oberflaecheAufbauen();
     void berichteAufbauen();
+    // the menus "&elektronische Übermittlung" and "&Hilfe", the further items of the others
+    void menuesErgaenzen();
+    void werkzeugleisteAufbauen();
+    void flaecheAufbauen();
+    void hilfsfensterHakenSetzen();
+
+    int formShowLaeufe_ = 0;
+    QList<QLabel*> links_;  // the 19 link labels of the two panels
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QWidget* Panel3 = nullptr;
+    QWidget* StarterPanel = nullptr;
+    QWidget* StarterMenuePanel = nullptr;
+    QWidget* BerichteStarterPanel = nullptr;
+    QWidget* DevTestPanel = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* WegweiserImage = nullptr;
+    QAction* VorJahrBearbeiten = nullptr;
+    QAction* N5 = nullptr;
 
     QMenu* Dienstgeber1 = nullptr;
     QMenu* Extras1 = nullptr;

@@ -9,6 +9,12 @@ QString ProgramminhaberVorgabe() { return QStringLiteral("Lizenznehmer"); }
 
 QString HerstellerWebadresse = HerstellerWebadresseVorgabe();
 QString Programminhaber = ProgramminhaberVorgabe();
+QString HerstellerSupportMail = QStringLiteral("support@kalmora.example");
+QString HerstellerVertriebMail = QStringLiteral("vertrieb@kalmora.example");
+QString HerstellerBueroMail = QStringLiteral("office@kalmora.example");
+QString EldaOnlineAdresse = QStringLiteral("https://www.elda.at");
+QString FormularsucheAdresse = QStringLiteral("https://www.usp.gv.at");
+QString SozDokAdresse = QStringLiteral("https://www.sozialversicherung.at");
 
 QString InstallationsDatei() {
     const QString ordner = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -20,9 +26,18 @@ void InstallationLaden(const QString& datei) {
         return;
     QSettings s(datei, QSettings::IniFormat);
     s.beginGroup(QStringLiteral("Installation"));
-    const QString web = s.value(QStringLiteral("Webadresse")).toString().trimmed();
-    if (!web.isEmpty())
-        HerstellerWebadresse = web;
+    auto nehmen = [&s](const char* schluessel, QString& wert) {
+        const QString w = s.value(QLatin1String(schluessel)).toString().trimmed();
+        if (!w.isEmpty())
+            wert = w;
+    };
+    nehmen("Webadresse", HerstellerWebadresse);
+    nehmen("SupportMail", HerstellerSupportMail);
+    nehmen("VertriebMail", HerstellerVertriebMail);
+    nehmen("BueroMail", HerstellerBueroMail);
+    nehmen("EldaOnline", EldaOnlineAdresse);
+    nehmen("Formularsuche", FormularsucheAdresse);
+    nehmen("SozDok", SozDokAdresse);
     if (s.contains(QStringLiteral("Programminhaber")))
         Programminhaber = s.value(QStringLiteral("Programminhaber")).toString().trimmed();
 }

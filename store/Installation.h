@@ -9,6 +9,16 @@
 extern QString HerstellerWebadresse;
 extern QString Programminhaber;
 
+// The maker's mail addresses (support, orders, office: "SupportMail", "VertriebMail",
+// "BueroMail") and the addresses of outside services the main window opens ("EldaOnline",
+// "Formularsuche", "SozDok"); each a key of the same group, an empty value keeping the default.
+extern QString HerstellerSupportMail;
+extern QString HerstellerVertriebMail;
+extern QString HerstellerBueroMail;
+extern QString EldaOnlineAdresse;
+extern QString FormularsucheAdresse;
+extern QString SozDokAdresse;
+
 // the defaults of both values
 QString HerstellerWebadresseVorgabe();
 QString ProgramminhaberVorgabe();

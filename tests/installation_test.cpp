@@ -23,3 +23,15 @@ TEST_F(InstallationTest, WerteAusDerDatei) {
     HerstellerWebadresse = web;
     Programminhaber = inhaber;
 }
+
+TEST_F(InstallationTest, MailUndDienstadressenAusDerDatei) {
+    const QString support = HerstellerSupportMail, elda = EldaOnlineAdresse;
+    // the defaults name no real maker
+    for (const QString& a : {HerstellerSupportMail, HerstellerVertriebMail, HerstellerBueroMail})
+        EXPECT_TRUE(a.endsWith(QStringLiteral(".example"))) << a.toStdString();
+    schreiben(QStringLiteral("i.ini"), "[Installation]\nSupportMail=hilfe@lohn.example\nEldaOnline=\n");
+    InstallationLaden(pfad("i.ini"));
+    EXPECT_EQ(HerstellerSupportMail, QStringLiteral("hilfe@lohn.example"));
+    EXPECT_EQ(EldaOnlineAdresse, elda);
+    HerstellerSupportMail = support;
+}
