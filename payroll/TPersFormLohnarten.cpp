@@ -4,6 +4,7 @@
 #include "payroll/Lohnarten.h"
 #include "payroll/PersFormModell.h"
 #include "platform/Ereignis.h"
+#include "platform/Hilfsfenster.h"
 #include "platform/Shell.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-std::function<void()> TPersFormLohnarten::codelisteZeigen;
 
 namespace {
 
@@ -144,8 +144,7 @@ TPersFormLohnarten::TPersFormLohnarten(PersFormModell& m, LohnartenModell& zeile
 
     connect(liste, &QPushButton::clicked, this, [] {
         Ausfuehren([] {
-            if (codelisteZeigen) codelisteZeigen();
-            else shell().Oeffnen(QStringLiteral("Lohnarten.TXT"));
+            HilfeTextOeffnen(QStringLiteral("Lohnarten.TXT"), QStringLiteral("INFO: Lohnarten"));
         });
     });
     connect(vormonat, &QPushButton::clicked, this, [this] { Ausfuehren([this] { LohnartenVormonatLaden(m_, z_); }); });

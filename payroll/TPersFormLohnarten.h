@@ -21,9 +21,8 @@ public:
     TPersFormLohnarten(PersFormModell& m, LohnartenModell& zeilen, QWidget* parent = nullptr);
     ~TPersFormLohnarten() override;
 
-    // "Liste der Codes ...": shows "Lohnarten.TXT" in the text viewer with the caption
-    // "INFO: Lohnarten"; set by the shell. Empty: the file is opened with its program.
-    static std::function<void()> codelisteZeigen;
+    // "Liste der Codes ..." shows "Lohnarten.TXT" in the text viewer ("INFO: Lohnarten")
+    // through the shell's hook (platform/Hilfsfenster.h)
 
     void BetraegeBerechnen();  // through the event wrapper
     void anzeigen();           // model -> controls, signals blocked

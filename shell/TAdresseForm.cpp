@@ -4,6 +4,7 @@
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
 #include "platform/Shell.h"
+#include "shell/THilfeForm.h"
 #include "store/Dienstgeber.h"
 #include "store/Globale.h"
 #include "store/Routinen.h"
@@ -28,28 +29,11 @@ QString GemeindekennzifferAdresse = QStringLiteral("https://www.statistik.at/");
 
 namespace {
 
-void einfacherTextbetrachter(const QString& datei, const QString& titel) {
-    const QString text = aus1252(DateiLesen(DateinameAufloesen(datei)));
-    auto* fenster = new QDialog;
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    fenster->setWindowTitle(titel);
-    auto* anzeige = new QPlainTextEdit(fenster);
-    anzeige->setReadOnly(true);
-    anzeige->setPlainText(text);
-    auto* l = new QVBoxLayout(fenster);
-    l->addWidget(anzeige);
-    fenster->resize(600, 500);
-    fenster->move(5, 5);
-    fenster->show();
-}
-
 constexpr int Laenge = Dienstgeberdatensatz::FormularTextLaenge;
 
 const QString Hinweis = QStringLiteral("Hinweis: ");
 
 }  // namespace
-
-std::function<void(const QString&, const QString&)> TextdateiZeigen = einfacherTextbetrachter;
 
 TAdresseForm::TAdresseForm(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("AdresseForm"));
@@ -271,7 +255,7 @@ void TAdresseForm::Button2Click() {
 
 void TAdresseForm::Button3Click() {
     Ausfuehren([] {
-        TextdateiZeigen(QStringLiteral("VersicherungsTraeger.txt"), QStringLiteral("INFO: Versicherungsträger"));
+        HilfeZeigen(QStringLiteral("VersicherungsTraeger.txt"), QStringLiteral("INFO: Versicherungsträger"));
     });
 }
 

@@ -80,10 +80,6 @@ extern QPointer<TAdresseForm> AdresseForm;
 // the web page for looking up municipality codes (shown in Label7)
 extern QString GemeindekennzifferAdresse;
 
-// Shows a text file of the working folder in a text viewer that is not modal, at 5, 5.
-// Replaceable so that the program's text viewer can take over.
-extern std::function<void(const QString& datei, const QString& titel)> TextdateiZeigen;
-
 // Opens a new instance of the window modally for the current employer (DienstgeberNameVorgabe
 // := the current short name first); afterwards Dienstgeberangaben hold the stored data.
 void DienstgeberDatenZeigen(QWidget* eltern);

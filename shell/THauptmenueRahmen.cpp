@@ -5,7 +5,6 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "output/TDruckShowForm.h"
-#include "payroll/TPersFormLohnarten.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fensterhilfen.h"
@@ -458,9 +457,6 @@ void THauptmenue::hilfsfensterHakenSetzen() {
     KalenderHook = [] { KalenderZeigen(); };
     HilfeTextHook = [](const QString& datei, const QString& titel) { HilfeZeigen(datei, titel); };
     TDruckShowForm::kalenderHook = [] { KalenderZeigen(); };
-    TPersFormLohnarten::codelisteZeigen = [] {
-        HilfeZeigen(QStringLiteral("Lohnarten.TXT"), QStringLiteral("INFO: Lohnarten"));
-    };
 }
 
 // ---- handlers ----------------------------------------------------------------------------

@@ -2,12 +2,14 @@
 // with a recording shell and clipboard.
 #include "editions/Ausgabeparameter.h"
 #include "output/TDruckShowForm.h"
+#include "payroll/PersFormModell.h"
 #include "payroll/TPersFormLohnarten.h"
 #include "platform/Fehler.h"
 #include "platform/Hilfsfenster.h"
 #include "platform/Shell.h"
 #include "platform/Zwischenablage.h"
 #include "shell/Hauptbefehle.h"
+#include "shell/TAdresseForm.h"
 #include "shell/TDatenForm.h"
 #include "shell/THauptmenue.h"
 #include "shell/THilfeForm.h"
@@ -455,11 +457,24 @@ TEST_P(Hauptfenster, KalenderUndTextbetrachterFuerAlleAufrufer) {
     TDruckShowForm::kalenderHook();
     EXPECT_TRUE(KalenderForm->isVisible());
 
-    TPersFormLohnarten::codelisteZeigen();
+    PersFormModell modell;
+    TPersFormLohnarten lohnarten(modell);
+    QPushButton* liste = nullptr;
+    for (QPushButton* b : lohnarten.findChildren<QPushButton*>())
+        if (b->text().startsWith(QStringLiteral("Liste der Codes"))) liste = b;
+    ASSERT_TRUE(liste);
+    liste->click();
     ASSERT_TRUE(HilfeForm);
     EXPECT_EQ(HilfeForm->windowTitle(), QStringLiteral("INFO: Lohnarten"));
     HilfeTextOeffnen(QStringLiteral("Lohnarten.TXT"), QStringLiteral("INFO: Versuch"));
     EXPECT_EQ(HilfeForm->windowTitle(), QStringLiteral("INFO: Versuch"));
+    // the employer data window's code list: a missing file ends the command with the error box
+    TAdresseForm adressen;
+    dlg.fehler("I/O-Fehler 2");
+    adressen.Button3->click();
+    schreiben("VersicherungsTraeger.txt", "11 Wien\r\n");
+    adressen.Button3->click();
+    EXPECT_EQ(HilfeForm->windowTitle(), QStringLiteral("INFO: Versicherungsträger"));
     for (QWidget* f : QApplication::topLevelWidgets())
         if (dynamic_cast<TKalenderForm*>(f) || dynamic_cast<THilfeForm*>(f)) f->close();
 }
