@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "platform/Einzelinstanz.h"
 #include "reports/TDruOptForm.h"
+#include "shell/TDatenForm.h"
 #include "shell/THauptmenue.h"
 #include "shell/TPasswordDlg.h"
 #include "shell/TSoftwareLizenzForm.h"
@@ -23,6 +24,7 @@ Fensteroberflaeche::~Fensteroberflaeche() {
     delete static_cast<TDruOptForm*>(DruOptForm);
     freigeben(PasswordDlg);
     freigeben(SoftwareLizenzForm);
+    delete DatenForm.data();
     freigeben(WartenForm);
     freigeben(Hauptmenue);
 }
@@ -30,6 +32,9 @@ Fensteroberflaeche::~Fensteroberflaeche() {
 void Fensteroberflaeche::FensterErzeugen() {
     Hauptmenue = new THauptmenue;
     WartenForm = new TWartenForm;
+    // the calendar and the text viewer are created anew by each opener; the data-folder window
+    // holds the working folder of the start
+    DatenForm = new TDatenForm;
     SoftwareLizenzForm = new TSoftwareLizenzForm;
     PasswordDlg = new TPasswordDlg;
 }
