@@ -7,6 +7,8 @@
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
+#include "platform/Fensterhilfen.h"
+#include "platform/Shell.h"
 #include "store/Globale.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
@@ -983,13 +985,31 @@ void TPersForm::befehleVerbinden() {
     knopf("Button30", [this] { Button30Click(); });
     knopf("Button31", [this] { Button31Click(); });
     knopf("Button32", [this] { Button32Click(); });
+    // the report buttons, "Prüfen" and "Konto ..." run commands of the upper layers
     for (const char* name : {"SpeedButton8", "SpeedButton14", "SpeedButton10", "SpeedButton11", "SpeedButton9",
-                             "SpeedButton27", "SpeedButton12", "SpeedButton13"}) {
+                             "SpeedButton27", "SpeedButton12", "SpeedButton13", "SpeedButton19", "SpeedButton32",
+                             "SpeedButton7"}) {
         const QString n = QString::fromLatin1(name);
         knopf(name, [n] {
             if (Berichtsbefehl()) Berichtsbefehl()(n);
         });
     }
+    knopf("SpeedButton3", [] { shell().Starten(QStringLiteral("calc")); });
+    knopf("SpeedButton1", [] { shell().Oeffnen(QStringLiteral("ZQ_Handbuch.pdf")); });
+    knopf("SpeedButton20", [] { shell().Starten(QStringLiteral("Tovalin.exe"), {Dienstgeberkennung}); });
+    knopf("SpeedButton26", [] { shell().Starten(QStringLiteral("Brenvik.exe"), {Dienstgeberkennung}); });
+
+    // link labels and the cover pictures
+    auto link = [this](const char* name, std::function<void()> handler) {
+        KlickVerbinden(qobject_cast<QLabel*>(steuer_.value(QString::fromLatin1(name))), std::move(handler));
+    };
+    link("xLabel", [this] { sechstelBoxSchmal(); });
+    link("Label208", [this] { Button32Click(); });
+    link("Label218", [this] { Label218Click(); });
+    link("Label191", [this] { hilfeLinksZeigen(false); });
+    link("Label193", [this] { hilfeLinksZeigen(true); });
+    KlickVerbinden(Image20, [this] { Panel1Ausblenden(); });
+    KlickVerbinden(Image21, [this] { Panel2Ausblenden(); });
 }
 
 void TPersForm::FormCreate() {
@@ -1204,28 +1224,15 @@ bool TPersForm::eventFilter(QObject* o, QEvent* e) {
         }
         break;
     }
-    case QEvent::MouseButtonRelease: {
-        if (o == Image20) Panel1Ausblenden();
-        else if (o == Image21) Panel2Ausblenden();
-        const int i = zeileVon_.value(w, -1);
-        if (i < 0) break;
-        const QLatin1String n(Tabelle[i].name);
-        Ausfuehren([&] {
-            if (n == QLatin1String("xLabel")) sechstelBoxSchmal();
-            else if (n == QLatin1String("Label208")) Button32Click();
-            else if (n == QLatin1String("Label218")) Label218Click();
-            else if (n == QLatin1String("Label191") || n == QLatin1String("Label193")) {
-                const bool zeigen = n == QLatin1String("Label193");
-                steuer_.value(QStringLiteral("MenuePanel"))->setVisible(zeigen);
-                steuer_.value(QStringLiteral("Label190"))->setVisible(zeigen);
-                steuer_.value(QStringLiteral("Label193"))->setVisible(!zeigen);
-            }
-        });
-        break;
-    }
     default: break;
     }
     return QDialog::eventFilter(o, e);
+}
+
+void TPersForm::hilfeLinksZeigen(bool zeigen) {
+    steuer_.value(QStringLiteral("MenuePanel"))->setVisible(zeigen);
+    steuer_.value(QStringLiteral("Label190"))->setVisible(zeigen);
+    steuer_.value(QStringLiteral("Label193"))->setVisible(!zeigen);
 }
 
 void TPersForm::persNrGeaendert(std::int32_t nr) {

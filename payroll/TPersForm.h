@@ -74,6 +74,7 @@ private:
     void persNrGeaendert(std::int32_t nr);
     void deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int rand);
     void sechstelBoxSchmal();
+    void hilfeLinksZeigen(bool zeigen);
 
     PersFormModell modell_;
     std::unique_ptr<Dienstnehmerverwaltung> verwaltung_;

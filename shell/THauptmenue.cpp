@@ -5,6 +5,8 @@
 #include "payroll/TPersForm.h"
 #include "platform/Ereignis.h"
 #include "reports/Berichtsstarter.h"
+#include "reports/FehlendeAbrechnungen.h"
+#include "shell/TAdresseForm.h"
 #include "shell/TDatOpenForm.h"
 #include "store/AutoBackup.h"
 #include "store/Dienstgeberdatensatz.h"
@@ -188,6 +190,15 @@ void THauptmenue::berichteAufbauen() {
             {QStringLiteral("SpeedButton13"), Berichtsart::Lohnkonten},
             {QStringLiteral("SpeedButton32"), Berichtsart::UrlaubsZeitkonten},
         };
+        if (knopf == u"SpeedButton19" && PersForm) {
+            FehlendeAbrechnungenImMonatPruefen(PersForm->modell().text(PF::MonatComboBox),
+                                               PersForm->modell().text(PF::JahrComboBox));
+            return;
+        }
+        if (knopf == u"SpeedButton7") {
+            DienstgeberDatenZeigen(PersForm);
+            return;
+        }
         const auto it = knoepfe.constFind(knopf);
         if (it == knoepfe.constEnd()) return;
         BerichtClick(*it);
