@@ -13,8 +13,9 @@ void AnModalesFensterBinden(QWidget* fenster) {
     if (!fenster || !modal || modal == fenster) return;
     for (QWidget* w = fenster->parentWidget(); w; w = w->parentWidget())
         if (w == modal) return;
-    // the window under which the modal one lies would become its own ancestor
-    if (fenster->isAncestorOf(modal)) return;
+    // a window under which the modal one lies cannot become its child
+    for (QWidget* w = modal->parentWidget(); w; w = w->parentWidget())
+        if (w == fenster) return;
     const Qt::WindowFlags flags = fenster->windowFlags();
     const bool sichtbar = fenster->isVisible();
     fenster->setParent(modal, flags | Qt::Window);
