@@ -75,6 +75,7 @@ private:
     void deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int rand);
     void sechstelBoxSchmal();
     void hilfeLinksZeigen(bool zeigen);
+    void fensterEinpassen();
 
     PersFormModell modell_;
     std::unique_ptr<Dienstnehmerverwaltung> verwaltung_;
