@@ -118,6 +118,11 @@ TEST_F(PersFormStarter, LohnzettelAusDemFensterGehtBisInDieAnzeige) {
         EXPECT_TRUE(zeilen.join(u'\n').contains(QStringLiteral("Berger"))) << zeilen.join(u'\n').toStdString();
         delete DruckShowForm;
     });
+    // afterwards the main window's command shows it as before
+    hauptmenue->Lohnzettel1Click();
+    EXPECT_TRUE(optionen->isVisible());
+    EXPECT_TRUE(nimmtEingaben(optionen));
+    optionen->schliessen();
     EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
 }
 
