@@ -990,6 +990,10 @@ void TPersForm::befehleVerbinden() {
     knopf("SpeedButton22", [this] { Button2Click(); });
     knopf("Button5", [this] { Button5Click(); });
     knopf("SpeedButton23", [this] { Button5Click(); });
+    knopf("SpeedButton17", [this] { verwaltung_->Blaettern(Blaetterrichtung::Erster); });
+    knopf("SpeedButton16", [this] { verwaltung_->Blaettern(Blaetterrichtung::Vorheriger); });
+    knopf("SpeedButton15", [this] { verwaltung_->Blaettern(Blaetterrichtung::Naechster); });
+    knopf("SpeedButton18", [this] { verwaltung_->Blaettern(Blaetterrichtung::Letzter); });
     knopf("Button3", [this] { close(); });
     knopf("SpeedButton5", [this] { close(); });
     knopf("J6manuellBerechnen", [this] { J6manuellBerechnenClick(); });

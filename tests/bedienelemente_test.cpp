@@ -111,10 +111,6 @@ const QStringList PersFormOffen = {
     "Label80",          // "davon Zuschl.§68": night supplement panel
     "LabelNotizen",     // the employee's notes file
     "LabelOrdner",      // the employee's folder
-    "SpeedButton15",    // next employee
-    "SpeedButton16",    // previous employee
-    "SpeedButton17",    // first employee
-    "SpeedButton18",    // last employee
     "SpeedButton2",     // calendar window
     "SpeedButton29",    // contribution group e-service or table
     "SpeedButton30",    // "Teilgehalt": partial salary calculator
