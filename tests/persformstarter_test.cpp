@@ -14,7 +14,9 @@
 #include "store/Satzdatei.h"
 #include "support/Arbeitsordner.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QListWidget>
 #include <QPointer>
@@ -161,6 +163,30 @@ TEST_F(PersFormStarter, KontoZeigtDieKontenDiesesDienstnehmers) {
         EXPECT_EQ(optionen->text(QStringLiteral("nurEinePersNrEdit")), QStringLiteral("1"));
         optionen->schliessen();
     });
+}
+
+// the dialogs it opens modally lie in front of it and take input
+TEST_F(PersFormStarter, LohnartenUndDienstgeberdatenNehmenEingabenAn) {
+    mitOffenemFenster([&] {
+        PersForm->verwaltung().DienstnehmerAuswaehlen(1);
+        PersForm->modell().setText(PF::MonatComboBox, QStringLiteral("3"));
+        PersForm->modell().setText(PF::JahrComboBox, QStringLiteral("2016"));
+        for (const char* knopf : {"SpeedButton24", "SpeedButton7"}) {
+            QString vorn;
+            bool eingaben = false;
+            QTimer::singleShot(0, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                vorn = modal ? modal->objectName() : QString();
+                eingaben = modal && nimmtEingaben(modal);
+                if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+            });
+            PersForm->findChild<QAbstractButton*>(QString::fromLatin1(knopf))->click();
+            EXPECT_EQ(vorn, QLatin1String(knopf) == QLatin1String("SpeedButton24") ? QStringLiteral("PersFormLohnarten")
+                                                                                   : QStringLiteral("AdresseForm"));
+            EXPECT_TRUE(eingaben) << knopf;
+        }
+    });
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
 }
 
 }  // namespace
