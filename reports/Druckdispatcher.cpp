@@ -5,6 +5,7 @@
 #include "platform/Dialoge.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
+#include "reports/Lohnkonto.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
 #include "store/Zahlen.h"
@@ -44,6 +45,8 @@ Berichtsschreiber StandardBerichtsschreiber() {
     Berichtsschreiber s;
     s.Lohnabrechnung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers,
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
+    s.Lohnkonten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr modus,
+                      const Berichtsoptionen& o) { BerichtLohnkonten(k, e, von, bis, jahr, pers, modus, o); };
     s.FehlendeAbrechnungen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr aufruf) {
         return PruefeFehlendeAbrechnungen(k, e, von, bis, jahr, pers, aufruf);
     };

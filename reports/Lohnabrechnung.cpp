@@ -1,5 +1,6 @@
 #include "reports/Lohnabrechnung.h"
 
+#include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
@@ -79,6 +80,11 @@ bool seitendateiLesen(const QString& name, QByteArray& inhalt) {
     if (ende >= 0)
         inhalt.truncate(ende);
     return true;
+}
+
+// the advance line: a negative advance prints only in an edition that shows it
+bool vorschussZeigen(long double vorschuss) {
+    return Parameter().LohnabrechnungVorschussAuchNegativ ? vorschuss != 0 : vorschuss > 0;
 }
 
 QString stellungText(std::int32_t s) {
@@ -290,6 +296,10 @@ void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Abrechnungsda
     b_.zeile();
     if (z(s, A::OffSVFreibetrag) > 0)
         E(QStringLiteral("SV-Freibeträge:"), z(s, A::OffSVFreibetrag));
+    // where the calculation put the fee: inside the contribution total, or after the net
+    const bool eCardNachNetto = Parameter().LohnabrechnungECardNachNetto;
+    if (!eCardNachNetto && z(s, A::OffServiceEntgelt_eCard) != 0)
+        D(QStringLiteral("Service-Entgelt e-Card:"), z(s, A::OffServiceEntgelt_eCard));
     G(QStringLiteral("SV-Beitragsgrundlage lfd:"), z(s, A::OffSVBeitragsgrundlage));
     if (z(s, A::OffSVBeitragsGrundlageSonderzahlung) != 0)
         G(QStringLiteral("SV-Beitragsgrundlage SZ:"), z(s, A::OffSVBeitragsGrundlageSonderzahlung));
@@ -320,7 +330,7 @@ void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Abrechnungsda
     D(QStringLiteral("Lohnsteuer:"), z(s, A::OffLstGesamt));
     G(QStringLiteral("NettoBetrag:"), z(s, A::OffNettoBetrag));
     b_.zeile(Doppel13);
-    if (z(s, A::OffServiceEntgelt_eCard) != 0)
+    if (eCardNachNetto && z(s, A::OffServiceEntgelt_eCard) != 0)
         D(QStringLiteral("Service-Entgelt e-Card:"), z(s, A::OffServiceEntgelt_eCard));
     const long double spesen = z(s, A::OffSpesenersatz);
     if (spesen > 0) {
@@ -334,7 +344,7 @@ void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Abrechnungsda
         }
     }
     const long double vorschuss = z(s, A::OffVorschuss);
-    if (vorschuss != 0) {
+    if (vorschussZeigen(vorschuss)) {
         QByteArray inhalt;
         if (seitendateiLesen(seitendatei(s, "_Vorschuss.TXT"), inhalt)) {
             b_.roh(inhalt);
@@ -518,7 +528,7 @@ void Lohnzettel::csv(const Mitarbeiter& m, const Konten& k, const Abrechnungsdat
         }
     }
     const long double vorschuss = z(s, A::OffVorschuss);
-    if (vorschuss != 0) {
+    if (vorschussZeigen(vorschuss)) {
         QByteArray inhalt;
         if (seitendateiLesen(seitendatei(s, "_Vorschuss.TXT"), inhalt)) {
             b_.roh(inhalt);

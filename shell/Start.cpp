@@ -8,6 +8,7 @@
 #include "store/Einstellungen.h"
 #include "store/Formate.h"
 #include "store/Globale.h"
+#include "store/Installation.h"
 
 #include <QCoreApplication>
 
@@ -41,6 +42,7 @@ int ProgrammStarten(Startoberflaeche& ui, Einzelinstanz& instanz) {
     // file is left as it is
     try {
         StartdatenLaden();
+        InstallationLaden();
     } catch (const LohnFehler& e) {
         dialoge().Fehler(e.text());
         return ExitStartdatenFehler;

@@ -3,6 +3,10 @@
 // what it will do); wiring it means deleting its line, and the test fails while a listed
 // control has a handler, so the lists only shrink.
 #include "output/TDruckShowForm.h"
+#include "output/TPDFAuswahlForm.h"
+#include "output/TPDFSpeichernUnterForm.h"
+#include "output/TPDFvorbereitenForm.h"
+#include "output/TsendenAnDruckerForm.h"
 #include "payroll/Lohnarten.h"
 #include "payroll/TPersForm.h"
 #include "payroll/TPersFormLohnarten.h"
@@ -158,6 +162,15 @@ TEST_F(Bedienelemente, WeitereLohnarten) {
     PersFormModell m;
     TPersFormLohnarten w(m);
     BedienelementePruefen(&w, {});
+}
+
+TEST_F(Bedienelemente, DruckUndPdfFenster) {
+    TPDFAuswahlForm auswahl;
+    TPDFSpeichernUnterForm speichern;
+    TPDFvorbereitenForm vorbereiten;
+    TsendenAnDruckerForm senden;
+    for (QWidget* w : std::initializer_list<QWidget*>{&auswahl, &speichern, &vorbereiten, &senden})
+        BedienelementePruefen(w, {});
 }
 
 TEST_F(Bedienelemente, Startfenster) {
