@@ -20,6 +20,7 @@
 #include <QFocusEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,9 +31,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
-#include <QGuiApplication>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -870,7 +870,6 @@ void TPersForm::aufbauen() {
     steuer_.insert(QStringLiteral("Image21"), Image21);
     for (const Bereichzeile& b : Bereiche) steuer_.insert(QString::fromLatin1(b.name), bereich.value(int(b.id)));
     steuer_.insert(QStringLiteral("Abrechnungsdaten"), abrechnung);
-
 }
 
 // widgets <-> model

@@ -8,8 +8,10 @@
 #include "store/Globale.h"
 #include "store/Personaldatei.h"
 #include "store/Personaldatensatz.h"
+#include "platform/Shell.h"
 #include "support/PersFormOrdner.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -407,6 +409,32 @@ TEST_F(PersFormFenster, BlaetternWaehltDenDienstnehmer) {
     EXPECT_EQ(nr->text(), QStringLiteral("2"));
     EXPECT_EQ(name->text(), QStringLiteral("DN2"));
     EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+}
+
+TEST_F(PersFormFenster, KnoepfeStartenRechnerHandbuchUndBegleitprogramme) {
+    ShellAufzeichnung aufzeichnung;
+    shellSetzen(&aufzeichnung);
+    using A = ShellAufzeichnung::Art;
+    const struct {
+        const char* knopf;
+        A art;
+        const char* ziel;
+        QStringList argumente;
+    } faelle[] = {
+        {"SpeedButton3", A::Starten, "calc", {}},
+        {"SpeedButton1", A::Oeffnen, "ZQ_Handbuch.pdf", {}},
+        {"SpeedButton20", A::Starten, "Tovalin.exe", {"DEMO"}},
+        {"SpeedButton26", A::Starten, "Brenvik.exe", {"DEMO"}},
+    };
+    for (const auto& f : faelle) {
+        aufzeichnung.aufrufe.clear();
+        el<QAbstractButton>(f.knopf)->click();
+        ASSERT_EQ(aufzeichnung.aufrufe.size(), 1) << f.knopf;
+        EXPECT_EQ(aufzeichnung.aufrufe.first().art, f.art) << f.knopf;
+        EXPECT_EQ(aufzeichnung.aufrufe.first().ziel, QString::fromLatin1(f.ziel)) << f.knopf;
+        EXPECT_EQ(aufzeichnung.aufrufe.first().argumente, f.argumente) << f.knopf;
+    }
+    shellSetzen(nullptr);
 }
 
 }  // namespace
