@@ -62,6 +62,7 @@ TEST_F(Bedienelemente, FindetUnverbundeneKnoepfeMenuepunkteUndLinks) {
     };
     QObject::connect(knopf("verbunden"), &QPushButton::clicked, [] {});
     knopf("frei");
+    (new QPushButton(QStringLiteral("Namenlos"), flaeche))->setObjectName(QString());
     (new QCheckBox(flaeche))->setObjectName(QStringLiteral("Haekchen"));
     QMenu* menue = w.menuBar()->addMenu(QStringLiteral("M"));
     menue->setObjectName(QStringLiteral("Menue"));
@@ -81,7 +82,7 @@ TEST_F(Bedienelemente, FindetUnverbundeneKnoepfeMenuepunkteUndLinks) {
     (new QLabel(flaeche))->setObjectName(QStringLiteral("Beschriftung"));
 
     EXPECT_EQ(UnverbundeneBedienelemente(&w),
-              QStringList({"frei", "freierKnopf", "freierLink", "freierPunkt"}));
+              QStringList({"(ohne Namen) Namenlos", "frei", "freierKnopf", "freierLink", "freierPunkt"}));
 }
 
 TEST_F(Bedienelemente, Hauptfenster) {

@@ -72,9 +72,13 @@ QHash<QString, bool> bedienelemente(QWidget* fenster) {
     };
     QList<QAbstractButton*> knoepfe = fenster->findChildren<QAbstractButton*>();
     for (QAbstractButton* b : knoepfe) {
-        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || !eigenerName(b->objectName())) continue;
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) ||
+            b->objectName().startsWith(QLatin1String("qt_")))
+            continue;
         if (auto* t = qobject_cast<QToolButton*>(b); t && (t->defaultAction() || t->menu())) continue;
-        eintragen(b->objectName(), knopfVerbunden(b));
+        // a button without a name is listed by its caption, so it cannot slip through
+        const QString name = b->objectName().isEmpty() ? QStringLiteral("(ohne Namen) ") + b->text() : b->objectName();
+        eintragen(name, knopfVerbunden(b));
     }
     QSet<QAction*> aktionen;
     for (QAction* a : fenster->findChildren<QAction*>()) aktionen.insert(a);
