@@ -53,6 +53,10 @@ public:
     void MitarbeiterAdressen1Click() { BerichtClick(Berichtsart::DienstnehmerAdressen); }
     void MitarbeiterGeburtstagsliste1Click() { BerichtClick(Berichtsart::DienstnehmerGeburtsdaten); }
     void PersonalListe1Click() { BerichtClick(Berichtsart::DienstnehmerDaten); }
+    // the contribution bases report: its toolbar button SpeedButton7 is never visible and the
+    // second handler is bound to no control; both remain for callers of the window
+    void SpeedButton7Click();
+    void Beitragsgrundlagennachweis1Click();
 
 signals:
     // the window has closed: the program ends, whatever other windows are still open
