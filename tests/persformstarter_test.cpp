@@ -189,4 +189,28 @@ TEST_F(PersFormStarter, LohnartenUndDienstgeberdatenNehmenEingabenAn) {
     EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
 }
 
+// the employer data window's text viewer, opened from that modal window, takes input too
+TEST_F(PersFormStarter, TextanzeigeAusDenDienstgeberdatenNimmtEingabenAn) {
+    schreiben(QStringLiteral("VersicherungsTraeger.txt"), "11 Wien\r\n");
+    mitOffenemFenster([&] {
+        bool eingaben = false;
+        QString titel;
+        QTimer::singleShot(0, [&] {
+            QWidget* daten = QApplication::activeModalWidget();
+            ASSERT_NE(daten, nullptr);
+            im<QPushButton>(daten, "Button3")->click();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle().startsWith(QStringLiteral("INFO"))) {
+                    titel = w->windowTitle();
+                    eingaben = nimmtEingaben(w);
+                    w->close();
+                }
+            qobject_cast<QDialog*>(daten)->reject();
+        });
+        im<QToolButton>(PersForm, "SpeedButton7")->click();
+        EXPECT_EQ(titel, QStringLiteral("INFO: Versicherungsträger"));
+        EXPECT_TRUE(eingaben);
+    });
+}
+
 }  // namespace
