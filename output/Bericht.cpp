@@ -5,8 +5,16 @@
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
+#include "store/Zahlen.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool ExportFuerExcel = false;
 
@@ -41,26 +49,102 @@ void BerichtText::leerzeilen(int n) {
         daten_ += "\r\n";
 }
 
+void BerichtText::links(const QString& t, int n) {
+    text(t);
+    if (t.size() < n)
+        daten_.append(qsizetype(n - t.size()), ' ');
+}
+
+void BerichtText::betrag(long double wert, int breite, int dezimalen) {
+    char z[ZahlzeichenPlatz];
+    const int n = FestZeichen(wert, dezimalen, z);
+    if (n < 0) {
+        text(FestBreite(wert, breite, dezimalen));
+        return;
+    }
+    if (n < breite)
+        daten_.append(qsizetype(breite - n), ' ');
+    daten_.append(z, n);
+}
+
+void BerichtText::zeichen(char c, int n) {
+    if (n > 0)
+        daten_.append(qsizetype(n), c);
+}
+
 void BerichtText::schreiben(const QString& datei) const {
-    DateiAtomarSchreiben(datei.isEmpty() ? BerichtDateiName() : datei, daten_);
+    ErzeugteDateiSchreiben(datei.isEmpty() ? BerichtDateiName() : datei, daten_);
 }
 
 void BerichtText::leeren(const QString& datei) {
-    DateiAtomarSchreiben(datei.isEmpty() ? BerichtDateiName() : datei, QByteArray());
+    const QString name = DateinameAufloesen(datei.isEmpty() ? BerichtDateiName() : datei);
+    struct stat st{};
+    if (::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+        return;
+    ErzeugteDateiSchreiben(name, QByteArray());
+}
+
+void ErzeugteDateiSchreiben(const QString& name, const QByteArray& inhalt) {
+    const QByteArray ziel = QFile::encodeName(DateinameAufloesen(name));
+    if (ziel.isEmpty())
+        throw EAFehler(EAFehler::SchreibFehler);
+    // a name no other writer uses: this process, a counter, created exclusively
+    static std::atomic<unsigned> zaehler{0};
+    const QByteArray temp = ziel + ".~" + QByteArray::number(qint64(::getpid())) + '-'
+                            + QByteArray::number(zaehler++);
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw EAFehler(errno == ENOENT ? EAFehler::DateiNichtGefunden : EAFehler::SchreibFehler);
+    bool gut = true;
+    struct stat st{};
+    // the new file keeps the old one's permissions
+    if (::stat(ziel.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        ::fchmod(fd, st.st_mode & 07777);
+    const char* p = inhalt.constData();
+    qsizetype rest = inhalt.size();
+    while (gut && rest > 0) {
+        const ssize_t k = ::write(fd, p, std::size_t(rest));
+        if (k < 0 && errno == EINTR)
+            continue;
+        gut = k > 0;
+        if (gut) {
+            p += k;
+            rest -= k;
+        }
+    }
+    gut = ::close(fd) == 0 && gut;
+    if (!gut || ::rename(temp.constData(), ziel.constData()) != 0) {
+        ::unlink(temp.constData());
+        throw EAFehler(EAFehler::SchreibFehler);
+    }
 }
 
 QString BerichtDateiName() {
     return BerichtDatei.isEmpty() ? QStringLiteral("kalm.doc") : BerichtDatei;
 }
 
-QByteArray BerichtDateiLesen() {
-    QFile f(DateinameAufloesen(BerichtDateiName()));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray b = f.readAll();
+bool BerichtDateiLesen(QByteArray& b) {
+    b.clear();
+    const QString name = DateinameAufloesen(BerichtDateiName());
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        // missing is no error (an empty report); present but unreadable is
+        struct stat st{};
+        return ::lstat(QFile::encodeName(name).constData(), &st) != 0 && errno == ENOENT;
+    }
+    b = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
     const qsizetype ende = b.indexOf(char(26));
     if (ende >= 0)
         b.truncate(ende);
+    return true;
+}
+
+QByteArray BerichtDateiLesen() {
+    QByteArray b;
+    if (!BerichtDateiLesen(b))
+        b.clear();
     return b;
 }
 
@@ -130,10 +214,10 @@ Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool expor
 
 bool BerichtDateienSchreiben(const Berichtsumwandlung& u) {
     try {
-        DateiAtomarSchreiben(DateinameAufloesen(QStringLiteral("KALM.TXT")), u.txt);
-        DateiAtomarSchreiben(DateinameAufloesen(QStringLiteral("KALM.HTM")), u.htm);
+        ErzeugteDateiSchreiben(QStringLiteral("KALM.TXT"), u.txt);
+        ErzeugteDateiSchreiben(QStringLiteral("KALM.HTM"), u.htm);
         if (u.mitCsv)
-            DateiAtomarSchreiben(DateinameAufloesen(QStringLiteral("Kalmora.csv")), u.csv);
+            ErzeugteDateiSchreiben(QStringLiteral("Kalmora.csv"), u.csv);
     } catch (const LohnFehler&) {
         dialoge().Nachricht(BerichtDateienBelegtMeldung());
         return false;

@@ -183,7 +183,7 @@ protected:
     }
 
     QString golden(const QString& name) const {
-        return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/golden/") + name;
+        return QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name;
     }
     // compares the work file with the golden file; ZQ_GOLDEN_SCHREIBEN=1 writes it anew
     void goldenVergleichen(const QString& name) {
