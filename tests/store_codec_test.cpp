@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -154,6 +156,16 @@ TEST(Gleitzahl6, Dekodiertabelle) {
     const std::uint8_t roh[6] = {0x84, 0x32, 0x55, 0x30, 0x2A, 0x5C};
     EXPECT_EQ(Gleitzahl6Lesen(roh), Gleitzahl6Dekodieren(B(0x84, 0x32, 0x55, 0x30, 0x2A, 0x5C)));
     EXPECT_FALSE(std::signbit(Gleitzahl6Dekodieren(B(0, 0, 0, 0, 0, 0x80))));
+    // any bytes: (-1)^s x (1 + f / 2^39) x 2^(e - 129)
+    std::mt19937_64 zufall(6);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t z = zufall();
+        const Gleitzahl6Bytes b = B(std::uint8_t(z % 255 + 1), std::uint8_t(z >> 8), std::uint8_t(z >> 16),
+                                    std::uint8_t(z >> 24), std::uint8_t(z >> 32), std::uint8_t(z >> 40));
+        const std::uint64_t f = (z >> 8) & ((std::uint64_t(1) << 39) - 1);
+        const long double soll = ldexpl(1.0L + ldexpl(static_cast<long double>(f), -39), int(b[0]) - 129);
+        ASSERT_EQ(Gleitzahl6Dekodieren(b), (b[5] & 0x80) ? -soll : soll) << hex(b).toStdString();
+    }
 }
 
 TEST(Gleitzahl6, RundenIstSpeichernUndLesen) {
