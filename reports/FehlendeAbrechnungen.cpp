@@ -6,9 +6,11 @@
 #include "store/Globale.h"
 #include "store/Personaldatensatz.h"
 #include "store/Satzdatei.h"
+#include "store/Text1252.h"
 #include "store/Zahlen.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -17,6 +19,12 @@ std::int32_t rohInt32(const char* satz, int off) {
     std::int32_t v;
     std::memcpy(&v, satz + off, 4);
     return v;
+}
+
+// a Kurztext 50 of the employee record, read in place
+QString rohText(const char* satz, int off) {
+    return aus1252(satz + off + 1,
+                   std::min<int>(static_cast<unsigned char>(satz[off]), Personaldatensatz::TextKapazitaet));
 }
 
 } // namespace
@@ -35,16 +43,17 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
     using A = Abrechnungsdatensatz;
     const QString zeitraum = ZeitraumText(vonMonat, bisMonat, jahr);
 
-    // the work file stays empty unless the whole list is written
-    BerichtText::leeren();
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
-    // A file that cannot be opened must not look like "every month recorded"
+    // A file that cannot be opened must not look like "every month recorded"; the work file
+    // stays empty unless the whole list is written
     if (!DateiZugreifbar(perDatei)) {
+        BerichtText::leeren();
         dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
         return false;
     }
     if (!DateiZugreifbar(abrDatei)) {
+        BerichtText::leeren();
         dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
         return false;
     }
@@ -76,16 +85,23 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
             const bool pruefen = persNr != 0 ? nr == persNr : satz[P::OffDNabgemeldet] == 0;
             if (!pruefen || erfasst.contains(nr))
                 return;
-            const Datensatz d(QByteArray(satz, P::Groesse));
             fehlt = true;
             frage += QString::number(nr) + QStringLiteral(", ");
-            b.zeile(QString::number(nr).rightJustified(12) + QLatin1Char(' ')
-                    + d.kurztext(P::OffFamName, P::TextKapazitaet).leftJustified(30) + QLatin1Char(' ')
-                    + d.kurztext(P::OffEintrittsDatum, P::TextKapazitaet));
+            b.text(QString::number(nr).rightJustified(12));
+            b.zeichen(' ');
+            b.links(rohText(satz, P::OffFamName), 30);
+            b.zeichen(' ');
+            b.zeile(rohText(satz, P::OffEintrittsDatum));
         });
     }
     frage += QStringLiteral(" wurde im Zeitraum ") + zeitraum + QStringLiteral(" keine Abrechnung erfasst!");
-    b.schreiben();
+    // Before a report with nobody missing the list is never shown and the report rewrites the
+    // work file next: it is only emptied (nothing to do after OK emptied it). The employee
+    // window's check leaves its list in the work file.
+    if (fehlt || aufruf == 1)
+        b.schreiben();
+    else
+        BerichtText::leeren();
 
     if (fehlt) {
         if (dialoge().Frage(frage + QStringLiteral(" DETAILS ANZEIGEN ?"))) {
