@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,46 +168,85 @@ Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool expor
         daten.truncate(ende);
 
     u.txt = daten;
-    u.htm.reserve(daten.size() * 3 + 40);
-    u.htm += "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
-    if (exportFuerExcel)
-        u.csv.reserve(daten.size());
-    for (const char c : std::as_const(daten)) {
-        switch (c) {
-        case ' ': u.htm += "&nbsp;"; break;
-        case '\f': u.htm += "\f<br><br><br>\f"; break;
-        case '\r': u.htm += "\r<BR>"; break;
-        case '&': u.htm += "&amp;"; break;
-        case '<': u.htm += "&lt;"; break;
-        case '>': u.htm += "&gt;"; break;
-        default: u.htm += c;
+    // HTML: plain runs are copied whole; the buffer is sized once from a count of the
+    // characters that grow
+    const char* const anfang = daten.constData();
+    const qsizetype n = daten.size();
+    static constexpr char kopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
+    qsizetype groesse = qsizetype(sizeof kopf - 1) + n;
+    for (qsizetype i = 0; i < n; ++i) {
+        switch (anfang[i]) {
+        case ' ': groesse += 5; break;
+        case '\f': groesse += 13; break;
+        case '\r': groesse += 4; break;
+        case '&': groesse += 4; break;
+        case '<':
+        case '>': groesse += 3; break;
+        default: break;
         }
-        if (exportFuerExcel) {
-            if (c == '.')
-                u.csv += ',';
-            else if (c != '_' && c != '=')
-                u.csv += c;
+    }
+    u.htm.resize(groesse);
+    char* ziel = u.htm.data();
+    auto setzen = [&ziel](const char* t, std::size_t l) {
+        std::memcpy(ziel, t, l);
+        ziel += l;
+    };
+    setzen(kopf, sizeof kopf - 1);
+    qsizetype lauf = 0; // start of the plain run not yet copied
+    for (qsizetype i = 0; i < n; ++i) {
+        const char* ersatz;
+        std::size_t l;
+        switch (anfang[i]) {
+        case ' ': ersatz = "&nbsp;"; l = 6; break;
+        case '\f': ersatz = "\f<br><br><br>\f"; l = 14; break;
+        case '\r': ersatz = "\r<BR>"; l = 5; break;
+        case '&': ersatz = "&amp;"; l = 5; break;
+        case '<': ersatz = "&lt;"; l = 4; break;
+        case '>': ersatz = "&gt;"; l = 4; break;
+        default: continue;
         }
+        setzen(anfang + lauf, std::size_t(i - lauf));
+        setzen(ersatz, l);
+        lauf = i + 1;
+    }
+    setzen(anfang + lauf, std::size_t(n - lauf));
+    if (exportFuerExcel) {
+        u.csv.resize(n);
+        char* c = u.csv.data();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char z = anfang[i];
+            if (z == '.')
+                *c++ = ',';
+            else if (z != '_' && z != '=')
+                *c++ = z;
+        }
+        u.csv.truncate(c - u.csv.constData());
     }
 
     // the viewer's lines: text after the last CR is not shown; page breaks add three blank
     // lines that do not count
-    int n = 0;
-    QByteArray aktuell;
-    for (qsizetype i = 0; i < daten.size() && n <= 10000; ++i) {
-        const char c = daten[i];
+    int zeilen = 0;
+    QByteArray aktuell; // a line broken by a form feed or LF; otherwise lines are cut out whole
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n && zeilen <= 10000; ++i) {
+        const char c = anfang[i];
         if (c == '\r') {
-            if (n == 10000)
+            if (zeilen == 10000) {
                 u.zeilen << MaxZeilenHinweis();
-            else
+            } else if (aktuell.isEmpty()) {
+                u.zeilen << aus1252(anfang + start, int(i - start));
+            } else {
+                aktuell.append(anfang + start, i - start);
                 u.zeilen << aus1252(aktuell);
-            aktuell.clear();
-            ++n;
-        } else if (c == '\n') {
-        } else if (c == '\f') {
-            u.zeilen << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
-        } else {
-            aktuell += c;
+                aktuell.clear();
+            }
+            start = i + 1;
+            ++zeilen;
+        } else if (c == '\n' || c == '\f') {
+            aktuell.append(anfang + start, i - start);
+            start = i + 1;
+            if (c == '\f')
+                u.zeilen << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
         }
     }
     return u;
