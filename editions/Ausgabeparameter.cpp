@@ -1,6 +1,34 @@
 #include "editions/Ausgabeparameter.h"
 #include "editions/Beitragssatztabelle.h"
 
+namespace {
+
+const PersFormAusgabewerte PersFormTexte2016{
+    false,
+    "nur bis 2015",
+    "bis 2015 Landarbeiterfreibetrag",
+    "bis 2015 Landarbeiterfreibetrag",
+    "LST Freibetrag",
+    "Teilgehalt: berechnet Gehalt für Teil des Monats",
+    "Anzahl SV- und Lst-Tage wird mit Teilgehalt autom. eingetragen",
+    "Anzahl SV- und Lst-Tage wird mit Teilgehalt autom. eingetragen",
+    "e-Card im November (ausgen. geringf. Beschäft. u.a.)",
+};
+
+const PersFormAusgabewerte PersFormTexte2015{
+    true,
+    "LandFr § 104",
+    "",
+    "Landarbeiterfreibetrag gem § 104",
+    "sonst.steuerfrei",
+    "berechne Gehalt für Teil des Monats",
+    "Anzahl SV- und Lst-Tage Normalwert = 30",
+    "",
+    "e-Card EUR 10,85 - im November (ausgen. geringf. Beschäft. u.a.)",
+};
+
+}  // namespace
+
 const Ausgabeparameter Ausgabe2016{
     2016,
     QStringLiteral("Duvizavorerovoz 2016"),
@@ -33,6 +61,21 @@ const Ausgabeparameter Ausgabe2016{
     false,
     true,
     true,
+    // the employee window
+    true,
+    true,
+    false,
+    false,
+    false,
+    121.0L,
+    "30 - Lösung in der Probezeit durch Dienstgeber|31 - Pflegekarenz (interner SV-Abmeldegrund)|32 - "
+    "Bildungskarenz gem. § 12 AVRAG|33 - Familienhospizkarenz (für Neugewährungen ab 2014) (interner "
+    "SV-Abmeldegrund)|34 - Lösung in der Probezeit durch Dienstnehmer|00 - sonstiger Grund mit Ende des "
+    "Beschäftigungsverhältnisses",
+    &PersFormTexte2016,
+    // the payslip
+    true,
+    true,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -63,6 +106,18 @@ const Ausgabeparameter Ausgabe2015{
     false,
     false,
     true,
+    false,
+    false,
+    // the employee window
+    false,
+    false,
+    true,
+    true,
+    true,
+    118.0L,
+    "30 - Lösung in der Probezeit|32 - Bildungskarenz gem. § 12 AVRAG|00 - sonstige Gründe",
+    &PersFormTexte2015,
+    // the payslip
     false,
     false,
 };

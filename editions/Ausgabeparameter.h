@@ -31,6 +31,19 @@ struct Steuertarif {
     long double KinderbetragWeiteres;           // annual, each child beyond those
 };
 
+// Captions, hints and the year preset of the employee window that differ by edition.
+struct PersFormAusgabewerte {
+    bool JahrVorbelegen;                // the year box shows the edition year after creation
+    const char* LandarbFreiBeschriftung;
+    const char* LandarbFreiHinweis;     // hint of the label
+    const char* LandarbFreiEditHinweis;
+    const char* Label82Beschriftung;    // label of SonstSteuerfrEdit
+    const char* SpeedButton30Hinweis;
+    const char* SVLohnTageHinweis;
+    const char* Label111Hinweis;
+    const char* ServiceEntgeltHinweis;
+};
+
 struct Ausgabeparameter {
     int ABRECHNUNGSjAHRconst;   // the edition's payroll year
     QString Titel;              // application title, also the name of the single-instance lock
@@ -53,6 +66,21 @@ struct Ausgabeparameter {
     bool ECardImSVGesamt;                 // e-card fee inside the employee's contribution total
     bool AMPFGSonderzahlungAnteilig;      // special-payment reduction moved by share
     bool SZFreibetragMitSechstelgrenze;   // special-payment allowance only above a sixth of 2100
+
+    // the employee window
+    bool DienstnehmerNotizen;             // notes file and document folder per employee
+    bool BeitragsgruppeBreiteAnpassen;    // the group box widens while it is edited
+    bool LandarbeiterFreibetrag;          // the agricultural-worker allowance is stored as entered
+    bool AktuellerMonatSpaeteresJahr;     // "aktueller Monat" keeps a year after the edition year
+    bool UrlaubAliquotGanzeTage;          // aliquot holiday entitlement in whole days
+    long double Aufloesungsabgabe;        // the termination levy named by the "(?)" messages
+    // the deregistration reasons that follow "29 - SV-Ende – Beschäftigung aufrecht", "|" between
+    const char* AbmeldegruendeEnde;
+    const PersFormAusgabewerte* PersFormTexte;
+
+    // the payslip
+    bool LohnabrechnungECardNachNetto;        // e-card line after the net (else after "SV-Freibeträge:")
+    bool LohnabrechnungVorschussAuchNegativ;  // advance line also for a negative advance
 };
 
 extern const Ausgabeparameter Ausgabe2016;

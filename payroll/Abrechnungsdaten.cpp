@@ -1,5 +1,6 @@
 #include "payroll/Abrechnungsdaten.h"
 
+#include "editions/Ausgabeparameter.h"
 #include "payroll/Abrechnung.h"
 #include "payroll/Lohnarten.h"
 #include "platform/Dialoge.h"
@@ -131,6 +132,8 @@ void AbrechnungLaden(PersFormModell& m, LohnartenModell& zeilen) {
             if (f.rolle != Feldrolle::Feld || f.steuerelement[0] == '\0') continue;
             if (f.anzeige != Anzeige::Ja && f.anzeige != Anzeige::RegelB) continue;
             const PF feld = FeldNachName(QString::fromLatin1(f.steuerelement));
+            // without the manual sixth the field shows only what the calculation wrote
+            if (feld == PF::JahressechstelEdit && !Parameter().JahressechstelManuell) continue;
             if (f.anzeige == Anzeige::RegelB) {
                 const bool lfd = f.offset == Abrechnungsdatensatz::OffSVBeitragsgrundlage;
                 m.setText(feld, anzeigeText(lfd ? grundlagen.SVBeitragsgrundlage
@@ -194,7 +197,13 @@ bool AbrechnungSpeichern(PersFormModell& m, LohnartenModell& zeilen) {
     Abrechnungsdatensatz neu(satz);
     for (const Satzfeld& f : neu.layout().felder()) {
         if (f.rolle != Feldrolle::Feld || f.steuerelement[0] == '\0') continue;
-        FeldInSatz(m, FeldNachName(QString::fromLatin1(f.steuerelement)), neu, f);
+        const PF feld = FeldNachName(QString::fromLatin1(f.steuerelement));
+        // an edition without the manual sixth stores none
+        if (feld == PF::JahressechstelEdit && !Parameter().JahressechstelManuell) {
+            neu.setZahl("Jahressechstel", 0);
+            continue;
+        }
+        FeldInSatz(m, feld, neu, f);
     }
     neu.regelnAnwenden(RegelwerteAusFenster(m));
     neu.konstanteFelderSchreiben();

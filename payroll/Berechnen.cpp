@@ -24,11 +24,10 @@ QString HerstellerWebadresse = QStringLiteral("https://www.kalmora.example");
 namespace {
 
 // the fields "Berechnen" converts before anything else, in this order: the record's number
-// fields, then the calculation's own
-const QList<PF>& ZahlFelder() {
-    static const QList<PF> l =
-        Dienstnehmerverwaltung::Zahlfelder() + QList<PF>{PF::ENTW_Edit, PF::PREI_Edit, PF::BPEND_Edit, PF::BSROL_Edit};
-    return l;
+// fields the edition has, then the calculation's own
+QList<PF> ZahlFelder() {
+    return Dienstnehmerverwaltung::SpeicherZahlfelder() +
+           QList<PF>{PF::ENTW_Edit, PF::PREI_Edit, PF::BPEND_Edit, PF::BSROL_Edit};
 }
 
 const char* const AlteGruppen[] = {
@@ -256,7 +255,11 @@ void PersFormBefehle::SpeedButton4Click() {
     m_.setText(PF::TageMaxSV, QStringLiteral("30"));
     const QDate heute = uhr().jetzt().date();
     const int ausgabejahr = Parameter().ABRECHNUNGSjAHRconst;
-    if (heute.year() == ausgabejahr) {
+    // an edition that keeps a later year proposes that year's month (and so reaches the
+    // update notice of "Berechnen")
+    const bool behalten = heute.year() == ausgabejahr ||
+                          (Parameter().AktuellerMonatSpaeteresJahr && heute.year() > ausgabejahr);
+    if (behalten) {
         m_.setText(PF::JahrComboBox, QString::number(heute.year()));
         m_.setText(PF::MonatComboBox, QString::number(heute.month()));
     } else {

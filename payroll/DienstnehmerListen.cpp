@@ -1,43 +1,9 @@
 #include "payroll/DienstnehmerListen.h"
 
 #include "editions/Ausgabeparameter.h"
+#include "store/Zahlen.h"
 
-const PersFormAusgabewerte PersFormWerte2016{
-    false,
-    true,
-    true,
-    121,
-    false,
-    "nur bis 2015",
-    "bis 2015 Landarbeiterfreibetrag",
-    "bis 2015 Landarbeiterfreibetrag",
-    "LST Freibetrag",
-    "Teilgehalt: berechnet Gehalt für Teil des Monats",
-    "Anzahl SV- und Lst-Tage wird mit Teilgehalt autom. eingetragen",
-    "Anzahl SV- und Lst-Tage wird mit Teilgehalt autom. eingetragen",
-    "e-Card im November (ausgen. geringf. Beschäft. u.a.)",
-};
-
-const PersFormAusgabewerte PersFormWerte2015{
-    true,
-    false,
-    false,
-    118,
-    true,
-    "LandFr § 104",
-    "",
-    "Landarbeiterfreibetrag gem § 104",
-    "sonst.steuerfrei",
-    "berechne Gehalt für Teil des Monats",
-    "Anzahl SV- und Lst-Tage Normalwert = 30",
-    "",
-    "e-Card EUR 10,85 - im November (ausgen. geringf. Beschäft. u.a.)",
-};
-
-const PersFormAusgabewerte& PersFormWerte() {
-    if (Parameter().Programmname == QLatin1String("ZQ2015")) return PersFormWerte2015;
-    return PersFormWerte2016;
-}
+const PersFormAusgabewerte& PersFormWerte() { return *Parameter().PersFormTexte; }
 
 namespace {
 QStringList teile(const char* text) { return QString::fromUtf8(text).split(u'|'); }
@@ -117,16 +83,16 @@ QStringList AbmeldegrundListe() {
         "Kündigung des Teilzeitb. Karenz|22 - Unberechtigter vorzeitiger Austritt|23 - Bildungskarenz gemäß § 11 "
         "AVRAG|24 - Vorzeitiger Austritt durch DN|25 - Kündigung gemäß § 25 IO durch Insolvenzv.|27 - Kündigung "
         "gemäß § 25 IO durch Dienstgeber|29 - SV-Ende – Beschäftigung aufrecht");
-    if (Parameter().Programmname == QLatin1String("ZQ2015")) {
-        l << teile("30 - Lösung in der Probezeit|32 - Bildungskarenz gem. § 12 AVRAG|00 - sonstige Gründe");
-    } else {
-        l << teile(
-            "30 - Lösung in der Probezeit durch Dienstgeber|31 - Pflegekarenz (interner SV-Abmeldegrund)|32 - "
-            "Bildungskarenz gem. § 12 AVRAG|33 - Familienhospizkarenz (für Neugewährungen ab 2014) (interner "
-            "SV-Abmeldegrund)|34 - Lösung in der Probezeit durch Dienstnehmer|00 - sonstiger Grund mit Ende des "
-            "Beschäftigungsverhältnisses");
-    }
+    l << teile(Parameter().AbmeldegruendeEnde);
     return l;
+}
+
+QString AufloesungsabgabeMeldung() {
+    return QStringLiteral(
+               "Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein "
+               "arbeitslosenversicherungspflichtiges (\"echtes\" oder freies) Dienstverhältnis beendet "
+               "wird. (Höhe = EUR ") +
+           AllgemeinText(Parameter().Aufloesungsabgabe) + QStringLiteral(")");
 }
 
 QString PendlerEuroText() {

@@ -28,7 +28,6 @@ bool steuerfeld(const Satzfeld& f, PF& feld) {
 
 void PersonaldatenUebernehmen(PersFormModell& m, Personalpuffer& p) {
     Personaldatensatz& s = p.satz;
-    const PersFormAusgabewerte& werte = PersFormWerte();
     m.setText(PF::PersonalNrComboBox, QString());
 
     for (const Satzfeld& f : Personaldatensatz::Layout().felder()) {
@@ -41,7 +40,7 @@ void PersonaldatenUebernehmen(PersFormModell& m, Personalpuffer& p) {
     s.setText("Geburtsdaten", ref);
     m.setText(PF::GeburtsdatenEdit, ref);
 
-    if (!werte.LandarbeiterFreibetrag) {
+    if (!Parameter().LandarbeiterFreibetrag) {
         if (m.zahl(PF::LandarbFreiEdit) != 0 && LandarbFreiMarkieren) LandarbFreiMarkieren();
         s.setZahl("LandarbFrei", 0);
         m.setText(PF::LandarbFreiEdit, QStringLiteral("0"));

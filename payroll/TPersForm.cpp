@@ -532,7 +532,7 @@ QString tabellentext(const char* t) {
 }
 
 bool vorhanden(const Zeile& z) {
-    if ((z.fl & NOT) && !PersFormWerte().DienstnehmerNotizen) return false;
+    if ((z.fl & NOT) && !Parameter().DienstnehmerNotizen) return false;
     if ((z.fl & JS) && !Parameter().JahressechstelManuell) return false;
     return true;
 }
@@ -805,7 +805,7 @@ void TPersForm::aufbauen() {
         // without the manual sixth the program alone writes the annual sixth
         if (name == QLatin1String("JahressechstelEdit") && !Parameter().JahressechstelManuell)
             static_cast<QLineEdit*>(w)->setReadOnly(true);
-        if (z.fl & BG && !PersFormWerte().BeitragsgruppeBreiteAnpassen) {
+        if (z.fl & BG && !Parameter().BeitragsgruppeBreiteAnpassen) {
             // designed width only
         } else if (z.aus > 0) {
             w->setFixedWidth(z.aus);
@@ -1109,7 +1109,7 @@ void TPersForm::betreten(QWidget* w) {
     else if (z.fl & H) StatusBar1->showMessage(QStringLiteral("Hinweis: ") + hinweis(name));
     if (z.fl & P1) Panel1Ausblenden();
     if (z.fl & P2) Panel2Ausblenden();
-    if (z.ein > 0 && !((z.fl & BG) && !PersFormWerte().BeitragsgruppeBreiteAnpassen)) w->setFixedWidth(z.ein);
+    if (z.ein > 0 && !((z.fl & BG) && !Parameter().BeitragsgruppeBreiteAnpassen)) w->setFixedWidth(z.ein);
     if (name == QLatin1String("JahressechstelEdit") && Parameter().JahressechstelManuell) sechstelBoxSchmal();
 }
 
@@ -1118,7 +1118,7 @@ void TPersForm::verlassen(QWidget* w) {
     const int i = zeileVon_.value(w, -1);
     if (i < 0) return;
     const Zeile& z = Tabelle[i];
-    if (z.aus > 0 && !((z.fl & BG) && !PersFormWerte().BeitragsgruppeBreiteAnpassen)) w->setFixedWidth(z.aus);
+    if (z.aus > 0 && !((z.fl & BG) && !Parameter().BeitragsgruppeBreiteAnpassen)) w->setFixedWidth(z.aus);
     PF f{};
     if (!FeldSuchen(QString::fromLatin1(z.name), f)) return;
     // only number characters stay, and the rest must be a number (the conversion error otherwise)
@@ -1230,7 +1230,7 @@ bool TPersForm::eventFilter(QObject* o, QEvent* e) {
 
 void TPersForm::persNrGeaendert(std::int32_t nr) {
     if (Parameter().JahressechstelManuell) sechstelBoxSchmal();
-    if (!PersFormWerte().DienstnehmerNotizen) return;
+    if (!Parameter().DienstnehmerNotizen) return;
     const QString basis = Dienstgeberkennung + QStringLiteral("_PersNr_") + QString::number(nr);
     auto faerben = [this](const char* name, bool da) {
         if (auto* l = qobject_cast<QLabel*>(steuer_.value(QString::fromLatin1(name)))) {

@@ -9,7 +9,8 @@ public:
 
     // text of an edit or combo box, caption of a label or check box
     virtual QString text(const QString& name) const = 0;
-    // sets it as the program does: runs no handler of the user's typing
+    // sets it as the program does: an edit's change handler cleans the new text as it would
+    // the user's typing; a combo box runs no handler
     virtual void setzeText(const QString& name, const QString& text) = 0;
     virtual bool angehakt(const QString& name) const = 0;
     // a changed state runs the check box's click handler, as a click would

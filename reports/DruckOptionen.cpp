@@ -3,12 +3,15 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
+#include "platform/Fehler.h"
 #include "platform/Uhr.h"
 #include "store/Globale.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
+
+#include <cmath>
 
 const QStringList DruOptFelder = {
     QStringLiteral("KommunalstEdit"),  QStringLiteral("DBedit"),       QStringLiteral("DZedit"),
@@ -84,16 +87,30 @@ QString BetragBeimVerlassen(const QString& text) {
     QString s = text;
     if (s.trimmed() == u"-") s = QStringLiteral("0");
     if (s.endsWith(u'-')) s = QStringLiteral("0");
-    TextZuZahl(s);
-    return FestkommaText(TextZuZahl(NurZahlzeichen(s)), 12, 2);
+    // the value of the text that passed, not of what a filter would leave of it ("1,5E3")
+    const long double wert = TextZuZahl(s);
+    // with its cents an amount from 10^16 up needs more digits than a number text carries
+    if (std::fabs(wert) >= 1e16L) throw KonvertierungsFehler::Fliesskomma(text);
+    // two decimals in full: a 12-digit format would drop the cents from 10^10 up and write
+    // 10^12 and more in exponent form, which the field's filter then turns into another number
+    return BetragText(wert, 2);
 }
 
 void DezimalPruefen(const QString& text) { TextZuZahl(text); }
 DruOptFenster* DruOptForm = nullptr;
 
+void BetraegePruefen(const DruOptFenster& f) {
+    for (const char* n : {"KommunalstEdit", "DBedit", "DZedit", "Wochen", "DGAabzugEdit", "DGABeitrag", "befreitDGA",
+                          "MalusArbEdit", "MalusAngEdit", "unbezUrlEdit", "AufloesAbgEdit"}) {
+        const QString name = QLatin1String(n);
+        if (f.sichtbar(name)) TextZuZahl(f.text(name));
+    }
+}
+
 void DruckOptionenLaden(DruOptFenster& f) {
     const QStringList werte = DruOptWerteLesen(Dienstgeberkennung);
     for (int i = 0; i < werte.size(); ++i) f.setzeText(DruOptFelder[i], werte[i]);
-    if (f.text(QStringLiteral("KommunalstEdit")).isEmpty())
+    // the field's cleaning turns an empty rate into "0": the saved value decides as well
+    if (f.text(QStringLiteral("KommunalstEdit")).isEmpty() || (!werte.isEmpty() && werte[0].isEmpty()))
         dialoge().Nachricht(QStringLiteral("Prüfen Sie bitte die Optionen für den Bericht!"));
 }

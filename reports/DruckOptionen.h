@@ -40,14 +40,21 @@ int VorschlagJahr();
 
 // Leaving an amount field (Malus, unpaid leave, termination levy): a lone or trailing "-"
 // becomes "0"; the text must pass the decimal conversion (KonvertierungsFehler, the field then
-// keeps its text); the result has exactly two decimals ("12,5" -> "12,50").
+// keeps its text); the result is that value with exactly two decimals ("12,5" -> "12,50",
+// "1234567890123" -> "1234567890123,00"), so it converts back to the same amount. An amount
+// too large to keep its cents (10^16 and more) gives the conversion error as well.
 QString BetragBeimVerlassen(const QString& text);
 // Leaving a rate field only tests the decimal conversion (KonvertierungsFehler).
 void DezimalPruefen(const QString& text);
 
 class DruOptFenster;
+// The amount fields of the window the user can see must hold numbers before anything is
+// stored: the first that does not convert raises the conversion error. Hidden fields are the
+// values the user last saw and are stored as they are.
+void BetraegePruefen(const DruOptFenster& f);
 // Loads {DG}+"DruOpt.dat" into the options window: the thirteen or fourteen values it holds go
-// into their fields as text; a missing or empty file changes nothing. Afterwards an empty
-// KommunalstEdit gives "Prüfen Sie bitte die Optionen für den Bericht!". EAFehler when the file
-// cannot be read.
+// into their fields as text (each field cleans it as it cleans typing); a missing or empty
+// file changes nothing. Afterwards an empty KommunalstEdit, or an empty saved rate (which the
+// field shows as "0"), gives "Prüfen Sie bitte die Optionen für den Bericht!". EAFehler when
+// the file cannot be read.
 void DruckOptionenLaden(DruOptFenster& f);

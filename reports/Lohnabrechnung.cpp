@@ -1,6 +1,8 @@
 #include "reports/Lohnabrechnung.h"
 
+#include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
+#include "reports/Abrechnungsauszug.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -91,7 +93,7 @@ struct Mitarbeiter {
 
 struct Konten {
     long double urlaubMonat = 0, zeitMonat = 0, urlaubGesamt = 0, zeitGesamt = 0;
-    std::vector<qsizetype> saetze;  // the month's records in file order: places in the month's buffer
+    std::vector<const char*> saetze;  // the month's records in file order, in the extract
 };
 
 // the employee's expense or advance text as stored (up to a character 26); false when it
@@ -105,6 +107,11 @@ bool seitendateiLesen(const QString& name, QByteArray& inhalt) {
     if (ende >= 0)
         inhalt.truncate(ende);
     return true;
+}
+
+// the advance line: a negative advance prints only in an edition that shows it
+bool vorschussZeigen(long double vorschuss) {
+    return Parameter().LohnabrechnungVorschussAuchNegativ ? vorschuss != 0 : vorschuss > 0;
 }
 
 QString stellungText(std::int32_t s) {
@@ -357,6 +364,10 @@ void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Satz& s) {
     b_.zeile();
     if (z(s, A::OffSVFreibetrag) > 0)
         E(QStringLiteral("SV-Freibeträge:"), z(s, A::OffSVFreibetrag));
+    // where the calculation put the fee: inside the contribution total, or after the net
+    const bool eCardNachNetto = Parameter().LohnabrechnungECardNachNetto;
+    if (!eCardNachNetto && z(s, A::OffServiceEntgelt_eCard) != 0)
+        D(QStringLiteral("Service-Entgelt e-Card:"), z(s, A::OffServiceEntgelt_eCard));
     G(QStringLiteral("SV-Beitragsgrundlage lfd:"), z(s, A::OffSVBeitragsgrundlage));
     if (z(s, A::OffSVBeitragsGrundlageSonderzahlung) != 0)
         G(QStringLiteral("SV-Beitragsgrundlage SZ:"), z(s, A::OffSVBeitragsGrundlageSonderzahlung));
@@ -387,7 +398,7 @@ void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Satz& s) {
     D(QStringLiteral("Lohnsteuer:"), z(s, A::OffLstGesamt));
     G(QStringLiteral("NettoBetrag:"), z(s, A::OffNettoBetrag));
     b_.zeile(Doppel13);
-    if (z(s, A::OffServiceEntgelt_eCard) != 0)
+    if (eCardNachNetto && z(s, A::OffServiceEntgelt_eCard) != 0)
         D(QStringLiteral("Service-Entgelt e-Card:"), z(s, A::OffServiceEntgelt_eCard));
     const long double spesen = z(s, A::OffSpesenersatz);
     if (spesen > 0) {
@@ -401,7 +412,7 @@ void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Satz& s) {
         }
     }
     const long double vorschuss = z(s, A::OffVorschuss);
-    if (vorschuss != 0) {
+    if (vorschussZeigen(vorschuss)) {
         QByteArray inhalt;
         if (seitendateiLesen(seitendatei(s, "_Vorschuss.TXT"), inhalt)) {
             b_.roh(inhalt);
@@ -585,7 +596,7 @@ void Lohnzettel::csv(const Mitarbeiter& m, const Konten& k, const Satz& s) {
         }
     }
     const long double vorschuss = z(s, A::OffVorschuss);
-    if (vorschuss != 0) {
+    if (vorschussZeigen(vorschuss)) {
         QByteArray inhalt;
         if (seitendateiLesen(seitendatei(s, "_Vorschuss.TXT"), inhalt)) {
             b_.roh(inhalt);
@@ -664,46 +675,40 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
         });
     }
 
-    // one pass over the payroll file: account sums in file order and the month's records,
-    // kept one after the other in one buffer
-    QByteArray monatsSaetze;
-    {
-        Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.durchlaufen([&](const char* satz, std::int64_t) {
-            const auto it = konten.find(rohInt32(satz, A::OffPersNr));
-            if (it == konten.end())
-                return;
-            Konten& k = it.value();
-            const std::int32_t j = rohInt32(satz, A::OffJahr);
-            const std::int32_t m = rohInt32(satz, A::OffMonat);
-            if (j > jahr)
-                return;
-            const long double urlaub = rohZahl(satz, A::OffUrlaubsKontoTage);
-            const long double zeit = rohZahl(satz, A::OffZeitKontoStd);
-            if (m == vonMonat && j == jahr) {
-                addieren(k.urlaubMonat, urlaub);
-                addieren(k.zeitMonat, zeit);
-            }
-            if (j < jahr || (j == jahr && m <= vonMonat)) {
-                addieren(k.urlaubGesamt, urlaub);
-                addieren(k.zeitGesamt, zeit);
-            }
-            if (j == jahr && m >= vonMonat && m <= bisMonat) {
-                k.saetze.push_back(monatsSaetze.size());
-                monatsSaetze.append(satz, A::Groesse);
-            }
-        });
+    // the payroll file's extract (read once with the missing-record check before it): the
+    // account sums in file order and the month's records
+    const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr);
+    for (const Abrechnungsauszug::Eintrag& e : auszug->eintraege) {
+        const auto it = konten.find(e.persNr);
+        if (it == konten.end())
+            continue;
+        Konten& k = it.value();
+        if (e.monat == vonMonat && e.jahr == jahr) {
+            addieren(k.urlaubMonat, e.urlaub);
+            addieren(k.zeitMonat, e.zeit);
+        }
+        if (e.jahr < jahr || (e.jahr == jahr && e.monat <= vonMonat)) {
+            addieren(k.urlaubGesamt, e.urlaub);
+            addieren(k.zeitGesamt, e.zeit);
+        }
+    }
+    for (std::int64_t i = 0; i < auszug->anzahlSaetze(); ++i) {
+        const char* satz = auszug->satz(i);
+        const auto it = konten.find(rohInt32(satz, A::OffPersNr));
+        const std::int32_t m = rohInt32(satz, A::OffMonat);
+        if (it != konten.end() && m >= vonMonat && m <= bisMonat)
+            it.value().saetze.push_back(satz);
     }
 
     BerichtText b;
     // a payslip's text is shorter than its record
-    b.reservieren(monatsSaetze.size() + 4096);
+    b.reservieren(auszug->saetze.size() + 4096);
     Lohnzettel zettel(b, kennung, zeilen);
     for (const Mitarbeiter& m : mitarbeiter) {
         const Konten& k = konten[m.PersNr];
         zettel.neuerMitarbeiter();
-        for (const qsizetype stelle : k.saetze) {
-            const Satz s(monatsSaetze.constData() + stelle);
+        for (const char* stelle : k.saetze) {
+            const Satz s(stelle);
             zettel.summieren(s);
             if (optionen.ExportFuerExcel)
                 zettel.csv(m, k, s);

@@ -1,6 +1,7 @@
 #include "reports/TDruOptForm.h"
 
 #include "output/Bericht.h"
+#include "payroll/DienstnehmerListen.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Shell.h"
@@ -177,14 +178,6 @@ const QString AuslandHilfe = QStringLiteral(
 const QString AufloesHinweis =
     QStringLiteral("Hinweis: Auflösungsabgabe gem. § 2a des Arbeitsmarktpolitik-Finanzierungsgesetzes (AMPFG)");
 
-QString AufloesHilfeText() {
-    return QStringLiteral(
-               "Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein "
-               "arbeitslosenversicherungspflichtiges (\"echtes\" oder freies) Dienstverhältnis beendet "
-               "wird. (Höhe = EUR ")
-           + QStringLiteral("121") + QStringLiteral(")");
-}
-
 QString ZiffernOderLeerBereinigt(const QString& t) {
     // a single blank becomes empty as well
     return t == u" " ? QString() : NurZiffernOderLeer(t);
@@ -230,7 +223,8 @@ void TDruOptForm::aufbauen() {
         case Art::Edit: {
             auto* e = new QLineEdit(text, eltern);
             if (s.maxLaenge > 0) e->setMaxLength(s.maxLaenge);
-            connect(e, &QLineEdit::textEdited, this, [this, name] { FeldGeaendert(name); });
+            // an edit's change handler cleans every new text, the program's own too
+            connect(e, &QLineEdit::textChanged, this, [this, name] { FeldGeaendert(name); });
             w = e;
             break;
         }
@@ -243,6 +237,7 @@ void TDruOptForm::aufbauen() {
             auto* c = new QComboBox(eltern);
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
+            // a combo box's handler runs on the user's typing only
             connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, name] { FeldGeaendert(name); });
             c->lineEdit()->installEventFilter(this);
             c->lineEdit()->setProperty("zqFeld", name);
@@ -592,7 +587,7 @@ void TDruOptForm::AuslandstaetHilfeLabelClick() {
 }
 
 void TDruOptForm::AufloesHilfeClick() {
-    Ausfuehren([] { dialoge().Nachricht(AufloesHilfeText()); });
+    Ausfuehren([] { dialoge().Nachricht(AufloesungsabgabeMeldung()); });
 }
 
 // ---- OK -----------------------------------------------------------------------------------
@@ -614,6 +609,7 @@ void TDruOptForm::druckOKClick() {
         // an impossible period or a number the report cannot read: the message, the window
         // stays open and nothing is written
         if (!DruckEingabenPruefen(*this)) return;
+        BetraegePruefen(*this);
 
         // 2. and 3. the option files
         QStringList werte;

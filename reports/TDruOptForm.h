@@ -39,7 +39,8 @@ public:
     void FormShow();
     void FormClose();
     void druckOKClick();
-    // the change handler of a field after the user's typing (the field's filter)
+    // the change handler of a field: its filter on every new text of an edit, on the user's
+    // typing only in a combo box
     void FeldGeaendert(const QString& name);
     // entering a field: its hint in the status bar
     void FeldBetreten(const QString& name);

@@ -54,6 +54,7 @@ protected:
     void TearDown() override {
         EXPECT_FALSE(existiert(QStringLiteral("TEST.SAB")) && !fremdeSperre) << "Sperre zurückgelassen";
         EXPECT_FALSE(existiert(QStringLiteral("TEST.SPE"))) << "Sperre zurückgelassen";
+        ParameterSetzen(Ausgabe2016);
         Abrechnungsordner::TearDown();
     }
     int saetze() const { return int(lesen(QStringLiteral("TEST.ABR")).size() / A::Groesse); }
@@ -324,3 +325,97 @@ TEST_F(Berechnen, JahrUndAktuellerMonat) {
     EXPECT_EQ(m.text(PF::JahrComboBox), QString::number(Parameter().ABRECHNUNGSjAHRconst));
     EXPECT_FALSE(AbrechnungGeladen);
 }
+
+namespace {
+
+// "aktueller Monat" in both editions: the 2015 edition keeps a later year's month, so that
+// "Berechnen" then reaches its update notice.
+TEST_F(Berechnen, AktuellerMonatNachAusgabe) {
+    struct Fall {
+        const Ausgabeparameter* ausgabe;
+        QDate heute;
+        const char* jahr;
+        const char* monat;
+    };
+    const Fall faelle[] = {
+        {&Ausgabe2015, QDate(2016, 3, 10), "2016", "3"}, {&Ausgabe2015, QDate(2014, 3, 10), "2015", "1"},
+        {&Ausgabe2015, QDate(2015, 7, 1), "2015", "7"},  {&Ausgabe2016, QDate(2017, 3, 10), "2016", "1"},
+        {&Ausgabe2016, QDate(2015, 3, 10), "2016", "1"}, {&Ausgabe2016, QDate(2016, 5, 2), "2016", "5"},
+    };
+    for (const Fall& f : faelle) {
+        ParameterSetzen(*f.ausgabe);
+        zeit = FesteUhr(QDateTime(f.heute, QTime(9, 0)));
+        ausfuehren(&PersFormBefehle::SpeedButton4Click);
+        EXPECT_EQ(m.text(PF::JahrComboBox), QLatin1String(f.jahr)) << f.heute.toString().toStdString();
+        EXPECT_EQ(m.text(PF::MonatComboBox), QLatin1String(f.monat)) << f.heute.toString().toStdString();
+    }
+
+    // the 2015 edition on 10.03.2016: the month of 2016 is computed after the notice
+    ParameterSetzen(Ausgabe2015);
+    zeit = FesteUhr(QDateTime(QDate(2016, 3, 10), QTime(9, 0)));
+    ausfuehren(&PersFormBefehle::SpeedButton4Click);
+    dlg.nachricht(QStringLiteral("Beachten Sie bitte, dass es aufgrund geänderter Berechnungsgrundlagen ab dem "
+                                 "Jahr2016 ohne entsprechendes Update Ihrer Software zu falschen Abrechnungen "
+                                 "kommt. Informieren Sie sich bitte bei ") +
+                  HerstellerWebadresse + QStringLiteral(" über verfügbare Updates!"));
+    dlg.nachricht(QStringLiteral("Wenn Sie das Update für 2016 bereits erworben haben, starten Sie jetzt bitte die "
+                                 "Lohnverrechnung 2016 und speichern die Abrechnung in der neuen Version!"));
+    dlg.frage(QStringLiteral("Wollen Sie sich jetzt über ein Update ihrer Software informieren? "
+                             "(Internetverbindung erforderlich)"),
+              false);
+    ausfuehren(&PersFormBefehle::BerechnenButonClick);
+    ParameterSetzen(Ausgabe2016);
+    ASSERT_EQ(saetze(), 1);
+    EXPECT_EQ(satz(0).Jahr(), 2016);
+    EXPECT_EQ(satz(0).Monat(), 3);
+}
+
+// Without the manual sixth (2015) the field is neither converted, nor stored, nor loaded.
+TEST_F(Berechnen, JahressechstelNurMitManuellemSechstel) {
+    A alt;
+    alt.setSchluessel(7, 2016, 4, 0);
+    alt.setZahl("Brutto", 1500);
+    alt.setZahl("Jahressechstel", 777);
+    AbrechnungsdatensatzAnhaengen(QStringLiteral("TEST"), QStringLiteral("ABR"), alt);
+
+    // 2016: a text that is no number ends "Berechnen" before anything is written
+    m.setText(PF::JahressechstelEdit, QStringLiteral("abc"));
+    dlg.fehler(QStringLiteral("'abc' ist kein gültiger Fließkommawert"));
+    ausfuehren(&PersFormBefehle::BerechnenButonClick);
+    EXPECT_EQ(saetze(), 1);
+    // and a stored sixth is shown
+    m.setText(PF::MonatComboBox, QStringLiteral("4"));
+    ausfuehren(&PersFormBefehle::MonatComboBoxChange);
+    EXPECT_EQ(m.text(PF::BruttoEdit), QStringLiteral("1500,00"));
+    EXPECT_EQ(m.text(PF::JahressechstelEdit), QStringLiteral("777,00"));
+
+    ParameterSetzen(Ausgabe2015);
+    m.setText(PF::JahrComboBox, QStringLiteral("2015"));
+    m.setText(PF::MonatComboBox, QStringLiteral("3"));
+    m.setText(PF::GehaltEdit, QStringLiteral("2000"));
+    m.setText(PF::JahressechstelEdit, QStringLiteral("abc"));
+    // the calculation writes the sixth it computed; the record keeps 0
+    b.abrechnungBerechnen = [this] {
+        AbrechnungBerechnen(m);
+        m.setText(PF::JahressechstelEdit, QStringLiteral("4321,00"));
+    };
+    dlg.frage(Ueberschreiben, true);  // the window still counts the April record as loaded
+    ausfuehren(&PersFormBefehle::BerechnenButonClick);
+    ASSERT_EQ(saetze(), 2);
+    EXPECT_EQ(satz(1).Jahr(), 2015);
+    EXPECT_EQ(satz(1).zahl("Brutto"), 2000.0L);
+    EXPECT_EQ(satz(1).zahl("Jahressechstel"), 0.0L);
+    // loading a record of the other edition leaves the field as the clearing set it
+    m.setText(PF::JahrComboBox, QStringLiteral("2016"));
+    m.setText(PF::MonatComboBox, QStringLiteral("4"));
+    m.setText(PF::AbrechngComboBox, QStringLiteral("0"));
+    AbrechnungsfelderLeeren(m);
+    m.setText(PF::JahressechstelEdit, QStringLiteral("12,00"));
+    AbrechnungLaden(m);
+    ParameterSetzen(Ausgabe2016);
+    EXPECT_TRUE(AbrechnungGeladen);
+    EXPECT_EQ(m.text(PF::BruttoEdit), QStringLiteral("1500,00"));
+    EXPECT_EQ(m.text(PF::JahressechstelEdit), QStringLiteral("12,00"));
+}
+
+}  // namespace

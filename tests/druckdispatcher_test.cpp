@@ -235,6 +235,7 @@ TEST_F(DispatcherTest, LohnsteuerberichtIstMonatlich) {
     dlg.nachricht(DZHinweis);
     BerichtVorbereiten(Berichtsart::LohnsteuerDBDZ, form.get());
     form->setzeText("AbfrageMonatVonEdit", QStringLiteral("03"));
+    form->setzeText("AbfrageMonatBisEdit", QStringLiteral("3"));
     dlg.nachricht(MonatlichMeldung());
     form->druckOKClick();
     EXPECT_EQ(log.value(0), QStringLiteral("Pruefe(FIRMA1,ABR,3,3,2016,0,0)"));
@@ -346,6 +347,28 @@ TEST_F(DispatcherTest, UnlesbareZahlenMeldenUndSchreibenNichts) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(dateien().isEmpty());
+}
+
+// every amount the user can see must convert before anything is stored; a hidden one is kept
+TEST_F(DispatcherTest, SichtbareBetraegeMuessenZahlenSein) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"unbezUrlEdit", "1,2,3"}, {"AufloesAbgEdit", "-"}, {"MalusAngEdit", "1.234,5"}, {"unbezUrlEdit", "-"}};
+    for (const auto& [feld, text] : faelle) {
+        BerichtVorbereiten(Berichtsart::Beitragsnachweisung, form.get());
+        form->setzeText(QLatin1String(feld), QLatin1String(text));
+        EXPECT_EQ(form->text(QLatin1String(feld)), QLatin1String(text));
+        dlg.fehler(QStringLiteral("'%1' ist kein gültiger Fließkommawert").arg(QLatin1String(text)));
+        form->druckOKClick();
+        EXPECT_TRUE(form->isVisible()) << feld;
+        EXPECT_TRUE(dateien().isEmpty()) << feld;
+        form->setzeText(QLatin1String(feld), QStringLiteral("0,00"));
+    }
+    EXPECT_TRUE(log.isEmpty());
+
+    form->setzeText("DBedit", QStringLiteral("4,5,1"));
+    ausfuehren(Berichtsart::Lohnabrechnung);
+    EXPECT_EQ(log.value(1), QStringLiteral("Lohnabrechnung(FIRMA1,ABR,3,3,2016,0)"));
+    EXPECT_EQ(lesen("FIRMA1DruOpt.dat"), QByteArray("3;4,5,1;0,42;1;4;0;2;0;0,00;0;0,00;0,00;6;0"));
 }
 
 TEST_F(DispatcherTest, VerborgenerZeitraumWirdNichtGeprueft) {

@@ -80,6 +80,20 @@ TEST(DruOptBetrag, BeimVerlassenZweiDezimalen) {
     EXPECT_EQ(BetragBeimVerlassen(QStringLiteral("-7,125")), QStringLiteral("-7,13"));
     EXPECT_EQ(BetragBeimVerlassen(QStringLiteral("0")), QStringLiteral("0,00"));
     EXPECT_THROW(BetragBeimVerlassen(QStringLiteral("1.234,5")), KonvertierungsFehler);
+    // the value never changes but for the rounding to cents: no exponent form from 10^12 up,
+    // no cents dropped from 10^10 up, and the text written back stays as it is
+    const std::pair<const char*, const char*> gross[] = {
+        {"1234567890123", "1234567890123,00"},   {"12345678901,234", "12345678901,23"},
+        {"999999999999,999", "1000000000000,00"}, {"-98765432109876,5", "-98765432109876,50"},
+        {"1,5E3", "1500,00"},                     {"9999999999999999,99", "9999999999999999,99"},
+    };
+    for (const auto& [ein, aus] : gross) {
+        const QString neu = BetragBeimVerlassen(QLatin1String(ein));
+        EXPECT_EQ(neu, QLatin1String(aus)) << ein;
+        EXPECT_EQ(BetragBeimVerlassen(neu), neu) << ein;
+    }
+    // beyond what a text keeps to the cent: the conversion error, the field keeps its text
+    EXPECT_THROW(BetragBeimVerlassen(QStringLiteral("10000000000000000")), KonvertierungsFehler);
     EXPECT_THROW(DezimalPruefen(QStringLiteral("4,5,1")), KonvertierungsFehler);
     EXPECT_NO_THROW(DezimalPruefen(QStringLiteral("4,5")));
 }

@@ -35,11 +35,11 @@ protected:
     }
     QLineEdit* edit(const char* name) { return form->findChild<QLineEdit*>(QLatin1String(name)); }
     QCheckBox* box(const char* name) { return form->findChild<QCheckBox*>(QLatin1String(name)); }
-    // the user types into an emptied field, key by key
+    // the user selects the field's text and types over it, key by key
     void tippen(const char* name, const QString& text) {
         QLineEdit* e = edit(name);
         ASSERT_NE(e, nullptr) << name;
-        e->clear();
+        e->selectAll();
         for (QChar c : text) {
             QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(e, &druck);
@@ -95,6 +95,10 @@ TEST_F(DruOptFensterTest, JahrDerUhrVorZweitausendfuenfzehnZaehltAlsAusgabejahr)
     zeit.stellen(QDateTime(QDate(2015, 6, 1), QTime(8, 0)));
     TDruOptForm g;
     EXPECT_EQ(g.text("AbfrageJahrEdit"), QStringLiteral("2015"));
+    // the year set at creation is clamped like any other
+    zeit.stellen(QDateTime(QDate(2040, 6, 1), QTime(8, 0)));
+    TDruOptForm h;
+    EXPECT_EQ(h.text("AbfrageJahrEdit"), QStringLiteral("2016"));
 }
 
 TEST_F(DruOptFensterTest, JahrWirdBeimTippenGeklemmt) {
@@ -104,9 +108,39 @@ TEST_F(DruOptFensterTest, JahrWirdBeimTippenGeklemmt) {
         tippen("AbfrageJahrEdit", QLatin1String(ein));
         EXPECT_EQ(form->text("AbfrageJahrEdit"), QLatin1String(aus)) << ein;
     }
-    // the program's own text runs no filter
+    // the program's own text is clamped as well
     form->setzeText("AbfrageJahrEdit", QStringLiteral("1999"));
-    EXPECT_EQ(form->text("AbfrageJahrEdit"), QStringLiteral("1999"));
+    EXPECT_EQ(form->text("AbfrageJahrEdit"), QStringLiteral("2016"));
+}
+
+// An edit's change handler cleans the program's texts too (loaded options among them); a combo
+// box runs no handler for them.
+TEST_F(DruOptFensterTest, ProgrammTexteWerdenGereinigt) {
+    struct Fall {
+        const char* feld;
+        const char* text;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"MalusArbEdit", "1a2,5", "12,5"}, {"nurEinePersNrEdit", " ", ""}, {"KommunalstEdit", "x", "0"},
+        {"ZeilenEdit", "q", "0"},          {"AbfrageJahrEdit", "2040", "2016"}, {"befreitDGA", "3,5", "35"},
+        {"DGAAnzMitarbCBox", "z", "z"},
+    };
+    for (const Fall& f : faelle) {
+        form->setzeText(QLatin1String(f.feld), QLatin1String(f.text));
+        EXPECT_EQ(form->text(QLatin1String(f.feld)), QLatin1String(f.ergebnis)) << f.feld;
+    }
+    // a cost centre set by the program unticks the filing file as typing does
+    form->setzeText("KostenstelleEdit", QStringLiteral("5"));
+    EXPECT_FALSE(form->angehakt("ELDADateiCheckBox"));
+
+    schreiben("FIRMA1DruOpt.dat", "3a;4,5x;0,42;7;4;0;2;0;1a2,5;0;0,00;0,00;6b;0");
+    DruckOptionenLaden(*form);
+    EXPECT_EQ(form->text("KommunalstEdit"), QStringLiteral("3"));
+    EXPECT_EQ(form->text("DBedit"), QStringLiteral("4,5"));
+    EXPECT_EQ(form->text("MalusArbEdit"), QStringLiteral("12,5"));
+    EXPECT_EQ(form->text("ZeilenEdit"), QStringLiteral("6"));
+    EXPECT_EQ(form->text("DGAAnzMitarbCBox"), QStringLiteral("7"));
 }
 
 TEST_F(DruOptFensterTest, ErsterMonatWirdNurBeiVorschlagGefiltertUndKopiert) {
@@ -168,6 +202,13 @@ TEST_F(DruOptFensterTest, RegelnBeimVerlassen) {
     form->setzeText("ZeilenEdit", QString());
     verlassen("ZeilenEdit");
     EXPECT_EQ(form->text("ZeilenEdit"), QStringLiteral("0"));
+
+    // a large amount keeps its value: leaving twice changes nothing
+    tippen("unbezUrlEdit", QStringLiteral("1234567890123,456"));
+    verlassen("unbezUrlEdit");
+    EXPECT_EQ(form->text("unbezUrlEdit"), QStringLiteral("1234567890123,46"));
+    verlassen("unbezUrlEdit");
+    EXPECT_EQ(form->text("unbezUrlEdit"), QStringLiteral("1234567890123,46"));
 }
 
 TEST_F(DruOptFensterTest, HinweiseBeimBetreten) {
@@ -262,6 +303,12 @@ TEST_F(DruOptFensterTest, KnoepfeOeffnenHandbuchUndBegleitprogramme) {
                                  "arbeitslosenversicherungspflichtiges (\"echtes\" oder freies) Dienstverhältnis "
                                  "beendet wird. (Höhe = EUR 121)"));
     form->findChild<QPushButton*>("AufloesHilfeButton")->click();
+    ParameterSetzen(Ausgabe2015);
+    dlg.nachricht(QStringLiteral("Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein "
+                                 "arbeitslosenversicherungspflichtiges (\"echtes\" oder freies) Dienstverhältnis "
+                                 "beendet wird. (Höhe = EUR 118)"));
+    form->findChild<QPushButton*>("AufloesHilfeButton")->click();
+    ParameterSetzen(Ausgabe2016);
     dlg.nachricht(QStringLiteral("Bei Vorliegen von teilweiser Auslandstätigkeit (§ 3 Abs. 1 Z 10 oder Z 11 EStG "
                                  "1988) ist für diese Tätigkeit ein eigener Lohnzettel auszustellen."));
     QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,

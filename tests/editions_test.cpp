@@ -21,3 +21,35 @@ TEST(Ausgabeparameter, ProgrammInstalliertSeinenSatz) {
     ParameterSetzen(Ausgabe2016);
     EXPECT_EQ(Parameter().ABRECHNUNGSjAHRconst, 2016);
 }
+
+// The sets are filled by position: each switch by name against its documented two values.
+TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
+    struct Schalter {
+        const char* name;
+        bool Ausgabeparameter::*feld;
+        bool in2016, in2015;
+    };
+    const Schalter schalter[] = {
+        {"Lehrlingsgruppen", &Ausgabeparameter::Lehrlingsgruppen, true, false},
+        {"JahressechstelManuell", &Ausgabeparameter::JahressechstelManuell, true, false},
+        {"ECardImSVGesamt", &Ausgabeparameter::ECardImSVGesamt, false, true},
+        {"AMPFGSonderzahlungAnteilig", &Ausgabeparameter::AMPFGSonderzahlungAnteilig, true, false},
+        {"SZFreibetragMitSechstelgrenze", &Ausgabeparameter::SZFreibetragMitSechstelgrenze, true, false},
+        {"DienstnehmerNotizen", &Ausgabeparameter::DienstnehmerNotizen, true, false},
+        {"BeitragsgruppeBreiteAnpassen", &Ausgabeparameter::BeitragsgruppeBreiteAnpassen, true, false},
+        {"LandarbeiterFreibetrag", &Ausgabeparameter::LandarbeiterFreibetrag, false, true},
+        {"AktuellerMonatSpaeteresJahr", &Ausgabeparameter::AktuellerMonatSpaeteresJahr, false, true},
+        {"UrlaubAliquotGanzeTage", &Ausgabeparameter::UrlaubAliquotGanzeTage, false, true},
+        {"LohnabrechnungECardNachNetto", &Ausgabeparameter::LohnabrechnungECardNachNetto, true, false},
+        {"LohnabrechnungVorschussAuchNegativ", &Ausgabeparameter::LohnabrechnungVorschussAuchNegativ, true, false},
+    };
+    for (const Schalter& s : schalter) {
+        EXPECT_EQ(Ausgabe2016.*s.feld, s.in2016) << s.name;
+        EXPECT_EQ(Ausgabe2015.*s.feld, s.in2015) << s.name;
+    }
+    EXPECT_EQ(Ausgabe2016.Aufloesungsabgabe, 121.0L);
+    EXPECT_EQ(Ausgabe2015.Aufloesungsabgabe, 118.0L);
+    // the e-card fee sits in one place per edition: in the contribution total or after the net
+    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015})
+        EXPECT_NE(p->ECardImSVGesamt, p->LohnabrechnungECardNachNetto) << p->ABRECHNUNGSjAHRconst;
+}

@@ -1,5 +1,6 @@
 // The month's payslips in both layouts against golden work files, the line rules one by one,
 // files in use and damaged input, and the check for employees without a payroll record.
+#include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "output/TDruckShowForm.h"
 #include "platform/Fehler.h"
@@ -23,6 +24,7 @@
 namespace {
 
 QString T(const char* s) { return QString::fromUtf8(s); }
+QString Doppel13() { return QString(43, QLatin1Char(' ')) + QString(13, QLatin1Char('=')); }
 
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
@@ -76,6 +78,7 @@ protected:
         Dienstgeberangaben.Strasse = T("Ring 1");
     }
     void TearDown() override {
+        ParameterSetzen(Ausgabe2016);
         Arbeitsordner::TearDown();
         Dienstgeberangaben = DienstgeberTexte{};
     }
@@ -217,6 +220,61 @@ TEST_F(LohnabrechnungTest, SemikolonlayoutGolden) {
     fixtur();
     bericht(0, QStringLiteral("6"), true);
     goldenVergleichen(QStringLiteral("lohnabrechnung_csv.doc"));
+}
+
+// The 2015 edition: Bernd's e-card fee follows the place of "SV-Freibeträge:", his negative
+// advance prints no line (in either layout).
+TEST_F(LohnabrechnungTest, Ausgabe2015Golden) {
+    ParameterSetzen(Ausgabe2015);
+    fixtur();
+    bericht();
+    goldenVergleichen(QStringLiteral("lohnabrechnung_text_2015.doc"));
+    bericht(0, QStringLiteral("6"), true);
+    goldenVergleichen(QStringLiteral("lohnabrechnung_csv_2015.doc"));
+}
+
+TEST_F(LohnabrechnungTest, ECardZeileUndVorschussJeAusgabe) {
+    const QString eCard = T("Service-Entgelt e-Card:                    -       10.40");
+    const QString grundlage = T("SV-Beitragsgrundlage lfd:                        2500.00");
+    const QString netto = T("NettoBetrag:                                     1735.07");
+    const QString svFrei = T("SV-Freibeträge:") + QString(23, QLatin1Char(' ')) + T("12.50");
+    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015}) {
+        ParameterSetzen(*p);
+        const bool ab2016 = p == &Ausgabe2016;
+        for (const bool mitSVFreibetrag : {false, true}) {
+            for (const long double vorschuss : {-10.0L, 25.0L}) {
+                personal({mitarbeiter(5, "Eva", "Test", "", 1010)});
+                A a = abrechnung(5, 2016, 3);
+                a.setZahl("ServiceEntgelt_eCard", 10.4L);
+                a.setZahl("SVFreibetrag", mitSVFreibetrag ? 12.5L : 0);
+                a.setZahl("Vorschuss", vorschuss);
+                abrechnungen({a});
+                const std::string fall = std::to_string(p->ABRECHNUNGSjAHRconst) + (mitSVFreibetrag ? " SV-frei " : " ")
+                                         + std::to_string(double(vorschuss));
+
+                bericht(5);
+                const QStringList z = zeilen();
+                ASSERT_EQ(z.count(eCard), 1) << fall;
+                const qsizetype e = z.indexOf(eCard);
+                if (ab2016) {
+                    EXPECT_EQ(z[e - 2], netto) << fall;
+                    EXPECT_EQ(z[e - 1], Doppel13()) << fall;
+                    EXPECT_EQ(z[z.indexOf(grundlage) - 1], mitSVFreibetrag ? svFrei : QString()) << fall;
+                } else {
+                    EXPECT_EQ(z[e - 1], mitSVFreibetrag ? svFrei : QString()) << fall;
+                    EXPECT_EQ(z[e + 1], grundlage) << fall;
+                    EXPECT_EQ(z[z.indexOf(netto) + 1], Doppel13()) << fall;
+                    EXPECT_NE(z[z.indexOf(netto) + 2], eCard) << fall;
+                }
+                const bool gezeigt = vorschuss > 0 || ab2016;
+                EXPECT_EQ(z.filter(T("Vorschuss:")).size(), gezeigt ? 1 : 0) << fall;
+
+                bericht(5, QStringLiteral("6"), true);
+                EXPECT_EQ(zeilen().filter(T("Vorschuss ;;;; -")).size(), gezeigt ? 1 : 0) << fall;
+                EXPECT_EQ(zeilen().filter(T("Service-Entgelt e-Card ;;;;-       10.40")).size(), 1) << fall;
+            }
+        }
+    }
 }
 
 TEST_F(LohnabrechnungTest, MehrereMonateNurDerErste) {
