@@ -374,6 +374,7 @@ TEST_F(LohnabrechnungTest, BeschaedigteDatenLassenDenBerichtLeer) {
     A a = abrechnung(1, 2016, 3);
     a.setLohnartenzeile(1, LohnartZeileBauen(T("1"), T("2,5,5"), T("Fahrt"), T("150"), true, true, true));
     abrechnungen({a});
+    schreiben(QStringLiteral("kalm.doc"), "voriger Bericht");  // e.g. the list of the check before
     try {
         bericht();
         ADD_FAILURE();
