@@ -17,6 +17,7 @@
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
+#include "reports/Abrechnungsauszug.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/DruOptFenster.h"
 #include "reports/Lohnabrechnung.h"
@@ -224,3 +225,13 @@ ZQ_LZ(LZ_EinmalLesen);
 ZQ_LZ(LZ_Lohnzettel);
 ZQ_LZ(LZ_NachOK);
 BENCHMARK(LZ_MonatSemikolon)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1000);
+
+namespace {
+// the extract of the payroll file alone (the one read the check and the writer share)
+void LZ_Auszug(benchmark::State& state) {
+    const ImOrdner im(firma(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AbrechnungsauszugLesen(QStringLiteral("BENCH.ABR"), Monat, Monat, LetztesJahr));
+}
+} // namespace
+ZQ_LZ(LZ_Auszug);

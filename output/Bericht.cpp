@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,7 +115,21 @@ void ErzeugteDateiSchreiben(const QString& name, const QByteArray& inhalt) {
         }
     }
     gut = ::close(fd) == 0 && gut;
-    if (!gut || ::rename(temp.constData(), ziel.constData()) != 0) {
+    // An existing file is swapped with the new one in one step and the old one removed after:
+    // a reader finds the old file or the new one, never half of one, never none. (A plain
+    // rename over an existing file makes the file system start writing the new data out at
+    // once, which a scratch file does not need.)
+    struct stat alt{};
+    const bool tauschen = ::lstat(ziel.constData(), &alt) == 0 && (S_ISREG(alt.st_mode) || S_ISLNK(alt.st_mode));
+    if (gut) {
+        if (tauschen
+            && ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0) {
+            ::unlink(temp.constData());  // now the old file
+            return;
+        }
+        gut = ::rename(temp.constData(), ziel.constData()) == 0;
+    }
+    if (!gut) {
         ::unlink(temp.constData());
         throw EAFehler(EAFehler::SchreibFehler);
     }

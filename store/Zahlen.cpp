@@ -358,11 +358,15 @@ bool schnellAngezeigt(long double wert, Klein& d) {
         d.k = 0;
         return true;
     }
-    int e = 0;
-    const long double m = frexpl(fabsl(wert), &e);
-    if (e > 60 || e < -6)
-        return false;
-    const std::uint64_t mant = static_cast<std::uint64_t>(ldexpl(m, 64));
+    // the x87 format directly: 64-bit mantissa with its leading one, 15-bit biased exponent;
+    // a normal value is mant x 2^(exponent - 16383 - 63), so frexp's exponent is e below
+    std::uint64_t mant;
+    std::uint16_t vorzeichenExponent;
+    std::memcpy(&mant, &wert, 8);
+    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
+    const int e = int(vorzeichenExponent & 0x7FFF) - 16382;
+    if (e > 60 || e < -6 || !(mant >> 63))
+        return false; // outside the range (denormals and unnormals included)
     const int s = 64 - e; // 4 .. 70
     using U128 = unsigned __int128;
     const std::uint64_t ganz = s >= 64 ? 0 : mant >> s;

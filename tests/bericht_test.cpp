@@ -162,7 +162,10 @@ TEST_F(BerichtAnzeigeTest, UnlesbareArbeitsdateiLaesstDieKopienStehen) {
 TEST_F(BerichtAnzeigeTest, ErzeugteDateiErsetztPerUmbenennungUndLaesstNichtsZurueck) {
     ErzeugteDateiSchreiben(QStringLiteral("KALM.TXT"), "alt");
     ASSERT_TRUE(QFile::setPermissions(QStringLiteral("KALM.TXT"), QFile::ReadOwner | QFile::WriteOwner));
+    QFile leser(pfad("KALM.TXT"));  // a reader that has the file open keeps the whole old file
+    ASSERT_TRUE(leser.open(QIODevice::ReadOnly));
     ErzeugteDateiSchreiben(QStringLiteral("kalm.txt"), "neu");  // the existing file, whatever its spelling
+    EXPECT_EQ(leser.readAll(), QByteArray("alt"));
     EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("neu"));
     EXPECT_EQ(QFile::permissions(pfad("KALM.TXT")) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     EXPECT_EQ(dateien(), QStringList{QStringLiteral("KALM.TXT")});
