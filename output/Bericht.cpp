@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -22,14 +23,15 @@ bool ExportFuerExcel = false;
 
 void BerichtText::zeile(const QString& t) {
     text(t);
-    daten_ += "\r\n";
+    zeilenende();
 }
+
+void BerichtText::zeilenende() { std::memcpy(platz(2), "\r\n", 2); }
 
 void BerichtText::text(const QString& t) {
     // most report text is ASCII: byte for byte, the rest through the code page table
     const qsizetype alt = daten_.size();
-    daten_.resize(alt + t.size());
-    char* ziel = daten_.data() + alt;
+    char* ziel = platz(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c.unicode() < 0x80) {
@@ -51,10 +53,18 @@ void BerichtText::leerzeilen(int n) {
         daten_ += "\r\n";
 }
 
+char* BerichtText::platz(qsizetype n) {
+    const qsizetype alt = daten_.size();
+    if (alt + n > daten_.capacity())
+        daten_.reserve(std::max(2 * daten_.capacity(), alt + n + 4096));
+    daten_.resize(alt + n);
+    return daten_.data() + alt;
+}
+
 void BerichtText::links(const QString& t, int n) {
     text(t);
     if (t.size() < n)
-        daten_.append(qsizetype(n - t.size()), ' ');
+        std::memset(platz(n - t.size()), ' ', std::size_t(n - t.size()));
 }
 
 void BerichtText::betrag(long double wert, int breite, int dezimalen) {
@@ -64,14 +74,15 @@ void BerichtText::betrag(long double wert, int breite, int dezimalen) {
         text(FestBreite(wert, breite, dezimalen));
         return;
     }
-    if (n < breite)
-        daten_.append(qsizetype(breite - n), ' ');
-    daten_.append(z, n);
+    const int fuell = std::max(breite - n, 0);
+    char* ziel = platz(fuell + n);
+    std::memset(ziel, ' ', std::size_t(fuell));
+    std::memcpy(ziel + fuell, z, std::size_t(n));
 }
 
 void BerichtText::zeichen(char c, int n) {
     if (n > 0)
-        daten_.append(qsizetype(n), c);
+        std::memset(platz(n), c, std::size_t(n));
 }
 
 void BerichtText::schreiben(const QString& datei) const {

@@ -33,7 +33,7 @@ public:
     void betrag(long double wert, int breite, int dezimalen = 2);
     // n copies of the character c
     void zeichen(char c, int n = 1);
-    void zeilenende() { daten_.append("\r\n", 2); }
+    void zeilenende();
     // room for about n bytes, so a long report does not grow line by line
     void reservieren(qsizetype n) { daten_.reserve(n); }
 
@@ -47,6 +47,8 @@ public:
     static void leeren(const QString& datei = {});
 
 private:
+    // n more bytes at the end, to be filled by the caller; grows by doubling
+    char* platz(qsizetype n);
     QByteArray daten_;
 };
 
