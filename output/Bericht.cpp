@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -194,48 +195,44 @@ Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool expor
         daten.truncate(ende);
 
     u.txt = daten;
-    // HTML: plain runs are copied whole; the buffer is sized once from a count of the
-    // characters that grow
+    // HTML: the buffer is sized once from the growth of each character (a table), then every
+    // character is written with one fixed-size store and the pointer moves by its length
     const char* const anfang = daten.constData();
     const qsizetype n = daten.size();
     static constexpr char kopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
-    qsizetype groesse = qsizetype(sizeof kopf - 1) + n;
-    for (qsizetype i = 0; i < n; ++i) {
-        switch (anfang[i]) {
-        case ' ': groesse += 5; break;
-        case '\f': groesse += 13; break;
-        case '\r': groesse += 4; break;
-        case '&': groesse += 4; break;
-        case '<':
-        case '>': groesse += 3; break;
-        default: break;
-        }
-    }
-    u.htm.resize(groesse);
-    char* ziel = u.htm.data();
-    auto setzen = [&ziel](const char* t, std::size_t l) {
-        std::memcpy(ziel, t, l);
-        ziel += l;
+    struct Ersatz {
+        char text[16];
+        unsigned char laenge;
     };
-    setzen(kopf, sizeof kopf - 1);
-    qsizetype lauf = 0; // start of the plain run not yet copied
-    for (qsizetype i = 0; i < n; ++i) {
-        const char* ersatz;
-        std::size_t l;
-        switch (anfang[i]) {
-        case ' ': ersatz = "&nbsp;"; l = 6; break;
-        case '\f': ersatz = "\f<br><br><br>\f"; l = 14; break;
-        case '\r': ersatz = "\r<BR>"; l = 5; break;
-        case '&': ersatz = "&amp;"; l = 5; break;
-        case '<': ersatz = "&lt;"; l = 4; break;
-        case '>': ersatz = "&gt;"; l = 4; break;
-        default: continue;
+    static const auto tabelle = [] {
+        std::array<Ersatz, 256> t{};
+        for (int c = 0; c < 256; ++c) {
+            t[std::size_t(c)].text[0] = char(c);
+            t[std::size_t(c)].laenge = 1;
         }
-        setzen(anfang + lauf, std::size_t(i - lauf));
-        setzen(ersatz, l);
-        lauf = i + 1;
+        const std::pair<char, const char*> besondere[] = {{' ', "&nbsp;"}, {'\f', "\f<br><br><br>\f"},
+                                                          {'\r', "\r<BR>"}, {'&', "&amp;"},
+                                                          {'<', "&lt;"},      {'>', "&gt;"}};
+        for (const auto& [c, e] : besondere) {
+            Ersatz& z = t[static_cast<unsigned char>(c)];
+            z.laenge = static_cast<unsigned char>(std::strlen(e));
+            std::memcpy(z.text, e, z.laenge);
+        }
+        return t;
+    }();
+    qsizetype groesse = qsizetype(sizeof kopf - 1);
+    for (qsizetype i = 0; i < n; ++i)
+        groesse += tabelle[static_cast<unsigned char>(anfang[i])].laenge;
+    u.htm.resize(groesse + 16); // room for the last fixed-size store
+    char* ziel = u.htm.data();
+    std::memcpy(ziel, kopf, sizeof kopf - 1);
+    ziel += sizeof kopf - 1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const Ersatz& z = tabelle[static_cast<unsigned char>(anfang[i])];
+        std::memcpy(ziel, z.text, 16);
+        ziel += z.laenge;
     }
-    setzen(anfang + lauf, std::size_t(n - lauf));
+    u.htm.truncate(groesse);
     if (exportFuerExcel) {
         u.csv.resize(n);
         char* c = u.csv.data();
