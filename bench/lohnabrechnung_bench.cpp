@@ -36,9 +36,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -181,6 +183,26 @@ void LZ_EinmalLesen(benchmark::State& state) {
     }
 }
 
+// the same read after 64 MB of other memory traffic, as a report meets the files: at 1,000
+// employees the 80 MB payroll file otherwise stays in this machine's large last-level cache
+// between the iterations of the plain read, which no report run can count on
+void LZ_EinmalLesenKalt(benchmark::State& state) {
+    const ImOrdner im(firma(int(state.range(0))));
+    std::vector<char> fremd(std::size_t(64) << 20);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memset(fremd.data(), fremd[0] + 1, fremd.size());
+        state.ResumeTiming();
+        std::int64_t summe = 0;
+        for (const auto& [name, groesse] : {std::pair{QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse},
+                                            std::pair{QStringLiteral("BENCH.ABR"), Abrechnungsdatensatz::Groesse}}) {
+            Satzdurchgang d(name, groesse);
+            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+}
+
 void LZ_Lohnzettel(benchmark::State& state) {
     const ImOrdner im(firma(int(state.range(0))));
     Berichtsoptionen o;
@@ -222,6 +244,7 @@ void LZ_MonatSemikolon(benchmark::State& state) {
 
 #define ZQ_LZ(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1000)->Arg(5000)
 ZQ_LZ(LZ_EinmalLesen);
+ZQ_LZ(LZ_EinmalLesenKalt);
 ZQ_LZ(LZ_Lohnzettel);
 ZQ_LZ(LZ_NachOK);
 BENCHMARK(LZ_MonatSemikolon)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1000);

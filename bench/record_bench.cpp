@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
         const auto i = sammler.zeit.find(name);
         return i != sammler.zeit.end() ? i->second : 0.0;
     };
-    std::printf("\n%-24s %10s %10s %12s\n", "operation", "ms", "x read", "x read+write");
+    std::printf("\n%-24s %10s %10s %12s %12s\n", "operation", "ms", "x read", "x read+write", "x cold read");
     for (const auto& [lang, t] : sammler.zeit) {
         const std::size_t strich = lang.find('_'), schraeg = lang.find('/');
         if (strich == std::string::npos || lang.find("_Einmal") != std::string::npos) continue;
@@ -255,11 +255,12 @@ int main(int argc, char** argv) {
         const std::string& name = lang;
         const double lesen = zeit(gruppe + "_EinmalLesen" + argumente);
         const double schreiben = zeit(gruppe + "_EinmalSchreiben" + argumente);
+        const double kalt = zeit(gruppe + "_EinmalLesenKalt" + argumente);
         if (lesen <= 0) continue;
-        if (schreiben > 0)
-            std::printf("%-24s %10.3f %9.2fx %11.2fx\n", name.c_str(), t, t / lesen, t / (lesen + schreiben));
-        else
-            std::printf("%-24s %10.3f %9.2fx %12s\n", name.c_str(), t, t / lesen, "-");
+        char mitSchreiben[32] = "-", mitKalt[32] = "-";
+        if (schreiben > 0) std::snprintf(mitSchreiben, sizeof mitSchreiben, "%.2fx", t / (lesen + schreiben));
+        if (kalt > 0) std::snprintf(mitKalt, sizeof mitKalt, "%.2fx", t / kalt);
+        std::printf("%-24s %10.3f %9.2fx %12s %12s\n", name.c_str(), t, t / lesen, mitSchreiben, mitKalt);
     }
     for (const char* datei : {"PER", "ABR"})
         if (zeit(std::string(datei) + "_EinmalLesen") > 0)
