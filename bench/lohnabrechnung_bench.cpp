@@ -10,10 +10,18 @@
 // "KALM.HTM" of the viewer's conversion (the viewer window itself is not opened).
 // The records are what a save writes: all ten wage-type rows, one in use, nine unused.
 //
-// Measured (RelWithDebInfo, files in the page cache, the summary after the run prints the
-// ratios; aims: payslips <= 3x, after OK <= 4x):
-//   1,000 employees: read 7.6 ms; payslips 2.3x; after OK 3.4x
-//   5,000 employees: read 43 ms;  payslips 2.0x; after OK 2.9x
+// LZ_EinmalLesenKalt/N: the reference read after 64 MB of other memory traffic. At 1,000
+// employees the 80 MB payroll file stays in this machine's 300 MB last-level cache between the
+// iterations of the plain read (about 5 ms, 16 GB/s), which no report run can count on: inside
+// a report the same pass takes 9-11 ms, as the cold read does. At 5,000 (400 MB) both agree.
+//
+// Measured on 8 shared cores under load (RelWithDebInfo, files in the page cache; the summary
+// after the run prints the ratios; aims: payslips <= 3x, after OK <= 4x):
+//                     read    payslips            after OK
+//   1,000 employees   5 ms    3.3-4.3x (cold 2.2x)  4.6-6.0x (cold 3.0-3.2x)
+//   5,000 employees   46 ms   2.3x (cold 2.1-2.2x)  3.1-3.2x (cold 2.9x)
+// (with the exact number routines, a copy of every record and the payroll file read by the
+// check and again by the writer: payslips 7x, after OK 13-18x at 1,000).
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
