@@ -4,8 +4,9 @@
 // payroll file of 1,000 employees x 12 months x 3 years, beside one plain read of that file.
 // The file is generated in the working folder the benchmark program runs in.
 // Measured: one month's calculation (Monat_GanzEndeZuEnde, Monat_Berechnen) with the fast number
-// routines takes 0.31-0.39x of the time with the exact reference routines (about 9 us against
-// 22-30 us); the summary after the run prints the ratio.
+// routines takes 0.31-0.39x (Monat_GanzEndeZuEnde) and 0.35-0.55x (Monat_Berechnen) of the time
+// with the exact reference routines (about 9 us against 16-30 us); the summary after the run
+// prints the ratio.
 #include "bench/BenchHilfen.h"
 #include "payroll/Abrechnung.h"
 #include "store/Abrechnungsdatei.h"
