@@ -29,10 +29,17 @@ Gleitzahl6Bytes Gleitzahl6Kodieren(long double wert) {
         return b; // negative zero stores as zero as well
 
     const bool negativ = std::signbit(wert);
-    int exp2 = 0;
-    const long double m = frexpl(std::fabs(wert), &exp2); // |wert| = m * 2^exp2, m in [0.5, 1)
-    // the full 64-bit mantissa, exact: bit 63 is the leading one
-    const std::uint64_t mant = static_cast<std::uint64_t>(ldexpl(m, 64));
+    // |wert| = (mant / 2^64) * 2^exp2 with bit 63 of mant the leading one, taken from the x87
+    // fields (the calculation rounds millions of values this way); denormals through frexp
+    std::uint64_t mant;
+    std::uint16_t vorzeichenExponent;
+    std::memcpy(&mant, &wert, 8);
+    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
+    int exp2 = int(vorzeichenExponent & 0x7FFF) - 16382;
+    if ((vorzeichenExponent & 0x7FFF) == 0 || !(mant >> 63)) {
+        const long double m = frexpl(std::fabs(wert), &exp2);
+        mant = static_cast<std::uint64_t>(ldexpl(m, 64));
+    }
 
     // keep the leading one and 39 fraction bits; round to nearest, a tie away from zero
     constexpr int weg = 64 - 1 - Bruchbits;
