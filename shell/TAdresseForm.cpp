@@ -1,5 +1,6 @@
 #include "shell/TAdresseForm.h"
 
+#include "platform/Fensterhilfen.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
@@ -96,8 +97,7 @@ TAdresseForm::TAdresseForm(QWidget* eltern) : QDialog(eltern) {
     Label7 = new QLabel(GemeindekennzifferAdresse, this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setToolTip(QStringLiteral("Abfrage der Gemeindekennziffer"));
-    Label7->setCursor(Qt::PointingHandCursor);
-    Label7->installEventFilter(this);
+    KlickVerbinden(Label7, [this] { Label7Click(); });
     Label18 = new QLabel(QStringLiteral("Adresse der Arbeitsstätte:"), this);
     Label18->setObjectName(QStringLiteral("Label18"));
     Label18->setToolTip(QStringLiteral("Erstellen Sie Standorte und ordnen diese den Dienstnehmern zu"));
@@ -320,10 +320,6 @@ void TAdresseForm::FeldEnter(QWidget* feld) {
 }
 
 bool TAdresseForm::eventFilter(QObject* o, QEvent* e) {
-    if (o == Label7 && e->type() == QEvent::MouseButtonRelease) {
-        Label7Click();
-        return true;
-    }
     if (e->type() == QEvent::FocusIn) {
         QWidget* w = o == AnredeComboBox->lineEdit() ? AnredeComboBox : qobject_cast<QWidget*>(o);
         if (w)

@@ -288,12 +288,12 @@ void THauptmenue::flaecheAufbauen() {
         {"Lohnkonten1", "· Lohnkonten"},
         {"Betriebssummenblatt1", "· Betriebssummenblatt"},
         {"ArbeitsundLohnbestaetigung1", "· Arbeits- und Lohnbestätigung"},
-        {"LohnGehaltsliste1", "· Lohn- Gehaltsliste"},
+        {"MitarbeiterLohnGehaltsliste1", "· Lohn- Gehaltsliste"},
         {"UrlaubsundZeitkonto1", "· Urlaubs- und Zeitkonten"},
-        {"DienstnehmerZeiten1", "· Dienstnehmer-Zeiten"},
-        {"DienstnehmerAdressen1", "· Dienstnehmer-Adressen"},
-        {"DienstnehmerGeburtsdaten1", "· Dienstnehmer-Geburtsdaten"},
-        {"DienstnehmerDatengesamt1", "· Dienstnehmer-Daten gesamt"},
+        {"MitarbeiterZeiten1", "· Dienstnehmer-Zeiten"},
+        {"MitarbeiterAdressen1", "· Dienstnehmer-Adressen"},
+        {"MitarbeiterGeburtstagsliste1", "· Dienstnehmer-Geburtsdaten"},
+        {"PersonalListe1", "· Dienstnehmer-Daten gesamt"},
     };
     const char* namen[] = {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
                            "Label16", "Label17", "Label18", "Label19", "Label20", "Label24", "Label25", "Label28"};
