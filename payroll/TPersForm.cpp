@@ -6,6 +6,7 @@
 #include "payroll/PersFormBefehle.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
+#include "platform/Hilfsfenster.h"
 #include "platform/Fehler.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
@@ -1012,6 +1013,18 @@ void TPersForm::befehleVerbinden() {
     knopf("SpeedButton1", [] { shell().Oeffnen(QStringLiteral("ZQ_Handbuch.pdf")); });
     knopf("SpeedButton20", [] { shell().Starten(QStringLiteral("Tovalin.exe"), {Dienstgeberkennung}); });
     knopf("SpeedButton26", [] { shell().Starten(QStringLiteral("Brenvik.exe"), {Dienstgeberkennung}); });
+    // the calendar and the code lists open in windows of the shell
+    knopf("SpeedButton2", [] { KalenderOeffnen(); });
+    knopf("SpeedButton36", [] {
+        HilfeTextOeffnen(QStringLiteral("SozialeStellung.txt"), QStringLiteral("INFO: Soziale Stellung"));
+    });
+    knopf("SpeedButton35", [] {
+        HilfeTextOeffnen(QStringLiteral("VersicherungsTraeger.txt"), QStringLiteral("INFO: Versicherungsträger"));
+    });
+    knopf("SpeedButton34", [] {
+        HilfeTextOeffnen(QStringLiteral("ArtLohnzettel.txt"),
+                         QStringLiteral("INFO: Art des Lohnzettels (elektronische Übermittlung)"));
+    });
 
     // link labels and the cover pictures
     auto link = [this](const char* name, std::function<void()> handler) {

@@ -2,6 +2,7 @@
 // command is still to be built stands in its window's list below (one name a line, with
 // what it will do); wiring it means deleting its line, and the test fails while a listed
 // control has a handler, so the lists only shrink.
+#include "editions/Ausgabeparameter.h"
 #include "output/TDruckShowForm.h"
 #include "output/TPDFAuswahlForm.h"
 #include "output/TPDFSpeichernUnterForm.h"
@@ -13,7 +14,11 @@
 #include "platform/Fensterhilfen.h"
 #include "reports/TDruOptForm.h"
 #include "shell/TAdresseForm.h"
+#include "shell/Hilfe.h"
 #include "shell/TDatOpenForm.h"
+#include "shell/TDatenForm.h"
+#include "shell/THilfeForm.h"
+#include "shell/TKalenderForm.h"
 #include "shell/THauptmenue.h"
 #include "shell/TPasswordDlg.h"
 #include "shell/TSoftwareLizenzForm.h"
@@ -85,9 +90,27 @@ TEST_F(Bedienelemente, FindetUnverbundeneKnoepfeMenuepunkteUndLinks) {
               QStringList({"(ohne Namen) Namenlos", "frei", "freierKnopf", "freierLink", "freierPunkt"}));
 }
 
+// still open in the main window
+const QStringList HauptmenueOffen = {
+    "DokumenteKnopf",                          // scanned documents window
+    "HilfezuElda1",                            // message, then the training-video window
+    "HilfezurelektronischenbermittlungELDA1",  // as "Hilfe zu Elda"
+    "Label30",                                 // grey link "Schulungs-Videos": training-video window
+    "Label35",                                 // " Schulungs-Videos ": training-video window
+    "Label38",                                 // "Jetzt Start-Assistent verwenden!": start assistant
+    "Label39",                                 // "Ich habe Erfahrung in der Lohnverrechnung": start assistant
+    "SchulungsVideos1",                        // training-video window
+    "SchulungsVideos1Knopf",                   // training-video window
+    "StartAssistent1",                         // start assistant
+};
+
 TEST_F(Bedienelemente, Hauptfenster) {
-    THauptmenue w;
-    BedienelementePruefen(&w, {});
+    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015}) {
+        ParameterSetzen(*p);
+        THauptmenue w;
+        BedienelementePruefen(&w, HauptmenueOffen);
+    }
+    ParameterSetzen(Ausgabe2016);
 }
 
 // still open in the employee window
@@ -116,14 +139,10 @@ const QStringList PersFormOffen = {
     "Label80",          // "davon Zuschl.§68": night supplement panel
     "LabelNotizen",     // the employee's notes file
     "LabelOrdner",      // the employee's folder
-    "SpeedButton2",     // calendar window
     "SpeedButton29",    // contribution group e-service or table
     "SpeedButton30",    // "Teilgehalt": partial salary calculator
     "SpeedButton31",    // special payment calculator
     "SpeedButton33",    // training videos window
-    "SpeedButton34",    // list of wage statement kinds
-    "SpeedButton35",    // list of insurance carrier codes
-    "SpeedButton36",    // list of social positions
     "SpeedButton37",    // "mehr Felder ..." panel
     "SpeedButton6",     // scanned documents window
     "TageslohnButton",  // daily wage tax calculator
@@ -172,6 +191,15 @@ TEST_F(Bedienelemente, DruckUndPdfFenster) {
     TsendenAnDruckerForm senden;
     for (QWidget* w : std::initializer_list<QWidget*>{&auswahl, &speichern, &vorbereiten, &senden})
         BedienelementePruefen(w, {});
+}
+
+TEST_F(Bedienelemente, KalenderTextbetrachterUndDatenordner) {
+    schreiben(QStringLiteral("Liste.txt"), "Zeile\r\n");
+    HilfeTextDatei = QStringLiteral("Liste.txt");
+    THilfeForm hilfe;
+    TKalenderForm kalender;
+    TDatenForm daten;
+    for (QWidget* w : std::initializer_list<QWidget*>{&hilfe, &kalender, &daten}) BedienelementePruefen(w, {});
 }
 
 TEST_F(Bedienelemente, Startfenster) {

@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/TDruckShowForm.h"
 #include "payroll/PersFormModell.h"
+#include "payroll/TPersForm.h"
 #include "payroll/TPersFormLohnarten.h"
 #include "platform/Fehler.h"
 #include "platform/Hilfsfenster.h"
@@ -21,7 +22,9 @@
 #include "store/Satzdatei.h"
 #include "support/Arbeitsordner.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QListWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -475,6 +478,15 @@ TEST_P(Hauptfenster, KalenderUndTextbetrachterFuerAlleAufrufer) {
     schreiben("VersicherungsTraeger.txt", "11 Wien\r\n");
     adressen.Button3->click();
     EXPECT_EQ(HilfeForm->windowTitle(), QStringLiteral("INFO: Versicherungsträger"));
+    // the employee window's calendar and code-list buttons
+    TPersForm pers;
+    TKalenderForm* vorher = KalenderForm;
+    pers.findChild<QAbstractButton*>("SpeedButton2")->click();
+    EXPECT_NE(KalenderForm.data(), vorher);
+    schreiben("ArtLohnzettel.txt", "01 Lohnzettel\r\n");
+    pers.findChild<QAbstractButton*>("SpeedButton34")->click();
+    EXPECT_EQ(HilfeForm->windowTitle(), QStringLiteral("INFO: Art des Lohnzettels (elektronische Übermittlung)"));
+    EXPECT_EQ(HilfeForm->HilfeListBox->count(), 1);
     for (QWidget* f : QApplication::topLevelWidgets())
         if (dynamic_cast<TKalenderForm*>(f) || dynamic_cast<THilfeForm*>(f)) f->close();
 }
