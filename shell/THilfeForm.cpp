@@ -2,6 +2,7 @@
 
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
+#include "platform/Fensterhilfen.h"
 #include "shell/Hilfe.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ void THilfeForm::SpeedButton2Click() { close(); }
 void HilfeZeigen(const QString& datei, const QString& titel) {
     HilfeTextDatei = datei;
     // a viewer opened from a modal window is its child, so that it takes input
-    auto* f = new THilfeForm(QApplication::activeModalWidget());
+    auto* f = new THilfeForm(Besitzerfenster());
     f->setWindowTitle(titel);
     f->move(5, 5);
     f->show();

@@ -1,5 +1,6 @@
 #include "shell/TKalenderForm.h"
 
+#include "platform/Fensterhilfen.h"
 #include "platform/Uhr.h"
 #include "shell/Kalender.h"
 
@@ -76,7 +77,7 @@ void TKalenderForm::Button1Click() {
 
 void KalenderZeigen() {
     // a calendar opened from a modal window is its child, so that it takes input
-    auto* k = new TKalenderForm(QApplication::activeModalWidget());
+    auto* k = new TKalenderForm(Besitzerfenster());
     k->setAttribute(Qt::WA_DeleteOnClose);
     k->show();
     KalenderForm = k;

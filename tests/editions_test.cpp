@@ -1,4 +1,5 @@
 #include "editions/Ausgabeparameter.h"
+#include <QRect>
 #include <gtest/gtest.h>
 
 TEST(Ausgabeparameter, RahmenwerteBeiderAusgaben) {
@@ -46,11 +47,23 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
         {"LohnkontoAuszahlungstabelle", &Ausgabeparameter::LohnkontoAuszahlungstabelle, true, false},
         {"L1BetraegeInCent", &Ausgabeparameter::L1BetraegeInCent, true, false},
         {"UeberweisungslisteIBANSummen", &Ausgabeparameter::UeberweisungslisteIBANSummen, true, false},
+        {"FernwartungProgramm", &Ausgabeparameter::FernwartungProgramm, true, false},
+        {"AktualisierungsHinweis", &Ausgabeparameter::AktualisierungsHinweis, true, false},
+        {"MeineNotizenUndOrdner", &Ausgabeparameter::MeineNotizenUndOrdner, true, false},
+        {"Menue2014Halbjahr", &Ausgabeparameter::Menue2014Halbjahr, false, true},
+        {"BildAusblendenHinweis", &Ausgabeparameter::BildAusblendenHinweis, false, true},
+        {"HauptfensterZentriert", &Ausgabeparameter::HauptfensterZentriert, true, false},
     };
     for (const Schalter& s : schalter) {
         EXPECT_EQ(Ausgabe2016.*s.feld, s.in2016) << s.name;
         EXPECT_EQ(Ausgabe2015.*s.feld, s.in2015) << s.name;
     }
+    EXPECT_EQ(Ausgabe2016.FormatVariante, 8);
+    EXPECT_EQ(Ausgabe2015.FormatVariante, 8);
+    EXPECT_EQ(QSize(Ausgabe2016.HauptfensterBreite, Ausgabe2016.HauptfensterHoehe), QSize(1085, 556));
+    EXPECT_EQ(QRect(Ausgabe2015.HauptfensterLinks, Ausgabe2015.HauptfensterOben, Ausgabe2015.HauptfensterBreite,
+                    Ausgabe2015.HauptfensterHoehe),
+              QRect(198, 144, 1266, 717));
     EXPECT_EQ(Ausgabe2016.Aufloesungsabgabe, 121.0L);
     EXPECT_EQ(Ausgabe2015.Aufloesungsabgabe, 118.0L);
     EXPECT_EQ(Ausgabe2016.EldaKennung, QStringLiteral("ED"));

@@ -8,7 +8,9 @@
 #include "shell/TKalenderForm.h"
 #include "support/Arbeitsordner.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -153,6 +155,23 @@ TEST_F(Hilfsfenster, KalenderZeigtHeuteUndBlaettertMonatsweise) {
     EXPECT_NE(KalenderForm.data(), &k);
     KalenderForm->close();
     k.close();
+}
+
+// opened while a modal window is in front (the employee window), they become its children
+// and so take input
+TEST_F(Hilfsfenster, VorEinemModalenFensterNehmenSieEingaben) {
+    schreiben("Liste.txt", "Zeile\r\n");
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+    KalenderZeigen();
+    HilfeZeigen(QStringLiteral("Liste.txt"), QStringLiteral("INFO"));
+    EXPECT_EQ(KalenderForm->parentWidget(), &modal);
+    EXPECT_EQ(HilfeForm->parentWidget(), &modal);
+    EXPECT_TRUE(KalenderForm->isWindow());
+    EXPECT_TRUE(HilfeForm->isWindow());
+    modal.close();
 }
 
 TEST_F(Hilfsfenster, DatenordnerIstDerArbeitsordnerOhneTrennerAmEnde) {
