@@ -2,7 +2,11 @@
 // (zq_startmessung, offscreen): the program's start runs its settings, windows, splash and
 // the maximised main window; the trivial one a window with one menu. Both end after their
 // window's first events. The in-process pair shows the main window's own share.
-// Measured on the shared build machine under load: process start 1.xx ratio (see README).
+// Measured on the shared build machine (load 20-30): whole process 87-127 ms beside 30-41 ms,
+// a ratio of 2.1 to 3.4, above the aim of 1.2; in process the main window is built in 2.5 ms
+// and shown in 6.3 ms beside 0.8 ms. The rest is the cold cost of the process (relocations,
+// fonts and glyphs of the window's texts, the splash, the options window) that a window with
+// one menu does not pay.
 #include "BenchHilfen.h"
 #include "editions/Ausgabeparameter.h"
 #include "shell/TDatenForm.h"
@@ -82,6 +86,18 @@ void Start_FensterHauptmenue(benchmark::State& state) {
 
 }  // namespace
 
+void Start_HauptmenueBauen(benchmark::State& state) {
+    anwendung();
+    StilleDialoge stumm{true};
+    dialogeSetzen(&stumm);
+    Dienstgeberkennung = QStringLiteral("START");
+    for (auto _ : state) {
+        auto* haupt = new THauptmenue;
+        delete haupt;
+    }
+    dialogeSetzen(nullptr);
+}
+BENCHMARK(Start_HauptmenueBauen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(Start_ProzessTrivial)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Start_ProzessProgramm)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Start_FensterTrivial)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
