@@ -76,6 +76,13 @@ const Ausgabeparameter Ausgabe2016{
     // the payslip
     true,
     true,
+    // municipal tax and levies
+    true,
+    623.58L,
+    true,
+    "Grenzwert für Dienstgeberabgabe (DGA): € ",
+    "Stand 2016",
+    55,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -120,6 +127,13 @@ const Ausgabeparameter Ausgabe2015{
     // the payslip
     false,
     false,
+    // municipal tax and levies
+    false,
+    0.0L,
+    false,
+    "Grenzwert 2014 für Dienstgeberabgabe (DGA): € 592,97",
+    "Stand 201501",
+    67,
 };
 
 namespace {

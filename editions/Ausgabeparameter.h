@@ -81,6 +81,14 @@ struct Ausgabeparameter {
     // the payslip
     bool LohnabrechnungECardNachNetto;        // e-card line after the net (else after "SV-Freibeträge:")
     bool LohnabrechnungVorschussAuchNegativ;  // advance line also for a negative advance
+
+    // the municipal tax declaration, the monthly levy report and the levy dialogs
+    bool DGAGrenzwertVorhanden;           // the Vienna levy has a threshold in this edition
+    long double DGAGrenzwert;             // that threshold in EUR
+    bool KommStKopfBlankzeile;            // declaration head without levy: a line holding one blank
+    const char* DGAGrenzwertBeschriftung; // form text of the levy dialog's threshold label
+    const char* DZStandText;              // the date line of the DZ rate table
+    int DZStandBreite;                    // its width in pixels
 };
 
 extern const Ausgabeparameter Ausgabe2016;

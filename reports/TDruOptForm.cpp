@@ -8,6 +8,8 @@
 #include "reports/BerichtStart.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/DruckOptionen.h"
+#include "reports/TDGAdatenForm.h"
+#include "reports/TDZForm.h"
 #include "store/Globale.h"
 #include "store/Routinen.h"
 
@@ -22,8 +24,6 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QToolButton>
-
-std::function<void()> DZTabelleZeigen;
 
 namespace {
 
@@ -191,6 +191,8 @@ TDruOptForm::TDruOptForm(QWidget* parent) : QDialog(parent) {
     aufbauen();
     FormCreate();
     DruOptForm = this;
+    dzForm_ = new TDZForm(*this, this);
+    dgaForm_ = new TDGAdatenForm(this);
     BerichtPersonalnummerVorgeben = [this](const QString& nr) { setzeText(QStringLiteral("nurEinePersNrEdit"), nr); };
 }
 
@@ -576,10 +578,7 @@ void TDruOptForm::KostenstellenSpeedButtonClick() {
 }
 
 void TDruOptForm::DZButtonClick() {
-    Ausfuehren([] {
-        if (DZTabelleZeigen) DZTabelleZeigen();
-        else dialoge().Nachricht(QStringLiteral("Die Tabelle der DZ-Sätze ist in dieser Version noch nicht verfügbar."));
-    });
+    Ausfuehren([this] { dzForm_->zeigen(); });
 }
 
 void TDruOptForm::AuslandstaetHilfeLabelClick() {

@@ -1,0 +1,25 @@
+#pragma once
+// Arithmetic the levy reports share: sums kept as stored 6-byte values and amounts brought to
+// whole cents.
+#include "store/Gleitzahl6.h"
+
+#include <cmath>
+#include <cstdint>
+
+// a sum kept as a stored value: the addition in extended precision, then stored back
+inline void SummeAddieren(long double& summe, long double wert) { summe = Gleitzahl6Runden(summe + wert); }
+
+// the amount in whole cents: times 100, the nearest integer with a half to the even one
+inline std::int64_t Cent(long double betrag) {
+    return static_cast<std::int64_t>(std::nearbyintl(betrag * 100.0L));
+}
+
+// the amount rounded to whole cents (half to even), as the reports bring DB and DZ to cents
+inline long double AufCentGerundet(long double betrag) { return std::nearbyintl(betrag * 100.0L) * 0.01L; }
+
+// The monthly allowance of the municipal tax and the levy base: it applies when the amount is at
+// most 1460,00. Compared in whole cents, so 1460,00 reached through sums with binary noise
+// (1000,03 + 459,97) gets it.
+constexpr long double KommStFreibetragGrenze = 1460.0L;
+constexpr long double KommStFreibetrag = 1095.0L;
+inline bool KommStFreibetragGilt(long double betrag) { return Cent(betrag) <= 146000; }
