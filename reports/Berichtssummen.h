@@ -19,7 +19,7 @@ inline long double AufCentGerundet(long double betrag) { return std::nearbyintl(
 
 // The monthly allowance of the municipal tax and the levy base: it applies when the amount is at
 // most 1460,00. Compared in whole cents, so 1460,00 reached through sums with binary noise
-// (1000,03 + 459,97) gets it.
+// (1024,46 + 435,54 as stored sums) gets it.
 constexpr long double KommStFreibetragGrenze = 1460.0L;
 constexpr long double KommStFreibetrag = 1095.0L;
 inline bool KommStFreibetragGilt(long double betrag) { return Cent(betrag) <= 146000; }
