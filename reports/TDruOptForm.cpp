@@ -10,6 +10,7 @@
 #include "reports/DruckOptionen.h"
 #include "reports/TDGAdatenForm.h"
 #include "reports/TDZForm.h"
+#include "reports/TRueckVerrAV56Form.h"
 #include "store/Globale.h"
 #include "store/Routinen.h"
 
@@ -193,6 +194,7 @@ TDruOptForm::TDruOptForm(QWidget* parent) : QDialog(parent) {
     DruOptForm = this;
     dzForm_ = new TDZForm(*this, this);
     dgaForm_ = new TDGAdatenForm(this);
+    rueckVerrForm_ = new TRueckVerrAV56Form(this);
     BerichtPersonalnummerVorgeben = [this](const QString& nr) { setzeText(QStringLiteral("nurEinePersNrEdit"), nr); };
 }
 
@@ -301,6 +303,8 @@ void TDruOptForm::aufbauen() {
             this, [this] { KostenstellenSpeedButtonClick(); });
     connect(static_cast<QPushButton*>(steuer(QStringLiteral("DZButton"))), &QPushButton::clicked, this,
             [this] { DZButtonClick(); });
+    connect(static_cast<QToolButton*>(steuer(QStringLiteral("RueckVerrAV56SpeedButton"))), &QToolButton::clicked, this,
+            [this] { RueckVerrAV56SpeedButtonClick(); });
     connect(static_cast<QPushButton*>(steuer(QStringLiteral("AufloesHilfeButton"))), &QPushButton::clicked, this,
             [this] { AufloesHilfeClick(); });
     // check boxes: the click handler runs on every change of state, also by the program
@@ -579,6 +583,10 @@ void TDruOptForm::KostenstellenSpeedButtonClick() {
 
 void TDruOptForm::DZButtonClick() {
     Ausfuehren([this] { dzForm_->zeigen(); });
+}
+
+void TDruOptForm::RueckVerrAV56SpeedButtonClick() {
+    Ausfuehren([this] { rueckVerrForm_->zeigen(); });
 }
 
 void TDruOptForm::AuslandstaetHilfeLabelClick() {

@@ -15,6 +15,7 @@ class QLineEdit;
 class QStatusBar;
 class TDGAdatenForm;
 class TDZForm;
+class TRueckVerrAV56Form;
 
 class TDruOptForm : public QDialog, public DruOptFenster {
 public:
@@ -54,6 +55,7 @@ public:
     void SpeedButton3Click();
     void KostenstellenSpeedButtonClick();
     void DZButtonClick();
+    void RueckVerrAV56SpeedButtonClick();
     void AuslandstaetHilfeLabelClick();
     void AufloesHilfeClick();
 
@@ -61,6 +63,7 @@ public:
     // the levy dialogs, created with the window and living as long as it
     TDZForm* DZForm() const { return dzForm_; }
     TDGAdatenForm* DGAdatenForm() const { return dgaForm_; }
+    TRueckVerrAV56Form* RueckVerrAV56Form() const { return rueckVerrForm_; }
 
     // Escape closes the window as its close box does
     void reject() override;
@@ -80,4 +83,5 @@ private:
     bool verlassenLaeuft_ = false;
     TDZForm* dzForm_ = nullptr;
     TDGAdatenForm* dgaForm_ = nullptr;
+    TRueckVerrAV56Form* rueckVerrForm_ = nullptr;
 };

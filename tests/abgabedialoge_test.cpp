@@ -9,6 +9,8 @@
 #include "reports/DGAdaten.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Kommunalsteuer.h"
+#include "reports/RueckVerrAV56.h"
+#include "reports/TRueckVerrAV56Form.h"
 #include "reports/TDGAdatenForm.h"
 #include "reports/TDZForm.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -27,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -218,6 +221,28 @@ TEST_F(AbgabedialogeTest, DZTabelle2015) {
     auto* stand = form->DZForm()->findChild<QLabel*>("Label21");
     EXPECT_EQ(stand->text(), T("Stand 201501"));
     EXPECT_EQ(stand->width(), 67);
+}
+
+TEST_F(AbgabedialogeTest, RueckverrechnungC14) {
+    RueckVerrAV56Zuruecksetzen();
+    // the button is never shown; clicked by code it opens the dialog beside the options window
+    form->findChild<QToolButton*>("RueckVerrAV56SpeedButton")->click();
+    TRueckVerrAV56Form* r = form->RueckVerrAV56Form();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_FALSE(r->isModal());
+    EXPECT_EQ(r->windowTitle(), T("Rückverrechnung geringf. DN C14"));
+    for (const QString& feld : RueckVerrAV56Felder) {
+        auto* e = r->findChild<QLineEdit*>(feld);
+        ASSERT_NE(e, nullptr) << feld.toStdString();
+        EXPECT_EQ(e->text(), T("0"));
+        EXPECT_EQ(e->isVisibleTo(r), feld == u"N15gLfdEdit" || feld == u"N15gSZEdit") << feld.toStdString();
+    }
+    r->findChild<QLineEdit*>("N15gLfdEdit")->setText(T("450,50"));
+    EXPECT_EQ(RueckVerrAV56Text(T("N15gLfdEdit")), T("450,50"));
+    r->findChild<QPushButton*>("OKButton")->click();
+    EXPECT_FALSE(r->isVisible());
+    RueckVerrAV56Zuruecksetzen();
 }
 
 // The declaration from the options window: the modal DGA dialog, OK in it, then the report with
