@@ -76,6 +76,9 @@ const Ausgabeparameter Ausgabe2016{
     // the payslip
     true,
     true,
+    // the wage accounts
+    true,
+    true,
     // municipal tax and levies
     true,
     623.58L,
@@ -125,6 +128,9 @@ const Ausgabeparameter Ausgabe2015{
     "30 - Lösung in der Probezeit|32 - Bildungskarenz gem. § 12 AVRAG|00 - sonstige Gründe",
     &PersFormTexte2015,
     // the payslip
+    false,
+    false,
+    // the wage accounts
     false,
     false,
     // municipal tax and levies

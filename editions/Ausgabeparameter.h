@@ -82,6 +82,10 @@ struct Ausgabeparameter {
     bool LohnabrechnungECardNachNetto;        // e-card line after the net (else after "SV-Freibeträge:")
     bool LohnabrechnungVorschussAuchNegativ;  // advance line also for a negative advance
 
+    // edition switches of the wage accounts and the company totals sheet
+    bool LohnkontoNettoOhneECard;         // their net is NettoBetrag less the e-card fee
+    bool LohnkontoAuszahlungstabelle;     // each wage account ends with the payout table
+
     // the municipal tax declaration, the monthly levy report and the levy dialogs
     bool DGAGrenzwertVorhanden;           // the Vienna levy has a threshold in this edition
     long double DGAGrenzwert;             // that threshold in EUR

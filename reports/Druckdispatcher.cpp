@@ -7,6 +7,7 @@
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Kommunalsteuer.h"
 #include "reports/Lohnabrechnung.h"
+#include "reports/Lohnkonto.h"
 #include "reports/Lohnsteuermeldung.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
@@ -47,6 +48,8 @@ Berichtsschreiber StandardBerichtsschreiber() {
     Berichtsschreiber s;
     s.Lohnabrechnung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers,
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
+    s.Lohnkonten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr modus,
+                      const Berichtsoptionen& o) { BerichtLohnkonten(k, e, von, bis, jahr, pers, modus, o); };
     s.LohnsteuerDBDZ = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, long double db, long double dz,
                           long double komm, long double wochen, long double dn, long double beitrag, long double abzug,
                           bool dga, const Berichtsoptionen& o) {

@@ -185,7 +185,8 @@ void TDatOpenForm::Button1Click() {
         ui.kennungAnzeigen = [this] { kennungAnzeigen(); };
         ui.datenBearbeiten = [this] { DienstgeberDatenZeigen(this); };
         ui.schliessen = [this] { close(); };
-        DienstgeberAnlegenBefehl(Edit1->text(), ui);
+        // still open: an employer created but not selected is offered in the list
+        if (!DienstgeberAnlegenBefehl(Edit1->text(), ui)) ListeEinlesen();
     });
 }
 

@@ -9,6 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString PfadDatei = QStringLiteral("AutoBackupPfad.cfg");
@@ -32,26 +38,103 @@ bool hatLaufwerksbuchstaben(const QString& s) {
 
 struct Misslungen {};
 
-void ordnerAnlegen(const QString& pfad) {
-    const QFileInfo fi(pfad);
-    if (fi.isDir()) return;
-    if (fi.exists() || !QDir().mkdir(pfad)) throw Misslungen{};
+QByteArray lokal(const QString& pfad) { return QFile::encodeName(pfad); }
+
+// A folder of the backup gets no wider rights than the files it is to hold: the union of their
+// permission bits, with the search right wherever reading is allowed.
+mode_t ordnerModus(const QStringList& quellen) {
+    mode_t m = S_IRWXU;
+    for (const QString& q : quellen) {
+        struct stat st{};
+        if (::stat(lokal(q).constData(), &st) == 0) m |= st.st_mode & 0666;
+    }
+    if (m & S_IRGRP) m |= S_IXGRP;
+    if (m & S_IROTH) m |= S_IXOTH;
+    return m;
 }
 
-void kopieren(const QString& quelle, const QString& ziel) {
-    QFile ein(quelle), aus(ziel);
-    if (!ein.open(QIODevice::ReadOnly)) throw Misslungen{};
-    if (!aus.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Misslungen{};
+// the root's "AutoBackup" folder, created when missing (it may be a link the user set up)
+void ordnerAnlegen(const QString& pfad, mode_t modus) {
+    const QFileInfo fi(pfad);
+    if (fi.isDir()) return;
+    if (fi.exists() || fi.isSymLink() || ::mkdir(lokal(pfad).constData(), modus) != 0) throw Misslungen{};
+}
+
+// The time-stamped folder, created when missing; one that exists already (a backup of the same
+// moment) is shared, but only when it is a real folder: a link in its place is never followed.
+// Returns the open folder, which every copy is made in.
+int zeitOrdnerOeffnen(const QString& pfad, mode_t modus) {
+    const QByteArray p = lokal(pfad);
+    if (::mkdir(p.constData(), modus) != 0 && errno != EEXIST) throw Misslungen{};
+    const int fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) throw Misslungen{};
+    return fd;
+}
+
+struct Dateideskriptor {
+    int fd = -1;
+    ~Dateideskriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool allesSchreiben(int fd, const char* p, ssize_t n) {
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, std::size_t(n));
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += k;
+        n -= k;
+    }
+    return true;
+}
+
+// Copies quelle into the folder under name: into a new file of our own there (exclusive, never
+// through a link), flushed, then renamed over the name, so a link planted under the name is
+// replaced, not written through. The copy gets the original's permission bits.
+void kopieren(int ordner, const QString& quelle, const QString& name) {
+    Dateideskriptor ein;
+    ein.fd = ::open(lokal(quelle).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st{};
+    if (ein.fd < 0 || ::fstat(ein.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw Misslungen{};
+
+    const QByteArray ziel = lokal(name);
+    QByteArray temp;
+    Dateideskriptor aus;
+    for (int versuch = 0; aus.fd < 0; ++versuch) {
+        temp = lokal(QLatin1Char('.') + name + QLatin1Char('~') + QString::number(::getpid()) + QLatin1Char('~') +
+                     QString::number(QRandomGenerator::system()->generate(), 16) + QStringLiteral(".tmp"));
+        aus.fd = ::openat(ordner, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (aus.fd < 0 && (errno != EEXIST || versuch >= 8)) throw Misslungen{};
+    }
+    bool fertig = false;
+    struct Wegraeumen {
+        int ordner;
+        const QByteArray& temp;
+        const bool& fertig;
+        ~Wegraeumen() {
+            if (!fertig) ::unlinkat(ordner, temp.constData(), 0);
+        }
+    } wegraeumen{ordner, temp, fertig};
+
+    if (::fchmod(aus.fd, st.st_mode & 0777) != 0) throw Misslungen{};
     char puffer[8192];
     for (;;) {
-        const qint64 n = ein.read(puffer, sizeof puffer);
-        if (n < 0) throw Misslungen{};
+        const ssize_t n = ::read(ein.fd, puffer, sizeof puffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw Misslungen{};
+        }
         if (n == 0) break;
-        if (aus.write(puffer, n) != n) throw Misslungen{};
+        if (!allesSchreiben(aus.fd, puffer, n)) throw Misslungen{};
     }
-    if (!aus.flush()) throw Misslungen{};
-    aus.close();
-    if (aus.error() != QFileDevice::NoError) throw Misslungen{};
+    if (::fsync(aus.fd) != 0) throw Misslungen{};
+    const int c = ::close(aus.fd);
+    aus.fd = -1;
+    if (c != 0 || ::renameat(ordner, temp.constData(), ordner, ziel.constData()) != 0) throw Misslungen{};
+    fertig = true;
 }
 }  // namespace
 
@@ -88,16 +171,20 @@ void AutoBackupErstellen(const QString& dienstgeber) {
         QString basis = wurzel;
         basis.replace(QLatin1Char('\\'), QLatin1Char('/'));  // the file is written with Windows separators
         const QString ordner = basis + AutoBackupOrdnerName(dienstgeber, uhr().jetzt());
-        ordnerAnlegen(basis + QStringLiteral("AutoBackup"));
-        ordnerAnlegen(ordner);
         QStringList namen;
         for (const char* e : {".PER", ".ABR", ".ADR", ".STO", ".KOR"}) namen << dienstgeber + QLatin1String(e);
         namen << QStringLiteral("Lohnver.LOA");
+        QStringList quellen;
         for (const QString& name : namen) {
             const QString quelle = DateinameAufloesen(name);
-            if (!QFileInfo::exists(quelle)) continue;
-            kopieren(quelle, ordner + QLatin1Char('/') + QFileInfo(quelle).fileName());
+            if (QFileInfo::exists(quelle)) quellen << quelle;
         }
+        const mode_t modus = ordnerModus(quellen);
+        ordnerAnlegen(basis + QStringLiteral("AutoBackup"), modus);
+        Dateideskriptor zeitOrdner;
+        zeitOrdner.fd = zeitOrdnerOeffnen(ordner, modus);
+        for (const QString& quelle : quellen) kopieren(zeitOrdner.fd, quelle, QFileInfo(quelle).fileName());
+        ::fsync(zeitOrdner.fd);  // the renames themselves
     } catch (...) {
         // a failed backup never stops the command that asked for it
         dialoge().Nachricht(QStringLiteral("Autobackup konnte keine Sicherungskopien erstellen! Prüfen Sie "

@@ -135,6 +135,29 @@ void anzeigen(const std::function<void()>& f) {
         f();
 }
 
+// Saves the settings after the current employer was switched from bisher. The switch only
+// stands when the settings hold it: when the save fails, the previous employer becomes current
+// again (its texts were never replaced), the dialog shows it, and the message says what
+// happened. Returns false then.
+bool wechselSpeichern(const QString& bisher, bool angelegt, const DienstgeberOberflaeche& ui) {
+    const QString neu = Dienstgeberkennung;
+    try {
+        EinstellungenSpeichern();
+        return true;
+    } catch (const LohnFehler& e) {
+        if (neu == bisher)
+            throw;  // nothing was switched: the plain error
+        Dienstgeberkennung = bisher;
+        anzeigen(ui.kennungAnzeigen);
+        dialoge().Nachricht(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden (") + e.text() +
+                            QStringLiteral("). Der Dienstgeber ") + neu +
+                            (angelegt ? QStringLiteral(" wurde angelegt, aber nicht ausgewählt")
+                                      : QStringLiteral(" wurde nicht ausgewählt")) +
+                            QStringLiteral("; ausgewählt bleibt ") + bisher + QLatin1Char('.'));
+        return false;
+    }
+}
+
 }  // namespace
 
 bool DienstgeberAnlegenBefehl(const QString& eingabe, const DienstgeberOberflaeche& ui) {
@@ -154,9 +177,11 @@ bool DienstgeberAnlegenBefehl(const QString& eingabe, const DienstgeberOberflaec
     if (abgelehnt)
         return false;
 
+    const QString bisher = Dienstgeberkennung;
     const int ergebnis = DienstgeberAnlegen(eingabe);
     anzeigen(ui.kennungAnzeigen);
-    EinstellungenSpeichern();
+    if (!wechselSpeichern(bisher, true, ui))
+        return false;  // the dialog stays open; the new employer can be selected from the list
     if (dialoge().Frage(DienstgeberMeldung::JetztBearbeiten)) {
         DienstgeberNameVorgabe = Dienstgeberkennung;
         anzeigen(ui.datenBearbeiten);
@@ -181,12 +206,14 @@ bool DienstgeberAuswaehlenBefehl(const QString& datei, const DienstgeberOberflae
         if (!KennungGueltig(kennung)) {
             dialoge().Nachricht(DienstgeberMeldung::Punkt);
         } else {
+            const QString bisher = Dienstgeberkennung;
             Dienstgeberkennung = kennung;
             anzeigen(ui.kennungAnzeigen);
-            EinstellungenSpeichern();
-            anzeigen(ui.schliessen);
-            geschlossen = true;
-            laden = true;
+            if (wechselSpeichern(bisher, false, ui)) {
+                anzeigen(ui.schliessen);
+                geschlossen = true;
+                laden = true;
+            }
         }
     }
     DokumentenordnerAnlegen(Dienstgeberkennung);

@@ -61,11 +61,15 @@ struct DienstgeberOberflaeche {
 };
 
 // The create command ("&Anlegen") with the typed name. Returns true when the dialog closed
-// (a new employer was created). A refused name leaves everything as it was.
+// (a new employer was created). A refused name leaves everything as it was. When the settings
+// cannot be saved after the switch, the previous employer stays current with its data, a
+// message says so, and the dialog stays open (the new employer's files remain).
 bool DienstgeberAnlegenBefehl(const QString& eingabe, const DienstgeberOberflaeche& ui);
 
 // The select command ("A&uswählen"); datei is the selected list entry, empty when none.
 // Automatic backup of the employer current so far first. Returns true when the dialog closed.
+// When the settings cannot be saved, the switch is undone (the previous employer and its data
+// stay current), a message says so, and the dialog stays open.
 bool DienstgeberAuswaehlenBefehl(const QString& datei, const DienstgeberOberflaeche& ui);
 
 // The delete command ("&Löschen"); datei is the selected list entry, empty when none.

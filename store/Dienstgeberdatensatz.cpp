@@ -8,6 +8,7 @@
 #include "store/Sperrdatei.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <stdexcept>
 
@@ -48,16 +49,20 @@ DienstgeberTexte DienstgeberTexteAus(const Dienstgeberdatensatz& s) {
 }
 
 bool DienstgeberSatzLesen(const QString& kennung, Dienstgeberdatensatz& satz) {
-    const Satzdatei datei(DateinameAufloesen((kennung + QStringLiteral(".ADR")).left(13)),
+    const Satzdurchgang d(DateinameAufloesen((kennung + QStringLiteral(".ADR")).left(13)),
                           Dienstgeberdatensatz::Groesse);
-    // the first record numbered 1 counts
-    for (const Datensatz& s : datei.lesen()) {
-        if (s.int16(Dienstgeberdatensatz::OffNummer) == Dienstgeberdatensatz::NummerDienstgeber) {
-            satz = Dienstgeberdatensatz(s);
-            return true;
-        }
-    }
-    return false;
+    // the first record numbered 1 counts; reading stops there, so whatever follows it cannot
+    // cost the employer's data
+    QByteArray gefunden;
+    d.ersterTreffer([&](const char* p) {
+        if (qFromLittleEndian<std::int16_t>(p + Dienstgeberdatensatz::OffNummer) != Dienstgeberdatensatz::NummerDienstgeber)
+            return false;
+        gefunden = QByteArray(p, Dienstgeberdatensatz::Groesse);
+        return true;
+    });
+    if (gefunden.isEmpty()) return false;
+    satz = Dienstgeberdatensatz(Datensatz(gefunden));
+    return true;
 }
 
 void DienstgeberdatenLaden() {

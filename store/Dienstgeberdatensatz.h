@@ -122,8 +122,8 @@ extern DienstgeberTexte Dienstgeberangaben;
 // every opener of the window to the current short name (at most 50 characters are kept)
 extern QString DienstgeberNameVorgabe;
 
-// The first record numbered 1 of {kennung}.ADR, or nothing. EAFehler when the file cannot be
-// read (missing, a folder in its place, a length that is no whole number of records).
+// The first record numbered 1 of {kennung}.ADR, or nothing; nothing behind it is read. EAFehler
+// when the file cannot be read (missing, a folder in its place).
 bool DienstgeberSatzLesen(const QString& kennung, Dienstgeberdatensatz& satz);
 
 // Fills Dienstgeberangaben from the first record numbered 1 of the current employer's file

@@ -6,13 +6,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSysInfo>
 
 #include <algorithm>
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -113,21 +119,98 @@ void bereichKopieren(int quelle, std::int64_t off, std::int64_t n, int ziel) {
     }
 }
 
-// Writes a new file under the temporary name, flushes it to the disk and renames it over the
-// target. On any failure the temporary file is removed and the target is left as it was.
-void atomarSchreiben(const QString& name, const QString& tempName, const std::function<void(int)>& fuellen) {
-    const QString ziel = DateinameAufloesen(name);
-    const QString temp = DateinameAufloesen(tempName.isEmpty() ? ziel + u'~' : tempName);
-    const QByteArray zielPfad = pfad(ziel);
-    const QByteArray tempPfad = pfad(temp);
-    if (ziel.isEmpty() || zielPfad == tempPfad) throw EAFehler(EAFehler::SchreibFehler);
+// A rewrite's temporary file is its writer's own: stem + "~" + host + "~" + process id + "~" +
+// random + extension, created exclusively next to the target. Two writers that meet (the other
+// edition, another workstation) therefore never write into or rename each other's files.
+constexpr char TempTrenner = '~';
+// a temporary file whose writer cannot be asked counts as abandoned only after this long
+constexpr std::int64_t TempVerlassenNachSekunden = 24 * 60 * 60;
 
-    // a temporary file left behind by an interrupted command is replaced; exclusive creation
-    // then makes sure we write into a fresh file of our own (never through a link)
-    struct stat st{};
-    if (::lstat(tempPfad.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(tempPfad.constData());
-    const int fd = ::open(tempPfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) fehler(errno, EAFehler::SchreibFehler);
+const QString& hostKennung() {
+    static const QString kennung = [] {
+        QString h;
+        for (const QChar c : QSysInfo::machineHostName()) {
+            const char16_t u = c.unicode();
+            if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-') h += c;
+        }
+        return h.left(24).isEmpty() ? QStringLiteral("host") : h.left(24);
+    }();
+    return kennung;
+}
+
+// "DEMO.TMA" -> stem "DEMO", extension ".TMA"; a name without extension keeps it empty
+struct TempMuster {
+    QString stamm, endung;
+    static TempMuster aus(const QString& tempName) {
+        const qsizetype punkt = tempName.lastIndexOf(u'.');
+        const qsizetype trenner = std::max(tempName.lastIndexOf(u'/'), tempName.lastIndexOf(u'\\'));
+        if (punkt > trenner + 1) return {tempName.left(punkt), tempName.mid(punkt)};
+        return {tempName, {}};
+    }
+    QString eigenerName() const {
+        const quint32 zufall = QRandomGenerator::system()->generate();
+        return stamm + QLatin1Char(TempTrenner) + hostKennung() + QLatin1Char(TempTrenner) +
+               QString::number(::getpid()) + QLatin1Char(TempTrenner) +
+               QStringLiteral("%1").arg(zufall, 8, 16, QLatin1Char('0')) + endung;
+    }
+};
+
+bool langeUnveraendert(const struct stat& st) {
+    return std::int64_t(::time(nullptr)) - std::int64_t(st.st_mtime) > TempVerlassenNachSekunden;
+}
+
+// a temporary file of another writer of this kind is removed only when it is clearly abandoned:
+// its process on this host has ended, or (another host, an older name) it has not changed for a day
+void verlasseneTempDateienEntfernen(const TempMuster& muster, const QString& alterName) {
+    const QFileInfo stammInfo(muster.stamm);
+    const QString ordner = stammInfo.path();
+    const QString praefix = stammInfo.fileName() + QLatin1Char(TempTrenner);
+    DIR* d = ::opendir(pfad(ordner).constData());
+    if (!d) return;
+    QStringList weg;
+    while (const dirent* e = ::readdir(d)) {
+        const QString n = QFile::decodeName(e->d_name);
+        const bool alt = !alterName.isEmpty() && n.compare(QFileInfo(alterName).fileName(), Qt::CaseInsensitive) == 0;
+        if (!alt && (!n.startsWith(praefix, Qt::CaseInsensitive) || !n.endsWith(muster.endung, Qt::CaseInsensitive)))
+            continue;
+        const QString p = ordner == u'.' ? n : ordner + u'/' + n;
+        struct stat st{};
+        if (::lstat(pfad(p).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        bool verlassen = langeUnveraendert(st);
+        if (!alt && !verlassen) {
+            const QStringList teile =
+                n.mid(praefix.size(), n.size() - praefix.size() - muster.endung.size()).split(QLatin1Char(TempTrenner));
+            bool zahl = false;
+            const qint64 pid = teile.size() == 3 ? teile[1].toLongLong(&zahl) : 0;
+            if (zahl && pid > 0 && teile[0] == hostKennung() && pid != ::getpid())
+                verlassen = ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+        }
+        if (verlassen) weg << p;
+    }
+    ::closedir(d);
+    for (const QString& p : weg) ::unlink(pfad(p).constData());
+}
+
+// Writes a new file under a temporary name of this writer's own, flushes it to the disk and
+// renames it over the target; pruefen (when set) runs just before the rename and may still
+// refuse. On any failure the temporary file is removed and the target is left as it was.
+void atomarSchreiben(const QString& name, const QString& tempName, const std::function<void(int)>& fuellen,
+                     const std::function<void()>& pruefen = {}) {
+    const QString ziel = DateinameAufloesen(name);
+    const QString alterName = DateinameAufloesen(tempName.isEmpty() ? ziel + u'~' : tempName);
+    const TempMuster muster = TempMuster::aus(tempName.isEmpty() ? ziel + QStringLiteral(".tmp") : tempName);
+    const QByteArray zielPfad = pfad(ziel);
+    if (ziel.isEmpty() || pfad(alterName) == zielPfad) throw EAFehler(EAFehler::SchreibFehler);
+
+    // exclusive creation: a fresh file of our own, never through a link; a name taken by
+    // chance is drawn again
+    QByteArray tempPfad;
+    int fd = -1;
+    for (int versuch = 0; fd < 0; ++versuch) {
+        tempPfad = pfad(muster.eigenerName());
+        fd = ::open(tempPfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && (errno != EEXIST || versuch >= 8)) fehler(errno, EAFehler::SchreibFehler);
+    }
 
     struct Aufraeumen {
         const QByteArray& p;
@@ -139,7 +222,8 @@ void atomarSchreiben(const QString& name, const QString& tempName, const std::fu
         }
     } g{tempPfad, fd};
 
-    // the new file keeps the old one's permissions
+    // the new file keeps the old one's permissions (set before anything is written)
+    struct stat st{};
     if (::stat(zielPfad.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
 
     fuellen(fd);
@@ -147,6 +231,7 @@ void atomarSchreiben(const QString& name, const QString& tempName, const std::fu
     const int c = ::close(fd);
     g.fd = -1;
     if (c != 0) fehler(errno, EAFehler::SchreibFehler);
+    if (pruefen) pruefen();
     if (::rename(tempPfad.constData(), zielPfad.constData()) != 0) fehler(errno, EAFehler::SchreibFehler);
     g.fertig = true;
 
@@ -157,6 +242,7 @@ void atomarSchreiben(const QString& name, const QString& tempName, const std::fu
         ::fsync(d);
         ::close(d);
     }
+    verlasseneTempDateienEntfernen(muster, alterName);
 }
 
 // a plain file, opened and checked; closed again when it goes out of scope. Anything but a
@@ -186,6 +272,47 @@ public:
 
     int fd;
     struct stat st{};
+};
+
+QString InBenutzung() { return QStringLiteral("Datei wird von einer anderen Anwendung verwendet"); }
+
+// The writers' lock on an open record file (flock): held by an append for its write and by a
+// rewrite for its last check and rename, only ever for moments, so waiting is short; after
+// about two seconds the file counts as in use. A file system without such locks gets none.
+class Schreibsperre {
+public:
+    explicit Schreibsperre(int fd) : fd_(fd) {
+        if (fd_ < 0) return;
+        for (int i = 0;; ++i) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) {
+                fd_ = -1;  // not offered here
+                return;
+            }
+            if (i >= 200) {
+                fd_ = -1;
+                throw LohnFehler(InBenutzung());
+            }
+            ::usleep(10000);
+        }
+    }
+    ~Schreibsperre() { loesen(); }
+    Schreibsperre& operator=(Schreibsperre&& o) noexcept {
+        loesen();
+        fd_ = std::exchange(o.fd_, -1);
+        return *this;
+    }
+    Schreibsperre(const Schreibsperre&) = delete;
+    // the lock stays with the descriptor (released when it is closed)
+    void behalten() { fd_ = -1; }
+
+private:
+    void loesen() {
+        if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+        fd_ = -1;
+    }
+    int fd_;
 };
 
 } // namespace
@@ -237,6 +364,8 @@ void DateiZugreifbarSonstFehler(const QString& name) {
     if (!DateiZugreifbar(name)) throw EAFehler(EAFehler::DateiNichtOffen);
 }
 
+QString EigenerTempname(const QString& tempName) { return TempMuster::aus(tempName).eigenerName(); }
+
 void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName) {
     atomarSchreiben(name, tempName, [&](int fd) {
         if (!allesSchreiben(fd, inhalt.constData(), inhalt.size())) fehler(errno, EAFehler::SchreibFehler);
@@ -286,17 +415,35 @@ void Satzdatei::schreiben(const QList<Datensatz>& saetze, const QString& tempNam
 
 void Satzdatei::anhaengen(const Datensatz& satz) const {
     if (satz.groesse() != groesse_) throw std::invalid_argument("Satzdatei: falsche Satzgroesse");
-    const OffeneDatei d(name_, O_WRONLY | O_APPEND | O_CREAT);
-    const int fd = d.fd;
-    const struct stat& st = d.st;
-    // behind a torn record every further record would be shifted: refuse
-    if (st.st_size % groesse_ != 0) throw EAFehler(EAFehler::LesenHinterDateiende);
+    // the file under the name, held under the writers' lock; a rewrite that renamed a new file
+    // over the name meanwhile sends us to that one, so no record lands in a replaced file
+    std::unique_ptr<OffeneDatei> d;
+    for (int versuch = 0; !d; ++versuch) {
+        auto offen = std::make_unique<OffeneDatei>(name_, O_WRONLY | O_APPEND | O_CREAT);
+        Schreibsperre sperre(offen->fd);
+        struct stat jetzt{};
+        if (::fstat(offen->fd, &offen->st) != 0) fehler(errno, EAFehler::SchreibFehler);
+        if (::stat(pfad(DateinameAufloesen(name_)).constData(), &jetzt) == 0 && jetzt.st_dev == offen->st.st_dev &&
+            jetzt.st_ino == offen->st.st_ino) {
+            d = std::move(offen);
+            sperre.behalten();
+        } else if (versuch >= 8) {
+            throw LohnFehler(InBenutzung());
+        }
+    }
+    const int fd = d->fd;
+    // the tail of an append that was cut off (a kill, a power loss) is no record: readers
+    // ignore it, and the writer, holding the lock marker, cuts it off so that the new record
+    // lands on a record boundary
+    const off_t ganz = d->st.st_size - d->st.st_size % groesse_;
+    if (ganz != d->st.st_size && ::ftruncate(fd, ganz) != 0) fehler(errno, EAFehler::SchreibFehler);
     if (!allesSchreiben(fd, satz.bytes().constData(), groesse_)) {
         const int err = errno;
-        if (::ftruncate(fd, st.st_size) != 0) { /* nothing more we can do */ }
+        if (::ftruncate(fd, ganz) != 0) { /* nothing more we can do */ }
         fehler(err, EAFehler::SchreibFehler);
     }
     if (::fsync(fd) != 0) fehler(errno, EAFehler::SchreibFehler);
+    // the lock goes with the descriptor
 }
 
 // --- Satzdurchgang -----------------------------------------------------------------------
@@ -305,15 +452,26 @@ Satzdurchgang::Satzdurchgang(const QString& name, int satzgroesse)
     : name_(DateinameAufloesen(name)), groesse_(satzgroesse) {
     if (groesse_ <= 0) throw std::invalid_argument("Satzdurchgang: Satzgroesse");
     OffeneDatei d(name_, O_RDONLY);
-    // the incomplete last record cannot be read
-    if (d.st.st_size % groesse_ != 0) throw EAFehler(EAFehler::LesenHinterDateiende);
+    // only whole records count: a partial tail is an append cut off or still under way
     anzahl_ = d.st.st_size / groesse_;
+    stand_ = d.st;
     fd_ = d.freigeben();
     ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
 Satzdurchgang::~Satzdurchgang() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+std::int64_t Satzdurchgang::ersterTreffer(const std::function<bool(const char*)>& passt) const {
+    // record by record: nothing behind the first match is read
+    std::unique_ptr<char[]> puffer(new char[std::size_t(groesse_)]);
+    for (std::int64_t i = 0; i < anzahl_; ++i) {
+        if (!allesLesen(fd_, puffer.get(), groesse_, i * groesse_))
+            throw EAFehler(errno ? eaCode(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+        if (passt(puffer.get())) return i;
+    }
+    return -1;
 }
 
 std::int64_t Satzdurchgang::letzterTreffer(const std::function<bool(const char*)>& passt) const {
@@ -337,14 +495,32 @@ void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64
 }
 
 void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const {
-    atomarSchreiben(name_, tempName, [&](int ziel) {
-        for (const Stueck& s : stuecke) {
-            if (!s.neu.isEmpty()) {
-                if (!allesSchreiben(ziel, s.neu.constData(), s.neu.size())) fehler(errno, EAFehler::SchreibFehler);
-            } else if (s.bis > s.von) {
-                if (s.von < 0 || s.bis > anzahl_) throw std::out_of_range("Satzdurchgang: Bereich");
-                bereichKopieren(fd_, s.von * groesse_, (s.bis - s.von) * groesse_, ziel);
+    // Another writer changed the file since it was read (markers released, another program):
+    // its result is kept and ours refused, rather than one silently replacing the other. The
+    // check and the rename run under the writers' lock on the file as read, which appenders
+    // and other rewriters take too.
+    Schreibsperre sperre(-1);
+    const auto unveraendert = [&] {
+        sperre = Schreibsperre(fd_);
+        struct stat jetzt{};
+        const bool gleich = ::stat(pfad(name_).constData(), &jetzt) == 0 && jetzt.st_dev == stand_.st_dev &&
+                            jetzt.st_ino == stand_.st_ino && jetzt.st_size == stand_.st_size &&
+                            jetzt.st_mtim.tv_sec == stand_.st_mtim.tv_sec &&
+                            jetzt.st_mtim.tv_nsec == stand_.st_mtim.tv_nsec;
+        if (!gleich) throw LohnFehler(InBenutzung());
+    };
+    atomarSchreiben(
+        name_, tempName,
+        [&](int ziel) {
+            for (const Stueck& s : stuecke) {
+                if (!s.neu.isEmpty()) {
+                    if (!allesSchreiben(ziel, s.neu.constData(), s.neu.size()))
+                        fehler(errno, EAFehler::SchreibFehler);
+                } else if (s.bis > s.von) {
+                    if (s.von < 0 || s.bis > anzahl_) throw std::out_of_range("Satzdurchgang: Bereich");
+                    bereichKopieren(fd_, s.von * groesse_, (s.bis - s.von) * groesse_, ziel);
+                }
             }
-        }
-    });
+        },
+        unveraendert);
 }

@@ -2,13 +2,18 @@
 // Files of fixed-size records in the working folder (the process's current directory).
 // Names are looked up without regard to case; new files get the spelling given.
 // Every rewrite goes through a temporary file that is flushed and renamed over the old one,
-// so an interruption leaves the old file or the new one, never a torn one.
+// so an interruption leaves the old file or the new one, never a torn one. Only whole records
+// count: a partial record at the end (an append cut off, or one under way in another program)
+// is passed over by readers and cut off by the next writer. Writers of record files take a
+// short lock on the file (an append for its write, a rewrite for its last check and rename);
+// readers take none.
 #include "store/Datensatz.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <sys/stat.h>
 
 // the existing entry of the working folder whose name equals name without regard to case,
 // else name itself
@@ -25,10 +30,15 @@ bool DateiZugreifbarSonstMelden(const QString& name);
 // the in-use test of the plain readers: EAFehler DateiNichtOffen when the file cannot be opened now
 void DateiZugreifbarSonstFehler(const QString& name);
 
-// Replaces (or creates) a whole file atomically; the temporary file has the name tempName
-// (or name + "~" when empty) and never remains. Throws EAFehler on failure; the old file
-// is then unchanged.
+// Replaces (or creates) a whole file atomically. The temporary file is this writer's own, named
+// after tempName (or name + ".tmp" when empty) with "~" + host + "~" + process + "~" + random
+// before the extension, created exclusively and never left behind. Temporary files of other
+// writers are removed only when clearly abandoned (their process on this host has ended, or
+// they have not changed for a day; the plain tempName counts as one of unknown owner).
+// Throws EAFehler on failure; the old file is then unchanged.
 void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName = {});
+// a name this process gives a temporary file of tempName ("DEMO.TMA" -> "DEMO~host~pid~random.TMA")
+QString EigenerTempname(const QString& tempName);
 // the whole file; throws EAFehler when it cannot be opened or read
 QByteArray DateiLesen(const QString& name);
 
@@ -38,14 +48,15 @@ public:
     const QString& name() const { return name_; }
     int satzgroesse() const { return groesse_; }
 
-    // every record in file order; EAFehler when the file cannot be opened or its length is
-    // not a multiple of the record size (the incomplete last record cannot be read)
+    // every whole record in file order (a partial tail is ignored); EAFehler when the file
+    // cannot be opened
     QList<Datensatz> lesen() const;
     // replaces the file with these records, atomically through tempName
     void schreiben(const QList<Datensatz>& saetze, const QString& tempName) const;
     // appends one record at the end of the file (creating it when missing) with one write;
-    // a file whose length is not a multiple of the record size is refused (EAFehler 100),
-    // and a failed write is cut back, so an append never shifts the records behind it
+    // a partial tail left by an append that was cut off is cut off first (the caller holds the
+    // lock marker), and a failed write is cut back, so records always start on a boundary.
+    // A file renamed over the name meanwhile is followed, so no record lands in a replaced file.
     void anhaengen(const Datensatz& satz) const;
 
 private:
@@ -56,10 +67,11 @@ private:
 // One command's pass over a record file: opened once, read once in file order and, when the
 // command changes the file, rewritten once from ranges of itself and new records. Keeps the
 // file open (read-only) for its lifetime, so the rewrite copies exactly what was scanned.
+// Only whole records count: a partial tail (an append cut off or still under way in another
+// program) is not read and is dropped by a rewrite.
 class Satzdurchgang {
 public:
     // EAFehler when the file cannot be opened (2 missing, 5 refused or not a plain file)
-    // or its length is not a multiple of the record size (100)
     Satzdurchgang(const QString& name, int satzgroesse);
     ~Satzdurchgang();
     Satzdurchgang(const Satzdurchgang&) = delete;
@@ -71,6 +83,9 @@ public:
 
     // f(record bytes, index) for every record in file order, read in large blocks
     void durchlaufen(const std::function<void(const char* satz, std::int64_t index)>& f) const;
+    // index of the first record for which passt holds, -1 when there is none; reads no
+    // record behind it
+    std::int64_t ersterTreffer(const std::function<bool(const char* satz)>& passt) const;
     // index of the last record for which passt holds, -1 when there is none
     std::int64_t letzterTreffer(const std::function<bool(const char* satz)>& passt) const;
 
@@ -81,7 +96,9 @@ public:
         static Stueck alt(std::int64_t von, std::int64_t bis) { return {von, bis, {}}; }
         static Stueck neuer(const QByteArray& b) { return {0, 0, b}; }
     };
-    // replaces the file atomically (through tempName) with the pieces in order
+    // replaces the file atomically (through tempName) with the pieces in order; when the file
+    // was changed since the pass opened it, nothing is replaced and LohnFehler "Datei wird von
+    // einer anderen Anwendung verwendet" is raised
     void umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const;
 
 private:
@@ -89,4 +106,5 @@ private:
     int groesse_;
     int fd_ = -1;
     std::int64_t anzahl_ = 0;
+    struct stat stand_{};  // the file as opened: a rewrite checks it is still the same
 };

@@ -120,11 +120,31 @@ TEST_F(AbrechnungsdateiTest, BelegteDateiWirdGemeldetUndNichtVeraendert) {
     EXPECT_TRUE(QDir("DEMO.ABR").isEmpty());
 }
 
-TEST_F(AbrechnungsdateiTest, UnvollstaendigeDateiBleibtUnveraendert) {
-    // e.g. an append cut off by a full disk: nothing may be written behind the torn record
-    const QByteArray kaputt = abr(1, 1).bytes() + abr(1, 1).bytes().left(100);
-    schreiben("DEMO.ABR", kaputt);
-    for (const auto& [name, op] : Schreibende) EXPECT_EQ(eaCode(op), EAFehler::LesenHinterDateiende) << name;
-    for (const auto& [name, op] : Lesende) EXPECT_EQ(eaCode(op), EAFehler::LesenHinterDateiende) << name;
-    EXPECT_EQ(lesen("DEMO.ABR"), kaputt);
+// An append cut off (a kill, a power loss) leaves part of a record behind: the whole records
+// stay readable and writable, and the next write cuts the partial one off.
+TEST_F(AbrechnungsdateiTest, AbgebrochenesAnhaengenSperrtDenDienstgeberNichtAus) {
+    const QByteArray kaputt = abr(1, 1).bytes() + abr(2, 1, 0, 'b').bytes() + abr(3, 1).bytes().left(100);
+    const struct {
+        const char* name;
+        std::function<void()> op;
+        QStringList danach;
+    } faelle[] = {
+        {"Ersetzen", [] { AbrechnungsdatensatzErsetzen("DEMO", "ABR", abr(1, 1, 0, 'x')); }, {"1/1/0x", "2/1/0b"}},
+        {"Anhaengen", [] { AbrechnungsdatensatzAnhaengen("DEMO", "ABR", abr(3, 1, 0, 'x')); },
+         {"1/1/0a", "2/1/0b", "3/1/0x"}},
+        {"Schreiben geprueft", [] { AbrechnungsdatensatzSchreiben("DEMO", "ABR", abr(2, 1, 0, 'x'), true); },
+         {"1/1/0a", "2/1/0x"}},
+        {"Schreiben neu", [] { AbrechnungsdatensatzSchreiben("DEMO", "ABR", abr(4, 1, 0, 'x'), true); },
+         {"1/1/0a", "2/1/0b", "4/1/0x"}},
+        {"Loeschen", [] { AbrechnungLoeschen("DEMO", "ABR", 1, 1, 2016, 0, true, false); }, {"2/1/0b"}},
+        {"alle Loeschen", [] { AbrechnungenLoeschen("DEMO", "ABR", 2, true, false); }, {"1/1/0a"}},
+    };
+    for (const auto& f : faelle) {
+        schreiben("DEMO.ABR", kaputt);
+        EXPECT_EQ(gelesen(2, 1, 0, false), "2/1/0b") << f.name;
+        EXPECT_EQ(gelesen(3, 1, 0, true), "-") << f.name;  // the partial record is none
+        EXPECT_EQ(lesen("DEMO.ABR"), kaputt) << f.name;     // readers change nothing
+        EXPECT_EQ(eaCode(f.op), 0) << f.name;
+        EXPECT_EQ(inhalt(), f.danach) << f.name;
+    }
 }

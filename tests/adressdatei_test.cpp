@@ -114,6 +114,9 @@ TEST_F(AdressdateiTest, StandortLesen) {
     EXPECT_FALSE(gefunden);
     EXPECT_EQ(s.kurztext(StandortOrtOffset, StandortTextKapazitaet), "Wels");
 
-    schreiben("demo.sto", sto(4, "Linz").bytes().left(2000));
-    EXPECT_THROW(StandortedatensatzLesen("DEMO", "STO", 4, gefunden, s), EAFehler);
+    // a partial record is none
+    schreiben("demo.sto", sto(5, "Graz").bytes() + sto(4, "Linz").bytes().left(2000));
+    gefunden = false;
+    StandortedatensatzLesen("DEMO", "STO", 4, gefunden, s);
+    EXPECT_FALSE(gefunden);
 }

@@ -51,6 +51,47 @@ TEST_F(AutoBackup, KopiertVorhandeneDateien) {
     EXPECT_EQ(inhalt(Ordner).size(), 6);
 }
 
+// Someone who can write into the backup folders plants links: a copy never writes through one.
+TEST_F(AutoBackup, KopienFolgenKeinenVerweisen) {
+    schreiben("ACME.PER", "personal");
+    schreiben("ACME.ABR", "abrechnung");
+    QDir().mkdir("AutoBackup");
+    QDir().mkdir("fremd");
+    // a link in place of the time-stamped folder: no backup into its target
+    ASSERT_TRUE(QFile::link(pfad("fremd"), pfad(Ordner)));
+    dlg.nachricht(Misslungen + "AutoBackup");
+    AutoBackupErstellen("ACME");
+    EXPECT_TRUE(inhalt("fremd").isEmpty());
+    ASSERT_TRUE(QFile::remove(pfad(Ordner)));
+
+    // the real folder of a backup of the same moment is shared; a link planted in it under a
+    // file's name is replaced by the copy, its target stays as it was
+    QDir().mkdir(Ordner);
+    schreiben("opfer.txt", "unberuehrt");
+    ASSERT_TRUE(QFile::link(pfad("opfer.txt"), pfad(Ordner + "/ACME.PER")));
+    AutoBackupErstellen("ACME");
+    EXPECT_EQ(lesen("opfer.txt"), "unberuehrt");
+    EXPECT_FALSE(QFileInfo(pfad(Ordner + "/ACME.PER")).isSymLink());
+    EXPECT_EQ(lesen(Ordner + "/ACME.PER"), "personal");
+    EXPECT_EQ(inhalt(Ordner), QStringList({"ACME.ABR", "ACME.PER"}));  // no temporary file left
+}
+
+TEST_F(AutoBackup, KopienUndOrdnerNichtOffenerAlsDieOriginale) {
+    schreiben("ACME.PER", "personal");
+    schreiben("ACME.ABR", "abrechnung");
+    ASSERT_TRUE(QFile::setPermissions(pfad("ACME.PER"), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(pfad("ACME.ABR"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    AutoBackupErstellen("ACME");
+    const auto rechte = [&](const QString& n) { return QFileInfo(pfad(n)).permissions(); };
+    EXPECT_EQ(rechte(Ordner + "/ACME.PER"), rechte("ACME.PER"));
+    EXPECT_EQ(rechte(Ordner + "/ACME.ABR"), rechte("ACME.ABR"));
+    for (const QString& ordner : {QString("AutoBackup"), Ordner}) {
+        const QFileDevice::Permissions r = rechte(ordner);
+        EXPECT_FALSE(r & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::WriteGroup))
+            << ordner.toStdString();
+    }
+}
+
 TEST_F(AutoBackup, WurzelAusDerKonfiguration) {
     struct Fall {
         QByteArray datei;

@@ -174,6 +174,43 @@ TEST_F(Dienstgeber, AuswaehlenSichertZuerstDenBisherigen) {
     EXPECT_EQ(ablauf, (QStringList{"anzeigen:acme", "schliessen", "anzeigen:acme"}));
 }
 
+// The settings cannot be saved (a folder in place of "Lohnver.LOA"): the switch is undone, so
+// the employer current and the employer texts in memory always belong together.
+TEST_F(Dienstgeber, WechselWirdZurueckgenommenWennDieEinstellungenNichtGespeichertWerden) {
+    schreiben("stopAutoBackup.cfg", "Autobackup ausgeschaltet!");
+    Dienstgeberdatensatz demo;
+    demo.setNummer(1);
+    demo.setName(QStringLiteral("Demo GmbH"));
+    schreiben("DEMO.ADR", demo.bytes());
+    DienstgeberdatenLaden();
+    Dienstgeberdatensatz acme;
+    acme.setNummer(1);
+    acme.setName(QStringLiteral("Acme GmbH"));
+    schreiben("ACME.PER", {});
+    schreiben("ACME.ABR", {});
+    schreiben("ACME.ADR", acme.bytes());
+    ASSERT_TRUE(QDir().mkdir(pfad("Lohnver.LOA")));
+    const QString fehler = EAFehler(EAFehler::ZugriffVerweigert).text();
+
+    dlg.nachricht(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden (") + fehler +
+                  QStringLiteral("). Der Dienstgeber ACME wurde nicht ausgewählt; ausgewählt bleibt DEMO."));
+    EXPECT_FALSE(DienstgeberAuswaehlenBefehl(QStringLiteral("ACME.ABR"), aufzeichnen()));
+    EXPECT_EQ(Dienstgeberkennung, QStringLiteral("DEMO"));
+    EXPECT_EQ(Dienstgeberangaben.Name, QStringLiteral("Demo GmbH"));
+    EXPECT_EQ(ablauf, (QStringList{"anzeigen:ACME", "anzeigen:DEMO", "anzeigen:DEMO"}));
+
+    ablauf.clear();
+    dlg.nachricht(Angelegt("NEU"))
+        .nachricht(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden (") + fehler +
+                   QStringLiteral("). Der Dienstgeber NEU wurde angelegt, aber nicht ausgewählt; ausgewählt bleibt DEMO."));
+    EXPECT_FALSE(DienstgeberAnlegenBefehl(QStringLiteral("NEU"), aufzeichnen()));
+    EXPECT_EQ(Dienstgeberkennung, QStringLiteral("DEMO"));
+    EXPECT_EQ(Dienstgeberangaben.Name, QStringLiteral("Demo GmbH"));
+    EXPECT_EQ(ablauf, (QStringList{"anzeigen:NEU", "anzeigen:DEMO"}));
+    EXPECT_TRUE(existiert("NEU.ABR"));  // created; it can be selected once the settings can be saved
+    EXPECT_TRUE(QFileInfo(pfad("Lohnver.LOA")).isDir());
+}
+
 TEST_F(Dienstgeber, AuswaehlenOhneAuswahl) {
     schreiben("stopAutoBackup.cfg", "Autobackup ausgeschaltet!");
     dlg.nachricht(DienstgeberMeldung::NichtSelektiert);

@@ -106,6 +106,17 @@ TEST_F(Arbeitgeberdatei, DerErsteSatzMitNummerEinsZaehlt) {
     EXPECT_EQ(Dienstgeberangaben.Plz, QStringLiteral("0"));
 }
 
+TEST_F(Arbeitgeberdatei, StreubytesHinterDemDienstgebersatzKostenNichts) {
+    Satz a = vollerSatz(1, 'a');
+    a.setName(QStringLiteral("Acme GmbH"));
+    for (const QByteArray& dahinter : {QByteArray("Rest"), vollerSatz(2, 'y').bytes().left(4000)}) {
+        schreiben("acme.adr", vollerSatz(0, 'z').bytes() + a.bytes() + dahinter);
+        Dienstgeberangaben.Name = QStringLiteral("Vorheriger");
+        DienstgeberdatenLaden();
+        EXPECT_EQ(Dienstgeberangaben.Name, QStringLiteral("Acme GmbH"));
+    }
+}
+
 TEST_F(Arbeitgeberdatei, FehlendeDateiLaedtNichtsVomVorigenDienstgeber) {
     Dienstgeberangaben.Name = QStringLiteral("Vorheriger");
     EXPECT_THROW(DienstgeberdatenLaden(), EAFehler);

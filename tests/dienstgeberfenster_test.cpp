@@ -133,6 +133,25 @@ TEST_F(Fenster, AnlegenUeberDenDialog) {
     delete hauptmenue;
 }
 
+TEST_F(Fenster, AnlegenOhneGespeicherteEinstellungenBleibtOffenUndZeigtDenNeuen) {
+    auto* hauptmenue = new THauptmenue;
+    ASSERT_TRUE(QDir().mkdir(pfad("Lohnver.LOA")));
+    TDatOpenForm f;
+    f.show();
+    tippen(f.Edit1, QStringLiteral("NEU"));
+    dlg.nachricht(QStringLiteral("Der Dienstgeber NEU. wurde angelegt und zur Bearbeitung ausgewählt"))
+        .nachricht(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden (") +
+                   EAFehler(EAFehler::ZugriffVerweigert).text() +
+                   QStringLiteral("). Der Dienstgeber NEU wurde angelegt, aber nicht ausgewählt; ausgewählt bleibt DEMO."));
+    f.Button1->click();
+    EXPECT_EQ(Dienstgeberkennung, QStringLiteral("DEMO"));
+    EXPECT_EQ(f.Label4->text(), QStringLiteral("DEMO"));
+    EXPECT_EQ(hauptmenue->findChild<QLabel*>("DienstgeberLabel")->text(), QStringLiteral("DEMO"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.FileListBox1->findItems(QStringLiteral("NEU.ABR"), Qt::MatchExactly).size(), 1);
+    delete hauptmenue;
+}
+
 TEST_F(Fenster, AnlegenMitBearbeitenSchlaegtDenNamenVor) {
     TDatOpenForm f;
     tippen(f.Edit1, QStringLiteral("NEU"));

@@ -42,6 +42,10 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
         {"UrlaubAliquotGanzeTage", &Ausgabeparameter::UrlaubAliquotGanzeTage, false, true},
         {"LohnabrechnungECardNachNetto", &Ausgabeparameter::LohnabrechnungECardNachNetto, true, false},
         {"LohnabrechnungVorschussAuchNegativ", &Ausgabeparameter::LohnabrechnungVorschussAuchNegativ, true, false},
+        {"LohnkontoNettoOhneECard", &Ausgabeparameter::LohnkontoNettoOhneECard, true, false},
+        {"LohnkontoAuszahlungstabelle", &Ausgabeparameter::LohnkontoAuszahlungstabelle, true, false},
+        {"KommStKopfBlankzeile", &Ausgabeparameter::KommStKopfBlankzeile, true, false},
+        {"DGAGrenzwertVorhanden", &Ausgabeparameter::DGAGrenzwertVorhanden, true, false},
     };
     for (const Schalter& s : schalter) {
         EXPECT_EQ(Ausgabe2016.*s.feld, s.in2016) << s.name;
@@ -49,7 +53,12 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
     }
     EXPECT_EQ(Ausgabe2016.Aufloesungsabgabe, 121.0L);
     EXPECT_EQ(Ausgabe2015.Aufloesungsabgabe, 118.0L);
+    EXPECT_EQ(Ausgabe2016.DGAGrenzwert, 623.58L);
+    EXPECT_EQ(QString::fromUtf8(Ausgabe2016.DZStandText), QStringLiteral("Stand 2016"));
+    EXPECT_EQ(QString::fromUtf8(Ausgabe2015.DZStandText), QStringLiteral("Stand 201501"));
     // the e-card fee sits in one place per edition: in the contribution total or after the net
-    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015})
+    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015}) {
         EXPECT_NE(p->ECardImSVGesamt, p->LohnabrechnungECardNachNetto) << p->ABRECHNUNGSjAHRconst;
+        EXPECT_NE(p->ECardImSVGesamt, p->LohnkontoNettoOhneECard) << p->ABRECHNUNGSjAHRconst;
+    }
 }

@@ -226,12 +226,23 @@ TEST_F(KommunalsteuerTest, DateiBelegtGibtNullenUndKeineXML) {
 
 TEST_F(KommunalsteuerTest, BeschaedigteDateiLaesstBerichtLeer) {
     fixtur();
+    // a partial record behind the last one is not read
     QFile f(pfad("FIRMA.ABR"));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("xyz");
     f.close();
+    erklaerung();
+    EXPECT_TRUE(zeilen().contains(T("Summen:                               46469.57     1394.09")));
+
+    // amounts whose sum cannot be stored: the conversion error, an empty work file, no XML file
+    QDir(pfad("XML")).removeRecursively();
+    QFile::remove(pfad(PaketNrDateiname()));
+    A riesig = abrechnung(1, 2016, 5, 0);
+    for (int i = 0; i < 6; ++i) riesig.bytes()[A::OffBrutto + i] = char(0xFF);
+    riesig.bytes()[A::OffBrutto + 5] = char(0x7F);
+    abrechnungen({riesig, riesig});
     schreiben(QStringLiteral("kalm.doc"), "alt");
-    EXPECT_THROW(erklaerung(), EAFehler);
+    EXPECT_THROW(erklaerung(), KonvertierungsFehler);
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
     EXPECT_FALSE(existiert(PaketNrDateiname()));
     EXPECT_FALSE(existiert(QStringLiteral("XML")));

@@ -389,13 +389,14 @@ TEST_F(LohnabrechnungTest, BeschaedigteDatenLassenDenBerichtLeer) {
     bericht();
     EXPECT_EQ(zeilen().filter(T("BIC (BLZ/Bank): BKAUATWW")).size(), 1);
 
-    // a torn payroll file
+    // an append cut off: the partial record is none, the report is the same
+    const QByteArray vorher = lesen(QStringLiteral("kalm.doc"));
     QFile f(pfad("FIRMA.ABR"));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("xyz");
     f.close();
-    EXPECT_THROW(bericht(), EAFehler);
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
+    bericht();
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), vorher);
 }
 
 TEST_F(LohnabrechnungTest, SeitendateienImSemikolonlayout) {

@@ -198,13 +198,25 @@ TEST_F(LohnsteuermeldungTest, DateiBelegtUndBeschaedigt) {
     EXPECT_TRUE(zeilen().contains(T("        0.00        0.00        0.00        0.00        0.00        0.00")));
     ASSERT_TRUE(QDir().rmdir(pfad("FIRMA.PER")));
 
-    fixtur();
+    // a partial record behind the last one is not read; amounts whose sum cannot be stored give
+    // the conversion error and an empty work file
+    A riesig = abrechnung(1, 2016, 3, 0);
+    for (int i = 0; i < 6; ++i) riesig.bytes()[A::OffBrutto + i] = char(0xFF);
+    riesig.bytes()[A::OffBrutto + 5] = char(0x7F);
+    personal({mitarbeiter(1, "Anna", "Berger", 0)});
+    abrechnungen({riesig, riesig});
     QFile f(pfad("FIRMA.ABR"));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("xyz");
     f.close();
-    EXPECT_THROW(bericht(), EAFehler);
+    EXPECT_THROW(bericht(), KonvertierungsFehler);
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
+    abrechnungen({riesig});
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("xyz");
+    f.close();
+    bericht();
+    EXPECT_TRUE(zeilen().contains(T("LOHNSTEUER, DB, DZ, KOMMUNALSTEUER")));
 }
 
 }  // namespace

@@ -191,13 +191,30 @@ TEST_F(PersonaldateiTest, BelegteDateiWirdGemeldetUndNichtVeraendert) {
     EXPECT_TRUE(QDir("DEMO.PER").isEmpty());
 }
 
-TEST_F(PersonaldateiTest, UnvollstaendigeDateiBleibtUnveraendert) {
-    schreiben("DEMO.PER", per(1).bytes() + per(3).bytes() + "kaputt");
+// A partial record at the end (an append of another program cut off or under way): the whole
+// records stay readable and writable, and the next rewrite drops the partial one.
+TEST_F(PersonaldateiTest, UnvollstaendigerLetzterSatzSperrtNichtAus) {
+    const QByteArray kaputt = per(1).bytes() + per(3).bytes() + "kaputt";
     Dienstgeberkennung = "DEMO";
-    for (const auto& [name, op] : Schreibende) {
-        if (QString(name) == "Einfuegen") continue;  // key 0 is refused before the file is read
-        EXPECT_EQ(eaCode(op), EAFehler::LesenHinterDateiende) << name;
+    const struct {
+        const char* name;
+        std::function<void()> op;
+        QStringList danach;
+    } faelle[] = {
+        {"Ersetzen", [] { EXPECT_TRUE(PersonaldatensatzErsetzen("DEMO", "PER", per(3, 'x'))); }, {"1a", "3x"}},
+        {"Einfuegen", [] { EXPECT_TRUE(PersonaldatensatzEinfuegen("DEMO", "PER", per(2, 'x'), false)); },
+         {"1a", "2x", "3a"}},
+        {"Loeschen", [] { EXPECT_EQ(DienstnehmerLoeschen("DEMO", "PER", 1, true, false), 1); }, {"3a"}},
+    };
+    for (const auto& f : faelle) {
+        schreiben("DEMO.PER", kaputt);
+        Datensatz s;
+        EXPECT_TRUE(PersonaldatensatzLesen("DEMO", "PER", 3, s)) << f.name;
+        std::int32_t n = 0;
+        NaechstePersonalNr("DEMO", "PER", n);
+        EXPECT_EQ(n, 4) << f.name;
+        EXPECT_EQ(lesen("DEMO.PER"), kaputt) << f.name;
+        EXPECT_EQ(eaCode(f.op), 0) << f.name;
+        EXPECT_EQ(inhalt(), f.danach) << f.name;
     }
-    for (const auto& [name, op] : Lesende) EXPECT_EQ(eaCode(op), EAFehler::LesenHinterDateiende) << name;
-    EXPECT_EQ(lesen("DEMO.PER"), per(1).bytes() + per(3).bytes() + "kaputt");
 }

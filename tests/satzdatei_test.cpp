@@ -3,9 +3,15 @@
 #include "store/Satzdatei.h"
 #include "support/Satzdateiordner.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -43,7 +49,6 @@ TEST_F(SatzdateiTest, ZugreifbarNurFuerVorhandeneDateiUndOhneSieZuAendern) {
 
 TEST_F(SatzdateiTest, AtomaresSchreibenErsetztDieDateiUndLaesstKeineTempdatei) {
     schreiben("demo.adr", "alt");
-    schreiben("demo.tmd", "Rest eines abgebrochenen Befehls");
     DateiAtomarSchreiben("DEMO.ADR", "neu", "DEMO.TMD");
     EXPECT_EQ(lesen("demo.adr"), "neu");
     EXPECT_EQ(dateien(), QStringList{"demo.adr"});
@@ -56,12 +61,96 @@ TEST_F(SatzdateiTest, FehlgeschlagenesSchreibenLaesstDieAlteDatei) {
     ASSERT_TRUE(QDir().mkdir("ziel.per"));
     EXPECT_NE(eaCode([] { DateiAtomarSchreiben("ziel.per", "x", "ziel.tmp"); }), 0);
     EXPECT_EQ(dateien(), QStringList{"ziel.per"});
-    // the temporary name is taken by a directory: nothing is written
-    schreiben("demo.per", "alt");
-    ASSERT_TRUE(QDir().mkdir("demo.tmp"));
-    EXPECT_NE(eaCode([] { DateiAtomarSchreiben("demo.per", "neu", "DEMO.TMP"); }), 0);
-    EXPECT_EQ(lesen("demo.per"), "alt");
-    EXPECT_TRUE(QFileInfo("demo.tmp").isDir());
+}
+
+// Temporary files of other writers: a rewrite writes and renames only its own file and removes
+// another's only when it is clearly abandoned.
+TEST_F(SatzdateiTest, TempdateienAndererSchreiberBleibenUnberuehrt) {
+    const QStringList teile = EigenerTempname("DEMO.TMA").split('~');  // DEMO, host, pid, random.TMA
+    ASSERT_EQ(teile.size(), 4);
+    const QString host = teile[1];
+    const pid_t beendet = [] {
+        const pid_t p = ::fork();
+        if (p == 0) ::_exit(0);
+        ::waitpid(p, nullptr, 0);
+        return p;
+    }();
+    const auto name = [](const QString& h, qint64 pid) {
+        return "DEMO~" + h + "~" + QString::number(pid) + "~0badcafe.TMA";
+    };
+    const QString lebt = name(host, ::getppid());
+    const QString tot = name(host, beendet);
+    const QString fremd = name("anderer-rechner", 4711);
+    const QString fremdAlt = name("anderer-rechner", 4712);
+    const QString altFrisch = "DEMO.TMA";
+    for (const QString& n : {lebt, tot, fremd, fremdAlt, altFrisch}) schreiben(n, "fremdes Ergebnis " + n.toUtf8());
+    const QDateTime vorZweiTagen = QDateTime::currentDateTime().addDays(-2);
+    QFile f(pfad(fremdAlt));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(vorZweiTagen, QFileDevice::FileModificationTime));
+    f.close();
+    ASSERT_TRUE(QDir().mkdir("DEMO~x~1~y.TMA"));  // no file: never touched
+
+    schreiben("DEMO.ABR", "aaaa");
+    {
+        const Satzdurchgang d("DEMO.ABR", 4);
+        d.umschreiben({Satzdurchgang::Stueck::neuer("bbbb"), Satzdurchgang::Stueck::alt(0, 1)}, "DEMO.TMA");
+    }
+    EXPECT_EQ(lesen("DEMO.ABR"), "bbbbaaaa");
+    // a live writer's file, one of another host and the plain name of unknown owner stay as they were
+    for (const QString& n : {lebt, fremd, altFrisch}) EXPECT_EQ(lesen(n), "fremdes Ergebnis " + n.toUtf8()) << n.toStdString();
+    // abandoned: its process has ended, or unchanged for two days
+    EXPECT_FALSE(existiert(tot));
+    EXPECT_FALSE(existiert(fremdAlt));
+    EXPECT_TRUE(QFileInfo(pfad("DEMO~x~1~y.TMA")).isDir());
+
+    // the plain name also goes once it has not changed for a day
+    QFile alt(pfad(altFrisch));
+    ASSERT_TRUE(alt.open(QIODevice::ReadWrite) && alt.setFileTime(vorZweiTagen, QFileDevice::FileModificationTime));
+    alt.close();
+    DateiAtomarSchreiben("DEMO.ABR", "cccc", "DEMO.TMA");
+    EXPECT_FALSE(existiert(altFrisch));
+    EXPECT_EQ(lesen("DEMO.ABR"), "cccc");
+}
+
+TEST_F(SatzdateiTest, ZweiSchreiberVertauschenIhreErgebnisseNicht) {
+    // both read the file; the second to finish finds it changed and keeps the first one's result
+    schreiben("DEMO.PER", "aaaabbbb");
+    using S = Satzdurchgang::Stueck;
+    const Satzdurchgang erster("DEMO.PER", 4);
+    const Satzdurchgang zweiter("DEMO.PER", 4);
+    zweiter.umschreiben({S::alt(0, 2), S::neuer("zzzz")}, "DEMO.TMP");
+    try {
+        erster.umschreiben({S::alt(1, 2)}, "DEMO.TMP");
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const LohnFehler& e) {
+        EXPECT_EQ(e.text(), "Datei wird von einer anderen Anwendung verwendet");
+    }
+    EXPECT_EQ(lesen("DEMO.PER"), "aaaabbbbzzzz");
+    // the same when the other writer appended meanwhile
+    const Satzdurchgang dritter("DEMO.PER", 4);
+    Satzdatei("DEMO.PER", 4).anhaengen(satz('c'));
+    EXPECT_THROW(dritter.umschreiben({S::alt(0, 1)}, "DEMO.TMP"), LohnFehler);
+    EXPECT_EQ(lesen("DEMO.PER"), "aaaabbbbzzzzcccc");
+    EXPECT_EQ(dateien(), QStringList{"DEMO.PER"});
+}
+
+TEST_F(SatzdateiTest, AnhaengenWartetAufEinenUmschreibendenUndLandetInDessenDatei) {
+    // another program holds the writers' lock on the file it read and renames its new file over it
+    schreiben("DEMO.DAT", "aaaa");
+    const int alt = ::open("DEMO.DAT", O_RDONLY);
+    ASSERT_GE(alt, 0);
+    ASSERT_EQ(::flock(alt, LOCK_EX), 0);
+    std::thread anderer([alt] {
+        ::usleep(100000);
+        const int neu = ::open("neu.dat", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ::write(neu, "bbbb", 4);
+        ::close(neu);
+        ::rename("neu.dat", "DEMO.DAT");
+        ::close(alt);  // releases the lock
+    });
+    Satzdatei("DEMO.DAT", 4).anhaengen(satz('c'));
+    anderer.join();
+    EXPECT_EQ(lesen("DEMO.DAT"), "bbbbcccc");  // never into the file that was replaced
 }
 
 TEST_F(SatzdateiTest, SatzdateiLiestSchreibtUndHaengtAn) {
@@ -78,13 +167,46 @@ TEST_F(SatzdateiTest, SatzdateiLiestSchreibtUndHaengtAn) {
     EXPECT_EQ(dateien(), QStringList{"Demo.DAT"});
 }
 
-TEST_F(SatzdateiTest, UnvollstaendigerLetzterSatzWirdGemeldetUndNichtVerlaengert) {
-    schreiben("demo.dat", "aaaab");
+// An append cut off by a kill or a power loss leaves a partial record behind; the same is seen
+// by a reader while another program appends. The whole records before it stay usable.
+TEST_F(SatzdateiTest, UnvollstaendigerLetzterSatzWirdUebergangenUndAbgeschnitten) {
+    schreiben("demo.dat", "aaaabbbbc");
     const Satzdatei d("demo.dat", 4);
-    EXPECT_EQ(eaCode([&] { d.lesen(); }), EAFehler::LesenHinterDateiende);
-    EXPECT_EQ(eaCode([&] { d.anhaengen(satz('c')); }), EAFehler::LesenHinterDateiende);
-    EXPECT_EQ(eaCode([&] { Satzdurchgang("demo.dat", 4); }), EAFehler::LesenHinterDateiende);
-    EXPECT_EQ(lesen("demo.dat"), "aaaab");
+    ASSERT_EQ(d.lesen().size(), 2);
+    EXPECT_EQ(d.lesen()[1].bytes(), "bbbb");
+    {
+        const Satzdurchgang p("demo.dat", 4);
+        EXPECT_EQ(p.anzahl(), 2);
+        EXPECT_EQ(p.letzterTreffer([](const char* s) { return *s == 'b'; }), 1);
+    }
+    EXPECT_EQ(lesen("demo.dat"), "aaaabbbbc");  // reading changes nothing
+
+    // the next append starts on a record boundary
+    d.anhaengen(satz('d'));
+    EXPECT_EQ(lesen("demo.dat"), "aaaabbbbdddd");
+
+    // a rewrite keeps every whole record and drops the tail
+    schreiben("demo.dat", "aaaabbbbcc");
+    {
+        const Satzdurchgang p("demo.dat", 4);
+        p.umschreiben({Satzdurchgang::Stueck::alt(0, p.anzahl())}, "demo.tmp");
+    }
+    EXPECT_EQ(lesen("demo.dat"), "aaaabbbb");
+
+    // nothing but a partial record: an empty file to its readers
+    schreiben("demo.dat", "aa");
+    EXPECT_TRUE(d.lesen().isEmpty());
+    d.anhaengen(satz('e'));
+    EXPECT_EQ(lesen("demo.dat"), "eeee");
+}
+
+TEST_F(SatzdateiTest, ErsterTrefferLiestNichtsDahinter) {
+    schreiben("demo.dat", "aaaabbbbcccc");
+    const Satzdurchgang p("demo.dat", 4);
+    int gelesen = 0;
+    EXPECT_EQ(p.ersterTreffer([&](const char* s) { ++gelesen; return *s == 'b'; }), 1);
+    EXPECT_EQ(gelesen, 2);
+    EXPECT_EQ(p.ersterTreffer([](const char* s) { return *s == 'x'; }), -1);
 }
 
 TEST_F(SatzdateiTest, DurchgangSchreibtAusStueckenDerAltenDatei) {
