@@ -71,6 +71,9 @@ QList<Steuerelement> steuertabelle() {
     return t;
 }
 
+// the dialog the program's hooks lead to (the newest)
+TDGAdatenForm* instanz = nullptr;
+
 int editNr(const QString& name) {
     return name.startsWith(u"Edit") ? name.mid(4).toInt() : 0;
 }
@@ -82,12 +85,15 @@ TDGAdatenForm::TDGAdatenForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("  DGA-Daten erfassen"));
     aufbauen();
     setFixedSize(620, ErsteZeile + 12 * Zeilenhoehe + 70);
+    instanz = this;
     DGAdatenGrid().geaendert = [this] { anzeigen(); };
     DGAdatenDialog = [this] { ModalZeigen(); };
     anzeigen();
 }
 
 TDGAdatenForm::~TDGAdatenForm() {
+    if (instanz != this) return;
+    instanz = nullptr;
     DGAdatenDialog = nullptr;
     DGAdatenGrid().geaendert = nullptr;
 }
