@@ -268,6 +268,44 @@ TEST_F(KommunalsteuerTest, XMLGoldenUndWohlgeformt) {
     EXPECT_EQ(QDir(pfad("XML")).entryList(QDir::Files), QStringList{T("FIRMA_KommSt20160.XML")});
 }
 
+// Each line of the file with its indentation and element, so a field that moved is named.
+TEST_F(KommunalsteuerTest, XMLZeilenUndEinrueckung) {
+    KommStXMLDaten d;
+    d.kennung = T("DEMO");
+    d.jahr = 2016;
+    d.bemessungsgrundlage = 12345.6L;
+    d.steuer = 0;
+    d.gemeindekennziffer = T("90001");
+    d.plz = T("1010");
+    d.ort = T("Wien");
+    const QStringList z = aus1252(KommStXMLInhalt(d, 7)).split(T("\r\n"));
+    ASSERT_EQ(z.size(), 35);
+    EXPECT_EQ(z[34], QString());
+    struct Zeile { int nr; int einzug; const char* anfang; };
+    const Zeile orakel[] = {
+        {1, 0, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"}, {2, 0, "<ERKLAERUNGS_UEBERMITTLUNG>"},
+        {3, 1, "<INFO_DATEN>"}, {4, 2, "<ART_IDENTIFIKATIONSBEGRIFF>FASTNR<"}, {5, 2, "<IDENTIFIKATIONSBEGRIFF>071234567<"},
+        {6, 4, "<PAKET_NR>37<"}, {7, 2, "<DATUM_ERSTELLUNG type=\"datum\">2016-03-05<"},
+        {8, 2, "<UHRZEIT_ERSTELLUNG type=\"uhrzeit\">07:04:09<"}, {9, 2, "<ANZAHL_ERKLAERUNGEN>1<"},
+        {10, 1, "</INFO_DATEN>"}, {11, 1, "<KOMMUNALSTEUERERKLAERUNG art=\"KOMU\">"},
+        {12, 2, "<ERKLAERUNG art=\"KOMMST1\">"}, {13, 3, "<SATZNR>1<"}, {14, 3, "<ALLGEMEINE_DATEN>"},
+        {15, 4, "<ANBRINGEN>KOMMST1<"}, {16, 4, "<JAHR>2016<"}, {17, 4, "<FASTNR>071234567<"},
+        {18, 4, "<KUNDENINFO>Kennung max. 20 Z.<"}, {19, 3, "</ALLGEMEINE_DATEN>"},
+        {20, 3, "<GESAMTE_BEMESSUNGSGRUNDLAGE>"}, {21, 4, "<GESAMT_BMG type=\"kz\">12345.60<"},
+        {22, 4, "<GESAMT_STEUER type=\"kz\">0.00<"}, {23, 3, "</GESAMTE_BEMESSUNGSGRUNDLAGE>"},
+        {24, 3, "<GEMEINDE>"}, {25, 4, "<GD>90001<"}, {26, 4, "<PLZ>1010<"}, {27, 4, "<GEM>Wien</GEM> "},
+        {28, 4, "<BMG type=\"kz\">12345.60<"}, {29, 4, "<STEUER type=\"kz\">0.00<"}, {30, 4, "<RUECK> </RUECK>"},
+        {31, 3, "</GEMEINDE>"}, {32, 2, "</ERKLAERUNG>"}, {33, 1, "</KOMMUNALSTEUERERKLAERUNG>"},
+        {34, 0, "</ERKLAERUNGS_UEBERMITTLUNG>"},
+    };
+    for (const Zeile& o : orakel) {
+        const QString zeile = z[o.nr - 1];
+        EXPECT_TRUE(zeile.startsWith(QString(o.einzug, QLatin1Char(' ')) + T(o.anfang))) << "Zeile " << o.nr << ": "
+                                                                                          << zeile.toStdString();
+        EXPECT_NE(zeile.size() > o.einzug ? zeile.at(o.einzug) : QChar(), QLatin1Char(' ')) << "Zeile " << o.nr;
+    }
+}
+
 TEST_F(KommunalsteuerTest, PaketNummerZaehltWeiter) {
     personal({mitarbeiter(1, "Anna", "Berger", 0)});
     abrechnungen({});
