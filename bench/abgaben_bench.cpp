@@ -1,10 +1,11 @@
 // The municipal tax declaration (with its XML file) and the monthly wage-tax and levy report of a
 // generated employer (1,000 employees, 3 years of monthly payroll records), beside one plain
 // read of the employee and payroll files.
-// Measured (RelWithDebInfo, CPU time): one read of both files 4.8 ms; declaration 14.9 ms (3.1x);
-// declaration of one location with the levy table 13.0 ms (2.7x); monthly report 18.6 ms (3.9x).
-// Wall time adds the durable writes (file and folder flushed) of the work file, and for the
-// declaration of the counter and the XML file: 73 ms, 59 ms and 38 ms on this machine.
+// Measured (RelWithDebInfo, median of 5, CPU time): one read of both files 3.7 ms; declaration
+// 9.8 ms (2.7x); declaration of one location with the levy table 7.1 ms (2.0x); monthly report
+// 8.6 ms (2.3x). Wall time adds the durable writes (file and folder flushed): the monthly report
+// 9.3 ms (2.5x); the declaration, which also writes the counter and the XML file, 27 to 67 ms
+// depending on the disk's flush time.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
