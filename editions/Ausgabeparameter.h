@@ -86,6 +86,14 @@ struct Ausgabeparameter {
     bool LohnkontoNettoOhneECard;         // their net is NettoBetrag less the e-card fee
     bool LohnkontoAuszahlungstabelle;     // each wage account ends with the payout table
 
+    // ELDA filing files
+    QString EldaKennung;                  // third field of every record head ("ED" / "14")
+    QString LFKopfJahr;                   // literal of the tax-office file's opening record
+    bool L1BetraegeInCent;                // three tax-office amounts to the cent, else to whole units
+
+    // edition switches of the transfer list
+    bool UeberweisungslisteIBANSummen;    // payout subtotals without and with IBAN
+
     // the municipal tax declaration, the monthly levy report and the levy dialogs
     bool DGAGrenzwertVorhanden;           // the Vienna levy has a threshold in this edition
     long double DGAGrenzwert;             // that threshold in EUR

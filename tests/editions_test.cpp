@@ -44,6 +44,8 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
         {"LohnabrechnungVorschussAuchNegativ", &Ausgabeparameter::LohnabrechnungVorschussAuchNegativ, true, false},
         {"LohnkontoNettoOhneECard", &Ausgabeparameter::LohnkontoNettoOhneECard, true, false},
         {"LohnkontoAuszahlungstabelle", &Ausgabeparameter::LohnkontoAuszahlungstabelle, true, false},
+        {"L1BetraegeInCent", &Ausgabeparameter::L1BetraegeInCent, true, false},
+        {"UeberweisungslisteIBANSummen", &Ausgabeparameter::UeberweisungslisteIBANSummen, true, false},
         {"KommStKopfBlankzeile", &Ausgabeparameter::KommStKopfBlankzeile, true, false},
         {"DGAGrenzwertVorhanden", &Ausgabeparameter::DGAGrenzwertVorhanden, true, false},
     };
@@ -53,6 +55,11 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
     }
     EXPECT_EQ(Ausgabe2016.Aufloesungsabgabe, 121.0L);
     EXPECT_EQ(Ausgabe2015.Aufloesungsabgabe, 118.0L);
+    EXPECT_EQ(Ausgabe2016.EldaKennung, QStringLiteral("ED"));
+    EXPECT_EQ(Ausgabe2015.EldaKennung, QStringLiteral("14"));
+    // the tax-office header literal: the last two digits of the edition year
+    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015})
+        EXPECT_EQ(p->LFKopfJahr, QString::number(p->ABRECHNUNGSjAHRconst).right(2));
     EXPECT_EQ(Ausgabe2016.DGAGrenzwert, 623.58L);
     EXPECT_EQ(QString::fromUtf8(Ausgabe2016.DZStandText), QStringLiteral("Stand 2016"));
     EXPECT_EQ(QString::fromUtf8(Ausgabe2015.DZStandText), QStringLiteral("Stand 201501"));
