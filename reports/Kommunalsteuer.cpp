@@ -332,9 +332,12 @@ std::int32_t PaketNrWeiterzaehlen() {
     // both editions and every user of a shared folder draw from this counter: one at a time
     QLockFile sperre(QDir::current().filePath(QStringLiteral("PaketNr.lck")));
     sperre.setStaleLockTime(30000);
-    if (!sperre.tryLock(10000))
+    if (!sperre.tryLock(10000)) {
+        // a folder where nothing may be created is no busy counter
+        if (sperre.error() != QLockFile::LockFailedError) throw EAFehler(EAFehler::ZugriffVerweigert);
         throw LohnFehler(QStringLiteral("Der Paketzähler \"PaketNr.dat\" wird gerade von einem anderen Programm "
                                         "verwendet. Versuchen Sie es bitte in einigen Sekunden noch einmal."));
+    }
     const QString name = DateinameAufloesen(PaketNrDateiname());
     // a missing counter starts at 0; one that exists but cannot be read is an I/O error, never
     // a new start that would hand out numbers again
