@@ -373,7 +373,13 @@ void TDruckShowForm::closeEvent(QCloseEvent* e) {
 }
 
 TDruckShowForm* ZeigeBericht() {
-    const Berichtsumwandlung u = ZeigeBerichtUmwandeln(BerichtDateiLesen(), ExportFuerExcel);
+    QByteArray werkdatei;
+    if (!BerichtDateiLesen(werkdatei)) {
+        // the copies stay as they were: nothing would be there to put into them
+        dialoge().Nachricht(BerichtDateienBelegtMeldung());
+        return nullptr;
+    }
+    const Berichtsumwandlung u = ZeigeBerichtUmwandeln(werkdatei, ExportFuerExcel);
     if (!BerichtDateienSchreiben(u))
         return nullptr;
     auto* f = new TDruckShowForm;
