@@ -1,6 +1,7 @@
 #include "reports/TDGAdatenForm.h"
 
 #include "platform/Ereignis.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
 #include "reports/DGAdaten.h"
 #include "reports/DruOptFenster.h"
@@ -106,8 +107,9 @@ void TDGAdatenForm::aufbauen() {
         case Art::Link: {
             auto* l = new QLabel(s.text, this);
             if (s.art == Art::Link) {
-                l->setCursor(Qt::PointingHandCursor);
                 l->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+                if (s.name == u"Label19") KlickVerbinden(l, [this] { Label19Click(); });
+                else KlickVerbinden(l, [this] { Label22Click(); });
             }
             w = l;
             break;
@@ -200,9 +202,6 @@ bool TDGAdatenForm::eventFilter(QObject* o, QEvent* e) {
         // a message box taking the activation is no leaving of the field
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) FeldVerlassen(name);
-    } else if (e->type() == QEvent::MouseButtonRelease) {
-        if (name == u"Label19") Label19Click();
-        else if (name == u"Label22") Label22Click();
     }
     return QDialog::eventFilter(o, e);
 }

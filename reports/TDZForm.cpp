@@ -2,6 +2,7 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "platform/Ereignis.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
 #include "reports/DruOptFenster.h"
 
@@ -73,9 +74,11 @@ TDZForm::TDZForm(DruOptFenster& optionen, QWidget* parent) : QDialog(parent), op
             w = b;
         } else {
             auto* l = new QLabel(s.text, this);
-            if (s.art == Art::Link) {
-                l->setCursor(Qt::PointingHandCursor);
-                l->installEventFilter(this);
+            if (s.name == u"WKOLabel") {
+                KlickVerbinden(l, [this] { WKOLabelClick(); });
+            } else if (s.art == Art::Link) {
+                const int index = s.name.mid(9).toInt() - 1;
+                KlickVerbinden(l, [this, index] { LandClick(index); });
             }
             w = l;
         }
@@ -104,13 +107,4 @@ void TDZForm::SchliessenClick() { close(); }
 
 void TDZForm::WKOLabelClick() {
     Ausfuehren([] { shell().Oeffnen(DZWKOAdresse); });
-}
-
-bool TDZForm::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease) {
-        const QString name = o->objectName();
-        if (name == u"WKOLabel") WKOLabelClick();
-        else if (name.startsWith(u"LandLabel")) LandClick(name.mid(9).toInt() - 1);
-    }
-    return QDialog::eventFilter(o, e);
 }

@@ -31,9 +31,6 @@ public:
 
     QWidget* steuer(const QString& name) const { return steuer_.value(name); }
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     DruOptFenster& optionen_;
     QHash<QString, QWidget*> steuer_;
