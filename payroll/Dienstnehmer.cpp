@@ -145,7 +145,7 @@ void Dienstnehmerverwaltung::NeuerDienstnehmer() {
 }
 
 void Dienstnehmerverwaltung::Neu() {
-    rufen(eldaPanelLeeren);
+    rufen(EldaPanelLeeren);
     NeuerDienstnehmer();
     m_.setText(PF::PersonalNrComboBox, QString());
 }
@@ -161,7 +161,7 @@ void Dienstnehmerverwaltung::EintragGewaehlt(const QString& eintrag) {
 }
 
 void Dienstnehmerverwaltung::DienstnehmerAuswaehlen(std::int32_t persNr) {
-    rufen(eldaPanelLeeren);
+    rufen(EldaPanelLeeren);
     if (!DienstnehmerVorhanden(Dienstgeberkennung, PER, persNr)) return;
     rufen(ausgewaehlt);
     m_.setAngehakt(PF::LstBerechnen, true);
@@ -169,7 +169,7 @@ void Dienstnehmerverwaltung::DienstnehmerAuswaehlen(std::int32_t persNr) {
     if (!m_.leer(PF::PersNrEdit)) PersonaldatenLaden(m_, persNr, p_);
     rufen(abrechnungsfelderLeeren);
     rufen(abrechnungLaden);
-    rufen(eldaVMDatenLaden);
+    rufen(EldaVMDatenLaden);
 }
 
 bool Dienstnehmerverwaltung::PersonaldatenSpeichern() {
@@ -207,7 +207,7 @@ bool Dienstnehmerverwaltung::DienstnehmerPruefen() {
 }
 
 void Dienstnehmerverwaltung::Speichern() {
-    rufen(eldaPanelSpeichern);
+    rufen(EldaPanelSpeichern);
     for (PF f : SpeicherZahlfelder()) (void)m_.zahl(f);
     PersonaldatenUebernehmen(m_, p_);
     SperrdateiWaechter sperre(Dienstgeberkennung, {Sperrart::Personal});
