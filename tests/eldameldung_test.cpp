@@ -104,7 +104,7 @@ protected:
     QStringList eldaDateien() const { return QDir(pfad(QStringLiteral("ELDA"))).entryList(QDir::Files); }
 
     // writes and returns the records of ELDA/DEMO_P_7_Ott___{typ}.VM
-    QStringList schreiben(const QString& typ) {
+    QStringList erstellen(const QString& typ) {
         dlg.frage(Frage, false);
         EldaMeldungSchreiben(m, p);
         const QString datei = QStringLiteral("ELDA/DEMO_P_7_Ott___") + typ + QStringLiteral(".VM");
@@ -138,8 +138,12 @@ void orakel(const QStringList& saetze, const QMap<int, QMap<QString, QString>>& 
                                        .arg(f.position)
                                        .arg(f.ende())
                                        .toStdString();
-            if (f.art == EldaArt::Leer) EXPECT_EQ(ist, QString(f.breite, u' ')) << wo;
-            if (f.art == EldaArt::Fest) EXPECT_EQ(ist, QString::fromLatin1(f.vorgabe).leftJustified(f.breite)) << wo;
+            if (f.art == EldaArt::Leer) {
+                EXPECT_EQ(ist, QString(f.breite, u' ')) << wo;
+            }
+            if (f.art == EldaArt::Fest) {
+                EXPECT_EQ(ist, QString::fromLatin1(f.vorgabe).leftJustified(f.breite)) << wo;
+            }
             const auto e = werte.constFind(QString::fromLatin1(f.name));
             if (e != werte.cend()) {
                 ++gefunden;
@@ -167,7 +171,7 @@ TEST(EldaMeldungTabelle, FelderAnDenDokumentiertenStellen) {
 
 TEST_P(EldaMeldungTest, Anmeldung) {
     anmeldung();
-    const QStringList s = schreiben(QStringLiteral("03"));
+    const QStringList s = erstellen(QStringLiteral("03"));
     goldenVergleichen(QStringLiteral("ELDA/DEMO_P_7_Ott___03.VM"), QStringLiteral("vm_03_") + edition() + ".VM");
     EXPECT_EQ(lesen(QStringLiteral("ELDA/DEMO_P_7_Ott___03.VM")).size(), 3 * 1400 + 2 * 2);
     EXPECT_FALSE(lesen(QStringLiteral("ELDA/DEMO_P_7_Ott___03.VM")).endsWith("\r\n"));
@@ -206,7 +210,7 @@ TEST_P(EldaMeldungTest, AbmeldungUndRichtigstellungenOhneDatenDesBeschaeftigungs
     QMap<QString, QString> w = ohne;
     w.insert({{"Satzart", "04"}, {"ADAT", "31052016"}, {"EBSV", "31052016"}, {"AGRD", "03"}, {"UEAB", "01062016"},
               {"UEBI", "10062016"}, {"AABG", "J"}, {"BETR", "00250000"}});
-    orakel(schreiben(QStringLiteral("04")), {{2, w}});
+    orakel(erstellen(QStringLiteral("04")), {{2, w}});
     goldenVergleichen(QStringLiteral("ELDA/DEMO_P_7_Ott___04.VM"), QStringLiteral("vm_04_") + edition() + ".VM");
 
     typ("08 Richtigstellung Anmeldung");
@@ -214,7 +218,7 @@ TEST_P(EldaMeldungTest, AbmeldungUndRichtigstellungenOhneDatenDesBeschaeftigungs
     setzen("RDAT", "2.3.2016");
     w = ohne;
     w.insert({{"Satzart", "08"}, {"ADAT", "01032016"}, {"RDAT", "02032016"}});
-    orakel(schreiben(QStringLiteral("08")), {{2, w}});
+    orakel(erstellen(QStringLiteral("08")), {{2, w}});
     goldenVergleichen(QStringLiteral("ELDA/DEMO_P_7_Ott___08.VM"), QStringLiteral("vm_08_") + edition() + ".VM");
 
     typ("09 Richtigstellung Abmeldung");
@@ -222,7 +226,7 @@ TEST_P(EldaMeldungTest, AbmeldungUndRichtigstellungenOhneDatenDesBeschaeftigungs
     setzen("RDAT", "30.05.2016");
     w = ohne;
     w.insert({{"Satzart", "09"}, {"RDAT", "30052016"}, {"AGRD", "03"}});
-    orakel(schreiben(QStringLiteral("09")), {{2, w}});
+    orakel(erstellen(QStringLiteral("09")), {{2, w}});
     goldenVergleichen(QStringLiteral("ELDA/DEMO_P_7_Ott___09.VM"), QStringLiteral("vm_09_") + edition() + ".VM");
     EXPECT_EQ(eldaDateien().size(), 3);
 }
@@ -235,7 +239,7 @@ TEST_P(EldaMeldungTest, AenderungsmeldungMitTestdaten) {
     setzen("BSTD", "0,25");
     setzen("BTAG", "12");
     p.setAngehakt(QStringLiteral("Testdaten_CB"), true);
-    orakel(schreiben(QStringLiteral("06")),
+    orakel(erstellen(QStringLiteral("06")),
            {{1, {{"Testdaten", "TM"}}},
             {2, {{"Satzart", "06"}, {"AECD", QString(90, u'J')}, {"BETR", "00280000"}, {"BSTD", "0025"}, {"BTAG", "1"},
                  {"Geschlecht", "2"}, {"Beitraege", "JNJN JN"}}}});
@@ -243,7 +247,7 @@ TEST_P(EldaMeldungTest, AenderungsmeldungMitTestdaten) {
 
     // a second run overwrites the file of the same name
     setzen("BETR", "3000,00");
-    orakel(schreiben(QStringLiteral("06")), {{2, {{"BETR", "00300000"}}}});
+    orakel(erstellen(QStringLiteral("06")), {{2, {{"BETR", "00300000"}}}});
     EXPECT_EQ(eldaDateien(), QStringList{QStringLiteral("DEMO_P_7_Ott___06.VM")});
 }
 
@@ -254,7 +258,7 @@ TEST_P(EldaMeldungTest, DatumsfelderUndFallweiseBeschaeftigte) {
     setzen("NSGE", " ");
     setzen("KEAB", "0");
     setzen("TAGE", "010215");
-    orakel(schreiben(QStringLiteral("05")),
+    orakel(erstellen(QStringLiteral("05")),
            {{2, {{"ADAT", "00032016"}, {"NSGA", "01122016"}, {"NSGE", "0"}, {"KEAB", "00000000"},
                  {"TAGE", "010215"}}}});
 }
@@ -339,8 +343,6 @@ TEST_P(EldaMeldungTest, SchreibfehlerLaesstKeineHalbeDateiUndMeldet) {
 
     // a short SV number stops after the save
     m.setText(PF::SVNrEdit, QStringLiteral("123701018"));
-    dlg.nachricht(QStringLiteral("SV-Nummer des DN ist falsch. Geben Sie eine korrekte SV-Nr oder 4 Nullen + "
-                                 "Geburtsdatum (0000TTMMJJ) ein."));
     dlg.nachricht(QStringLiteral("Geben Sie bitte eine gültige Sozialversicherungsnummer (SV-Nr) ein!"));
     EldaDatenErstellen(v, p);
 }

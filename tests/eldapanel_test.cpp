@@ -105,6 +105,7 @@ TEST_F(EldaPanel, VerlassensregelnHeuteUndTage) {
         {"03 Anmeldung", "BTAG", "5 Tage", "5"},
     };
     for (const Fall& f : faelle) {
+        p.setText(L("ADAT"), QString());
         typ(f.typ);
         p.setText(L(f.feld), T(f.eingabe));
         p.Verlassen(L(f.feld));
@@ -153,8 +154,8 @@ TEST_F(EldaPanel, DatendateiSchreibenLesenUndLeeren) {
     p.setText(L("ERTG"), L("3"));
     EldaPanelSpeichern(p, L("DEMO"), L("7"));
     const QByteArray inhalt = lesen(L("DEMO_EldaVM_7.DAT"));
-    EXPECT_EQ(inhalt,
-              nach1252(T("1;01.03.2016;Mü,ller  X;;;AUT;;;;;;;;;;0;2500,00;0;0;;;0;;A;;;;;;;;;;;;;0;3;;;;;1;")));
+    EXPECT_EQ(aus1252(inhalt),
+              (T("1;01.03.2016;Mü,ller  X;;;AUT;;;;;;;;;;0;2500,00;0;0;;;0;;A;;;;;;;;;;;;0;3;;;;;1;")));
     EXPECT_EQ(aus1252(inhalt).count(u';'), 42);
 
     // a reset keeps type and change code and leaves the colours
