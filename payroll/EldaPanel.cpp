@@ -45,7 +45,7 @@ const std::vector<EldaPanelFeld>& EldaPanelFelder() {
         {"ZUGE", F::Code, "", "Zugehörigkeit Code", "", true, C::Inaktiv, false},
         {"LVDA", F::Datum, "Lehrzeitdatum von", DatumHinweis, "", true, C::Inaktiv, true},
         {"LBDA", F::Datum, "Lehrzeitdatum bis", DatumHinweis, "", true, C::Inaktiv, true},
-        {"TAMO_CB", F::Haken, "z.B. Trafik od. TabMG ", "Tabakmonopolgesetz", "0", true, C::Fenster, false},
+        {"TAMO_CB", F::Haken, "Tabakmonopolgesetz", "z.B. Trafik od. TabMG ", "0", true, C::Fenster, false},
         {"BETR", F::Betrag, "Gesamtentgelt (btto+Sachb)", "Gesamtentgelt (brutto + Sachbezüge)", "", true, C::Pflicht, false},
         {"ABEZ_CB", F::Haken, "Zeitlohn (zeitlich begrenzt)", "Zeitlohn (zeitlich begrenzt)", "0", true, C::Fenster, false},
         {"SBZC_CB", F::Haken, "Sachbezug", "Sachbezug", "0", true, C::Fenster, false},

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QAbstractItemView>
 #include <QVBoxLayout>
 
 #include <array>
@@ -102,7 +103,7 @@ void EldaPanelHalter::aufbauen() {
     auto* kopf = new QHBoxLayout;
     auto* text = new QLabel(QStringLiteral(
         "Hier erfassen Sie die Daten für die Versichertenmeldungen und klicken auf [Daten für ELDA erstellen] um die "
-        "Meldungen mit\nELDA Software an die Sozialversicherungsanstalt zu übertragen. Prüfen Sie dann bitte die "
+        "Meldungen mit ELDA Software an die Sozialversicherungsanstalt zu übertragen. Prüfen Sie dann bitte die "
         "Meldebestätigung von ELDA!"));
     text->setWordWrap(true);
     neu(text, QStringLiteral("EldaInfoLabel"), QString());
@@ -120,7 +121,7 @@ void EldaPanelHalter::aufbauen() {
     inhalt->setObjectName(QStringLiteral("EldaFelder"));
     auto* g = new QGridLayout(inhalt);
     g->setContentsMargins(2, 2, 2, 2);
-    g->setHorizontalSpacing(4);
+    g->setHorizontalSpacing(3);
     g->setVerticalSpacing(2);
     scroll->setWidget(inhalt);
     aussen->addWidget(scroll, 1);
@@ -153,7 +154,10 @@ void EldaPanelHalter::aufbauen() {
             if (alt) alt->removeWidget(c);
             c->setParent(nullptr);
             neu(c, name, hinweis);
-            if (name != QLatin1String("ComboBox1")) c->setFixedWidth(ListenBreite);
+            c->setFixedWidth(name == QLatin1String("ComboBox1") ? 100 : ListenBreite);
+            // the items are longer than the box: the open list shows them whole
+            c->view()->setMinimumWidth(280);
+            if (!beschriftung.isEmpty()) label = new QLabel(beschriftung);
             connect(c, &QComboBox::activated, this, [this, c, name](int idx) {
                 Ausfuehren([&] { modell.ListeGewaehlt(name, c->itemText(idx)); });
             });
@@ -177,10 +181,8 @@ void EldaPanelHalter::aufbauen() {
                 Ausfuehren([&] { modell.setAngehakt(name, an); });
             });
             feld = k;
-            if (name != QLatin1String("Testdaten_CB") && name != QLatin1String("TAMO_CB"))
-                k->setText(QString());
-            if (name == QLatin1String("TAMO_CB")) label = new QLabel(QStringLiteral("Tabakmonopolgesetz"));
-            else if (name != QLatin1String("Testdaten_CB")) label = new QLabel(beschriftung);
+            if (name != QLatin1String("Testdaten_CB")) k->setText(QString());
+            if (name != QLatin1String("Testdaten_CB")) label = new QLabel(beschriftung);
             if (name == QLatin1String("AABG_CB")) {
                 auto* frage = new QLabel(QStringLiteral("(?)"));
                 frage->setCursor(Qt::PointingHandCursor);
@@ -190,6 +192,7 @@ void EldaPanelHalter::aufbauen() {
         }
         default: {
             auto* e = new QLineEdit;
+            e->setFixedWidth(100);
             neu(e, name, hinweis);
             if (f.art == EldaFeldArt::Code || f.art == EldaFeldArt::Anzeige) e->setReadOnly(true);
             connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
@@ -200,10 +203,8 @@ void EldaPanelHalter::aufbauen() {
             if (f.heute) {
                 extra = knopf(name + QStringLiteral("Heute"), QStringLiteral("heute"),
                               [this, name] { modell.Heute(name); });
-                extra->setFixedWidth(44);
+                extra->setFixedWidth(40);
             }
-            if (name == QLatin1String("TAGE"))
-                extra = knopf(QStringLiteral("Button10"), QStringLiteral("Eingabe Tage ..."), [this] { tageZeigen(); });
             if (f.art == EldaFeldArt::Versteckt) {
                 e->setParent(panel_);
                 e->hide();
@@ -213,11 +214,20 @@ void EldaPanelHalter::aufbauen() {
             break;
         }
         }
-        if (label) label->setBuddy(feld);
+        if (label) {
+            label->setBuddy(feld);
+            label->setFixedWidth(132);
+            label->setWordWrap(true);
+        }
         platz(label, feld, extra);
+        if (name == QLatin1String("TAGE")) {
+            QPushButton* tage = knopf(QStringLiteral("Button10"), QStringLiteral("Eingabe Tage ..."), [this] { tageZeigen(); });
+            tage->setFixedWidth(100);
+            platz(nullptr, tage, nullptr);
+        }
     }
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(5, 1);
+    g->setColumnMinimumWidth(3, 8);
+    g->setColumnStretch(7, 1);
 
     auto* unten = new QHBoxLayout;
     unten->addWidget(knopf(QStringLiteral("BitBtn2"), QStringLiteral("Daten für ELDA erstellen"),
