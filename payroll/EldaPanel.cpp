@@ -252,19 +252,24 @@ void EldaPanelModell::ADATVerlassen() {
     setText(QStringLiteral("ADAT"), DatumNormieren(t));
 }
 
-void EldaPanelModell::SatzartRegeln() {
+void EldaPanelModell::EldaFelderZuruecksetzen() {
     for (const char* f : {"RDAT", "BGMA", "EBSV", "KEAB", "KEBI", "UEAB", "UEBI", "ERTG", "NSGA", "NSGE", "AECD",
                           "BVEN", "FNA1", "FNA2", "BETL", "LVDA", "LBDA", "BPLZ", "BORT", "E1LJ", "BVAB"})
         faerben(f, C::Fenster);
     for (const char* f : {"ComboBox2", "ComboBox3", "ComboBox4", "STSL", "BTAG", "BSTD", "BKFZ"}) faerben(f, C::Pflicht);
     faerben("ComboBox5", C::Inaktiv);
-    const auto aktivieren = [this](const char* feld, bool an) {
-        const int i = index(QString::fromLatin1(feld));
-        if (aktiv_[std::size_t(i)] == an) return;
-        aktiv_[std::size_t(i)] = an;
-        melden(i);
-    };
     for (const char* f : {"MALU_CB", "AABG_CB", "BUAK_CB"}) aktivieren(f, true);
+}
+
+void EldaPanelModell::aktivieren(const char* feld, bool an) {
+    const int i = index(QString::fromLatin1(feld));
+    if (aktiv_[std::size_t(i)] == an) return;
+    aktiv_[std::size_t(i)] = an;
+    melden(i);
+}
+
+void EldaPanelModell::SatzartRegeln() {
+    EldaFelderZuruecksetzen();
     setText(QStringLiteral("AECD"), QString());
     // a date that cannot be read does not stop the colours; its error comes afterwards
     QString fehler;

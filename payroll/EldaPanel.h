@@ -82,6 +82,8 @@ private:
     void melden(int i);
     void faerben(const char* feld, EldaFarbe f);
     void setzen(int i, const QString& text);
+    void EldaFelderZuruecksetzen();  // the colours every type change starts from
+    void aktivieren(const char* feld, bool an);
     void SatzartRegeln();
     void CodeRegel(int i);
     void ADATVerlassen();
