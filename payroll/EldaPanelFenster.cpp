@@ -6,6 +6,7 @@
 #include "payroll/TPersForm.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,8 +110,8 @@ void EldaPanelHalter::aufbauen() {
     neu(text, QStringLiteral("EldaInfoLabel"), QString());
     kopf->addWidget(text, 1);
     auto* x = new QLabel(QStringLiteral(" X "));
-    x->setCursor(Qt::PointingHandCursor);
     neu(x, QStringLiteral("Label103"), QStringLiteral("schließen"));
+    KlickVerbinden(x, [this] { schliessen(); });
     kopf->addWidget(x, 0, Qt::AlignTop);
     aussen->addLayout(kopf);
 
@@ -185,8 +186,8 @@ void EldaPanelHalter::aufbauen() {
             if (name != QLatin1String("Testdaten_CB")) label = new QLabel(beschriftung);
             if (name == QLatin1String("AABG_CB")) {
                 auto* frage = new QLabel(QStringLiteral("(?)"));
-                frage->setCursor(Qt::PointingHandCursor);
                 extra = neu(frage, QStringLiteral("Label192"), QStringLiteral("Auflösungsabgabe"));
+                KlickVerbinden(frage, [] { dialoge().Nachricht(AufloesungsabgabeMeldung()); });
             }
             break;
         }
@@ -341,12 +342,6 @@ bool EldaPanelHalter::eventFilter(QObject* o, QEvent* e) {
             // an entry that is not a date or number keeps the focus: the user corrects it
             if (!Ausfuehren([&] { modell.Verlassen(name); })) w->setFocus(Qt::OtherFocusReason);
         }
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        if (name == QLatin1String("Label103")) Ausfuehren([this] { schliessen(); });
-        else if (name == QLatin1String("Label192"))
-            Ausfuehren([] { dialoge().Nachricht(AufloesungsabgabeMeldung()); });
         break;
     }
     default: break;
