@@ -6,6 +6,7 @@
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
+#include "reports/LohnzettelL16.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
 #include "store/Zahlen.h"
@@ -47,6 +48,10 @@ Berichtsschreiber StandardBerichtsschreiber() {
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
     s.Lohnkonten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr modus,
                       const Berichtsoptionen& o) { BerichtLohnkonten(k, e, von, bis, jahr, pers, modus, o); };
+    s.LohnzettelL16 = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, bool vorschau, Nr pers,
+                         Nr vonTag, Nr bisTag, bool ausland, const Berichtsoptionen& o) {
+        LohnzettelL16(k, e, von, bis, jahr, vorschau, pers, vonTag, bisTag, ausland, o);
+    };
     s.FehlendeAbrechnungen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr aufruf) {
         return PruefeFehlendeAbrechnungen(k, e, von, bis, jahr, pers, aufruf);
     };
