@@ -37,6 +37,8 @@ public:
     // Upward calls that the shell sets at start (the window never includes shell headers):
     // the toolbar's report buttons, by the objectName of the button.
     static std::function<void(const QString& knopf)>& Berichtsbefehl();
+    // the scanned documents window ("gescannte Dokumente öffnen"), set by the main window
+    static std::function<void()>& Dokumentebefehl();
 
     // window events and handlers
     void FormCreate();
