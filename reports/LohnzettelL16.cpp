@@ -131,7 +131,9 @@ L16Summen L16Summen::bilden(const QList<L16Abrechnung>& saetze) {
     L16Summen s;
     bool erster = true;
     for (const F& a : saetze) {
-        for (int f = 0; f < F::AnzahlFelder; ++f) Aufsummieren(s.s[f], a.w[f]);
+        // adding 0 leaves a sum as it is (and most fields are 0)
+        for (int f = 0; f < F::AnzahlFelder; ++f)
+            if (a.w[f] != 0) Aufsummieren(s.s[f], a.w[f]);
         Aufsummieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
                                     - a[F::Sueberschreitung]);
         Aufsummieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
@@ -157,7 +159,11 @@ L16Summen L16Summen::bilden(const QList<L16Abrechnung>& saetze) {
     return s;
 }
 
-QString BetragText15(long double betrag) { return BetragText(betrag, 2).rightJustified(15); }
+QString BetragText15(long double betrag) {
+    // most fields of a form are 0
+    static const QString null15 = BetragText(0, 2).rightJustified(15);
+    return betrag == 0 ? null15 : BetragText(betrag, 2).rightJustified(15);
+}
 QString BetragText8(long double betrag) { return BetragText(betrag, 2).rightJustified(8); }
 QString BetragTextGanz(int breite, long double betrag) { return BetragText(betrag, 0).rightJustified(breite); }
 
