@@ -57,10 +57,15 @@ void L16TexteZeichnen(QImage& bild, const QList<L16Text>& texte, int seite, cons
     }
 }
 
+QPrinter& L16Drucker() {
+    // lives as long as the program; never freed after the application object
+    static QPrinter* drucker = new QPrinter(QPrinter::HighResolution);
+    return *drucker;
+}
+
 void L16SeiteDrucken(const QImage& bild, int seite) {
-    QPrinter drucker(QPrinter::HighResolution);
+    QPrinter& drucker = L16Drucker();
     drucker.setCopyCount(1);
-    drucker.setPageOrientation(QPageLayout::Portrait);
     if (!DruckdialogZeigen(drucker) || drucker.copyCount() < 1)
         return;
     TsendenAnDruckerForm& fenster = SendenAnDruckerForm();

@@ -53,4 +53,7 @@ L16Vorschau L16VorschauStandard();
 // Prints one page: the print dialog, then the picture stretched over the whole printable area
 // of one printer page (its proportions are not kept), job title "Kalmora ZQ S1" or "... S2".
 // A cancelled dialog prints nothing. Printer errors are LohnFehler.
+// The printer settings of "Drucker einrichten" stay for the next page printed.
 void L16SeiteDrucken(const QImage& bild, int seite);
+class QPrinter;
+QPrinter& L16Drucker();

@@ -219,8 +219,7 @@ void TDruckansichtL16_2007Form::SpeedButton10Click() { L16SeiteDrucken(Image1->b
 void TDruckansichtL16_2007Form::SpeedButton11Click() { L16SeiteDrucken(Image2->bild, 2); }
 
 void TDruckansichtL16_2007Form::SpeedButton3Click() {
-    QPrinter drucker(QPrinter::HighResolution);
-    QPageSetupDialog d(&drucker, this);
+    QPageSetupDialog d(&L16Drucker(), this);
     d.setWindowTitle(QStringLiteral("Drucker einrichten"));
     d.exec();
 }

@@ -376,7 +376,11 @@ TEST_F(L16Test, DateienBelegtOderBeschaedigt) {
 }
 
 TEST_F(L16Test, DerDispatcherKenntDenSchreiber) {
-    EXPECT_TRUE(StandardBerichtsschreiber().LohnzettelL16);
+    fixtur(2016);
+    StandardBerichtsschreiber().LohnzettelL16(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 12, 2016, true, 3, 1,
+                                              31, false, Berichtsoptionen{});
+    ASSERT_EQ(formulare.size(), 1);
+    EXPECT_EQ(bei(formulare[0], 1, 70, 130), T("Älter"));
 }
 
 }  // namespace
