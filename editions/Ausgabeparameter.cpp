@@ -79,6 +79,12 @@ const Ausgabeparameter Ausgabe2016{
     // the wage accounts
     true,
     true,
+    // ELDA filing files
+    QStringLiteral("ED"),
+    QStringLiteral("16"),
+    true,
+    // the transfer list
+    true,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -125,6 +131,12 @@ const Ausgabeparameter Ausgabe2015{
     false,
     // the wage accounts
     false,
+    false,
+    // ELDA filing files
+    QStringLiteral("14"),
+    QStringLiteral("15"),
+    false,
+    // the transfer list
     false,
 };
 

@@ -6,8 +6,8 @@
 #include "reports/Lohnkontosatz.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
+#include "store/Elda.h"
 #include "store/Globale.h"
-#include "store/Kalendertage.h"
 #include "store/Personaldatensatz.h"
 #include "store/Satzdatei.h"
 #include "store/Standortdatei.h"
@@ -328,7 +328,7 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             const L16Summen s = L16Summen::bilden(*it);
             if (!standorte.contains(dn.gehoertZuStandort))
                 standorte.insert(dn.gehoertZuStandort, standortLesen(dn.gehoertZuStandort));
-            const int endTag = ZeitraumEndtag(bisTag, bisMonat, s.letzterMonat, jahr);
+            const int endTag = PeriodenEndtag(bisTag, bisMonat, s.letzterMonat, jahr);
             const QList<L16Text> texte =
                 L16Texte(dn, s, standorte.value(dn.gehoertZuStandort), Dienstgeberangaben, vonTag, endTag, jahr);
             if (!mitVorschau) continue;

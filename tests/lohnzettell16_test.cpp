@@ -6,7 +6,7 @@
 #include "reports/Druckdispatcher.h"
 #include "reports/Lohnkonto.h"
 #include "reports/LohnzettelL16.h"
-#include "store/Kalendertage.h"
+#include "store/Elda.h"
 #include "store/Satzdatei.h"
 #include "store/Standortdatei.h"
 #include "store/Zahlen.h"
@@ -39,9 +39,9 @@ TEST(L16Tage, EndtagHoechstensDerLetzteDesMonats) {
         {31, 12, 12, 2016, 31},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(ZeitraumEndtag(f.bisTag, f.bisMonat, f.letzterMonat, f.jahr), f.erwartet)
+        EXPECT_EQ(PeriodenEndtag(f.bisTag, f.bisMonat, f.letzterMonat, f.jahr), f.erwartet)
             << f.bisTag << "." << f.bisMonat << " letzter Monat " << f.letzterMonat << "/" << f.jahr;
-    EXPECT_EQ(TageImMonat(13, 2016), 0);
+    EXPECT_EQ(LetzterTagImMonat(13, 2016), 0);
     // days outside 1 to 31 as the options window gives them
     EXPECT_EQ(L16VonTag(0), 1);
     EXPECT_EQ(L16VonTag(32), 1);
