@@ -36,7 +36,7 @@ QDir ordner() { return QDir(DokumentenordnerPfad()); }
 
 // the folder's entry name with this name without regard to case, empty when none
 QString eintrag(const QDir& d, const QString& name) {
-    const QStringList l = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList l = d.entryList(QDir::Files);
     if (l.contains(name)) return name;
     for (const QString& e : l)
         if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
@@ -108,8 +108,7 @@ QString DokumentSuchen(const QString& nummer, const QString& typ) {
 QStringList DokumentListe() {
     QDir d = ordner();
     if (!d.exists()) return {};
-    QStringList l = d.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-    return l;
+    return d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 void BelegOeffnen(const QString& nummer, const QString& typ) {

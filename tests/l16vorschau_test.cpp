@@ -10,6 +10,7 @@
 #include "support/PdfWerkzeuge.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QPushButton>
@@ -243,6 +244,21 @@ TEST_F(L16VorschauTest, BerichtMitDerVorschau) {
     EXPECT_GT(anzahl(gesehen[0], QRect(70, 130, 40, 16), blau), 10);
     EXPECT_EQ(anzahl(gesehen[0], QRect(70, 300, 40, 16), blau), 0);
     EXPECT_TRUE(dlg.vollstaendig());
+
+    // without the pictures: both messages for every employee record read up to Clara's, and
+    // her form on blank pages of the form's size
+    QFile::remove(pfad(L16BildDatei(1)));
+    QFile::remove(pfad(L16BildDatei(2)));
+    for (int i = 0; i < 3; ++i) dlg.nachricht(L16BildFehltMeldung(1)).nachricht(L16BildFehltMeldung(2));
+    gesehen.clear();
+    bediener.start(10);
+    LohnzettelL16(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 12, 2016, true, 3, 1, 31, false,
+                  Berichtsoptionen{});
+    bediener.stop();
+    ASSERT_EQ(gesehen.size(), 1);
+    EXPECT_EQ(gesehen[0].size(), QSize(L16SeitenBreite, L16SeitenHoehe));
+    EXPECT_GT(anzahl(gesehen[0], QRect(665 + 70, 275, 95, 16), blau), 20);
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join('\n').toStdString();
 }
 
 }  // namespace
