@@ -3,9 +3,9 @@
 #include "output/Dokumente.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -15,26 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// the banner: a click opens the folder
-class Banner : public QLabel {
-public:
-    Banner(std::function<void()> klick, QWidget* parent) : QLabel(parent), klick_(std::move(klick)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-protected:
-    void mouseReleaseEvent(QMouseEvent*) override { Ausfuehren(klick_); }
-private:
-    std::function<void()> klick_;
-};
-
-}  // namespace
 
 TBuchgBelegForm::TBuchgBelegForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("BuchgBelegForm"));
@@ -51,7 +34,9 @@ TBuchgBelegForm::TBuchgBelegForm(QWidget* parent) : QDialog(parent) {
         return b;
     };
 
-    auto* bild = new Banner([this] { SpeedButton1Click(); }, this);
+    // the banner: a click opens the folder
+    auto* bild = new QLabel(this);
+    KlickVerbinden(bild, [this] { SpeedButton1Click(); });
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setToolTip(QStringLiteral("Ordner öffnen ..."));
     bild->setText(QStringLiteral("<b>Gescannte Dokumente</b>"));
@@ -163,7 +148,7 @@ void TBuchgBelegForm::SpeedButton3Click() {
 }
 
 void DokumenteFensterZeigen(QWidget* eltern) {
-    if (!eltern) eltern = QApplication::activeModalWidget();
+    if (!eltern) eltern = Besitzerfenster();
     TBuchgBelegForm f(eltern);
     f.exec();
 }

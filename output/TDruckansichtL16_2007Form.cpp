@@ -4,6 +4,7 @@
 #include "output/TDruckShowForm.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
 #include "store/Satzdatei.h"
 
@@ -22,20 +23,14 @@ TDruckansichtL16_2007Form* DruckansichtL16_2007Form = nullptr;
 namespace {
 
 // a link label: a click runs the handler
-class Verweis : public QLabel {
-public:
-    Verweis(const QString& text, std::function<void()> klick, QWidget* parent)
-        : QLabel(text, parent), klick_(std::move(klick)) {
-        setCursor(Qt::PointingHandCursor);
-        QFont f = font();
-        f.setUnderline(true);
-        setFont(f);
-    }
-protected:
-    void mouseReleaseEvent(QMouseEvent*) override { Ausfuehren(klick_); }
-private:
-    std::function<void()> klick_;
-};
+QLabel* verweis(const QString& text, std::function<void()> klick, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setUnderline(true);
+    l->setFont(f);
+    KlickVerbinden(l, std::move(klick));
+    return l;
+}
 
 }  // namespace
 
@@ -97,10 +92,10 @@ TDruckansichtL16_2007Form::TDruckansichtL16_2007Form(QWidget* parent) : QDialog(
           &F::SpeedButton8Click);
     knopf("SpeedButton9", QStringLiteral("Handbuch"), QStringLiteral("Handbuch"), &F::SpeedButton9Click);
     knopf("SpeedButton4", QStringLiteral("Schließen"), QStringLiteral("Bericht schließen"), &F::SpeedButton4Click);
-    auto* label1 = new Verweis(QStringLiteral("ELDA"), [this] { Label1Click(); }, this);
+    auto* label1 = verweis(QStringLiteral("ELDA"), [this] { Label1Click(); }, this);
     label1->setObjectName(QStringLiteral("Label1"));
     leiste->addWidget(label1);
-    auto* label3 = new Verweis(QStringLiteral("Notizen"), [this] { Label3Click(); }, this);
+    auto* label3 = verweis(QStringLiteral("Notizen"), [this] { Label3Click(); }, this);
     label3->setObjectName(QStringLiteral("Label3"));
     leiste->addWidget(label3);
     Button4 = new QPushButton(QStringLiteral("Test XY Positionen"), this);
