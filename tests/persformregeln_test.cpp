@@ -86,6 +86,7 @@ TEST_F(PersFormRegeln, BeitragsgruppeBeimVerlassen) {
         neuesFenster(f.ed == E15 ? Ausgabe2015 : Ausgabe2016);
         PersFormModell& m = form->modell();
         m.setAngehakt(PF::AngestellterCheckBox, f.gehalt);
+        for (PF u : {PF::KU, PF::SW, PF::WF, PF::IE, PF::NB}) m.setAngehakt(u, false);
         m.setAngehakt(PF::LK, true);
         if (f.umlage) m.setAngehakt(QString::fromLatin1(f.umlage), true);
         if (f.unbekannt) dlg.nachricht(BeitragsgruppeNichtVerfuegbar);
@@ -100,7 +101,9 @@ TEST_F(PersFormRegeln, BeitragsgruppeBeimVerlassen) {
         EXPECT_EQ(el<QComboBox>("BeitragsgruppeComboBox")->currentText(), QString::fromLatin1(f.gruppe));
         EXPECT_EQ(m.angehakt(PF::ArbeiterCheckBoxNeu), f.arbeiter);
         EXPECT_EQ(m.angehakt(PF::GeringfCheckBox), f.geringf);
-        if (f.umlage) EXPECT_EQ(m.angehakt(QString::fromLatin1(f.umlage)), !f.ja);
+        if (f.umlage) {
+            EXPECT_EQ(m.angehakt(QString::fromLatin1(f.umlage)), !f.ja);
+        }
         EXPECT_TRUE(m.angehakt(PF::LK));  // never touched
         // the box widens only in an edition that adapts its width
         EXPECT_EQ(el("BeitragsgruppeComboBox")->maximumWidth() == 72, f.ed == E16);

@@ -3,6 +3,7 @@
 // "mehr Felder" panel, the § 68 aid, the code lists and the documents opened through Shell.
 #include "editions/Ausgabeparameter.h"
 #include "payroll/Abrechnung.h"
+#include "payroll/Abrechnungsdaten.h"
 #include "payroll/Berechnen.h"
 #include "payroll/PersFormSeiten.h"
 #include "payroll/TPersForm.h"
@@ -202,7 +203,8 @@ TEST_F(PersFormSeiten, PendlereuroDurchDasFenster) {
     for (PF f : {PF::LohnsteuerBetragEdit, PF::LstGesamt, PF::NettoBetragEdit, PF::AuszahlungsbetragEdit})
         EXPECT_EQ(m.text(f), h.text(f)) << FeldName(f).toStdString();
     // a twelfth of the annual amount comes off the tax
-    EXPECT_EQ(ohne.zahl(PF::LohnsteuerBetragEdit) - m.zahl(PF::LohnsteuerBetragEdit), 20.0L);
+    EXPECT_EQ(m.text(PF::SonstSZLSTEdit), QStringLiteral("-20,00"));
+    EXPECT_EQ(ohne.zahl(PF::LstGesamt) - m.zahl(PF::LstGesamt), 20.0L);
     EXPECT_EQ(m.text(PF::BPEND_Edit), QStringLiteral("240"));
 }
 
