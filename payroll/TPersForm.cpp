@@ -4,6 +4,7 @@
 #include "payroll/Abrechnung.h"
 #include "payroll/DienstnehmerListen.h"
 #include "payroll/PersFormBefehle.h"
+#include "payroll/PersFormSeiten.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Hilfsfenster.h"
@@ -556,6 +557,11 @@ std::function<void(const QString&)>& TPersForm::Berichtsbefehl() {
     return f;
 }
 
+std::function<void()>& TPersForm::Dokumentebefehl() {
+    static std::function<void()> f;
+    return f;
+}
+
 TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PersForm"));
     kopplung_ = ZahlungsartKoppeln(modell_);
@@ -565,6 +571,7 @@ TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     befehleVerbinden();
     // the other commands first, so that the creation's reset runs their steps too
     PersFormBefehleVerbinden(this);
+    PersFormSeitenVerbinden(this);
     FormCreate();
 }
 
@@ -1000,6 +1007,9 @@ void TPersForm::befehleVerbinden() {
     knopf("Button30", [this] { Button30Click(); });
     knopf("Button31", [this] { Button31Click(); });
     knopf("Button32", [this] { Button32Click(); });
+    knopf("SpeedButton6", [] {
+        if (Dokumentebefehl()) Dokumentebefehl()();
+    });
     // the report buttons, "Prüfen" and "Konto ..." run commands of the upper layers
     for (const char* name : {"SpeedButton8", "SpeedButton14", "SpeedButton10", "SpeedButton11", "SpeedButton9",
                              "SpeedButton27", "SpeedButton12", "SpeedButton13", "SpeedButton19", "SpeedButton32",
@@ -1013,18 +1023,8 @@ void TPersForm::befehleVerbinden() {
     knopf("SpeedButton1", [] { shell().Oeffnen(QStringLiteral("ZQ_Handbuch.pdf")); });
     knopf("SpeedButton20", [] { shell().Starten(QStringLiteral("Tovalin.exe"), {Dienstgeberkennung}); });
     knopf("SpeedButton26", [] { shell().Starten(QStringLiteral("Brenvik.exe"), {Dienstgeberkennung}); });
-    // the calendar and the code lists open in windows of the shell
+    // the calendar opens in a window of the shell
     knopf("SpeedButton2", [] { KalenderOeffnen(); });
-    knopf("SpeedButton36", [] {
-        HilfeTextOeffnen(QStringLiteral("SozialeStellung.txt"), QStringLiteral("INFO: Soziale Stellung"));
-    });
-    knopf("SpeedButton35", [] {
-        HilfeTextOeffnen(QStringLiteral("VersicherungsTraeger.txt"), QStringLiteral("INFO: Versicherungsträger"));
-    });
-    knopf("SpeedButton34", [] {
-        HilfeTextOeffnen(QStringLiteral("ArtLohnzettel.txt"),
-                         QStringLiteral("INFO: Art des Lohnzettels (elektronische Übermittlung)"));
-    });
 
     // link labels and the cover pictures
     auto link = [this](const char* name, std::function<void()> handler) {
@@ -1146,7 +1146,7 @@ void TPersForm::FormShow() {
     Ausfuehren([this] {
         if (!panel1Weg) deckblattSetzen(Panel1, Image20, steuer_.value(QStringLiteral("StammdatenUnten")), 0);
         if (!panel2Weg) deckblattSetzen(Panel2, Image21, steuer_.value(QStringLiteral("Abrechnungsdaten")), 1);
-        if (verwaltung_->eldaPanelLeeren) verwaltung_->eldaPanelLeeren();
+        if (verwaltung_->EldaPanelLeeren) verwaltung_->EldaPanelLeeren();
         setWindowTitle(QStringLiteral("Dienstnehmer und Abrechnungsdaten %1").arg(Parameter().ABRECHNUNGSjAHRconst));
         if (Parameter().JahressechstelManuell) {
             modell_.setAngehakt(PF::JSmanuellCB, false);

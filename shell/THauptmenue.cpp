@@ -1,7 +1,9 @@
 #include "shell/THauptmenue.h"
 
 #include "editions/Ausgabeparameter.h"
+#include "output/TBuchgBelegForm.h"
 #include "platform/Dialoge.h"
+#include "payroll/PersFormSeiten.h"
 #include "payroll/TPersForm.h"
 #include "platform/Ereignis.h"
 #include "platform/Uhr.h"
@@ -52,6 +54,8 @@ THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Hauptmenue"));
     oberflaecheAufbauen();
     berichteAufbauen();
+    // scanned documents: the employee window's button (the toolbar's is connected with the toolbar)
+    TPersForm::Dokumentebefehl() = [] { DokumenteFensterZeigen(); };
     DienstgeberMenueFuellen(this);
     menuesErgaenzen();
     werkzeugleisteAufbauen();
@@ -63,6 +67,7 @@ THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
 THauptmenue::~THauptmenue() {
     BerichtStarten = nullptr;
     TPersForm::Berichtsbefehl() = nullptr;
+    PersFormTextdateiZeigen = nullptr;
 }
 
 void THauptmenue::oberflaecheAufbauen() {
@@ -145,6 +150,7 @@ void THauptmenue::berichteAufbauen() {
 
     // the employee window's report buttons run these commands too
     BerichtStarten = [this](Berichtsart art) { BerichtClick(art); };
+    PersFormTextdateiZeigen = [](const QString& datei, const QString& titel) { TextdateiZeigen(datei, titel); };
     TPersForm::Berichtsbefehl() = [this](const QString& knopf) {
         static const QHash<QString, Berichtsart> knoepfe = {
             {QStringLiteral("SpeedButton8"), Berichtsart::Lohnabrechnung},

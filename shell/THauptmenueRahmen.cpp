@@ -4,7 +4,9 @@
 #include "shell/THauptmenue.h"
 
 #include "editions/Ausgabeparameter.h"
+#include "output/TBuchgBelegForm.h"
 #include "output/TDruckShowForm.h"
+#include "payroll/PersFormSeiten.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fensterhilfen.h"
@@ -210,8 +212,9 @@ void THauptmenue::werkzeugleisteAufbauen() {
             &QAction::triggered, this, [this] { KalenderClick(); });
     connect(knopf(QStringLiteral("RechnerKnopf"), QStringLiteral("Rechner"), QStringLiteral("Rechner")),
             &QAction::triggered, this, [this] { RechnerClick(); });
-    // the documents window
-    knopf(QStringLiteral("DokumenteKnopf"), QStringLiteral("Dokumente"), QStringLiteral("gescannte Dokumente anzeigen"));
+    connect(knopf(QStringLiteral("DokumenteKnopf"), QStringLiteral("Dokumente"),
+                  QStringLiteral("gescannte Dokumente anzeigen")),
+            &QAction::triggered, this, [] { DokumenteFensterZeigen(); });
     wieMenue("Handbuch1", QStringLiteral("Handbuch"), QStringLiteral("Handbuch"));
     // the training-video window
     knopf(QStringLiteral("SchulungsVideos1Knopf"), QStringLiteral("Videos"), QStringLiteral("Schulungs-Videos ansehen"));
@@ -457,6 +460,7 @@ void THauptmenue::hilfsfensterHakenSetzen() {
     KalenderHook = [] { KalenderZeigen(); };
     HilfeTextHook = [](const QString& datei, const QString& titel) { HilfeZeigen(datei, titel); };
     TDruckShowForm::kalenderHook = [] { KalenderZeigen(); };
+    PersFormTextdateiZeigen = [](const QString& datei, const QString& titel) { HilfeZeigen(datei, titel); };
 }
 
 // ---- handlers ----------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 // what it will do); wiring it means deleting its line, and the test fails while a listed
 // control has a handler, so the lists only shrink.
 #include "editions/Ausgabeparameter.h"
+#include "output/TBuchgBelegForm.h"
 #include "output/TDruckShowForm.h"
+#include "output/TDruckansichtL16_2007Form.h"
 #include "output/TPDFAuswahlForm.h"
 #include "output/TPDFSpeichernUnterForm.h"
 #include "output/TPDFvorbereitenForm.h"
@@ -92,7 +94,6 @@ TEST_F(Bedienelemente, FindetUnverbundeneKnoepfeMenuepunkteUndLinks) {
 
 // still open in the main window
 const QStringList HauptmenueOffen = {
-    "DokumenteKnopf",                          // scanned documents window
     "HilfezuElda1",                            // message, then the training-video window
     "HilfezurelektronischenbermittlungELDA1",  // as "Hilfe zu Elda"
     "Label30",                                 // grey link "Schulungs-Videos": training-video window
@@ -115,36 +116,17 @@ TEST_F(Bedienelemente, Hauptfenster) {
 
 // still open in the employee window
 const QStringList PersFormOffen = {
-    "BitBtn1",          // "Versicherten-Meldung": the notification panel
     "Button29",         // "Lst TEST", never shown
     "Button4",          // "Urlaubsabfindung": holiday compensation calculator
-    "Button8",          // "..." beside "MV-Zuschlag"
-    "Label10",          // "Beitr.Gruppe": contribution group table
-    "Label166",         // help link "Handbuch öffnen"
     "Label169",         // help link "mehr Schulungs-Videos"
     "Label173",         // help link "eine neue Firma anlegen"
     "Label174",         // help link "neuen Mitarbeiter anlegen"
     "Label175",         // help link "eine Abrechnung erstellen"
-    "Label176",         // help link "Mitarbeiter an-/abmelden"
     "Label177",         // help link "monatl. Bericht Sozialvers."
     "Label178",         // help link "elektronische Übermittlung"
-    "Label194",         // " X " of the "mehr Felder" panel
-    "Label195",         // " ? " commuter euro information
-    "Label196",         // "X" of the commuter euro information
-    "Label199",         // "> Schulungs-Video" of the commuter euro information
-    "Label200",         // night supplement calculation
-    "Label206",         // "Schließen" of the night supplement panel
-    "Label55",          // free text "Steuerfr. § 26, § 3 (Diäten-Km)"
-    "Label56",          // free text "Vorschuss (freier Text)"
-    "Label80",          // "davon Zuschl.§68": night supplement panel
-    "LabelNotizen",     // the employee's notes file
-    "LabelOrdner",      // the employee's folder
-    "SpeedButton29",    // contribution group e-service or table
     "SpeedButton30",    // "Teilgehalt": partial salary calculator
     "SpeedButton31",    // special payment calculator
     "SpeedButton33",    // training videos window
-    "SpeedButton37",    // "mehr Felder ..." panel
-    "SpeedButton6",     // scanned documents window
     "TageslohnButton",  // daily wage tax calculator
 };
 
@@ -198,6 +180,13 @@ TEST_F(Bedienelemente, KalenderTextbetrachterUndDatenordner) {
     TKalenderForm kalender;
     TDatenForm daten;
     for (QWidget* w : std::initializer_list<QWidget*>{&hilfe, &kalender, &daten}) BedienelementePruefen(w, {});
+}
+
+TEST_F(Bedienelemente, L16VorschauUndDokumente) {
+    TDruckansichtL16_2007Form vorschau;
+    TBuchgBelegForm dokumente;
+    for (QWidget* w : std::initializer_list<QWidget*>{&vorschau, &dokumente})
+        BedienelementePruefen(w, {});
 }
 
 TEST_F(Bedienelemente, Startfenster) {
