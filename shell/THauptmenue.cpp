@@ -150,7 +150,6 @@ void THauptmenue::berichteAufbauen() {
 
     // the employee window's report buttons run these commands too
     BerichtStarten = [this](Berichtsart art) { BerichtClick(art); };
-    PersFormTextdateiZeigen = [](const QString& datei, const QString& titel) { TextdateiZeigen(datei, titel); };
     TPersForm::Berichtsbefehl() = [this](const QString& knopf) {
         static const QHash<QString, Berichtsart> knoepfe = {
             {QStringLiteral("SpeedButton8"), Berichtsart::Lohnabrechnung},
