@@ -79,6 +79,13 @@ const Ausgabeparameter Ausgabe2016{
     // the wage accounts
     true,
     true,
+    // the contribution statement
+    &Beitragsgruppentabelle2016,
+    {QStringLiteral("A3lu"), QStringLiteral("N23a"), QStringLiteral("A4u"), QStringLiteral("A3u"), QStringLiteral("L4ru"),
+     QStringLiteral("A4lu"), QStringLiteral("D4u"), QStringLiteral("D4pu"), QStringLiteral("M4ru"), QStringLiteral("N23u"),
+     QStringLiteral("D3u")},
+    0.35L,
+    3.4L,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -126,6 +133,11 @@ const Ausgabeparameter Ausgabe2015{
     // the wage accounts
     false,
     false,
+    // the contribution statement
+    &Beitragsgruppentabelle2015,
+    {},
+    0.45L,
+    3.7L,
 };
 
 namespace {

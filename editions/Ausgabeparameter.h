@@ -1,7 +1,10 @@
 #pragma once
 // Everything in which the two editions differ. Each program installs its one set at start;
 // the logic reads it through Parameter() and never tests the edition any other way.
+#include "editions/Beitragsgruppentabelle.h"
+
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class Beitragssatztabelle;
@@ -85,6 +88,12 @@ struct Ausgabeparameter {
     // edition switches of the wage accounts and the company totals sheet
     bool LohnkontoNettoOhneECard;         // their net is NettoBetrag less the e-card fee
     bool LohnkontoAuszahlungstabelle;     // each wage account ends with the payout table
+
+    // the contribution statement
+    const Beitragsgruppentabelle* Beitragsgruppen;  // its groups, rates and person categories
+    QStringList NeufoegN69Gruppen;        // groups whose current base feeds the NEUFÖG refund N69
+    long double SatzIE;                   // insolvency surcharge IE, per cent
+    long double SatzNB;                   // heavy-night-work contribution NB, per cent
 };
 
 extern const Ausgabeparameter Ausgabe2016;

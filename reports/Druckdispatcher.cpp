@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
+#include "reports/Beitragsnachweisung.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
@@ -47,6 +48,10 @@ Berichtsschreiber StandardBerichtsschreiber() {
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
     s.Lohnkonten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr modus,
                       const Berichtsoptionen& o) { BerichtLohnkonten(k, e, von, bis, jahr, pers, modus, o); };
+    s.Beitragsnachweisung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, long double malusAng,
+                               long double malusArb, bool rueck, const Berichtsoptionen& o) {
+        BerichtBeitragsnachweisung(k, e, von, bis, jahr, malusAng, malusArb, rueck, o);
+    };
     s.FehlendeAbrechnungen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr aufruf) {
         return PruefeFehlendeAbrechnungen(k, e, von, bis, jahr, pers, aufruf);
     };
@@ -305,6 +310,8 @@ Berichtsoptionen BerichtsoptionenLesen(const DruOptFenster& f) {
     o.ELDADateiCheckBox = f.angehakt(QStringLiteral("ELDADateiCheckBox"));
     o.ELDATestDatenCheckBox = f.angehakt(QStringLiteral("ELDATestDatenCheckBox"));
     o.ELDASatzartComboBox = f.auswahl(QStringLiteral("ELDASatzartComboBox"));
+    o.ELDASatzartText = f.text(QStringLiteral("ELDASatzartComboBox"));
+    o.RueckVerrAV56CheckBox = f.angehakt(QStringLiteral("RueckVerrAV56CheckBox"));
     o.LohnzettelSatzartComboBox = f.auswahl(QStringLiteral("LohnzettelSatzartComboBox"));
     o.MitAuslandsTaetPar3CheckBox = f.angehakt(QStringLiteral("MitAuslandsTaetPar3CheckBox"));
     return o;
