@@ -6,6 +6,7 @@
 #include "platform/Fehler.h"
 #include "reports/Beitragsnachweisung.h"
 #include "reports/Druckdispatcher.h"
+#include "store/Dienstgeberdatensatz.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 #include "support/Beitragsordner.h"
@@ -207,6 +208,262 @@ TEST_F(BeitragsnachweisungTest, SemikolonlayoutGolden) {
     o.ELDASatzartText = T("Storno Beitragsnachweisung");
     nachweis(1, 3, 2016, o, 12.5L, 301.1L, true);
     goldenVergleichen(QStringLiteral("beitragsnachweisung_csv.doc"));
+}
+
+}  // namespace
+
+namespace {
+
+// one evaluation on a few records, headless
+struct Auswertungsfall {
+    const char* name;
+    QList<Beitragssatz> saetze;
+    const char* gruppe;
+    bool zusatz;
+    long double dg, dn;
+    std::int32_t von, bis, kostenstelle;
+    const char* zeile;          // expected line, "" for none
+    long double gesamt;         // GesamtBeitrag afterwards
+};
+
+Beitragssatz satz(std::int32_t nr, std::int32_t monat, const char* gruppe, long double lfd, long double sz = 0) {
+    Beitragssatz s{nr, 2016, monat};
+    s.gruppe = gruppe;
+    s.lfd = lfd;
+    s.sz = sz;
+    return s;
+}
+
+TEST_F(BeitragsnachweisungTest, GruppenAuswerten) {
+    Beitragssatz kst7 = satz(2, 1, "A1", 50);
+    kst7.kostenstelle = 7;
+    Beitragssatz teil = satz(1, 1, "A1", 200);
+    teil.teil = 1;
+    Beitragssatz rueck = satz(1, 1, "A3u", 900);
+    rueck.rueck = "N25a";
+    rueck.rueckLfd = 500;
+    Beitragssatz rueckSZ = satz(1, 2, "A3u", 900);
+    rueckSZ.rueckSZ = "N25a";
+    rueckSZ.rueckSZBasis = 100;
+    const Auswertungsfall faelle[] = {
+        {"eine Gruppe", {satz(1, 1, "A1", 1000)}, "A1", false, 20.63L, 17.12L, 1, 1, 0,
+         "A1               1000.00        0.00     1000.00           37.75 A1       377.50", 377.5L},
+        {"Teilabrechnung zählt mit", {satz(1, 1, "A1", 1000), teil}, "A1", false, 20.63L, 17.12L, 1, 1, 0,
+         "A1               1200.00        0.00     1200.00           37.75 A1       453.00", 453},
+        {"Monat außerhalb", {satz(1, 3, "A1", 1000), satz(1, 2, "A1", 10)}, "A1", false, 20.63L, 17.12L, 1, 2, 0,
+         "A1                 10.00        0.00       10.00           37.75 A1         3.78", 3.78L},
+        {"Kostenstelle", {satz(1, 1, "A1", 1000), kst7}, "A1", false, 20.63L, 17.12L, 1, 1, 7,
+         "A1                 50.00        0.00       50.00           37.75 A1        18.88", 18.88L},
+        {"Groß- und Kleinschreibung", {satz(1, 1, "a1", 1000)}, "A1", false, 20.63L, 17.12L, 1, 1, 0, "", 0},
+        {"Grundlagen heben sich auf", {satz(1, 1, "A1", 100, -100)}, "A1", false, 20.63L, 17.12L, 1, 1, 0,
+         "A1                100.00     -100.00        0.00           37.75 A1         0.00", 0},
+        {"Rückverrechnung", {rueck, rueckSZ}, "N25a", true, 0, 3, 1, 2, 0,
+         "N25a             -500.00     -100.00     -600.00            3.00 N25a     -18.00", -18},
+        {"Nur Zusatzgruppe", {rueck}, "A3u", false, 19.33L, 17.12L, 1, 1, 0,
+         "A3u               900.00        0.00      900.00           36.45 A3u      328.05", 328.05L},
+    };
+    for (const Auswertungsfall& f : faelle) {
+        speichern(f.saetze);
+        Nachweisauswertung a(QStringLiteral("FIRMA.ABR"), f.von, f.bis, 2016, f.kostenstelle);
+        BerichtText b;
+        std::vector<Nachweisblock> bloecke;
+        a.bericht = &b;
+        a.bloecke = &bloecke;
+        const QString g = T(f.gruppe);
+        const QString kurz = (QLatin1Char(' ') + g).leftJustified(5);
+        if (f.zusatz) a.ZusatzgruppeAuswerten(g, g.leftJustified(12), kurz, f.dg, f.dn, f.von, f.bis, 2016);
+        else a.BeitragsgruppeAuswerten(g, g.leftJustified(12), kurz, f.dg, f.dn, f.von, f.bis, 2016);
+        const QString text = aus1252(b.bytes());
+        if (!*f.zeile) {
+            EXPECT_TRUE(text.isEmpty()) << f.name;
+            EXPECT_TRUE(bloecke.empty()) << f.name;
+        } else {
+            EXPECT_EQ(text, T(f.zeile) + QStringLiteral("\r\n") + Strich + QStringLiteral("\r\n")) << f.name;
+            ASSERT_EQ(bloecke.size(), 1u) << f.name;
+            EXPECT_EQ(bloecke[0].code, g);
+        }
+        EXPECT_EQ(rundCent(a.summen.GesamtBeitrag), rundCent(f.gesamt)) << f.name;
+    }
+}
+
+// a group without a base adds nothing to the total but still feeds the statement's sums; the
+// refund bases follow the group's class
+TEST_F(BeitragsnachweisungTest, SummenDerAuswertung) {
+    Beitragssatz null = satz(1, 1, "A1", 0);
+    null.ku = 100;
+    null.dnAnteil = 10;
+    null.mv = 1.53L;
+    Beitragssatz uv = satz(2, 1, "N74", 300, 30);
+    Beitragssatz lehrling = satz(3, 1, "A3y", 700, 70);
+    Beitragssatz n69 = satz(4, 1, "A3u", 1000, 200);
+    speichern({null, uv, lehrling, n69});
+    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015}) {
+        ParameterSetzen(*p);
+        Nachweisauswertung a(QStringLiteral("FIRMA.ABR"), 1, 1, 2016, 0);
+        for (const char* g : {"A1", "N74", "A3y", "A3u"}) a.BeitragsgruppeAuswerten(T(g), T(g), T(g), 10, 0, 1, 1, 2016);
+        const NachweisSummen& s = a.summen;
+        EXPECT_EQ(s.ZeilenAnzahl, 3);
+        EXPECT_EQ(s.BasisKU, 100 + 330 + 770 + 1200);
+        EXPECT_EQ(s.DNAnteilSumme, 10);
+        EXPECT_EQ(rundCent(s.SummeMVBeitrag), 153);
+        EXPECT_EQ(s.NeufoegN73Lfd, 300);
+        const bool n69gruppe = !p->NeufoegN69Gruppen.isEmpty();
+        EXPECT_EQ(s.NeufoegN73SZ, 30 + (n69gruppe ? 0 : 200));
+        EXPECT_EQ(s.NeufoegN69Lfd, n69gruppe ? 1000 : 0);
+        EXPECT_EQ(s.NeufoegN44Lfd, n69gruppe ? 0 : 1000);
+        EXPECT_EQ(rundCent(s.GesamtBeitrag), 3300 + 7700 + 12000);
+    }
+}
+
+// all records of A3u with 1000.00: the later edition refunds under N69, the earlier under N44
+TEST_F(BeitragsnachweisungTest, NeufoegJeAusgabe) {
+    struct Fall { const Ausgabeparameter* p; long double sz; QStringList zeilen; qint64 gesamt; };
+    const Fall faelle[] = {
+        {&Ausgabe2016, 0,
+         {"N69             -1000.00       -0.00    -1000.00            0.50 N69       -5.00"}, 36450 - 500},
+        {&Ausgabe2015, 0,
+         {"N44             -1000.00        0,00    -1000.00            1.80 N44      -18.00"}, 36450 - 1800},
+        {&Ausgabe2016, 200,
+         {"N69             -1000.00       -0.00    -1000.00            0.50 N69       -5.00"}, 43740 - 500},
+        {&Ausgabe2015, 200,
+         {"N44             -1000.00        0,00    -1000.00            1.80 N44      -18.00",
+          "N73                -0.00     -200.00     -200.00            1.30 N73       -2.60"},
+         43740 - 1800 - 260},
+    };
+    for (const Fall& f : faelle) {
+        ParameterSetzen(*f.p);
+        Beitragssatz s = satz(1, 1, "A3u", 1000, f.sz);
+        s.ku = s.wf = s.ie = 0;
+        speichern({s});
+        Berichtsoptionen o = optionen();
+        o.AnzMalusArbEdit = T("0");
+        nachweis(1, 1, 2016, o, 0, 0, true);
+        QStringList n;
+        for (const QString& l : zeilen())
+            if (l.startsWith(QLatin1String("N44")) || l.startsWith(QLatin1String("N73"))
+                || l.startsWith(QLatin1String("N69")))
+                n << l;
+        EXPECT_EQ(n, f.zeilen) << f.p->ABRECHNUNGSjAHRconst;
+        EXPECT_EQ(cents(zeileMit(T("                                                     GESAMTSUMME")).mid(68)), f.gesamt)
+            << f.p->ABRECHNUNGSjAHRconst;
+    }
+}
+
+TEST_F(BeitragsnachweisungTest, OhneGrundlagenUndLeerzeilen) {
+    speichern({});
+    nachweis(1, 1, 2016, optionen());
+    const QStringList z = zeilen();
+    // the heading, ten pairs of empty lines, the levies with zero amounts
+    const qsizetype kopf = z.indexOf(T("-gruppe  Beitragsgrundl.   Sonderzlg    Beitrgr.  der Kasse satz gruppe   DG+DN"));
+    ASSERT_GT(kopf, 0);
+    EXPECT_EQ(z.mid(kopf + 2, 20), QStringList(20, QString()));
+    EXPECT_EQ(z[kopf + 22], Strich);
+    EXPECT_EQ(z[kopf + 23], T("Umlage zur Kammer f. Arb. u. Angest         0.00            0.50 KU         0.00"));
+    EXPECT_EQ(cents(zeileMit(T("                                                     GESAMTSUMME")).mid(68)), 0);
+
+    // seven groups with a base: three pairs of empty lines
+    QList<Beitragssatz> sieben;
+    for (const char* g : {"A1", "A1a", "D1", "N14", "N24", "A3lu", "N23a"}) sieben << satz(1, 1, g, 100);
+    speichern(sieben);
+    nachweis(1, 1, 2016, optionen());
+    const QStringList z7 = zeilen();
+    const qsizetype letzte = z7.indexOf(T("N23a              100.00        0.00      100.00           13.65 N23a      13.65"));
+    ASSERT_GT(letzte, 0);
+    EXPECT_EQ(z7.mid(letzte + 2, 7), (QStringList(6, QString()) << Strich));
+}
+
+TEST_F(BeitragsnachweisungTest, KopfMitTypUndKostenstelle) {
+    fixtur(2016);
+    Berichtsoptionen o = optionen();
+    o.ELDASatzartText.clear();
+    o.KostenstelleEdit = T("5");
+    Dienstgeberangaben.Anrede = T("  ");
+    nachweis(3, 3, 2016, o);
+    const QStringList z = zeilen();
+    EXPECT_EQ(z.mid(2, 8), (QStringList{T("Dienstgeber:    Muster Bau GmbH"), T("              1010 Wien, Ring 1"),
+                                        T("DG-Kontonummer: 1234567"), T("Steuernummer:   12 345/6789"), QString(),
+                                        T("BEITRAGSNACHWEISUNG für den Beitragszeitraum: 3 bis 3/2016"), T("Typ: "),
+                                        Strich}));
+    EXPECT_EQ(z[10], T("F Ü R   K O S T E N S T E L L E   N R. 5"));
+    EXPECT_EQ(z[11], T("NUR FÜR KALKULATORISCHE ZWECKE - NICHT ZUR ÜBERMITTLUNG AN DIE SV."));
+    // only cost centre 5 in the groups; the person count covers every record of the month
+    EXPECT_EQ(gruppenzeile(z, T("D1")),
+              T("D1               2433.43        0.00     2433.43           37.75 D1       918.62"));
+    EXPECT_TRUE(gruppenzeile(z, T("A1")).isEmpty());
+    EXPECT_EQ(zeileMit(T("  2 Arbeitern")), T("  2 Arbeitern         1 Arb. Lehrlingen     0 geringf.besch.Arb."));
+}
+
+TEST_F(BeitragsnachweisungTest, AbrechnungsdateiNichtLesbar) {
+    fixtur(2016);
+    ASSERT_TRUE(QFile::rename(pfad("FIRMA.ABR"), pfad("weg")));
+    ASSERT_TRUE(QDir().mkdir(pfad("FIRMA.ABR")));
+    Berichtsoptionen o = optionen();
+    o.ELDADateiCheckBox = true;
+    dlg.nachricht(T("Abrechnungsdatei wird gerade verwendet"));
+    nachweis(3, 3, 2016, o);
+    // the heading only, no filing and no question
+    const QStringList z = zeilen();
+    ASSERT_EQ(z.size(), 13);  // twelve lines and the end
+    EXPECT_EQ(z[11], Strich);
+    EXPECT_EQ(z[12], QString());
+    EXPECT_FALSE(existiert(QStringLiteral("ELDA")));
+}
+
+TEST_F(BeitragsnachweisungTest, BeschaedigteDatenLassenDenBerichtLeer) {
+    fixtur(2016);
+    const auto leer = [&](auto&& lauf, const QString& text) {
+        schreiben(QStringLiteral("kalm.doc"), "alt");
+        try {
+            lauf();
+            ADD_FAILURE() << text.toStdString();
+        } catch (const LohnFehler& e) {
+            EXPECT_EQ(e.text(), text);
+        }
+        EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray()) << text.toStdString();
+    };
+    struct Fall { QString Berichtsoptionen::*feld; const char* wert; const char* fehler; };
+    const Fall faelle[] = {
+        {&Berichtsoptionen::KostenstelleEdit, "5x", "'5x' ist kein gültiger Integerwert"},
+        {&Berichtsoptionen::AufloesAbgEdit, "1.000,00", "'1.000,00' ist kein gültiger Fließkommawert"},
+        {&Berichtsoptionen::AnzMalusArbEdit, "", "'' ist kein gültiger Integerwert"},
+        {&Berichtsoptionen::N25gSZEdit, "x", "'x' ist kein gültiger Fließkommawert"},
+    };
+    for (const Fall& f : faelle) {
+        Berichtsoptionen o = optionen();
+        o.RueckVerrAV56CheckBox = true;
+        o.*f.feld = T(f.wert);
+        leer([&] { nachweis(1, 3, 2016, o); }, T(f.fehler));
+    }
+
+    // bases so large that their sum no longer fits the stored form
+    Abrechnungsdatensatz a = satz(1, 1, "A1", 1).satz();
+    const std::uint8_t gross[6] = {255, 0, 0, 0, 0, 0x7F};
+    std::memcpy(a.bytes().data() + Abrechnungsdatensatz::OffSVBeitragsgrundlage, gross, 6);
+    abrechnungen({a, a});
+    leer([&] { nachweis(1, 3, 2016, optionen()); }, T("Gleitkommaüberlauf"));
+
+    // a group text whose length byte lies beyond its field is clamped; a partial record at the
+    // end is not read
+    Abrechnungsdatensatz b = satz(1, 1, "A1", 1000).satz();
+    b.bytes()[Abrechnungsdatensatz::OffAMPFG_RueckVerrGruppe] = char(255);
+    abrechnungen({b});
+    QFile f(pfad("FIRMA.ABR"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("xyz");
+    f.close();
+    nachweis(1, 1, 2016, optionen());
+    EXPECT_EQ(gruppenzeile(zeilen(), T("A1")),
+              T("A1               1000.00        0.00     1000.00           37.75 A1       377.50"));
+}
+
+TEST_F(BeitragsnachweisungTest, DerDispatcherKenntDenSchreiber) {
+    fixtur(2016);
+    const Berichtsoptionen o = vollOptionen();
+    StandardBerichtsschreiber().Beitragsnachweisung(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 3, 2016, 12.5L,
+                                                    301.1L, true, o);
+    const QByteArray ueberRegister = lesen(QStringLiteral("kalm.doc"));
+    nachweis(1, 3, 2016, o, 12.5L, 301.1L, true);
+    EXPECT_EQ(ueberRegister, lesen(QStringLiteral("kalm.doc")));
 }
 
 }  // namespace

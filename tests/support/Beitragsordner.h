@@ -36,3 +36,7 @@ protected:
     QList<Beitragssatz> fixtur(std::int32_t jahr);
     void speichern(const QList<Beitragssatz>& saetze);
 };
+
+// readable QString values in test failures
+#include <ostream>
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
