@@ -79,6 +79,10 @@ const Ausgabeparameter Ausgabe2016{
     // the wage accounts
     true,
     true,
+    // ELDA filing files
+    QStringLiteral("ED"),
+    QStringLiteral("16"),
+    true,
     // the contribution statement
     &Beitragsgruppentabelle2016,
     {QStringLiteral("A3lu"), QStringLiteral("N23a"), QStringLiteral("A4u"), QStringLiteral("A3u"), QStringLiteral("L4ru"),
@@ -132,6 +136,10 @@ const Ausgabeparameter Ausgabe2015{
     false,
     // the wage accounts
     false,
+    false,
+    // ELDA filing files
+    QStringLiteral("14"),
+    QStringLiteral("15"),
     false,
     // the contribution statement
     &Beitragsgruppentabelle2015,

@@ -89,6 +89,10 @@ struct Ausgabeparameter {
     bool LohnkontoNettoOhneECard;         // their net is NettoBetrag less the e-card fee
     bool LohnkontoAuszahlungstabelle;     // each wage account ends with the payout table
 
+    // ELDA filing files
+    QString EldaKennung;                  // third field of every record head ("ED" / "14")
+    QString LFKopfJahr;                   // literal of the tax-office file's opening record
+    bool L1BetraegeInCent;                // three tax-office amounts to the cent, else to whole units
     // the contribution statement
     const Beitragsgruppentabelle* Beitragsgruppen;  // its groups, rates and person categories
     QStringList NeufoegN69Gruppen;        // groups whose current base feeds the NEUFÖG refund N69

@@ -7,6 +7,7 @@
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
+#include "reports/LohnzettelELDA.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
 #include "store/Zahlen.h"
@@ -48,6 +49,10 @@ Berichtsschreiber StandardBerichtsschreiber() {
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
     s.Lohnkonten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr modus,
                       const Berichtsoptionen& o) { BerichtLohnkonten(k, e, von, bis, jahr, pers, modus, o); };
+    s.LohnzettelELDA = [](const QString& k, const QString& e, Nr vonTag, Nr von, Nr bisTag, Nr bis, Nr jahr, Nr pers,
+                          bool ausland, const Berichtsoptionen& o) {
+        LohnzettelELDA(k, e, vonTag, von, bisTag, bis, jahr, pers, ausland, o);
+    };
     s.Beitragsnachweisung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, long double malusAng,
                                long double malusArb, bool rueck, const Berichtsoptionen& o) {
         BerichtBeitragsnachweisung(k, e, von, bis, jahr, malusAng, malusArb, rueck, o);
