@@ -8,6 +8,10 @@
 #include <QString>
 
 struct Nachweisdaten;
+class EldaSatzart;
+
+// the field table of the statement record (its positions are the filing format)
+const EldaSatzart& BNSatzartTabelle();
 
 // "ELDA" file name: kennung + the year text + the two month texts, each "0"-filled to 2
 // (a longer text keeps its first 2 characters) + the kind's suffix + ".BN"
