@@ -28,8 +28,14 @@ std::int32_t int32(const char* satz, int off) {
     return v;
 }
 
+// most stored amounts of a record are zero: exponent byte 0
 long double zahl(const char* satz, int off) {
-    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
+    return satz[off] == 0 ? 0.0L : Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
+}
+
+// a running sum; adding zero leaves a stored sum as it is
+void addieren(long double& summe, long double wert) {
+    if (wert != 0) Aufsummieren(summe, wert);
 }
 
 QString kurztext(const char* satz, int off) {
@@ -122,35 +128,35 @@ void Nachweisauswertung::BeitragsgruppeAuswerten(const QString& Gruppe, const QS
             if (!passt(s, vonMonat, bisMonat, jahr)) continue;
             const long double L = s.SVBG + s.SZueberHBGL - s.Sueberschreitung;
             const long double S = s.SVBGSZ + s.Sueberschreitung - s.SZueberHBGL;
-            Aufsummieren(n.DNAnteilSumme, s.SV_AbzGes);
-            Aufsummieren(n.FiktiveGrundlage, s.fiktiveBMG);
-            Aufsummieren(n.GrundlageLfd, L + s.fiktiveBMG);
-            Aufsummieren(n.GrundlageSZ, S);
-            Aufsummieren(n.GrundlageGesamt, s.SVBG + s.SVBGSZ + s.fiktiveBMG);
-            Aufsummieren(n.SummeMVZuschlag, s.MVzuschlag);
-            Aufsummieren(n.SummeServiceEntgelt, s.eCard);
+            addieren(n.DNAnteilSumme, s.SV_AbzGes);
+            addieren(n.FiktiveGrundlage, s.fiktiveBMG);
+            addieren(n.GrundlageLfd, L + s.fiktiveBMG);
+            addieren(n.GrundlageSZ, S);
+            addieren(n.GrundlageGesamt, s.SVBG + s.SVBGSZ + s.fiktiveBMG);
+            addieren(n.SummeMVZuschlag, s.MVzuschlag);
+            addieren(n.SummeServiceEntgelt, s.eCard);
             switch (k) {
             case Klasse::UV:
-                Aufsummieren(n.NeufoegN73Lfd, L);
-                Aufsummieren(n.NeufoegN73SZ, S);
+                addieren(n.NeufoegN73Lfd, L);
+                addieren(n.NeufoegN73SZ, S);
                 break;
             case Klasse::Lehrling:
                 break;
             case Klasse::N69:
-                Aufsummieren(n.NeufoegN69Lfd, L);
+                addieren(n.NeufoegN69Lfd, L);
                 break;
             case Klasse::Standard:
-                Aufsummieren(n.NeufoegN44Lfd, L);
-                Aufsummieren(n.NeufoegN73SZ, S);
+                addieren(n.NeufoegN44Lfd, L);
+                addieren(n.NeufoegN73SZ, S);
                 break;
             }
-            Aufsummieren(n.BasisKU, s.KU + s.fiktiveBMG);
-            Aufsummieren(n.BasisWF, s.WF + s.fiktiveBMG);
-            Aufsummieren(n.BasisLK, s.LK);
-            Aufsummieren(n.BasisSW, s.SW);
-            Aufsummieren(n.BasisIE, s.IE + s.fiktiveBMG);
-            Aufsummieren(n.BasisNB, s.NB);
-            Aufsummieren(n.SummeMVBeitrag, s.BMVG);
+            addieren(n.BasisKU, s.KU + s.fiktiveBMG);
+            addieren(n.BasisWF, s.WF + s.fiktiveBMG);
+            addieren(n.BasisLK, s.LK);
+            addieren(n.BasisSW, s.SW);
+            addieren(n.BasisIE, s.IE + s.fiktiveBMG);
+            addieren(n.BasisNB, s.NB);
+            addieren(n.SummeMVBeitrag, s.BMVG);
         }
     }
     n.SatzGruppe = G(G(satzDG) + G(satzDN));
@@ -176,11 +182,11 @@ void Nachweisauswertung::ZusatzgruppeAuswerten(const QString& Gruppe, const QStr
         const Satz& s = saetze_[std::size_t(i)];
         if (!passt(s, vonMonat, bisMonat, jahr)) continue;
         if (!sz) {
-            Aufsummieren(n.GrundlageLfd, s.AMPFGLfd);
-            Aufsummieren(n.GrundlageGesamt, s.AMPFGLfd);
+            addieren(n.GrundlageLfd, s.AMPFGLfd);
+            addieren(n.GrundlageGesamt, s.AMPFGLfd);
         } else {
-            Aufsummieren(n.GrundlageSZ, s.AMPFGSZ);
-            Aufsummieren(n.GrundlageGesamt, s.AMPFGSZ);
+            addieren(n.GrundlageSZ, s.AMPFGSZ);
+            addieren(n.GrundlageGesamt, s.AMPFGSZ);
         }
     }
     n.SatzGruppe = G(G(satzDG) + G(satzDN));
@@ -235,8 +241,8 @@ void Nachweisauswertung::personenZaehlen(std::int32_t monat, std::int32_t jahr, 
         }
         if (s.GeschaeftsFuehrer) {
             ++d.geschaeftsfuehrer;
-            Aufsummieren(d.gfLfd, s.SVBG + s.SZueberHBGL - s.Sueberschreitung);
-            Aufsummieren(d.gfSZ, s.SVBGSZ + s.Sueberschreitung - s.SZueberHBGL);
+            addieren(d.gfLfd, s.SVBG + s.SZueberHBGL - s.Sueberschreitung);
+            addieren(d.gfSZ, s.SVBGSZ + s.Sueberschreitung - s.SZueberHBGL);
         }
     }
 }
@@ -368,11 +374,11 @@ void rueckzeile(BerichtText& b, bool semi, const QString& code, long double lfd,
 
 }  // namespace
 
-void BerichtBeitragsnachweisung(const QString& kennung, const QString& endung, std::int32_t vonMonat,
-                                std::int32_t bisMonat, std::int32_t jahr, long double malusAngestellte,
-                                long double malusArbeiter, bool rueckverrechnung, const Berichtsoptionen& o) {
-    // the work file stays empty unless the whole statement is written
-    BerichtText::leeren();
+namespace {
+
+void nachweisErstellen(const QString& kennung, const QString& endung, std::int32_t vonMonat, std::int32_t bisMonat,
+                       std::int32_t jahr, long double malusAngestellte, long double malusArbeiter,
+                       bool rueckverrechnung, const Berichtsoptionen& o) {
     const bool semi = o.ExportFuerExcel;
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
 
@@ -578,4 +584,19 @@ void BerichtBeitragsnachweisung(const QString& kennung, const QString& endung, s
     if (elda) bn = BNDateiBauen(kennung, o, d, bnName);
     b.schreiben();
     if (elda && !bn.isEmpty() && BNDateiSchreiben(bnName, bn)) BNOrdnerFragen(BNErstelltFrage());
+}
+
+}  // namespace
+
+void BerichtBeitragsnachweisung(const QString& kennung, const QString& endung, std::int32_t vonMonat,
+                                std::int32_t bisMonat, std::int32_t jahr, long double malusAngestellte,
+                                long double malusArbeiter, bool rueckverrechnung, const Berichtsoptionen& o) {
+    // the statement is built whole and written once; on an error the work file is left empty
+    try {
+        nachweisErstellen(kennung, endung, vonMonat, bisMonat, jahr, malusAngestellte, malusArbeiter,
+                          rueckverrechnung, o);
+    } catch (...) {
+        BerichtText::leeren();
+        throw;
+    }
 }
