@@ -6,6 +6,9 @@
 #include "platform/Shell.h"
 #include "reports/Beitragsnachweisung.h"
 #include "reports/BeitragsnachweisungBN.h"
+#include "reports/Berichtsstarter.h"
+#include "reports/Druckdispatcher.h"
+#include "reports/TDruOptForm.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Elda.h"
 #include "store/Text1252.h"
@@ -285,5 +288,53 @@ TEST_P(BNTest, AbgelehnteDateien) {
 
 INSTANTIATE_TEST_SUITE_P(Ausgaben, BNTest, ::testing::Values(&Ausgabe2016, &Ausgabe2015),
                          [](const auto& info) { return std::to_string(info.param->ABRECHNUNGSjAHRconst); });
+
+// from the main window's launcher through the options window's OK to the statement and its file
+class BNFensterTest : public Beitragsordner {
+protected:
+    void TearDown() override {
+        berichtsschreiber() = StandardBerichtsschreiber();
+        shellSetzen(nullptr);
+        Beitragsordner::TearDown();
+    }
+    ShellAufzeichnung shellDouble;
+};
+
+TEST_F(BNFensterTest, VomStarterBisZurDatei) {
+    zqTestApp();
+    shellSetzen(&shellDouble);
+    fixtur(2016);
+    auto form = std::make_unique<TDruOptForm>();
+    QStringList angezeigt;
+    berichtsschreiber().FehlendeAbrechnungen = [](const QString&, const QString&, Nr, Nr, Nr, Nr, Nr) { return true; };
+    berichtsschreiber().Anzeigen = [&](int groesse, const QString& text) {
+        angezeigt << QStringLiteral("%1/%2").arg(groesse).arg(text);
+        return true;
+    };
+    BerichtVorbereiten(Berichtsart::Beitragsnachweisung, form.get());
+    form->setzeText(QStringLiteral("AnzMalusArbEdit"), QStringLiteral("2"));
+    form->setzeText(QStringLiteral("MalusArbEdit"), QStringLiteral("301,10"));
+    form->setzeAngehakt(QStringLiteral("RueckVerr"), false);
+    ASSERT_TRUE(form->angehakt(QStringLiteral("ELDADateiCheckBox")));
+    dlg.frage(BNErstelltFrage(), false);
+    form->druckOKClick();
+    EXPECT_EQ(angezeigt, QStringList{QStringLiteral("10/10")});
+    const QByteArray bericht = lesen(QStringLiteral("kalm.doc"));
+    const QByteArray datei = lesen(QStringLiteral("ELDA/FIRMA20160303.BN"));
+    ASSERT_EQ(datei.size(), 3 * 1300 + 4);
+
+    // the same as the writer called with the window's values
+    Berichtsoptionen o;
+    o.AnzMalusArbEdit = QStringLiteral("2");
+    o.AnzMalusAngEdit = QStringLiteral("0");
+    o.unbezUrlEdit = o.AufloesAbgEdit = QStringLiteral("0,00");
+    o.AbfrageJahrEdit = QStringLiteral("2016");
+    o.AbfrageMonatVonEdit = o.AbfrageMonatBisEdit = QStringLiteral("3");
+    dlg.frage(BNErstelltFrage(), false);
+    BerichtBeitragsnachweisung(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 3, 3, 2016, 0, 301.1L, false, o);
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), bericht);
+    EXPECT_EQ(lesen(QStringLiteral("ELDA/FIRMA20160303.BN")), datei);
+    form.reset();
+}
 
 }  // namespace
