@@ -5,6 +5,7 @@
 #include "platform/Dialoge.h"
 #include "reports/Beitragsnachweisung.h"
 #include "reports/FehlendeAbrechnungen.h"
+#include "reports/RueckVerrAV56.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
 #include "reports/LohnzettelELDA.h"
@@ -317,6 +318,7 @@ Berichtsoptionen BerichtsoptionenLesen(const DruOptFenster& f) {
     o.ELDASatzartComboBox = f.auswahl(QStringLiteral("ELDASatzartComboBox"));
     o.ELDASatzartText = f.text(QStringLiteral("ELDASatzartComboBox"));
     o.RueckVerrAV56CheckBox = f.angehakt(QStringLiteral("RueckVerrAV56CheckBox"));
+    RueckVerrAV56Uebernehmen(o);
     o.LohnzettelSatzartComboBox = f.auswahl(QStringLiteral("LohnzettelSatzartComboBox"));
     o.MitAuslandsTaetPar3CheckBox = f.angehakt(QStringLiteral("MitAuslandsTaetPar3CheckBox"));
     return o;
