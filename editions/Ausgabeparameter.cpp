@@ -83,6 +83,8 @@ const Ausgabeparameter Ausgabe2016{
     QStringLiteral("ED"),
     QStringLiteral("16"),
     true,
+    // the transfer list
+    true,
     // the contribution statement
     &Beitragsgruppentabelle2016,
     {QStringLiteral("A3lu"), QStringLiteral("N23a"), QStringLiteral("A4u"), QStringLiteral("A3u"), QStringLiteral("L4ru"),
@@ -140,6 +142,8 @@ const Ausgabeparameter Ausgabe2015{
     // ELDA filing files
     QStringLiteral("14"),
     QStringLiteral("15"),
+    false,
+    // the transfer list
     false,
     // the contribution statement
     &Beitragsgruppentabelle2015,

@@ -93,6 +93,10 @@ struct Ausgabeparameter {
     QString EldaKennung;                  // third field of every record head ("ED" / "14")
     QString LFKopfJahr;                   // literal of the tax-office file's opening record
     bool L1BetraegeInCent;                // three tax-office amounts to the cent, else to whole units
+
+    // edition switches of the transfer list
+    bool UeberweisungslisteIBANSummen;    // payout subtotals without and with IBAN
+
     // the contribution statement
     const Beitragsgruppentabelle* Beitragsgruppen;  // its groups, rates and person categories
     QStringList NeufoegN69Gruppen;        // groups whose current base feeds the NEUFÖG refund N69
