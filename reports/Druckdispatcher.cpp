@@ -6,11 +6,14 @@
 #include "platform/Dialoge.h"
 #include "reports/Beitragsgrundlagen.h"
 #include "reports/Beitragsnachweisung.h"
+#include "reports/DGAdaten.h"
 #include "reports/Dienstnehmerlisten.h"
 #include "reports/FehlendeAbrechnungen.h"
+#include "reports/Kommunalsteuer.h"
 #include "reports/RueckVerrAV56.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
+#include "reports/Lohnsteuermeldung.h"
 #include "reports/LohnzettelELDA.h"
 #include "reports/Ueberweisungsliste.h"
 #include "reports/Zeitkonten.h"
@@ -80,6 +83,17 @@ Berichtsschreiber StandardBerichtsschreiber() {
                           bool ausland, const Berichtsoptionen& o) {
         LohnzettelELDA(k, e, vonTag, von, bisTag, bis, jahr, pers, ausland, o);
     };
+    s.LohnsteuerDBDZ = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, long double db, long double dz,
+                          long double komm, long double wochen, long double dn, long double beitrag, long double abzug,
+                          bool dga, const Berichtsoptionen& o) {
+        BerichtLohnsteuerDBDZ(k, e, von, bis, jahr, db, dz, komm, wochen, dn, beitrag, abzug, dga, o);
+    };
+    s.Kommunalsteuererklaerung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, long double komm,
+                                    bool dga, const std::array<long double, 60>& abgabe, Nr standort,
+                                    const Berichtsoptionen& o) {
+        BerichtKommunalsteuererklaerung(k, e, von, bis, jahr, komm, dga, abgabe, standort, o);
+    };
+    s.DGAdaten = [](bool zeigen) { return DGAdatenAbfragen(zeigen); };
     s.Beitragsnachweisung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, long double malusAng,
                                long double malusArb, bool rueck, const Berichtsoptionen& o) {
         BerichtBeitragsnachweisung(k, e, von, bis, jahr, malusAng, malusArb, rueck, o);
@@ -351,7 +365,9 @@ Berichtsoptionen BerichtsoptionenLesen(const DruOptFenster& f) {
     o.ELDASatzartComboBox = f.auswahl(QStringLiteral("ELDASatzartComboBox"));
     o.ELDASatzartText = f.text(QStringLiteral("ELDASatzartComboBox"));
     o.RueckVerrAV56CheckBox = f.angehakt(QStringLiteral("RueckVerrAV56CheckBox"));
-    RueckVerrAV56Uebernehmen(o);
+    QString* av56[] = {&o.N15gLfdEdit, &o.N15gSZEdit, &o.N25gLfdEdit, &o.N25gSZEdit, &o.N15mLfdEdit, &o.N15mSZEdit,
+                       &o.N25mLfdEdit, &o.N25mSZEdit, &o.N15nLfdEdit, &o.N15nSZEdit, &o.N25nLfdEdit, &o.N25nSZEdit};
+    for (qsizetype i = 0; i < RueckVerrAV56Felder.size(); ++i) *av56[i] = RueckVerrAV56Text(RueckVerrAV56Felder[i]);
     o.LohnzettelSatzartComboBox = f.auswahl(QStringLiteral("LohnzettelSatzartComboBox"));
     o.MitAuslandsTaetPar3CheckBox = f.angehakt(QStringLiteral("MitAuslandsTaetPar3CheckBox"));
     return o;

@@ -1,18 +1,31 @@
 #include "reports/RueckVerrAV56.h"
 
-RueckVerrAV56Fenster* RueckVerrAV56Form = nullptr;
+#include <QHash>
 
-const std::array<const char*, 12>& RueckVerrAV56Felder() {
-    static const std::array<const char*, 12> f = {"N15gLfdEdit", "N15gSZEdit", "N25gLfdEdit", "N25gSZEdit",
-                                                  "N15mLfdEdit", "N15mSZEdit", "N25mLfdEdit", "N25mSZEdit",
-                                                  "N15nLfdEdit", "N15nSZEdit", "N25nLfdEdit", "N25nSZEdit"};
-    return f;
+const QStringList RueckVerrAV56Felder = {
+    QStringLiteral("N15gLfdEdit"), QStringLiteral("N15gSZEdit"), QStringLiteral("N25gLfdEdit"),
+    QStringLiteral("N25gSZEdit"),  QStringLiteral("N15mLfdEdit"), QStringLiteral("N15mSZEdit"),
+    QStringLiteral("N25mLfdEdit"), QStringLiteral("N25mSZEdit"),  QStringLiteral("N15nLfdEdit"),
+    QStringLiteral("N15nSZEdit"),  QStringLiteral("N25nLfdEdit"), QStringLiteral("N25nSZEdit"),
+};
+
+namespace {
+QHash<QString, QString>& texte() {
+    static QHash<QString, QString> t = [] {
+        QHash<QString, QString> h;
+        for (const QString& f : RueckVerrAV56Felder) h.insert(f, QStringLiteral("0"));
+        return h;
+    }();
+    return t;
+}
+}  // namespace
+
+QString RueckVerrAV56Text(const QString& feld) { return texte().value(feld); }
+
+void RueckVerrAV56TextSetzen(const QString& feld, const QString& text) {
+    if (texte().contains(feld)) texte()[feld] = text;
 }
 
-void RueckVerrAV56Uebernehmen(Berichtsoptionen& o) {
-    if (!RueckVerrAV56Form) return;
-    QString* ziele[12] = {&o.N15gLfdEdit, &o.N15gSZEdit, &o.N25gLfdEdit, &o.N25gSZEdit,
-                          &o.N15mLfdEdit, &o.N15mSZEdit, &o.N25mLfdEdit, &o.N25mSZEdit,
-                          &o.N15nLfdEdit, &o.N15nSZEdit, &o.N25nLfdEdit, &o.N25nSZEdit};
-    for (std::size_t i = 0; i < 12; ++i) *ziele[i] = RueckVerrAV56Form->text(QLatin1String(RueckVerrAV56Felder()[i]));
+void RueckVerrAV56Zuruecksetzen() {
+    for (const QString& f : RueckVerrAV56Felder) texte()[f] = QStringLiteral("0");
 }

@@ -1,23 +1,14 @@
 #pragma once
-// The refund of marginal employees' contributions ("Rückverrechnung geringf. DN C14"): the
-// twelve amount edits of its dialog, read by the contribution statement through the options
-// snapshot. The program never ticks its box, so the values stay "0" unless set.
-#include "reports/Berichtsoptionen.h"
-
+// The bases of the refund for marginal employees (C14 and five hidden rows) as the dialog
+// "Rückverrechnung geringf. DN C14" holds them: twelve texts, "0" at start, kept for the run.
+// The contribution statement reads them as they stand and never changes them.
 #include <QString>
-#include <array>
+#include <QStringList>
 
-class RueckVerrAV56Fenster {
-public:
-    virtual ~RueckVerrAV56Fenster() = default;
-    virtual QString text(const QString& name) const = 0;
-};
-
-// the dialog of the program; nullptr while none exists
-extern RueckVerrAV56Fenster* RueckVerrAV56Form;
-
-// the edits in their order: current pay and special payments of C14, N25g, N15m, N25m, N15n, N25n
-const std::array<const char*, 12>& RueckVerrAV56Felder();
-
-// copies the dialog's texts into the snapshot (nothing while no dialog exists)
-void RueckVerrAV56Uebernehmen(Berichtsoptionen& o);
+// the twelve edits in the dialog's order: current and special-payment base per row
+extern const QStringList RueckVerrAV56Felder;
+// the text of one of them ("0" until the dialog changes it); empty for an unknown name
+QString RueckVerrAV56Text(const QString& feld);
+void RueckVerrAV56TextSetzen(const QString& feld, const QString& text);
+// all twelve back to "0" (tests)
+void RueckVerrAV56Zuruecksetzen();

@@ -3,7 +3,6 @@
 #include "editions/Ausgabeparameter.h"
 #include "platform/Einzelinstanz.h"
 #include "reports/TDruOptForm.h"
-#include "reports/TRueckVerrAV56Form.h"
 #include "shell/THauptmenue.h"
 #include "shell/TPasswordDlg.h"
 #include "shell/TSoftwareLizenzForm.h"
@@ -21,7 +20,6 @@ void freigeben(T*& fenster) {
 
 Fensteroberflaeche::~Fensteroberflaeche() {
     // in reverse order of creation, while the application object still exists
-    delete static_cast<TRueckVerrAV56Form*>(RueckVerrAV56Form);
     delete static_cast<TDruOptForm*>(DruOptForm);
     freigeben(PasswordDlg);
     freigeben(SoftwareLizenzForm);
@@ -44,8 +42,6 @@ void Fensteroberflaeche::RestlicheFensterErzeugen() {
     // the employer selection and employer data windows are created anew each time they open;
     // the report options window exists once for the whole run
     new TDruOptForm;
-    // the marginal employees' refund dialog: created once, never shown by the program
-    new TRueckVerrAV56Form;
 }
 
 std::optional<QString> Fensteroberflaeche::Kennwortdialog() { return PasswordDlg->Abfragen(); }

@@ -9,7 +9,7 @@
 #include "reports/Berichtsstarter.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/TDruOptForm.h"
-#include "reports/TRueckVerrAV56Form.h"
+#include "reports/RueckVerrAV56.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Elda.h"
 #include "store/Text1252.h"
@@ -338,18 +338,14 @@ TEST_F(BNFensterTest, VomStarterBisZurDatei) {
 
     // the refund of marginal employees: its dialog's values reach the statement when its box
     // is ticked (which only a test does)
-    auto av56 = std::make_unique<TRueckVerrAV56Form>();
-    EXPECT_EQ(av56->text(QStringLiteral("N25nSZEdit")), QStringLiteral("0"));
-    EXPECT_FALSE(av56->findChild<QWidget*>(QStringLiteral("N25gLfdEdit"))->isVisibleTo(av56.get()));
-    av56->setzeText(QStringLiteral("N15gLfdEdit"), QStringLiteral("400"));
+    RueckVerrAV56TextSetzen(QStringLiteral("N15gLfdEdit"), QStringLiteral("400"));
     BerichtVorbereiten(Berichtsart::Beitragsnachweisung, form.get());
     form->setzeAngehakt(QStringLiteral("RueckVerrAV56CheckBox"), true);
     form->setzeAngehakt(QStringLiteral("ELDADateiCheckBox"), false);
     form->druckOKClick();
+    RueckVerrAV56Zuruecksetzen();
     EXPECT_TRUE(zeilen().contains(
         T("C14              -400.00       -0.00     -400.00            0.10 C14       -0.40")));
-    av56.reset();
-    EXPECT_EQ(RueckVerrAV56Form, nullptr);
     form.reset();
 }
 

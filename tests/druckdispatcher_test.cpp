@@ -257,9 +257,9 @@ TEST_F(DispatcherTest, FehlenderSchreiberMeldetSichStattLeeremBericht) {
     EXPECT_FALSE(form->isVisible());
     // the program's own registry: the writers built so far
     const Berichtsschreiber standard = StandardBerichtsschreiber();
-    EXPECT_TRUE(standard.Lohnabrechnung && standard.Lohnkonten && standard.Beitragsnachweisung
-                && standard.FehlendeAbrechnungen && standard.Anzeigen);
-    EXPECT_FALSE(standard.Kommunalsteuererklaerung);
+    EXPECT_TRUE(standard.Lohnabrechnung && standard.Lohnkonten && standard.FehlendeAbrechnungen && standard.Anzeigen);
+    EXPECT_TRUE(standard.Kommunalsteuererklaerung && standard.LohnsteuerDBDZ && standard.DGAdaten);
+    EXPECT_TRUE(standard.Beitragsnachweisung);
 }
 
 TEST_F(DispatcherTest, FehlerDesSchreibersLaesstDasFensterOffen) {
