@@ -1133,7 +1133,7 @@ void TPersForm::FormShow() {
     Ausfuehren([this] {
         if (!panel1Weg) deckblattSetzen(Panel1, Image20, steuer_.value(QStringLiteral("StammdatenUnten")), 0);
         if (!panel2Weg) deckblattSetzen(Panel2, Image21, steuer_.value(QStringLiteral("Abrechnungsdaten")), 1);
-        if (verwaltung_->eldaPanelLeeren) verwaltung_->eldaPanelLeeren();
+        if (verwaltung_->EldaPanelLeeren) verwaltung_->EldaPanelLeeren();
         setWindowTitle(QStringLiteral("Dienstnehmer und Abrechnungsdaten %1").arg(Parameter().ABRECHNUNGSjAHRconst));
         if (Parameter().JahressechstelManuell) {
             modell_.setAngehakt(PF::JSmanuellCB, false);

@@ -92,7 +92,6 @@ TEST_F(Bedienelemente, Hauptfenster) {
 
 // still open in the employee window
 const QStringList PersFormOffen = {
-    "BitBtn1",          // "Versicherten-Meldung": the notification panel
     "Button29",         // "Lst TEST", never shown
     "Button4",          // "Urlaubsabfindung": holiday compensation calculator
     "Button8",          // "..." beside "MV-Zuschlag"
