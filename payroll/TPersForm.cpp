@@ -555,6 +555,11 @@ std::function<void(const QString&)>& TPersForm::Berichtsbefehl() {
     return f;
 }
 
+std::function<void()>& TPersForm::Dokumentebefehl() {
+    static std::function<void()> f;
+    return f;
+}
+
 TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PersForm"));
     kopplung_ = ZahlungsartKoppeln(modell_);
@@ -999,6 +1004,9 @@ void TPersForm::befehleVerbinden() {
     knopf("Button30", [this] { Button30Click(); });
     knopf("Button31", [this] { Button31Click(); });
     knopf("Button32", [this] { Button32Click(); });
+    knopf("SpeedButton6", [] {
+        if (Dokumentebefehl()) Dokumentebefehl()();
+    });
     // the report buttons, "Prüfen" and "Konto ..." run commands of the upper layers
     for (const char* name : {"SpeedButton8", "SpeedButton14", "SpeedButton10", "SpeedButton11", "SpeedButton9",
                              "SpeedButton27", "SpeedButton12", "SpeedButton13", "SpeedButton19", "SpeedButton32",
