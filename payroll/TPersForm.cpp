@@ -4,6 +4,7 @@
 #include "payroll/Abrechnung.h"
 #include "payroll/DienstnehmerListen.h"
 #include "payroll/PersFormBefehle.h"
+#include "payroll/PersFormSeiten.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
@@ -569,6 +570,7 @@ TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     befehleVerbinden();
     // the other commands first, so that the creation's reset runs their steps too
     PersFormBefehleVerbinden(this);
+    PersFormSeitenVerbinden(this);
     FormCreate();
 }
 
