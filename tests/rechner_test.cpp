@@ -10,6 +10,8 @@
 #include "store/Globale.h"
 #include "support/Arbeitsordner.h"
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 const QString TageNichtPlausibel = QStringLiteral("Anzahl Tage ist nicht plausibel");
