@@ -76,6 +76,13 @@ const Ausgabeparameter Ausgabe2016{
     // the payslip
     true,
     true,
+    // the wage accounts
+    true,
+    true,
+    // ELDA filing files
+    QStringLiteral("ED"),
+    QStringLiteral("16"),
+    true,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -119,6 +126,13 @@ const Ausgabeparameter Ausgabe2015{
     &PersFormTexte2015,
     // the payslip
     false,
+    false,
+    // the wage accounts
+    false,
+    false,
+    // ELDA filing files
+    QStringLiteral("14"),
+    QStringLiteral("15"),
     false,
 };
 

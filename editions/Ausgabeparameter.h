@@ -81,6 +81,15 @@ struct Ausgabeparameter {
     // the payslip
     bool LohnabrechnungECardNachNetto;        // e-card line after the net (else after "SV-Freibeträge:")
     bool LohnabrechnungVorschussAuchNegativ;  // advance line also for a negative advance
+
+    // edition switches of the wage accounts and the company totals sheet
+    bool LohnkontoNettoOhneECard;         // their net is NettoBetrag less the e-card fee
+    bool LohnkontoAuszahlungstabelle;     // each wage account ends with the payout table
+
+    // ELDA filing files
+    QString EldaKennung;                  // third field of every record head ("ED" / "14")
+    QString LFKopfJahr;                   // literal of the tax-office file's opening record
+    bool L1BetraegeInCent;                // three tax-office amounts to the cent, else to whole units
 };
 
 extern const Ausgabeparameter Ausgabe2016;

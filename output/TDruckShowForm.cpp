@@ -1,5 +1,8 @@
 #include "output/TDruckShowForm.h"
 
+#include "output/Drucken.h"
+#include "output/TPDFvorbereitenForm.h"
+
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
@@ -30,8 +33,6 @@
 
 TDruckShowForm* DruckShowForm = nullptr;
 
-std::function<void(TDruckShowForm&)> TDruckShowForm::druckenHook;
-std::function<void(TDruckShowForm&)> TDruckShowForm::pdfHook;
 std::function<void()> TDruckShowForm::kalenderHook;
 std::function<void()> TDruckShowForm::dokumenteHook;
 
@@ -278,8 +279,8 @@ void TDruckShowForm::FontComboboxChange() {
     const QString text = FontCombobox->currentText();
     QFont f = ListBox1->font();
     if (text == ZeigeAlle) {
-        // every font family, the proportional ones too
-        QStringList alle = QFontDatabase::families();
+        // every font of the printer, the proportional ones too
+        QStringList alle = DruckerSchriften();
         alle << StandardEintrag;
         alle.sort(Qt::CaseInsensitive);
         FontCombobox->clear();
@@ -325,8 +326,11 @@ void TDruckShowForm::SpeedButton6Click() {
 void TDruckShowForm::SpeedButton12Click() { shell().Oeffnen(DateinameAufloesen(QStringLiteral("kalm.txt"))); }
 void TDruckShowForm::SpeedButton4Click() { shell().Oeffnen(DateinameAufloesen(QStringLiteral("kalm.htm"))); }
 
-void TDruckShowForm::SpeedButton13Click() { hookOderHinweis(druckenHook, QStringLiteral("Das Drucken"), *this); }
-void TDruckShowForm::SpeedButton11Click() { hookOderHinweis(pdfHook, QStringLiteral("Der PDF-Export"), *this); }
+void TDruckShowForm::SpeedButton13Click() {
+    BerichtDrucken({ListBox1->font(), SchriftgradComboBox->currentText(), printLogoCheckBox->isChecked()});
+}
+
+void TDruckShowForm::SpeedButton11Click() { PdfExportAusfuehren(SchriftgradComboBox->currentText(), pdfOberflaeche()); }
 
 void TDruckShowForm::Label2Click() {
     dialoge().Nachricht(QStringLiteral(

@@ -23,9 +23,6 @@ public:
     // the list font size and the text of the size box (printing and PDF use the box)
     void schriftgradSetzen(int listenSchriftgrad, const QString& schriftgradText);
 
-    // Printing and the PDF export; set by the printing module. Unset: a message.
-    static std::function<void(TDruckShowForm&)> druckenHook;
-    static std::function<void(TDruckShowForm&)> pdfHook;
     // calendar and documents windows live above this library
     static std::function<void()> kalenderHook;
     static std::function<void()> dokumenteHook;

@@ -18,9 +18,6 @@
 
 #include <QDateTime>
 
-// a setting of the installation; the default names no real site
-QString HerstellerWebadresse = QStringLiteral("https://www.kalmora.example");
-
 namespace {
 
 // the fields "Berechnen" converts before anything else, in this order: the record's number

@@ -5,15 +5,13 @@
 // "aktueller Monat"). The window connects its controls to these and shows what the view
 // flags say; every handler may raise LohnFehler and is meant to run through Ausfuehren.
 #include "payroll/PersFormModell.h"
+#include "store/Installation.h"
 
 #include <QString>
 #include <functional>
 
 class LohnartenModell;
 class TPersForm;
-
-// the maker's web address of the update notice (the page is this + "/Updates.htm")
-extern QString HerstellerWebadresse;
 
 // the group texts of before 2003 that "Berechnen" refuses
 bool AlteBeitragsgruppe(const QString& gruppe);

@@ -5,6 +5,8 @@
 #include "platform/Dialoge.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
+#include "reports/Lohnkonto.h"
+#include "reports/LohnzettelELDA.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
 #include "store/Zahlen.h"
@@ -44,6 +46,12 @@ Berichtsschreiber StandardBerichtsschreiber() {
     Berichtsschreiber s;
     s.Lohnabrechnung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers,
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
+    s.Lohnkonten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr modus,
+                      const Berichtsoptionen& o) { BerichtLohnkonten(k, e, von, bis, jahr, pers, modus, o); };
+    s.LohnzettelELDA = [](const QString& k, const QString& e, Nr vonTag, Nr von, Nr bisTag, Nr bis, Nr jahr, Nr pers,
+                          bool ausland, const Berichtsoptionen& o) {
+        LohnzettelELDA(k, e, vonTag, von, bisTag, bis, jahr, pers, ausland, o);
+    };
     s.FehlendeAbrechnungen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr aufruf) {
         return PruefeFehlendeAbrechnungen(k, e, von, bis, jahr, pers, aufruf);
     };

@@ -7,6 +7,7 @@
 #include "shell/Lizenz.h"
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
+#include "store/Installation.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +48,7 @@ int ProgrammStarten(Startoberflaeche& ui, Einzelinstanz& instanz) {
     // file is left as it is
     try {
         StartdatenLaden();
+        InstallationLaden();
     } catch (const LohnFehler& e) {
         dialoge().Fehler(e.text());
         return ExitStartdatenFehler;

@@ -167,8 +167,7 @@ TEST_F(BerichtAnzeigeTest, KnoepfeUndSchalter) {
     dlg.nachricht(T("Wählen Sie bitte in den Optionen für den Bericht: <<Export-Datei \"Kalmora.csv\" für EXCEL "
                     "erstellen>> um den Bericht in Excel zu öffnen!"));
     klick("SpeedButton6");
-    dlg.nachricht(T("Das Drucken ist in dieser Version noch nicht verfügbar."));
-    klick("SpeedButton13");
+    klick("SpeedButton13");  // no work file: nothing is printed, nothing said
     ASSERT_EQ(sh.aufrufe.size(), 4);
     EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("KALM.TXT"));  // the existing file of that name
     EXPECT_EQ(sh.aufrufe[1].ziel, QStringLiteral("KALM.HTM"));

@@ -255,10 +255,10 @@ TEST_F(DispatcherTest, FehlenderSchreiberMeldetSichStattLeeremBericht) {
     ausfuehren(Berichtsart::Lohnkonten);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_FALSE(form->isVisible());
-    // the program's own registry: only the payslip exists so far
+    // the program's own registry: the writers built so far
     const Berichtsschreiber standard = StandardBerichtsschreiber();
-    EXPECT_TRUE(standard.Lohnabrechnung && standard.FehlendeAbrechnungen && standard.Anzeigen);
-    EXPECT_FALSE(standard.Lohnkonten || standard.Beitragsnachweisung || standard.Kommunalsteuererklaerung);
+    EXPECT_TRUE(standard.Lohnabrechnung && standard.Lohnkonten && standard.FehlendeAbrechnungen && standard.Anzeigen);
+    EXPECT_FALSE(standard.Beitragsnachweisung || standard.Kommunalsteuererklaerung);
 }
 
 TEST_F(DispatcherTest, FehlerDesSchreibersLaesstDasFensterOffen) {

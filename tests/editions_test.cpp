@@ -42,6 +42,9 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
         {"UrlaubAliquotGanzeTage", &Ausgabeparameter::UrlaubAliquotGanzeTage, false, true},
         {"LohnabrechnungECardNachNetto", &Ausgabeparameter::LohnabrechnungECardNachNetto, true, false},
         {"LohnabrechnungVorschussAuchNegativ", &Ausgabeparameter::LohnabrechnungVorschussAuchNegativ, true, false},
+        {"LohnkontoNettoOhneECard", &Ausgabeparameter::LohnkontoNettoOhneECard, true, false},
+        {"LohnkontoAuszahlungstabelle", &Ausgabeparameter::LohnkontoAuszahlungstabelle, true, false},
+        {"L1BetraegeInCent", &Ausgabeparameter::L1BetraegeInCent, true, false},
     };
     for (const Schalter& s : schalter) {
         EXPECT_EQ(Ausgabe2016.*s.feld, s.in2016) << s.name;
@@ -49,7 +52,14 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
     }
     EXPECT_EQ(Ausgabe2016.Aufloesungsabgabe, 121.0L);
     EXPECT_EQ(Ausgabe2015.Aufloesungsabgabe, 118.0L);
-    // the e-card fee sits in one place per edition: in the contribution total or after the net
+    EXPECT_EQ(Ausgabe2016.EldaKennung, QStringLiteral("ED"));
+    EXPECT_EQ(Ausgabe2015.EldaKennung, QStringLiteral("14"));
+    // the tax-office header literal: the last two digits of the edition year
     for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015})
+        EXPECT_EQ(p->LFKopfJahr, QString::number(p->ABRECHNUNGSjAHRconst).right(2));
+    // the e-card fee sits in one place per edition: in the contribution total or after the net
+    for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015}) {
         EXPECT_NE(p->ECardImSVGesamt, p->LohnabrechnungECardNachNetto) << p->ABRECHNUNGSjAHRconst;
+        EXPECT_NE(p->ECardImSVGesamt, p->LohnkontoNettoOhneECard) << p->ABRECHNUNGSjAHRconst;
+    }
 }

@@ -1,0 +1,168 @@
+// The wage accounts and the company totals sheet of a year of a generated employer (1,000
+// employees, 3 years of monthly payroll records) beside one plain read of the employee and
+// payroll files.
+// Measured (RelWithDebInfo, warm cache, medians of 3, 8.6 MB of report): one read of both
+// files 4.0 ms; the wage accounts 246 ms (about 60x; the ";" layout the same), about 60 % of
+// it the fixed-point formatting of some 480,000 amounts, most of the rest building and writing
+// the work file; the totals sheet 34 ms (8.5x), decoding and summing 34 values of 12,000
+// records. Aim: 3x.
+#include "bench/BenchHilfen.h"
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "reports/Lohnkonto.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Globale.h"
+#include "store/Personaldatensatz.h"
+#include "store/Satzdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int Personen = 1000;
+constexpr int ErstesJahr = 2014;
+constexpr int Jahre = 3;
+
+struct Konten {
+    std::unique_ptr<QTemporaryDir> dir;
+    StilleDialoge dlg{false};
+
+    Konten();
+};
+
+// inside the firm's folder with its dialogs while it lives
+struct ImOrdner {
+    explicit ImOrdner(Konten& k)
+        : vorher(QDir::currentPath()), dialogeVorher(&dialoge()), kennungVorher(Dienstgeberkennung) {
+        if (!QDir::setCurrent(k.dir->path())) std::abort();
+        dialogeSetzen(&k.dlg);
+        Dienstgeberkennung = QStringLiteral("KONTO");
+        BerichtDatei = QStringLiteral("kalm.doc");
+    }
+    ~ImOrdner() {
+        dialogeSetzen(dialogeVorher);
+        QDir::setCurrent(vorher);
+        Dienstgeberkennung = kennungVorher;
+    }
+    QString vorher;
+    Dialoge* dialogeVorher;
+    QString kennungVorher;
+};
+
+Konten::Konten() {
+    dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid()) std::abort();
+    const ImOrdner im(*this);
+    Dienstgeberangaben.Anrede = QStringLiteral("Firma");
+    Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
+    Dienstgeberangaben.Plz = QStringLiteral("1010");
+    Dienstgeberangaben.Ort = QStringLiteral("Wien");
+    Dienstgeberangaben.Strasse = QStringLiteral("Ring 1");
+
+    QList<Datensatz> per;
+    for (int i = 1; i <= Personen; ++i) {
+        Personaldatensatz p;
+        p.setPersNr(i);
+        p.setText("SVNr", QStringLiteral("%1 010180").arg(1000 + i));
+        p.setText("Vorname", QStringLiteral("Vorname%1").arg(i));
+        p.setText("FamName", QStringLiteral("Familienname%1").arg(i));
+        p.setText("Ort", QStringLiteral("Wien"));
+        p.setText("EintrittsDatum", QStringLiteral("01.01.2010"));
+        p.setText("Beitragsgruppe", QStringLiteral("D1"));
+        p.setText("SVtraeger", QStringLiteral("11"));
+        per << p;
+    }
+    Satzdatei(QStringLiteral("KONTO.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("KONTO.TMP"));
+
+    // in save order: each month all employees; a special payment in June and November
+    Abrechnungsdatensatz a;
+    a.setText("Beitragsgruppe", QStringLiteral("D1"));
+    a.setGanzzahl("gehoertZuStandort", 1);
+    for (const char* f : {"Gehalt", "Brutto", "SVBeitragsgrundlage"}) a.setZahl(f, 2500);
+    a.setZahl("SV_DN_Gesamt", 452.5L);
+    a.setZahl("SV_AbzGes", 452.5L);
+    a.setZahl("GrundlageLST", 2047.5L);
+    a.setZahl("LohnsteuerBetrag", 312.43L);
+    a.setZahl("LstGesamt", 312.43L);
+    a.setZahl("BMVGbetrag", 38.25L);
+    a.setZahl("Krankensch", 15);
+    a.setZahl("NormArbeitszeit", 58);
+    a.setText("Bemerkungen", QStringLiteral("Monatsbezug"));
+    QByteArray abr;
+    abr.reserve(qsizetype(Personen) * 12 * Jahre * Abrechnungsdatensatz::Groesse);
+    for (int j = 0; j < Jahre; ++j)
+        for (int m = 1; m <= 12; ++m) {
+            const bool sz = m == 6 || m == 11;
+            a.setZahl("Sonderzahlung", sz ? 2500 : 0);
+            a.setZahl("SVBeitragsGrundlageSonderzahlung", sz ? 2500 : 0);
+            a.setZahl("SV_DN_SZ_Gesamt", sz ? 428 : 0);
+            a.setZahl("BruttoGesamt", sz ? 5000 : 2500);
+            a.setZahl("NettoBetrag", sz ? 3735.07L - 428 : 1735.07L);
+            a.setZahl("Auszahlungsbetrag", sz ? 3720.07L - 428 : 1720.07L);
+            a.setZahl("ServiceEntgelt_eCard", m == 11 ? 10.4L : 0);
+            for (int i = 1; i <= Personen; ++i) {
+                a.setSchluessel(i, ErstesJahr + j, m, 0);
+                abr += a.bytes();
+            }
+        }
+    DateiAtomarSchreiben(QStringLiteral("KONTO.ABR"), abr);
+}
+
+Konten& konten() {
+    static Konten k;
+    return k;
+}
+
+// one read of both files in large blocks, touching each record's key
+void BM_Lohnkonten_DateienEinmalLesen(benchmark::State& state) {
+    const ImOrdner im(konten());
+    for (auto _ : state) {
+        std::int64_t summe = 0;
+        for (const auto& [name, groesse] : {std::pair{QStringLiteral("KONTO.PER"), Personaldatensatz::Groesse},
+                                            std::pair{QStringLiteral("KONTO.ABR"), Abrechnungsdatensatz::Groesse}}) {
+            Satzdurchgang d(name, groesse);
+            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+}
+BENCHMARK(BM_Lohnkonten_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
+
+void BM_Lohnkonten_Jahr(benchmark::State& state) {
+    const ImOrdner im(konten());
+    Berichtsoptionen o;
+    for (auto _ : state)
+        BerichtLohnkonten(QStringLiteral("KONTO"), QStringLiteral("ABR"), 1, 12, ErstesJahr + Jahre - 1, 0, 0, o);
+    state.counters["Bytes"] = double(QFile(QStringLiteral("kalm.doc")).size());
+}
+BENCHMARK(BM_Lohnkonten_Jahr)->Unit(benchmark::kMillisecond);
+
+void BM_Lohnkonten_JahrSemikolon(benchmark::State& state) {
+    const ImOrdner im(konten());
+    Berichtsoptionen o;
+    o.ExportFuerExcel = true;
+    for (auto _ : state)
+        BerichtLohnkonten(QStringLiteral("KONTO"), QStringLiteral("ABR"), 1, 12, ErstesJahr + Jahre - 1, 0, 0, o);
+}
+BENCHMARK(BM_Lohnkonten_JahrSemikolon)->Unit(benchmark::kMillisecond);
+
+void BM_Betriebssummenblatt_Jahr(benchmark::State& state) {
+    const ImOrdner im(konten());
+    Berichtsoptionen o;
+    o.DBedit = QStringLiteral("4,5");
+    o.DZedit = QStringLiteral("0,42");
+    for (auto _ : state)
+        BerichtLohnkonten(QStringLiteral("KONTO"), QStringLiteral("ABR"), 1, 12, ErstesJahr + Jahre - 1, 0, 1, o);
+}
+BENCHMARK(BM_Betriebssummenblatt_Jahr)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,333 @@
+#include "output/PdfExport.h"
+
+#include "output/Druckplaner.h"
+#include "platform/Dialoge.h"
+#include "platform/Fehler.h"
+#include "platform/Shell.h"
+#include "platform/Uhr.h"
+#include "store/Einstellungen.h"
+#include "store/Routinen.h"
+#include "store/Satzdatei.h"
+#include "store/Text1252.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// a number of the PDF syntax: at most two decimals, no trailing zeros
+QByteArray zahl(double v) {
+    QByteArray b = QByteArray::number(v, 'f', 2);
+    while (b.endsWith('0'))
+        b.chop(1);
+    if (b.endsWith('.'))
+        b.chop(1);
+    return b == "-0" ? QByteArray("0") : b;
+}
+
+// how each byte goes into a string literal: 0 as it is, 1 escaped, 2 as "?" (control
+// characters and the bytes of code page 1252 that WinAnsi leaves undefined)
+struct Zeichenklassen {
+    unsigned char art[256];
+    Zeichenklassen() {
+        for (int c = 0; c < 256; ++c)
+            art[c] = (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) ? 2 : 0;
+        art[int('\\')] = art[int('(')] = art[int(')')] = 1;
+    }
+};
+const Zeichenklassen klassen;
+
+void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
+    ziel += '(';
+    const char* d = text.data();
+    const qsizetype n = text.size();
+    qsizetype lauf = 0;  // start of the run of plain bytes
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(d[i]);
+        if (klassen.art[c] == 0)
+            continue;
+        ziel.append(d + lauf, i - lauf);
+        lauf = i + 1;
+        if (klassen.art[c] == 2) {
+            ziel += '?';
+        } else if (eckig && c != '\\') {
+            ziel += c == '(' ? '[' : ']';
+        } else {
+            ziel += '\\';
+            ziel += char(c);
+        }
+    }
+    ziel.append(d + lauf, n - lauf);
+    ziel += ')';
+}
+
+QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
+
+} // namespace
+
+QByteArray PdfZeichenkette(QByteArrayView text) {
+    QByteArray b;
+    zeichenketteAnhaengen(b, text, false);
+    return b;
+}
+
+void PdfSchreiber::PdfBeginnen() {
+    seiten_.clear();
+    inhalt_.clear();
+}
+
+void PdfSchreiber::zeichenkette(QByteArrayView text) { zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige); }
+
+void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
+    inhalt_ += "BT /F1 " + zahl(Schriftgroesse) + " Tf " + zahl(x) + ' ' + zahl(PageHeight - y) + " Td ";
+    zeichenkette(text);
+    inhalt_ += " Tj ET\n";
+}
+
+void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen) {
+    if (zeilen.isEmpty())
+        return;
+    inhalt_ += "BT /F1 " + zahl(Schriftgroesse) + " Tf " + zahl(Zeilenabstand) + " TL " + zahl(x) + ' '
+               + zahl(PageHeight - y) + " Td\n";
+    bool erste = true;
+    for (const QByteArrayView z : zeilen) {
+        if (!erste)
+            inhalt_ += "T*";
+        if (!z.isEmpty()) {
+            if (!erste)
+                inhalt_ += ' ';
+            zeichenkette(z);
+            inhalt_ += " Tj";
+        }
+        inhalt_ += '\n';
+        erste = false;
+    }
+    inhalt_ += "ET\n";
+}
+
+void PdfSchreiber::seiteBeenden() {
+    seiten_ << inhalt_;
+    inhalt_.clear();
+}
+
+void PdfSchreiber::NaechstePdfSeite() { seiteBeenden(); }
+
+QByteArray PdfSchreiber::PdfAbschliessen() {
+    seiteBeenden();
+    // 1 catalog, 2 page tree, 3 font, 4 information, then each page and its content
+    const int anzahl = 4 + 2 * int(seiten_.size());
+    QList<qsizetype> lage(anzahl + 1, 0);
+    QByteArray pdf;
+    qsizetype groesse = 1024;
+    for (const QByteArray& s : std::as_const(seiten_))
+        groesse += s.size() + 220;
+    pdf.reserve(groesse);
+    pdf += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    auto objekt = [&](int nr, const QByteArray& rumpf) {
+        lage[nr] = pdf.size();
+        pdf += QByteArray::number(nr) + " 0 obj\n" + rumpf + "\nendobj\n";
+    };
+    objekt(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    QByteArray kinder;
+    for (int i = 0; i < seiten_.size(); ++i) {
+        if (i > 0)
+            kinder += ' ';
+        kinder += QByteArray::number(5 + 2 * i) + " 0 R";
+    }
+    objekt(2, "<< /Type /Pages /Kids [" + kinder + "] /Count " + QByteArray::number(seiten_.size()) + " >>");
+    objekt(3, "<< /Type /Font /Subtype /Type1 /BaseFont /" + Schrift + " /Encoding /WinAnsiEncoding >>");
+    QByteArray info = "<< /Title " + PdfZeichenkette(Titel) + " /Producer (Kalmora)";
+    if (Erstellt.isValid())
+        info += " /CreationDate (D:" + Erstellt.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + ')';
+    objekt(4, info + " >>");
+    const QByteArray seite = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + zahl(PageWidth) + ' ' + zahl(PageHeight)
+                             + "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ";
+    for (int i = 0; i < seiten_.size(); ++i) {
+        const int nr = 5 + 2 * i;
+        objekt(nr, seite + QByteArray::number(nr + 1) + " 0 R >>");
+        lage[nr + 1] = pdf.size();
+        pdf += QByteArray::number(nr + 1) + " 0 obj\n<< /Length " + QByteArray::number(seiten_[i].size())
+               + " >>\nstream\n";
+        pdf += seiten_[i];
+        pdf += "\nendstream\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(anzahl + 1) + "\n0000000000 65535 f \n";
+    for (int nr = 1; nr <= anzahl; ++nr)
+        pdf += QByteArray::number(lage[nr]).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(anzahl + 1) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    seiten_.clear();
+    return pdf;
+}
+
+PdfFormat PdfFormatWaehlen(int n, int zeichen) {
+    // Courier: every character 0.6 of the size wide; margins of 30 points on both sides
+    PdfFormat f;
+    f.n = n;
+    auto passt = [&](double breite) { return 6.0 * zeichen * f.n <= (breite - 60) * 10; };
+    if (passt(f.breite))
+        return f;
+    f.quer = true;
+    std::swap(f.breite, f.hoehe);
+    f.zeilenProSeite = int((f.hoehe - 179.5) / 12.5) + 1;
+    f.fussY = f.hoehe - 42;
+    if (!passt(f.breite))
+        f.n = std::max(1.0, std::floor((f.breite - 60) * 100 / (6.0 * zeichen)) / 10);
+    return f;
+}
+
+int PdfBreitesteZeile(const QByteArray& kalmTxt) {
+    int breiteste = 0;
+    qsizetype anfang = 0;
+    bool erste = true;
+    const qsizetype ende = kalmTxt.indexOf(char(26)) >= 0 ? kalmTxt.indexOf(char(26)) : kalmTxt.size();
+    while (anfang < ende) {
+        qsizetype lf = kalmTxt.indexOf('\n', anfang);
+        if (lf < 0 || lf > ende)
+            lf = ende;
+        qsizetype a = anfang, e = lf;
+        bool titel = erste;
+        if (a < e && kalmTxt.at(a) == '\f') {
+            titel = true;
+            ++a;
+        }
+        while (e > a && (kalmTxt.at(e - 1) == '\r' || kalmTxt.at(e - 1) == ' '))
+            --e;
+        breiteste = std::max(breiteste, int(e - a) * (titel ? 2 : 1));
+        erste = false;
+        anfang = lf + 1;
+    }
+    return breiteste;
+}
+
+PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
+                          const std::function<void(int)>& fortschritt) {
+    PdfErgebnis e;
+    e.format = PdfFormatWaehlen(n, PdfBreitesteZeile(kalmTxt));
+    const PdfFormat& f = e.format;
+    const QByteArray fuss = nach1252(fusszeile);
+
+    PdfSchreiber w;
+    w.Titel = nach1252(PdfDokumenttitel());
+    w.PageWidth = f.breite;
+    w.PageHeight = f.hoehe;
+    w.Erstellt = erstellt;
+    w.PdfBeginnen();
+    w.Schriftgroesse = 2 * f.n;
+
+    // the page being collected: its title (on a title page) and body lines, views into the text
+    bool titelseite = true, imTitel = true, etwas = false;
+    QByteArrayView titel;
+    QList<QByteArrayView> body;
+    body.reserve(f.zeilenProSeite);
+    int zaehler = 0;
+    e.seiten = 1;
+
+    auto seiteSchreiben = [&] {
+        w.KlammernAlsEckige = true;
+        if (titelseite) {
+            w.Schriftgroesse = 2 * f.n;
+            w.PdfTextAusgeben(30, 60, titel);
+        }
+        w.Schriftgroesse = f.n;
+        w.PdfMemoAusgeben(30, 80, body);
+        w.KlammernAlsEckige = false;
+        if (!fuss.isEmpty()) {
+            w.Schriftgroesse = 5;
+            w.PdfTextAusgeben(30, f.fussY, fuss);
+        }
+        w.Schriftgroesse = f.n;
+    };
+    auto seitenende = [&](bool vorschub) {
+        seiteSchreiben();
+        w.NaechstePdfSeite();
+        ++e.seiten;
+        titelseite = imTitel = vorschub;
+        titel = {};
+        body.clear();
+        zaehler = 0;
+        etwas = false;
+    };
+    // a piece of a line up to a line feed, a form feed or the end
+    auto stueck = [&](QByteArrayView z) {
+        z = ohneCr(z);
+        if (imTitel)
+            titel = z;
+        else
+            body << z;
+    };
+
+    const char* d = kalmTxt.constData();
+    const qsizetype ende = kalmTxt.indexOf(char(26)) >= 0 ? kalmTxt.indexOf(char(26)) : kalmTxt.size();
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < ende; ++i) {
+        const char c = d[i];
+        if (c == '\n') {
+            stueck(QByteArrayView(d + anfang, i - anfang));
+            anfang = i + 1;
+            imTitel = false;
+            etwas = true;
+            ++zaehler;
+            ++e.zeilen;
+            if (fortschritt)
+                fortschritt(e.zeilen);
+            if (zaehler >= f.zeilenProSeite)
+                seitenende(false);
+        } else if (c == '\f') {
+            if (i > anfang || imTitel)
+                stueck(QByteArrayView(d + anfang, i - anfang));
+            anfang = i + 1;
+            seitenende(true);
+        }
+    }
+    if (anfang < ende) {
+        stueck(QByteArrayView(d + anfang, ende - anfang));
+        etwas = true;
+    }
+    // the last page keeps whatever it holds, a lone title too
+    if (etwas)
+        seiteSchreiben();
+    e.pdf = w.PdfAbschliessen();
+    return e;
+}
+
+QString PdfHinweisMarker() { return QStringLiteral("HinwPDFAngez.dat"); }
+QByteArray PdfHinweisMarkerInhalt() { return QByteArrayLiteral("Hinweis: PDF Infos - wurde angezeigt."); }
+QString PdfDokumenttitel() { return QStringLiteral("Kalmora Software"); }
+QString PdfDateinameFehltMeldung() {
+    return QStringLiteral("Geben Sie einen Dateinamen in das Eingabefeld \"Dateiname\" ein!");
+}
+
+QString PdfZieldatei(const QString& eingabe) {
+    const QString name = NameAusPfad(eingabe);
+    if (name.isEmpty())
+        return {};
+    return DateinameAufloesen(name + QStringLiteral(".PDF"));
+}
+
+void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
+    if (!DateiExistiert(PdfHinweisMarker()))
+        ui.HinweisZeigen();
+    if (!DateiExistiert(BerichtDokument.isEmpty() ? QStringLiteral("KALM.DOC") : BerichtDokument))
+        return;
+    const QString eingabe = ui.DateinameErfragen();
+    // the size is checked before any file is written
+    const int n = DruckSchriftgrad(schriftgradText);
+    if (eingabe.isEmpty())
+        return;
+    const QString ziel = PdfZieldatei(eingabe);
+    if (ziel.isEmpty()) {
+        dialoge().Nachricht(PdfDateinameFehltMeldung());
+        return;
+    }
+    ui.Fortschritt(QStringLiteral(" "));
+    const QByteArray text = DateiLesen(DateinameAufloesen(QStringLiteral("KALM.TXT")));
+    const PdfErgebnis e = PdfAusBericht(text, n, ErstelltMitDrucken() ? ErstelltMitText() : QString(), uhr().jetzt(),
+                                        [&](int z) { ui.Fortschritt(QString::number(z)); });
+    ui.Fortschritt(QStringLiteral("fertigstellen ..."));
+    // a failed write leaves no half file under the user's name
+    DateiAtomarSchreiben(ziel, e.pdf);
+    shell().Oeffnen(ziel);
+    ui.FortschrittSchliessen();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The PDF export of a report: our own writer of simple uncompressed PDF 1.4 text pages in a
+// standard font with WinAnsi encoding, the page layout of the export, and the command with its
+// windows behind an interface (PdfOberflaeche), so that it runs headless in tests.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <functional>
+
+// ---- the writer ----------------------------------------------------------------------------------
+// Texts are code page 1252 bytes; characters outside WinAnsi become "?". Positions are points
+// with y measured downward from the top edge to the baseline.
+class PdfSchreiber {
+public:
+    QByteArray Titel;                   // document information: Title
+    double PageWidth = 612, PageHeight = 792;
+    QByteArray Schrift = "Courier";     // one of the 14 standard fonts
+    double Schriftgroesse = 10;
+    QDateTime Erstellt;                 // CreationDate
+    bool KlammernAlsEckige = false;     // "(" and ")" written as "[" and "]"
+
+    // starts the document and its first page
+    void PdfBeginnen();
+    void PdfTextAusgeben(double x, double y, QByteArrayView text);
+    // the lines from (x, y) downward, 12.5 points apart
+    void PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen);
+    void NaechstePdfSeite();
+    // ends the last page and gives the whole file
+    QByteArray PdfAbschliessen();
+
+    static constexpr double Zeilenabstand = 12.5;
+
+private:
+    void seiteBeenden();
+    void zeichenkette(QByteArrayView text);
+    QList<QByteArray> seiten_;          // finished content streams
+    QByteArray inhalt_;                 // the current page's content
+};
+
+// a string literal of the PDF syntax for 1252 bytes: "\", "(" and ")" escaped, bytes outside
+// WinAnsi as "?"
+QByteArray PdfZeichenkette(QByteArrayView text1252);
+
+// ---- the export's page layout --------------------------------------------------------------------
+struct PdfFormat {
+    double breite = 612, hoehe = 792;   // US Letter portrait, or landscape 792 x 612
+    double n = 8;                       // body size; the title has 2 x n
+    int zeilenProSeite = 50;            // line feeds per page, the title's included
+    double fussY = 750;                 // 42 points above the bottom edge
+    bool quer = false;
+};
+// The page for a report whose widest line has `zeichen` characters (a title counts twice):
+// portrait when it fits between the margins of 30 points, else landscape, and there, if it
+// still does not fit, the largest size (in tenths of a point) at which it fits.
+PdfFormat PdfFormatWaehlen(int n, int zeichen);
+// the widest line of the report in characters (titles twice, trailing blanks not counted)
+int PdfBreitesteZeile(const QByteArray& kalmTxt);
+
+struct PdfErgebnis {
+    QByteArray pdf;
+    PdfFormat format;
+    int seiten = 0;
+    int zeilen = 0;                     // line feeds of the report
+};
+// The PDF of the report text "KALM.TXT" at size n: title pages at form feeds, pages of
+// `zeilenProSeite` line feeds, "(" and ")" as "[" and "]", the footer on every page with content
+// (empty: none). fortschritt gets the report's line count after each line feed.
+PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
+                          const std::function<void(int)>& fortschritt = {});
+
+// ---- the command -------------------------------------------------------------------------------
+// the windows the command uses
+class PdfOberflaeche {
+public:
+    virtual ~PdfOberflaeche() = default;
+    // the hint about PDF printers (TPDFAuswahlForm), modal
+    virtual void HinweisZeigen() = 0;
+    // the file-name dialog (TPDFSpeichernUnterForm), modal: the text of its name field when it
+    // closes (empty after "Abbrechen")
+    virtual QString DateinameErfragen() = 0;
+    // the progress window (TPDFvorbereitenForm): shown with the text, or its text changed
+    virtual void Fortschritt(const QString& zeile) = 0;
+    virtual void FortschrittSchliessen() = 0;
+};
+
+// the marker of the hint window and its content
+QString PdfHinweisMarker();
+QByteArray PdfHinweisMarkerInhalt();
+QString PdfDokumenttitel();
+// "Geben Sie einen Dateinamen in das Eingabefeld "Dateiname" ein!"
+QString PdfDateinameFehltMeldung();
+
+// The file the export writes for an entered name: NameAusPfad of it (a folder and an extension
+// dropped) + ".PDF" in the working folder, an existing file of other letter case replaced.
+// Empty when no name is left.
+QString PdfZieldatei(const QString& eingabe);
+
+// The viewer's PDF button: hint, file name, size, pages, written under a temporary name and
+// renamed, then opened with the shell. Errors are LohnFehler (run it through Ausfuehren).
+void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui);

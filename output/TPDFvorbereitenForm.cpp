@@ -1,0 +1,71 @@
+#include "output/TPDFvorbereitenForm.h"
+
+#include "output/TPDFAuswahlForm.h"
+#include "output/TPDFSpeichernUnterForm.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+TPDFvorbereitenForm::TPDFvorbereitenForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("PDFvorbereitenForm"));
+    setWindowTitle(QStringLiteral("PDF-Datei erstellen"));
+    auto* l = new QVBoxLayout(this);
+    auto* titel = new QLabel(QStringLiteral("die PDF-Datei wird erstellt ..."), this);
+    QFont f = titel->font();
+    f.setBold(true);
+    titel->setFont(f);
+    l->addWidget(titel);
+    l->addWidget(new QLabel(QStringLiteral("schreibe Zeile"), this));
+    ZeileLabel = new QLabel(this);
+    ZeileLabel->setObjectName(QStringLiteral("ZeileLabel"));
+    l->addWidget(ZeileLabel);
+    setMinimumWidth(320);
+}
+
+TPDFvorbereitenForm& PDFvorbereitenForm() {
+    static TPDFvorbereitenForm* f = new TPDFvorbereitenForm;
+    return *f;
+}
+
+namespace {
+
+class FensterPdfOberflaeche : public PdfOberflaeche {
+public:
+    void HinweisZeigen() override { PDFAuswahlForm().exec(); }
+    QString DateinameErfragen() override {
+        TPDFSpeichernUnterForm& d = PDFSpeichernUnterForm();
+        d.exec();
+        return d.DateiNameEdit->text();
+    }
+    void Fortschritt(const QString& zeile) override {
+        TPDFvorbereitenForm& f = PDFvorbereitenForm();
+        if (!f.isVisible()) {
+            f.show();
+            uhr_.start();
+        }
+        // a repaint per line would cost more than the export; a few per second are enough
+        const bool zahl = !zeile.isEmpty() && zeile.at(0).isDigit();
+        if (zahl && uhr_.isValid() && uhr_.elapsed() < 100)
+            return;
+        uhr_.restart();
+        f.ZeileLabel->setText(zeile);
+        f.ZeileLabel->repaint();
+    }
+    void FortschrittSchliessen() override { PDFvorbereitenForm().close(); }
+
+private:
+    QElapsedTimer uhr_;
+};
+
+PdfOberflaeche* installiert = nullptr;
+
+} // namespace
+
+PdfOberflaeche& pdfOberflaeche() {
+    static FensterPdfOberflaeche fenster;
+    return installiert ? *installiert : fenster;
+}
+
+void pdfOberflaecheSetzen(PdfOberflaeche* ui) { installiert = ui; }

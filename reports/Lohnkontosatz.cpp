@@ -1,0 +1,141 @@
+#include "reports/Lohnkontosatz.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Gleitzahl6.h"
+#include "store/Text1252.h"
+#include "store/Zahlen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using A = Abrechnungsdatensatz;
+using L = Lohnkontosatz;
+
+// record offset of each amount, in the order of Lohnkontosatz::Feld
+constexpr int Offsets[L::AnzahlFelder] = {
+    A::OffBrutto, A::OffSonderzahlung, A::OffSZSVfrei, A::OffSonstSZ, A::OffBruttoGesamt, A::OffSachbezuegeAbre,
+    A::OffSVFreibetrag, A::OffSVBeitragsgrundlage, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV,
+    A::OffSueberschreitung, A::OffSV_DN_Gesamt, A::OffSVBeitragsGrundlageSonderzahlung, A::OffSV_DN_SZ_Gesamt,
+    A::OffSonstSZSV, A::OffSV_AbzGes, A::OffServiceEntgelt_eCard, A::OffFreibetr, A::OffGrundlageLST,
+    A::OffLohnsteuerBetrag, A::OffLstFreibetragSZ, A::OffGrundlLstSZ, A::OffLstSZ, A::OffSonstSZLST,
+    A::OffLstGesamt, A::OffNettoBetrag, A::OffBMVGbetrag, A::OffKrankensch, A::OffNormArbeitszeit,
+    A::OffDbDzKommStFreierBetrag, A::OffAuslandsTaet, A::OffSpesenersatz, A::OffZukunftssicherung,
+    A::OffAuslPensDG, A::OffVorschuss, A::OffExekution, A::OffAuszahlungsbetrag,
+};
+static_assert(std::size(Offsets) == L::AnzahlFelder);
+
+std::int32_t int32(const char* satz, int off) {
+    std::int32_t v;
+    std::memcpy(&v, satz + off, 4);
+    return v;
+}
+
+QString kurztext(const char* satz, int off, int cap) {
+    const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), cap);
+    return aus1252(satz + off + 1, laenge);
+}
+
+} // namespace
+
+std::int32_t Lohnkontosatz::PersNrAus(const char* satz) { return int32(satz, A::OffPersNr); }
+std::int32_t Lohnkontosatz::JahrAus(const char* satz) { return int32(satz, A::OffJahr); }
+std::int32_t Lohnkontosatz::MonatAus(const char* satz) { return int32(satz, A::OffMonat); }
+
+Lohnkontosatz Lohnkontosatz::lesen(const char* satz) {
+    Lohnkontosatz s;
+    s.Monat = int32(satz, A::OffMonat);
+    s.Jahr = int32(satz, A::OffJahr);
+    s.PersNr = int32(satz, A::OffPersNr);
+    s.Abrechng = int32(satz, A::OffAbrechng);
+    s.gehoertZuStandort = int32(satz, A::OffgehoertZuStandort);
+    s.ueberSechzig = satz[A::OffueberSechzig] != 0;
+    s.Bemerkungen = kurztext(satz, A::OffBemerkungen, A::BemerkungenKapazitaet);
+    for (int f = 0; f < AnzahlFelder; ++f)
+        s.w[f] = Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + Offsets[f]));
+    return s;
+}
+
+long double SVGrundlageLaufend(const Lohnkontosatz& s) {
+    return s[L::SVBeitragsgrundlage] + s[L::SZueberHBGL] - s[L::Sueberschreitung];
+}
+
+long double SVGrundlageSonderzahlung(const Lohnkontosatz& s) {
+    return s[L::SVBeitragsGrundlageSonderzahlung] + s[L::Sueberschreitung] - s[L::SZueberHBGL];
+}
+
+long double LohnkontoNetto(const Lohnkontosatz& s, const Ausgabeparameter& p) {
+    return p.LohnkontoNettoOhneECard ? s[L::NettoBetrag] - s[L::ServiceEntgelt_eCard] : s[L::NettoBetrag];
+}
+
+long double DbDzGrundlageKonto(const Lohnkontosatz& s) {
+    return s[L::BruttoGesamt] + s[L::SachbezuegeAbre] - s[L::DbDzKommStFreierBetrag];
+}
+
+long double MVGrundlage(long double mvBeitrag) {
+    static const long double faktor = 1.0L / 1.53L;
+    return mvBeitrag * faktor * 100.0L;
+}
+
+void Aufsummieren(long double& summe, long double wert) {
+    const long double neu = summe + wert;
+    // a sum whose 64-bit mantissa ends in 24 zero bits already has the stored form's 40
+    // significant bits: storing it changes nothing
+    std::uint64_t mantisse;
+    std::uint16_t exponent;
+    std::memcpy(&mantisse, &neu, 8);
+    std::memcpy(&exponent, reinterpret_cast<const char*>(&neu) + 8, 2);
+    const int e = (exponent & 0x7FFF) - 16383;
+    if (neu == 0)
+        summe = 0;
+    else if ((mantisse & 0xFFFFFFull) == 0 && e >= -127 && e <= 126)
+        summe = neu;
+    else
+        summe = Gleitzahl6Runden(neu);
+}
+
+long double AufCentGerundet(long double wert) {
+    // nearbyint rounds in the default mode: to nearest, an exact half to even
+    return std::nearbyint(wert * 100.0L) * 0.01L;
+}
+
+QString LohnkontoBetrag(long double wert, int breite) {
+    if (wert == 0) {
+        static const QString null9 = FestBreite(0, 9, 2), null14 = FestBreite(0, 14, 2);
+        if (breite == 9) return null9;
+        if (breite == 14) return null14;
+    }
+    return FestBreite(wert, breite, 2);
+}
+
+QString LohnkontoZeitraum(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr) {
+    const auto b = [](std::int32_t n, int breite) { return QString::number(n).rightJustified(breite); };
+    if (bisMonat == 12)
+        return QStringLiteral("Für den Zeitraum von: 1.") + b(vonMonat, 2) + QStringLiteral(". bis 31.")
+               + b(bisMonat, 2) + QLatin1Char('.') + b(jahr, 4);
+    return QStringLiteral("Für den Zeitraum von: ") + b(vonMonat, 2) + QStringLiteral(" bis ") + b(bisMonat, 2)
+           + QLatin1Char('/') + b(jahr, 4);
+}
+
+QString LohnkontoDienstgeber() {
+    return QStringLiteral("Dienstgeber: ") + Dienstgeberangaben.Anrede + QLatin1Char(' ') + Dienstgeberangaben.Name;
+}
+
+QString LohnkontoDienstgeberOrt() {
+    return Dienstgeberangaben.Plz + QLatin1Char(' ') + Dienstgeberangaben.Ort + QStringLiteral(", ")
+           + Dienstgeberangaben.Strasse;
+}
+
+const QString& LohnkontoStrich() {
+    static const QString s(210, QLatin1Char('_'));
+    return s;
+}
+
+const QString& LohnkontoDoppelstrich() {
+    static const QString s(210, QLatin1Char('='));
+    return s;
+}

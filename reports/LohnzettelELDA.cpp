@@ -1,0 +1,620 @@
+#include "reports/LohnzettelELDA.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "platform/Dialoge.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Gleitzahl6.h"
+#include "store/Personaldatensatz.h"
+#include "store/Routinen.h"
+#include "store/Satzdatei.h"
+#include "store/Zahlen.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using A = Abrechnungsdatensatz;
+using P = Personaldatensatz;
+using E = EldaArt;
+
+constexpr int LaengeSV = 450;
+constexpr int LaengeFinanz = 1100;
+
+// ---- record tables -------------------------------------------------------------------------
+
+std::vector<EldaFeld> mitKopf(std::initializer_list<EldaFeld> rest) {
+    std::vector<EldaFeld> f = {
+        {"Satzart", 1, 2, E::Text, "", 0},
+        {"Satznummer", 3, 7, E::Zahl, "", 0},
+        {"Kennung", 10, 2, E::Text, "", 0},
+        {"DVR", 12, 7, E::Zahl, "", 0},
+        {"Traeger", 19, 2, E::Text, "", 0},
+    };
+    f.insert(f.end(), rest);
+    return f;
+}
+
+// an amount of the tax-office file: sign character and ten digits in cents
+EldaFeld lf(const char* name, int pos) { return {name, pos, 11, E::BetragMitZeichen, "", 2}; }
+EldaFeld lfNull(const char* name, int pos) { return {name, pos, 11, E::BetragMitZeichen, "0", 2}; }
+
+// ---- reading -------------------------------------------------------------------------------
+
+std::int32_t rohInt32(const char* satz, int off) {
+    std::int32_t v;
+    std::memcpy(&v, satz + off, 4);
+    return v;
+}
+
+long double rohZahl(const char* satz, int off) {
+    // exponent byte 0: the value 0 (most fields of a month are)
+    if (satz[off] == 0) return 0;
+    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
+}
+
+// r(x): the month's value in whole cents. Sums of cents are kept as whole numbers, so they are
+// exact and an amount halfway between two units is recognised as such.
+std::int64_t r(long double x) { return x == 0 ? 0 : EldaCent(x); }
+long double ct(std::int64_t cent) { return cent / 100.0L; }
+
+// the period sums of one employee
+enum Summe {
+    Brutto, SVGrundlage, SZGrundlage, Freibetraege, SonstSZLST, MV, Sonderzahlung, SV_AbzGes,
+    Spesenersatz, SachbezuegeAbre, SZSVfrei, Sueberschreitung, SonstSZ, SonstSZSV, LstGesamt, SV_DN_Gesamt,
+    SV_DN_SZ_Gesamt, FreibetrLtMitteilg, NormArbeitszeit, fiktiveBMG, LandarbFrei, SonstSteuerfr, AuslandsTaet,
+    freiwillBeitr, Teilentgelt, TageTeilentgelt, BMVGUebertragungsBetrag, AuslPensDG, AnzahlSummen
+};
+
+// the plain sums: Σx += r(x)
+constexpr std::pair<Summe, int> EinfacheSummen[] = {
+    {Brutto, A::OffBrutto},
+    {MV, A::OffBMVGbetrag},
+    {Sonderzahlung, A::OffSonderzahlung},
+    {SV_AbzGes, A::OffSV_AbzGes},
+    {Spesenersatz, A::OffSpesenersatz},
+    {SachbezuegeAbre, A::OffSachbezuegeAbre},
+    {SZSVfrei, A::OffSZSVfrei},
+    {Sueberschreitung, A::OffSueberschreitung},
+    {SonstSZ, A::OffSonstSZ},
+    {SonstSZSV, A::OffSonstSZSV},
+    {LstGesamt, A::OffLstGesamt},
+    {SV_DN_Gesamt, A::OffSV_DN_Gesamt},
+    {SV_DN_SZ_Gesamt, A::OffSV_DN_SZ_Gesamt},
+    {FreibetrLtMitteilg, A::OffFreibetrLtMitteilg},
+    {NormArbeitszeit, A::OffNormArbeitszeit},
+    {fiktiveBMG, A::OfffiktiveBMG},
+    {LandarbFrei, A::OffLandarbFrei},
+    {SonstSteuerfr, A::OffSonstSteuerfr},
+    {AuslandsTaet, A::OffAuslandsTaet},
+    {freiwillBeitr, A::OfffreiwillBeitr},
+    {Teilentgelt, A::OffTeilentgelt},
+    {TageTeilentgelt, A::OffTageTeilentgelt},
+    {BMVGUebertragungsBetrag, A::OffBMVGUebertragungsBetrag},
+    {AuslPensDG, A::OffAuslPensDG},
+};
+
+struct Zeitraum {
+    bool abgerechnet = false;  // any record of the period (the sender's count)
+    bool zaehlt = false;       // any record that counts under the foreign-activity rule
+    int ersterMonat = 13, letzterMonat = 0;
+    int mvErster = 13, mvLetzter = 0;
+    std::array<std::int64_t, AnzahlSummen> c{};  // cents
+    long double mvUngerundet = 0;                // stored as the stored sums are
+};
+
+void summieren(Zeitraum& z, const char* satz, int monat) {
+    z.zaehlt = true;
+    z.ersterMonat = std::min(z.ersterMonat, monat);
+    z.letzterMonat = std::max(z.letzterMonat, monat);
+    auto& c = z.c;
+    for (const auto& [summe, off] : EinfacheSummen) c[summe] += r(rohZahl(satz, off));
+    const std::int64_t szUeberMax = r(rohZahl(satz, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV));
+    const std::int64_t ueberschreitung = r(rohZahl(satz, A::OffSueberschreitung));
+    c[SVGrundlage] += r(rohZahl(satz, A::OffSVBeitragsgrundlage)) + szUeberMax - ueberschreitung;
+    c[SZGrundlage] += r(rohZahl(satz, A::OffSVBeitragsGrundlageSonderzahlung)) + ueberschreitung - szUeberMax;
+    c[Freibetraege] += r(rohZahl(satz, A::OffFreibetr)) - r(rohZahl(satz, A::OffFreibetrLtMitteilg))
+                       - r(rohZahl(satz, A::OffNormArbeitszeit)) - r(rohZahl(satz, A::OffAuslandsTaet))
+                       - r(rohZahl(satz, A::OfffreiwillBeitr)) - r(rohZahl(satz, A::OffSonstSteuerfr))
+                       - r(rohZahl(satz, A::OffLandarbFrei));
+    const long double sonstSZLST = rohZahl(satz, A::OffSonstSZLST);
+    if (sonstSZLST > 0) c[SonstSZLST] += r(sonstSZLST);
+    const long double mv = rohZahl(satz, A::OffBMVGbetrag);
+    z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + mv);
+    if (mv != 0) {
+        z.mvErster = std::min(z.mvErster, monat);
+        z.mvLetzter = std::max(z.mvLetzter, monat);
+    }
+}
+
+struct Mitarbeiter {
+    Personaldatensatz satz;
+    Zeitraum* zeitraum = nullptr;
+};
+
+struct Daten {
+    std::vector<Mitarbeiter> mitarbeiter;  // taken employees in file order
+    QHash<std::int32_t, Zeitraum> zeitraeume;
+    std::int32_t abgerechnete = 0;         // ZaehleDNmitAbrechnung
+};
+
+// One read of each file. The sums of an employee run over its records in file order.
+Daten lesen(const QString& perDatei, const QString& abrDatei, std::int32_t vonMonat, std::int32_t bisMonat,
+            std::int32_t jahr, std::int32_t persNr, bool ausland) {
+    Daten d;
+    {
+        Satzdurchgang per(perDatei, P::Groesse);
+        per.durchlaufen([&](const char* satz, std::int64_t) {
+            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            if ((persNr != 0 && nr != persNr) || satz[P::OffDNabgemeldet] != 0) return;
+            d.zeitraeume.insert(nr, Zeitraum{});
+            d.mitarbeiter.push_back({Personaldatensatz(Datensatz(QByteArray(satz, P::Groesse))), nullptr});
+        });
+    }
+    {
+        Satzdurchgang abr(abrDatei, A::Groesse);
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
+            if (rohInt32(satz, A::OffJahr) != jahr) return;
+            const std::int32_t monat = rohInt32(satz, A::OffMonat);
+            if (monat < vonMonat || monat > bisMonat) return;
+            const auto it = d.zeitraeume.find(rohInt32(satz, A::OffPersNr));
+            if (it == d.zeitraeume.end()) return;
+            it->abgerechnet = true;
+            const bool auslandMonat = rohZahl(satz, A::OffAuslandsTaet) != 0;
+            if (auslandMonat == ausland) summieren(*it, satz, monat);
+        });
+    }
+    for (Mitarbeiter& m : d.mitarbeiter) {
+        m.zeitraum = &d.zeitraeume[m.satz.PersNr()];
+        if (m.zeitraum->abgerechnet) ++d.abgerechnete;
+    }
+    return d;
+}
+
+// true when both files can be opened; else the message
+bool dateienZugreifbar(const QString& perDatei, const QString& abrDatei) {
+    if (!DateiZugreifbar(abrDatei)) {
+        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
+        return false;
+    }
+    if (!DateiZugreifbar(perDatei)) {
+        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
+        return false;
+    }
+    return true;
+}
+
+// ---- records -------------------------------------------------------------------------------
+
+QString ja(bool b) { return b ? QStringLiteral("J") : QStringLiteral(" "); }
+QString jaNein(bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); }
+
+QString beschaeftigungsart(const Personaldatensatz& p) {
+    if (p.boolean(P::OfffreierDN)) return QStringLiteral("9");
+    const bool arbeiter = p.boolean(P::OffArbeiterNeu);
+    if (p.boolean(P::OffGeringf)) return arbeiter ? QStringLiteral("7") : QStringLiteral("8");
+    return arbeiter ? QStringLiteral("1") : QStringLiteral("5");
+}
+
+QString pt(const Personaldatensatz& p, int off) { return p.kurztext(off, P::TextKapazitaet); }
+
+struct Lauf {
+    EldaKopf kopfSV, kopfFinanz;
+    int art = 0;
+    QString datumJJJJMMTT, zeit, programm, faNr, stNr;
+    std::int32_t vonTag, vonMonat, bisTag, bisMonat, jahr;
+};
+
+long double l1Runden(long double wert) {
+    return Gleitzahl6Runden(EldaRunden(wert, Parameter().L1BetraegeInCent ? 2 : 0));
+}
+
+void finanzNummern(EldaSatz& s, const Lauf& l, const char* fa, const char* st, const char* dvr) {
+    s.setzen(fa, l.faNr);
+    s.setzen(st, l.stNr);
+    s.setzen(dvr, l.kopfFinanz.dvr);
+}
+
+EldaSatz satzSV(const Lauf& l, int nummer, const Personaldatensatz& p, const Zeitraum& z) {
+    EldaSatz s(LohnzettelSVSatzart());
+    EldaKopfSetzen(s, l.art == Lohnzettelart::Storno ? QStringLiteral("42") : QStringLiteral("40"), nummer, l.kopfSV);
+    const auto& v = z.c;
+    s.setzen("Beitragskonto", Dienstgeberangaben.Telefon3);
+    s.setzen("DienstgeberName", Dienstgeberangaben.Name);
+    s.setzen("ReferenzNr", pt(p, P::OffGeburtsdaten));
+    s.setzen("SVNr", pt(p, P::OffSVNr));
+    s.setzen("VonMonat", l.vonMonat);
+    s.setzen("BisMonat", l.bisMonat);
+    s.setzen("Jahr", l.jahr);
+    s.betrag("Beitragsgrundlage", ct(v[SVGrundlage] + v[fiktiveBMG] - v[Teilentgelt]));
+    s.betrag("SZGrundlage", ct(v[SZGrundlage]));
+    s.betrag("TageTeilentgelt", ct(v[TageTeilentgelt]));
+    s.betrag("Teilentgelt", ct(v[Teilentgelt]));
+    s.setzen("Beschaeftigungsart", beschaeftigungsart(p));
+    s.setzen("FamName", pt(p, P::OffFamName));
+    s.setzen("Vorname", pt(p, P::OffVorname));
+    s.setzen("SZAnspruch", jaNein(p.boolean(P::OffSZanspruch)));
+    s.setzen("Telefon", Dienstgeberangaben.Telefon1);
+    s.setzen("MVErsterMonat", z.mvLetzter == 0 ? 0 : z.mvErster);
+    s.setzen("MVLetzterMonat", z.mvLetzter);
+    s.betrag("MVGrundlage", z.mvUngerundet * 100 * 0.6535947712418301L);
+    s.betrag("MVBeitrag", ct(v[MV]));
+    s.setzen("Programm", l.programm);
+    return s;
+}
+
+EldaSatz satzL1(const Lauf& l, int nummer, const Personaldatensatz& p, const Zeitraum& z) {
+    EldaSatz s(LohnzettelFinanzL1Satzart());
+    EldaKopfSetzen(s, QStringLiteral("L1"), nummer, l.kopfFinanz);
+    finanzNummern(s, l, "FANr", "StNr", "DVRNr");
+    s.setzen("Datum", l.datumJJJJMMTT);
+    s.setzen("Zeit", l.zeit);
+    s.setzen("ReferenzNr", pt(p, P::OffGeburtsdaten));
+    const std::int32_t artLZ = p.int32(P::OffArtDesLohnzettels);
+    s.setzen("ArtDesLohnzettels", artLZ == 0 ? 1 : artLZ);
+    s.setzen("Fehlerindikator", jaNein(l.art == Lohnzettelart::Fehlerindikator));
+    s.setzen("VonTag", PeriodenStarttag(l.vonTag, z.ersterMonat, l.jahr));
+    s.setzen("ErsterMonat", z.ersterMonat);
+    s.setzen("EndTag", PeriodenEndtag(l.bisTag, l.bisMonat, z.letzterMonat, l.jahr));
+    s.setzen("LetzterMonat", z.letzterMonat);
+    s.setzen("Jahr", l.jahr);
+    s.setzen("SozialeStellung", NurZiffernOderLeer(QString::number(p.int32(P::OffSozialeStellung))).left(1));
+    s.setzen("SVNr", pt(p, P::OffSVNr));
+    s.setzen("Name", pt(p, P::OffFamName) + u' ' + pt(p, P::OffVorname));
+    s.setzen("Strasse", pt(p, P::OffStrasse));
+    s.setzen("Staat", pt(p, P::OffStaat));
+    s.setzen("PLZ", QString::number(p.int32(P::OffPLZ)));
+    s.setzen("Ort", pt(p, P::OffOrt));
+    const bool weiblich = p.boolean(P::Offweiblich);
+    const bool teilzeit = p.boolean(P::OffTeilzeit);
+    s.setzen("Weiblich", ja(weiblich));
+    s.setzen("Maennlich", ja(!weiblich));
+    s.setzen("Vollzeit", ja(!teilzeit));
+    s.setzen("Teilzeit", ja(teilzeit));
+    s.setzen("Alleinverdiener", ja(p.boolean(P::OffAlleinverdiener)));
+    s.setzen("PartnerSVNr", pt(p, P::OffAustrittsDatum));
+    s.setzen("Alleinerzieher", ja(p.boolean(P::OffgrPendlPausch)));
+
+    const auto& v = z.c;
+    const long double prei = p.gleitzahl(P::OffPREI);
+    s.betrag("Bruttobezuege", l.art == Lohnzettelart::Storno
+                                  ? 0.0L
+                                  : l1Runden(ct(v[Brutto] + v[Sonderzahlung] + v[SZSVfrei] + v[SonstSZ]
+                                                + v[SachbezuegeAbre])));
+    s.betrag("Freibetraege", l1Runden(ct(v[Freibetraege])));
+    s.betrag("SonstigeBezuege", l1Runden(ct(v[Sonderzahlung] + v[SZSVfrei] - v[Sueberschreitung])));
+    const std::pair<const char*, Summe> einzeln[] = {
+        {"SVAbzuege", SV_AbzGes},       {"SVDNSonderzahlung", SV_DN_SZ_Gesamt},
+        {"SonstSZSV", SonstSZSV},       {"SVDN", SV_DN_Gesamt},
+        {"LandarbFrei", LandarbFrei},   {"AuslandsTaet", AuslandsTaet},
+        {"NormArbeitszeit", NormArbeitszeit}, {"freiwillBeitr", freiwillBeitr},
+        {"SonstSZ", SonstSZ},           {"SonstSteuerfr", SonstSteuerfr},
+        {"LstGesamt", LstGesamt},       {"SonstSZLST", SonstSZLST},
+        {"Sueberschreitung", Sueberschreitung}, {"FreibetrLtMitteilg", FreibetrLtMitteilg},
+        {"Spesenersatz", Spesenersatz}, {"BMVGUebertragung", BMVGUebertragungsBetrag},
+        {"AuslPensDG", AuslPensDG},
+    };
+    for (const auto& [feld, summe] : einzeln) s.betrag(feld, ct(v[summe]));
+    s.betrag("SteuerfreiGesamt", ct(v[SonstSZ] + v[NormArbeitszeit] + v[AuslandsTaet] + v[freiwillBeitr]
+                                    + v[SonstSteuerfr]) + prei);
+    s.betrag("Bemessungsgrundlage", ct(v[Brutto] + v[SachbezuegeAbre] - v[Freibetraege] - v[SV_AbzGes]
+                                       + v[SV_DN_SZ_Gesamt] + v[SonstSZSV] + v[Sueberschreitung]
+                                       - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
+                                       - v[SonstSteuerfr] - v[LandarbFrei]) - prei);
+    s.betrag("LstLaufend", ct(v[LstGesamt] - v[SonstSZLST]));
+    s.betrag("Aufrollung", p.gleitzahl(P::OffAufrollung));
+    finanzNummern(s, l, "FANr2", "StNr2", "DVRNr2");
+    s.setzen("Korrektur", l.art == Lohnzettelart::Storno ? QStringLiteral("K") : QStringLiteral(" "));
+    s.setzen("AnzahlKinder", p.int32(P::OffAnzahlKinder));
+    s.setzen("EPAB", jaNein(p.boolean(P::OffEPAB)));
+    s.betrag("ENTW", p.gleitzahl(P::OffENTW));
+    s.betrag("PREI", prei);
+    s.setzen("WERK", p.int32(P::OffWERK));
+    s.betrag("BPEND", p.gleitzahl(P::OffBPEND));
+    s.setzen("UEBMO", p.int32(P::OffUEBMO));
+    s.betrag("BSROL", p.gleitzahl(P::OffBSROL));
+    s.setzen("Programm", l.programm);
+    return s;
+}
+
+EldaSatz satzI1(const Lauf& l, std::int32_t anzahl) {
+    EldaSatz s(LohnzettelFinanzI1Satzart());
+    EldaKopfSetzen(s, QStringLiteral("I1"), 2, l.kopfFinanz);
+    finanzNummern(s, l, "FANr", "StNr", "DVRNr");
+    finanzNummern(s, l, "FANr2", "StNr2", "DVRNr2");
+    s.setzen("Datum", l.datumJJJJMMTT);
+    s.setzen("Zeit", l.zeit);
+    s.setzen("Name", Dienstgeberangaben.Name);
+    s.setzen("Anrede", Dienstgeberangaben.Anrede);
+    s.setzen("Strasse", Dienstgeberangaben.Strasse);
+    s.setzen("Land", Dienstgeberangaben.Land);
+    s.setzen("PLZ", Dienstgeberangaben.Plz);
+    s.setzen("Ort", Dienstgeberangaben.Ort);
+    s.setzen("Jahr", l.jahr);
+    s.setzen("Anzahl", anzahl);
+    s.setzen("Anzahl2", anzahl);
+    return s;
+}
+
+QString zweistellig(const QString& t) { return TextAufLaenge(t, 2, false, u'0'); }
+
+// what the employer's data lack for a filing, in words; empty when complete
+QStringList fehlendeDienstgeberdaten() {
+    QStringList fehlt;
+    if (NurZiffernOderLeer(Dienstgeberangaben.Fax1).isEmpty()) fehlt << QStringLiteral("Steuernummer");
+    if (NurZiffernOderLeer(Dienstgeberangaben.Bank).isEmpty()) fehlt << QStringLiteral("DVR-Nummer bzw. ELDA-Seriennummer");
+    return fehlt;
+}
+
+}  // namespace
+
+const EldaSatzart& LohnzettelSVSatzart() {
+    static const EldaSatzart art(QStringLiteral("Lohnzettel SV (40/42)"), LaengeSV, mitKopf({
+        {"Beitragskonto", 21, 10, E::Text, "", 0},
+        {"DienstgeberName", 31, 70, E::Text, "", 0},
+        {"ReferenzNr", 101, 12, E::Text, "", 0},
+        {"SVNr", 113, 10, E::Zahl, "", 0},
+        {"VonMonat", 123, 2, E::Zahl, "", 0},
+        {"BisMonat", 125, 2, E::Zahl, "", 0},
+        {"Jahr", 127, 4, E::Zahl, "", 0},
+        {"Beitragsgrundlage", 131, 7, E::ZiffernMitVorzeichen, "", 2},
+        {"SZGrundlage", 138, 7, E::ZiffernMitVorzeichen, "", 2},
+        {"TageTeilentgelt", 145, 3, E::ZiffernMitVorzeichen, "", 0},
+        {"Teilentgelt", 148, 7, E::ZiffernMitVorzeichen, "", 2},
+        {"", 155, 4, E::Leer, "", 0},
+        {"Beschaeftigungsart", 159, 1, E::Text, "", 0},
+        {"FamName", 160, 70, E::Text, "", 0},
+        {"Vorname", 230, 70, E::Text, "", 0},
+        {"", 300, 1, E::Leer, "", 0},
+        {"SZAnspruch", 301, 1, E::Text, "", 0},
+        {"Telefon", 302, 50, E::Text, "", 0},
+        {"", 352, 15, E::Leer, "", 0},
+        {"MVErsterMonat", 367, 2, E::Zahl, "", 0},
+        {"MVLetzterMonat", 369, 2, E::Zahl, "", 0},
+        {"MVGrundlage", 371, 10, E::ZiffernMitVorzeichen, "", 2},
+        {"MVBeitrag", 381, 10, E::ZiffernMitVorzeichen, "", 2},
+        {"", 391, 9, E::Leer, "", 0},
+        {"Nullen", 400, 8, E::Fest, "00000000", 0},
+        {"Programm", 408, 30, E::Text, "", 0},
+        {"", 438, 13, E::Leer, "", 0},
+    }));
+    return art;
+}
+
+const EldaSatzart& LohnzettelFinanzI1Satzart() {
+    static const EldaSatzart art(QStringLiteral("Lohnzettel Finanz I1"), LaengeFinanz, mitKopf({
+        {"I", 21, 1, E::Fest, "I", 0},
+        {"", 22, 13, E::Leer, "", 0},
+        {"FANr", 35, 2, E::Zahl, "", 0},
+        {"StNr", 37, 7, E::Zahl, "", 0},
+        {"DVRNr", 44, 7, E::Zahl, "", 0},
+        {"FANr2", 51, 2, E::Zahl, "", 0},
+        {"StNr2", 53, 7, E::Zahl, "", 0},
+        {"DVRNr2", 60, 7, E::Zahl, "", 0},
+        {"LZ", 67, 2, E::Fest, "LZ", 0},
+        {"Datum", 69, 8, E::Zahl, "", 0},
+        {"Zeit", 77, 6, E::Zahl, "", 0},
+        {"Format", 83, 2, E::Fest, "07", 0},
+        {"Name", 85, 37, E::Text, "", 0},
+        {"Anrede", 122, 20, E::Text, "", 0},
+        {"Strasse", 142, 37, E::Text, "", 0},
+        {"Land", 179, 3, E::Text, "", 0},
+        {"PLZ", 182, 10, E::Text, "", 0},
+        {"Ort", 192, 30, E::Text, "", 0},
+        {"", 222, 11, E::Leer, "", 0},
+        {"Jahr", 233, 4, E::Zahl, "", 0},
+        {"Anzahl", 237, 7, E::Zahl, "", 0},
+        {"Anzahl2", 244, 7, E::Zahl, "", 0},
+        {"", 251, 850, E::Leer, "", 0},
+    }));
+    return art;
+}
+
+const EldaSatzart& LohnzettelFinanzL1Satzart() {
+    static const EldaSatzart art(QStringLiteral("Lohnzettel Finanz L1"), LaengeFinanz, mitKopf({
+        {"L", 21, 1, E::Fest, "L", 0},
+        {"", 22, 13, E::Leer, "", 0},
+        {"FANr", 35, 2, E::Zahl, "", 0},
+        {"StNr", 37, 7, E::Zahl, "", 0},
+        {"DVRNr", 44, 7, E::Zahl, "", 0},
+        {"", 51, 1, E::Leer, "", 0},
+        {"Datum", 52, 8, E::Zahl, "", 0},
+        {"Zeit", 60, 6, E::Zahl, "", 0},
+        {"ReferenzNr", 66, 30, E::Text, "", 0},
+        {"ArtDesLohnzettels", 96, 2, E::Zahl, "", 0},
+        {"", 98, 21, E::Leer, "", 0},
+        {"Fehlerindikator", 119, 1, E::Text, "", 0},
+        {"VonTag", 120, 2, E::Zahl, "", 0},
+        {"ErsterMonat", 122, 2, E::Zahl, "", 0},
+        {"EndTag", 124, 2, E::Zahl, "", 0},
+        {"LetzterMonat", 126, 2, E::Zahl, "", 0},
+        {"Jahr", 128, 4, E::Zahl, "", 0},
+        {"SozialeStellung", 132, 1, E::Text, "", 0},
+        {"SVNr", 133, 10, E::ZahlLinks, "", 0},
+        {"Name", 143, 37, E::Text, "", 0},
+        {"", 180, 20, E::Leer, "", 0},
+        {"Strasse", 200, 37, E::Text, "", 0},
+        {"Staat", 237, 3, E::Text, "", 0},
+        {"PLZ", 240, 10, E::Text, "", 0},
+        {"Ort", 250, 30, E::Text, "", 0},
+        {"Weiblich", 280, 1, E::Text, "", 0},
+        {"Maennlich", 281, 1, E::Text, "", 0},
+        {"Vollzeit", 282, 1, E::Text, "", 0},
+        {"Teilzeit", 283, 1, E::Text, "", 0},
+        {"Alleinverdiener", 284, 1, E::Text, "", 0},
+        {"PartnerSVNr", 285, 10, E::Zahl, "", 0},
+        {"Alleinerzieher", 295, 1, E::Text, "", 0},
+        lf("Bruttobezuege", 296),
+        lf("Freibetraege", 307),
+        lf("SonstigeBezuege", 318),
+        lf("SVAbzuege", 329),
+        lf("SVDNSonderzahlung", 340),
+        lf("SonstSZSV", 351),
+        lf("SVDN", 362),
+        lf("LandarbFrei", 373),
+        lf("AuslandsTaet", 384),
+        lf("NormArbeitszeit", 395),
+        lf("freiwillBeitr", 406),
+        lf("SonstSZ", 417),
+        lf("SonstSteuerfr", 428),
+        lf("SteuerfreiGesamt", 439),
+        lf("Bemessungsgrundlage", 450),
+        lf("LstGesamt", 461),
+        lf("SonstSZLST", 472),
+        lf("LstLaufend", 483),
+        lf("Sueberschreitung", 494),
+        lfNull("Null505", 505),
+        {"", 516, 11, E::Leer, "", 0},
+        lf("FreibetrLtMitteilg", 527),
+        lf("Aufrollung", 538),
+        lfNull("Null549", 549),
+        lfNull("Null560", 560),
+        {"Nullen571", 571, 4, E::Fest, "0000", 0},
+        lfNull("Null575", 575),
+        lf("Spesenersatz", 586),
+        lfNull("Null597", 597),
+        lfNull("Null608", 608),
+        lfNull("Null619", 619),
+        {"", 630, 1, E::Leer, "", 0},
+        {"Nullen631", 631, 8, E::Fest, "00000000", 0},
+        {"FANr2", 639, 2, E::Zahl, "", 0},
+        {"StNr2", 641, 7, E::Zahl, "", 0},
+        {"DVRNr2", 648, 7, E::Zahl, "", 0},
+        {"", 655, 1, E::Leer, "", 0},
+        {"Korrektur", 656, 1, E::Text, "", 0},
+        lf("BMVGUebertragung", 657),
+        {"", 668, 38, E::Leer, "", 0},
+        {"AnzahlKinder", 706, 2, E::Zahl, "", 0},
+        {"", 708, 12, E::Leer, "", 0},
+        lf("AuslPensDG", 720),
+        {"EPAB", 731, 1, E::Text, "", 0},
+        lf("ENTW", 732),
+        lf("PREI", 743),
+        {"WERK", 754, 2, E::Zahl, "", 0},
+        lf("BPEND", 756),
+        {"UEBMO", 767, 2, E::Zahl, "", 0},
+        lf("BSROL", 769),
+        {"", 780, 221, E::Leer, "", 0},
+        {"Programm", 1001, 30, E::Text, "", 0},
+        {"", 1031, 70, E::Leer, "", 0},
+    }));
+    return art;
+}
+
+QString LohnzettelELDAFrage() {
+    return QStringLiteral(
+        "Kalmora hat ELDA-Daten erstellt (*.BG = Lohnzettel SV, *.LF = Lohnzettel Finanz). Wollen Sie den Ordner "
+        "jetzt öffnen um die Daten mit \"ELDA Software\" zu übermitteln?  Prüfen Sie dann bitte die "
+        "Meldebestätigung von ELDA!");
+}
+
+QString LohnzettelDateiname(const QString& kennung, const Berichtsoptionen& o, bool auslandstaetigkeit) {
+    // the texts as entered, of which a file name takes the digits only (never a path)
+    const auto ziffern = [](const QString& t) { return NurZiffernOderLeer(t); };
+    QString zeitraum = ziffern(o.AbfrageJahrEdit) + zweistellig(ziffern(o.AbfrageMonatVonEdit))
+                       + zweistellig(ziffern(o.AbfrageMonatBisEdit));
+    if (auslandstaetigkeit) zeitraum += QStringLiteral("Ausland");
+    QString name = kennung;
+    if (!o.nurEinePersNrEdit.isEmpty() && o.nurEinePersNrEdit != QLatin1String("0"))
+        name += QStringLiteral("_DN") + ziffern(o.nurEinePersNrEdit);
+    name += zeitraum;
+    if (o.LohnzettelSatzartComboBox == Lohnzettelart::Storno) name += QStringLiteral("_STO");
+    else if (o.LohnzettelSatzartComboBox == Lohnzettelart::Fehlerindikator) name += QStringLiteral("_FI");
+    return name;
+}
+
+std::int32_t ZaehleDNmitAbrechnung(const QString& kennung, const QString& endung, std::int32_t vonMonat,
+                                   std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr) {
+    const QString perDatei = kennung + QStringLiteral(".PER");
+    const QString abrDatei = kennung + QLatin1Char('.') + endung;
+    if (!dateienZugreifbar(perDatei, abrDatei)) return 0;
+    return lesen(perDatei, abrDatei, vonMonat, bisMonat, jahr, persNr, false).abgerechnete;
+}
+
+void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t vonTag, std::int32_t vonMonat,
+                    std::int32_t bisTag, std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
+                    bool auslandstaetigkeit, const Berichtsoptionen& o) {
+    if (vonTag < 1 || vonTag > 31 || bisTag < 1 || bisTag > 31) {
+        dialoge().Nachricht(QStringLiteral(
+            "Die Felder \"von Tag\" und \"bis Tag\" müssen einen Tag von 1 bis 31 enthalten! Es wurden keine "
+            "ELDA-Daten erstellt."));
+        return;
+    }
+    const QStringList fehlt = fehlendeDienstgeberdaten();
+    if (!fehlt.isEmpty()) {
+        dialoge().Nachricht(QStringLiteral("In den Dienstgeberdaten fehlt: ") + fehlt.join(QStringLiteral(", "))
+                            + QStringLiteral(". Es wurden keine ELDA-Daten erstellt."));
+        return;
+    }
+    const QString perDatei = kennung + QStringLiteral(".PER");
+    const QString abrDatei = kennung + QLatin1Char('.') + endung;
+    if (!dateienZugreifbar(perDatei, abrDatei)) return;
+
+    // everything is read and built before the first file is touched
+    const Daten d = lesen(perDatei, abrDatei, vonMonat, bisMonat, jahr, persNr, auslandstaetigkeit);
+
+    Lauf l;
+    l.kopfSV = EldaKopfDesDienstgebers();
+    l.kopfFinanz = l.kopfSV;
+    l.kopfFinanz.traeger = QStringLiteral("94");
+    l.art = o.LohnzettelSatzartComboBox;
+    l.datumJJJJMMTT = DatumJJJJMMTT();
+    l.zeit = ZeitHHMMSS();
+    l.programm = QStringLiteral("Kalmora Vers. ") + Parameter().Versionstext;
+    l.faNr = Dienstgeberangaben.Notiz;
+    l.stNr = NurZiffernOderLeer(Dienstgeberangaben.Fax1);
+    l.vonTag = vonTag;
+    l.vonMonat = vonMonat;
+    l.bisTag = bisTag;
+    l.bisMonat = bisMonat;
+    l.jahr = jahr;
+
+    EldaVorlauf vorlauf = EldaVorlaufDesDienstgebers(o.ELDATestDatenCheckBox, QStringLiteral("BG"),
+                                                     QStringLiteral("09"));
+    EldaDatei bg(LaengeSV), lfDatei(LaengeFinanz);
+    bg.reservieren(int(d.mitarbeiter.size()) + 2);
+    lfDatei.reservieren(int(d.mitarbeiter.size()) + 3);
+    bg.anhaengen(EldaVorlaufSatz(LaengeSV, l.kopfSV, vorlauf));
+    vorlauf.dateiart = QStringLiteral("LF");
+    vorlauf.kennziffer = Parameter().LFKopfJahr;
+    lfDatei.anhaengen(EldaVorlaufSatz(LaengeFinanz, l.kopfFinanz, vorlauf));
+    lfDatei.anhaengen(satzI1(l, d.abgerechnete));
+
+    for (const Mitarbeiter& m : d.mitarbeiter) {
+        const Zeitraum& z = *m.zeitraum;
+        if (!z.zaehlt) continue;
+        try {
+            lfDatei.anhaengen(satzL1(l, lfDatei.anzahl() + 1, m.satz, z));
+            bg.anhaengen(satzSV(l, bg.anzahl() + 1, m.satz, z));
+        } catch (const EldaBetragZuGross& f) {
+            dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht in "
+                                               "das Feld %5. Es wurden keine ELDA-Daten erstellt.")
+                                    .arg(m.satz.PersNr())
+                                    .arg(pt(m.satz, P::OffFamName), pt(m.satz, P::OffVorname),
+                                         BetragText(f.betrag), f.feldText));
+            return;
+        }
+    }
+    bg.anhaengen(EldaAbschlussSatz(LaengeSV, l.kopfSV, bg.anzahl() + 1, bg.anzahl() + 1));
+    lfDatei.anhaengen(EldaAbschlussSatz(LaengeFinanz, l.kopfFinanz, lfDatei.anzahl() + 1, lfDatei.anzahl() + 1));
+
+    const QString ordner = EldaOrdnerBereitstellen();
+    if (ordner.isEmpty()) return;
+    const QString name = LohnzettelDateiname(kennung, o, auslandstaetigkeit);
+    const QString zielBG = EldaZielPruefen(ordner, name + QStringLiteral(".BG"));
+    if (zielBG.isEmpty()) return;
+    const QString zielLF = EldaZielPruefen(ordner, name + QStringLiteral(".LF"));
+    if (zielLF.isEmpty()) return;
+
+    EldaDateiSchreiben(zielBG, bg.bytes());
+    EldaDateiSchreiben(zielLF, lfDatei.bytes());
+    // the employer's statement file is left empty, as the program always left it
+    const QString elz = DateinameAufloesen(kennung + QStringLiteral(".ELZ"));
+    if (!QFileInfo(elz).isFile() || QFileInfo(elz).size() != 0) DateiAtomarSchreiben(elz, {});
+
+    EldaOrdnerFragen(LohnzettelELDAFrage());
+}

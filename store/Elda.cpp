@@ -1,0 +1,555 @@
+#include "store/Elda.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "platform/Dialoge.h"
+#include "platform/Shell.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Routinen.h"
+#include "store/Satzdatei.h"
+#include "store/Text1252.h"
+#include "store/Zahlen.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+// ---- amounts -------------------------------------------------------------------------------
+
+namespace {
+
+long double zehnHoch(int n) {
+    long double p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// |wert| x 10^dezimalen to the nearest integer, halfway to even. For a stored value and up to
+// four decimals the product is exact, so the decision is taken on the value itself.
+long double ganzeEinheiten(long double wert, int dezimalen) {
+    const long double y = std::fabs(wert) * zehnHoch(dezimalen);
+    // the whole part by truncation where it fits 64 bits (much faster than floor on x87)
+    const long double f = y < 9.2e18L ? static_cast<long double>(static_cast<unsigned long long>(y)) : std::floor(y);
+    const long double rest = y - f;  // exact
+    if (rest > 0.5L) return f + 1;
+    if (rest < 0.5L) return f;
+    if (f < 9.2e18L) return (static_cast<unsigned long long>(f) & 1u) == 0 ? f : f + 1;
+    return std::fmod(f, 2.0L) == 0 ? f : f + 1;
+}
+
+// the digits of a non-negative integer value into buf (at least 20 chars); their count, 0 when
+// it has more than 18
+int ganzzahlZiffern(long double ganz, char* buf) {
+    if (!(ganz < 1e18L)) return 0;
+    auto v = static_cast<unsigned long long>(ganz);
+    char tmp[20];
+    int n = 0;
+    do {
+        tmp[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    for (int i = 0; i < n; ++i) buf[i] = tmp[n - 1 - i];
+    return n;
+}
+
+// ZiffernFeld into buf (breite chars); false when the digits do not fit (buf then blanks)
+bool ziffernFeld(long double betrag, int dezimalen, int breite, char* buf) {
+    char ziffern[24];
+    int n = 0;
+    if (std::isfinite(betrag)) {
+        n = dezimalen > 0 ? ganzzahlZiffern(ganzeEinheiten(betrag, dezimalen), ziffern)
+                          : ganzzahlZiffern(std::trunc(std::fabs(betrag)), ziffern);
+        // with decimals the text always shows a whole part ("0,50" -> 050)
+        if (dezimalen > 0 && n > 0 && n < dezimalen + 1) {
+            const int k = dezimalen + 1 - n;
+            for (int i = n - 1; i >= 0; --i) ziffern[i + k] = ziffern[i];
+            for (int i = 0; i < k; ++i) ziffern[i] = '0';
+            n += k;
+        }
+    }
+    if (n == 0 || n > breite) {
+        std::memset(buf, ' ', std::size_t(breite));
+        return false;
+    }
+    std::memset(buf, '0', std::size_t(breite - n));
+    std::memcpy(buf + breite - n, ziffern, std::size_t(n));
+    return true;
+}
+
+bool nurNullen(const char* p, int n) {
+    for (int i = 0; i < n; ++i)
+        if (p[i] != '0') return false;
+    return true;
+}
+
+// the three amount forms into buf; false when the amount does not fit (buf then blanks)
+bool betragZeichen(EldaArt art, long double betrag, int dezimalen, int breite, char* buf) {
+    if (breite <= 0 || breite > 60) return false;
+    switch (art) {
+    case EldaArt::Ziffern:
+        return ziffernFeld(betrag, dezimalen, breite, buf);
+    case EldaArt::ZiffernMitVorzeichen:
+        if (!ziffernFeld(betrag, dezimalen, breite, buf)) return false;
+        // a value that is written as zero carries no sign
+        if (betrag < 0 && !nurNullen(buf, breite)) {
+            if (buf[0] != '0') {
+                std::memset(buf, ' ', std::size_t(breite));
+                return false;
+            }
+            buf[0] = '-';
+        }
+        return true;
+    case EldaArt::BetragMitZeichen:
+        if (breite < 2 || !ziffernFeld(betrag, dezimalen, breite - 1, buf + 1)) {
+            std::memset(buf, ' ', std::size_t(breite));
+            return false;
+        }
+        buf[0] = nurNullen(buf + 1, breite - 1) ? ' ' : betrag > 0 ? '+' : '-';
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString zeichenText(const char* buf, int breite) { return QString::fromLatin1(buf, breite); }
+
+}  // namespace
+
+long double EldaRunden(long double wert, int dezimalen) {
+    if (dezimalen < 0) dezimalen = 0;
+    if (!std::isfinite(wert)) return wert;
+    const long double g = ganzeEinheiten(wert, dezimalen) / zehnHoch(dezimalen);
+    return wert < 0 ? -g : g;
+}
+
+std::int64_t EldaCent(long double wert) {
+    if (!std::isfinite(wert) || std::fabs(wert) >= 9e16L) throw KonvertierungsFehler::Fliesskomma(BetragText(wert));
+    const auto c = static_cast<std::int64_t>(ganzeEinheiten(wert, 2));
+    return wert < 0 ? -c : c;
+}
+
+QString ZiffernFeld(long double betrag, int dezimalen, int breite) {
+    if (breite <= 0) return {};
+    char buf[64];
+    if (breite > 60) return QString(breite, u' ');
+    betragZeichen(EldaArt::Ziffern, betrag, dezimalen, breite, buf);
+    return zeichenText(buf, breite);
+}
+
+QString ZiffernFeldMitVorzeichen(long double betrag, int dezimalen, int breite) {
+    if (breite <= 0) return {};
+    char buf[64];
+    if (breite > 60) return QString(breite, u' ');
+    betragZeichen(EldaArt::ZiffernMitVorzeichen, betrag, dezimalen, breite, buf);
+    return zeichenText(buf, breite);
+}
+
+QString BetragMitVorzeichenzeichen(long double betrag, int dezimalen, int breite) {
+    if (breite <= 0) return {};
+    char buf[64];
+    if (breite > 60) return QString(breite, u' ');
+    betragZeichen(EldaArt::BetragMitZeichen, betrag, dezimalen, breite, buf);
+    return zeichenText(buf, breite);
+}
+
+// ---- texts and dates -----------------------------------------------------------------------
+
+namespace {
+// what a record never holds: line ends, tabs and every other control or separator code
+bool steuerzeichen(QChar c) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7F) return false;
+    const auto k = c.category();
+    return k == QChar::Other_Control || k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
+}
+}  // namespace
+
+QString EldaTextBereinigen(const QString& text) {
+    QString s = text;
+    for (QChar& c : s)
+        if (steuerzeichen(c)) c = u' ';
+    return s;
+}
+
+bool Schaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
+
+int LetzterTagImMonat(int monat, int jahr) {
+    switch (monat) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+    case 4: case 6: case 9: case 11: return 30;
+    case 2: return Schaltjahr(jahr) ? 29 : 28;
+    default: return 0;
+    }
+}
+
+int PeriodenEndtag(int bisTag, int bisMonat, int letzterMonat, int jahr) {
+    const int letzter = LetzterTagImMonat(letzterMonat, jahr);
+    if (letzterMonat == bisMonat && bisTag < letzter) return bisTag;
+    return letzter;
+}
+
+int PeriodenStarttag(int vonTag, int ersterMonat, int jahr) {
+    const int letzter = LetzterTagImMonat(ersterMonat, jahr);
+    return letzter != 0 && vonTag > letzter ? letzter : vonTag;
+}
+
+// ---- record tables -------------------------------------------------------------------------
+
+EldaSatzart::EldaSatzart(QString name, int laenge, std::vector<EldaFeld> felder)
+    : name_(std::move(name)), laenge_(laenge), felder_(std::move(felder)) {
+    for (int i = 0; i < int(felder_.size()); ++i)
+        if (felder_[i].name[0] != '\0') index_.insert(QLatin1StringView(felder_[i].name), i);
+}
+
+const EldaFeld* EldaSatzart::finden(const char* name) const {
+    // callers name fields by literals: each literal is looked up by its text once
+    Treffer& t = zeiger_[(reinterpret_cast<std::uintptr_t>(name) >> 3) % zeiger_.size()];
+    if (t.name == name && std::strcmp(felder_[std::size_t(t.index)].name, name) == 0)
+        return &felder_[std::size_t(t.index)];
+    const auto it = index_.constFind(QLatin1StringView(name));
+    if (it == index_.cend()) return nullptr;
+    t = {name, *it};
+    return &felder_[std::size_t(*it)];
+}
+
+const EldaFeld& EldaSatzart::feld(const char* name) const {
+    const EldaFeld* f = finden(name);
+    if (!f) throw std::out_of_range(std::string("EldaSatzart: unbekanntes Feld ") + name);
+    return *f;
+}
+
+QStringList EldaSatzart::pruefen() const {
+    QStringList fehler;
+    int naechste = 1;
+    QHash<QString, int> namen;
+    for (const EldaFeld& f : felder_) {
+        const QString bez = f.name[0] ? QString::fromLatin1(f.name) : QStringLiteral("(leer)");
+        const QString wo = QStringLiteral("%1 %2 (%3-%4)").arg(name_, bez).arg(f.position).arg(f.ende());
+        if (f.breite <= 0) fehler << wo + QStringLiteral(": Breite nicht positiv");
+        if (f.position > naechste) fehler << wo + QStringLiteral(": Lücke ab Stelle %1").arg(naechste);
+        if (f.position < naechste) fehler << wo + QStringLiteral(": überlappt bis Stelle %1").arg(naechste - 1);
+        naechste = f.position + f.breite;
+        if (f.name[0] && namen.contains(bez)) fehler << wo + QStringLiteral(": Name doppelt");
+        namen.insert(bez, 1);
+        const QString vorgabe = QString::fromLatin1(f.vorgabe);
+        if (f.art == EldaArt::Fest && (vorgabe.isEmpty() || vorgabe.size() > f.breite))
+            fehler << wo + QStringLiteral(": Festwert passt nicht");
+        if (f.art != EldaArt::Fest && !f.betrag() && !vorgabe.isEmpty())
+            fehler << wo + QStringLiteral(": Vorgabe nur für Festwerte und Beträge");
+        if (f.betrag() && (f.dezimalen < 0 || f.dezimalen > 4))
+            fehler << wo + QStringLiteral(": Dezimalen");
+        if (f.art != EldaArt::Leer && f.art != EldaArt::Fest && !f.name[0])
+            fehler << wo + QStringLiteral(": Feld ohne Namen");
+    }
+    if (naechste - 1 != laenge_)
+        fehler << QStringLiteral("%1: Felder enden bei Stelle %2 statt %3").arg(name_).arg(naechste - 1).arg(laenge_);
+    return fehler;
+}
+
+EldaBetragZuGross::EldaBetragZuGross(const EldaSatzart& art, const EldaFeld& feld, long double wert)
+    : LohnFehler(QStringLiteral("Der Betrag %1 passt nicht in das Feld %2 (Stelle %3-%4, %5).")
+                     .arg(BetragText(wert), QString::fromLatin1(feld.name))
+                     .arg(feld.position)
+                     .arg(feld.ende())
+                     .arg(art.name())),
+      feldText(QStringLiteral("%1 (Stelle %2-%3, %4)")
+                   .arg(QString::fromLatin1(feld.name))
+                   .arg(feld.position)
+                   .arg(feld.ende())
+                   .arg(art.name())),
+      betrag(wert) {}
+
+EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
+    // blanks, literals and preset amounts are the same in every record of a kind
+    if (!art.vorlage_.isEmpty()) {
+        text_ = art.vorlage_;
+        return;
+    }
+    text_ = QString(art.laenge(), u' ');
+    for (const EldaFeld& f : art.felder()) {
+        if (f.art == EldaArt::Fest)
+            platzieren(f, TextAufLaenge(QString::fromLatin1(f.vorgabe), f.breite, true, u' '));
+        else if (f.betrag() && f.vorgabe[0])
+            betragSetzen(f, TextZuZahl(QString::fromLatin1(f.vorgabe)));
+    }
+    art.vorlage_ = text_;
+}
+
+void EldaSatz::platzieren(const EldaFeld& f, const QString& zeichen) {
+    text_.replace(f.position - 1, f.breite, zeichen);
+}
+
+void EldaSatz::setzen(const char* name, const QString& wert) {
+    const EldaFeld& f = art_->feld(name);
+    bool links = true, ziffern = false;
+    QChar fuell = u' ';
+    switch (f.art) {
+    case EldaArt::Text: break;
+    case EldaArt::Zahl: links = false; ziffern = true; fuell = u'0'; break;
+    case EldaArt::ZahlLinks: ziffern = true; fuell = u'0'; break;
+    default: throw std::logic_error("EldaSatz::setzen: Feld nimmt keinen Text");
+    }
+    // the characters the field takes: a number field holds digits only ("1234 010180" is the
+    // number 1234010180); a text field no control characters. Too long: the first ones stay.
+    QChar puffer[128];
+    QChar* z = f.breite <= 128 ? puffer : nullptr;
+    QString gross;
+    if (!z) {
+        gross.resize(f.breite);
+        z = gross.data();
+    }
+    int n = 0;
+    for (qsizetype i = 0; i < wert.size() && n < f.breite; ++i) {
+        const QChar c = wert[i];
+        if (ziffern) {
+            if (c >= u'0' && c <= u'9') z[n++] = c;
+        } else if (c.isSurrogate()) {
+            // a character outside the code page's plane is one "?", as the code page writes it
+            if (c.isHighSurrogate() && i + 1 < wert.size() && wert[i + 1].isLowSurrogate()) ++i;
+            z[n++] = u'?';
+        } else {
+            z[n++] = steuerzeichen(c) ? QChar(u' ') : c;
+        }
+    }
+    QChar* ziel = text_.data() + (f.position - 1);
+    const int rest = f.breite - n;
+    if (links) {
+        std::copy(z, z + n, ziel);
+        std::fill(ziel + n, ziel + f.breite, fuell);
+    } else {
+        std::fill(ziel, ziel + rest, fuell);
+        std::copy(z, z + n, ziel + rest);
+    }
+}
+
+void EldaSatz::setzen(const char* name, std::int64_t zahl) {
+    const EldaFeld& f = art_->feld(name);
+    if (f.art != EldaArt::Zahl && f.art != EldaArt::ZahlLinks) {
+        setzen(name, QString::number(zahl));
+        return;
+    }
+    char ziffern[24];
+    const std::uint64_t betrag = zahl < 0 ? 0 - std::uint64_t(zahl) : std::uint64_t(zahl);
+    const int n = std::min(ganzzahlZiffern(static_cast<long double>(betrag), ziffern), f.breite);
+    QChar* ziel = text_.data() + (f.position - 1);
+    const int rest = f.breite - n;
+    // too long: the first digits stay, as with every number field
+    if (f.art == EldaArt::Zahl) {
+        std::fill(ziel, ziel + rest, QChar(u'0'));
+        for (int i = 0; i < n; ++i) ziel[rest + i] = QLatin1Char(ziffern[i]);
+    } else {
+        for (int i = 0; i < n; ++i) ziel[i] = QLatin1Char(ziffern[i]);
+        std::fill(ziel + n, ziel + f.breite, QChar(u'0'));
+    }
+}
+
+void EldaSatz::betrag(const char* name, long double wert) { betragSetzen(art_->feld(name), wert); }
+
+void EldaSatz::betragSetzen(const EldaFeld& f, long double wert) {
+    if (!f.betrag()) throw std::logic_error("EldaSatz::betrag: kein Betragsfeld");
+    char buf[64];
+    // a filed amount never vanishes into blanks
+    if (!betragZeichen(f.art, wert, f.dezimalen, f.breite, buf)) throw EldaBetragZuGross(*art_, f, wert);
+    QChar* ziel = text_.data() + (f.position - 1);
+    for (int i = 0; i < f.breite; ++i) ziel[i] = QLatin1Char(buf[i]);
+}
+
+QString EldaSatz::feldText(const char* name) const {
+    const EldaFeld& f = art_->feld(name);
+    return text_.mid(f.position - 1, f.breite);
+}
+
+// ---- head, opening and closing records -----------------------------------------------------
+
+EldaKopf EldaKopfDesDienstgebers() {
+    return {Parameter().EldaKennung, Dienstgeberangaben.Bank, Dienstgeberangaben.VersTraegerCode};
+}
+
+void EldaKopfSetzen(EldaSatz& satz, const QString& satzart, int nummer, const EldaKopf& kopf) {
+    satz.setzen("Satzart", satzart);
+    satz.setzen("Satznummer", nummer);
+    satz.setzen("Kennung", kopf.kennung);
+    satz.setzen("DVR", kopf.dvr);
+    satz.setzen("Traeger", kopf.traeger);
+}
+
+EldaVorlauf EldaVorlaufDesDienstgebers(bool testdaten, const QString& dateiart, const QString& kennziffer) {
+    EldaVorlauf v;
+    v.testdaten = testdaten;
+    v.dateiart = dateiart;
+    v.kennziffer = kennziffer;
+    v.datum = DatumTTMMJJJJ();
+    v.zeit = ZeitHHMMSS();
+    v.name = Dienstgeberangaben.Name;
+    v.plz = Dienstgeberangaben.Plz;
+    v.ort = Dienstgeberangaben.Ort;
+    v.strasse = Dienstgeberangaben.Strasse;
+    v.telefon = Dienstgeberangaben.Telefon1;
+    return v;
+}
+
+namespace {
+
+using A = EldaArt;
+
+std::vector<EldaFeld> kopfFelder() {
+    return {
+        {"Satzart", 1, 2, A::Text, "", 0},
+        {"Satznummer", 3, 7, A::Zahl, "", 0},
+        {"Kennung", 10, 2, A::Text, "", 0},
+        {"DVR", 12, 7, A::Zahl, "", 0},
+        {"Traeger", 19, 2, A::Text, "", 0},
+    };
+}
+
+std::unique_ptr<EldaSatzart> vorlaufTabelle(int laenge) {
+    std::vector<EldaFeld> f = kopfFelder();
+    f.insert(f.end(), {
+        {"Testdaten", 21, 2, A::Text, "", 0},
+        {"Dateiart", 23, 2, A::Text, "", 0},
+        {"", 25, 6, A::Leer, "", 0},
+        {"Datum", 31, 8, A::Zahl, "", 0},
+        {"Zeit", 39, 6, A::Zahl, "", 0},
+        {"Name", 45, 45, A::Text, "", 0},
+        {"Land", 90, 3, A::Fest, "A", 0},
+        {"PLZ", 93, 7, A::Text, "", 0},
+        {"Ort", 100, 20, A::Text, "", 0},
+        {"Strasse", 120, 30, A::Text, "", 0},
+        {"Kennziffer", 150, 2, A::Text, "", 0},
+        {"Telefon", 152, 20, A::Text, "", 0},
+        {"Eins", 172, 70, A::Fest, "1", 0},
+        {"", 242, laenge - 241, A::Leer, "", 0},
+    });
+    return std::make_unique<EldaSatzart>(QStringLiteral("ELDA-Satz 00 (%1)").arg(laenge), laenge, std::move(f));
+}
+
+std::unique_ptr<EldaSatzart> abschlussTabelle(int laenge) {
+    std::vector<EldaFeld> f = kopfFelder();
+    f.insert(f.end(), {
+        {"Anzahl", 21, 6, A::Zahl, "", 0},
+        {"", 27, laenge - 26, A::Leer, "", 0},
+    });
+    return std::make_unique<EldaSatzart>(QStringLiteral("ELDA-Satz 99 (%1)").arg(laenge), laenge, std::move(f));
+}
+
+const EldaSatzart& zwischengespeichert(std::map<int, std::unique_ptr<EldaSatzart>>& m, int laenge,
+                                       std::unique_ptr<EldaSatzart> (*bauen)(int)) {
+    if (laenge < 242) throw std::invalid_argument("ELDA-Satzlänge zu klein");
+    auto& t = m[laenge];
+    if (!t) t = bauen(laenge);
+    return *t;
+}
+
+}  // namespace
+
+const EldaSatzart& EldaVorlaufSatzart(int laenge) {
+    static std::map<int, std::unique_ptr<EldaSatzart>> tabellen;
+    return zwischengespeichert(tabellen, laenge, vorlaufTabelle);
+}
+
+const EldaSatzart& EldaAbschlussSatzart(int laenge) {
+    static std::map<int, std::unique_ptr<EldaSatzart>> tabellen;
+    return zwischengespeichert(tabellen, laenge, abschlussTabelle);
+}
+
+EldaSatz EldaVorlaufSatz(int laenge, const EldaKopf& kopf, const EldaVorlauf& v) {
+    EldaSatz s(EldaVorlaufSatzart(laenge));
+    EldaKopfSetzen(s, QStringLiteral("00"), 1, kopf);
+    s.setzen("Testdaten", v.testdaten ? QStringLiteral("TM") : QStringLiteral("DM"));
+    s.setzen("Dateiart", v.dateiart);
+    s.setzen("Datum", v.datum);
+    s.setzen("Zeit", v.zeit);
+    s.setzen("Name", v.name);
+    s.setzen("PLZ", v.plz);
+    s.setzen("Ort", v.ort);
+    s.setzen("Strasse", v.strasse);
+    s.setzen("Kennziffer", v.kennziffer);
+    s.setzen("Telefon", v.telefon);
+    return s;
+}
+
+EldaSatz EldaAbschlussSatz(int laenge, const EldaKopf& kopf, int nummer, int anzahl) {
+    EldaSatz s(EldaAbschlussSatzart(laenge));
+    EldaKopfSetzen(s, QStringLiteral("99"), nummer, kopf);
+    s.setzen("Anzahl", anzahl);
+    return s;
+}
+
+// ---- files ---------------------------------------------------------------------------------
+
+void EldaDatei::anhaengen(const EldaSatz& satz) {
+    if (satz.text().size() != laenge_) throw std::logic_error("EldaDatei: falsche Satzlänge");
+    if (anzahl_ > 0) bytes_ += "\r\n";
+    // one byte per character: every value placed in a record is a single code unit
+    const qsizetype alt = bytes_.size();
+    bytes_.resize(alt + laenge_);
+    char* p = bytes_.data() + alt;
+    for (const QChar c : satz.text()) {
+        const char16_t u = c.unicode();
+        *p++ = u < 0x80 ? char(u) : c.isSurrogate() ? '?' : zeichenNach1252(c);
+    }
+    ++anzahl_;
+}
+
+QString EldaNichtSchreibbarMeldung(const QString& name) {
+    return QStringLiteral("Die Datei ") + name
+           + QStringLiteral(" kann nicht geschrieben werden. Prüfen Sie bitte, ob der Ordner ELDA beschreibbar ist "
+                            "und die Datei nicht von einem anderen Programm verwendet wird. Es wurden keine "
+                            "ELDA-Daten erstellt.");
+}
+
+QString EldaOrdnerBereitstellen() {
+    const QString ordner = DateinameAufloesen(QStringLiteral("ELDA"));
+    const QFileInfo info(ordner);
+    if (!info.exists() && !QDir().mkdir(ordner)) {
+        dialoge().Nachricht(EldaNichtSchreibbarMeldung(ordner));
+        return {};
+    }
+    const QFileInfo neu(ordner);
+    if (!neu.isDir() || !neu.isWritable()) {
+        dialoge().Nachricht(EldaNichtSchreibbarMeldung(ordner));
+        return {};
+    }
+    return ordner;
+}
+
+QString EldaZielPruefen(const QString& ordner, const QString& dateiname) {
+    QString name = dateiname;
+    const QStringList vorhanden = QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& e : vorhanden)
+        if (e.compare(dateiname, Qt::CaseInsensitive) == 0) {
+            name = e;
+            break;
+        }
+    const QString pfad = ordner + u'/' + name;
+    const QFileInfo info(pfad);
+    if (info.exists() && (!info.isFile() || !info.isWritable())) {
+        dialoge().Nachricht(EldaNichtSchreibbarMeldung(ordner + u'\\' + dateiname));
+        return {};
+    }
+    return pfad;
+}
+
+void EldaDateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
+    DateiAtomarSchreiben(pfad, inhalt, pfad + QStringLiteral(".tmp"));
+}
+
+QString EldaOrdnerPfad() {
+    return QDir::currentPath() + u'/' + DateinameAufloesen(QStringLiteral("ELDA"));
+}
+
+void EldaOrdnerFragen(const QString& frage) {
+    if (!dialoge().Frage(frage)) return;
+    const QString pfad = EldaOrdnerPfad();
+    if (pfad.size() > 79) {
+        dialoge().Nachricht(QStringLiteral("Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: ")
+                            + pfad);
+        return;
+    }
+    shell().Starten(QStringLiteral("explorer.exe"), {pfad});
+}

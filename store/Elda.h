@@ -1,0 +1,213 @@
+#pragma once
+// The ELDA filing files (notification, annual wage statements, contribution statement):
+// text records of one fixed length per file, built in memory from a table of fields
+// (position, width, kind), the record head, the opening "00" and closing "99" records, the
+// digit fields of amounts, the one rounding of filed amounts, the cleaning of texts, the end
+// day of a period, and the files written whole under a temporary name into the folder "ELDA".
+#include "platform/Fehler.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// ---- amounts -------------------------------------------------------------------------------
+
+// The one rounding of filed amounts: to `dezimalen` decimals, a value exactly halfway to the
+// even neighbour, decided on the exact binary value (a stored value times 100 is still exact).
+// EldaRunden(0.125L, 2) == 0.12 and EldaRunden(12.5L, 0) == 12 (exact halves); a stored 0.135 lies
+// a little below the half and gives 0.13.
+long double EldaRunden(long double wert, int dezimalen);
+// the same rounding to the cent as a whole number of cents (exact sums of cent amounts)
+std::int64_t EldaCent(long double wert);
+
+// The digits of the absolute amount with `dezimalen` decimals (rounded by EldaRunden; with 0
+// decimals the whole part, truncated), without separator and sign, "0"-filled on the left to
+// `breite`; `breite` blanks when the digits need more room.
+// ZiffernFeld(-12.5, 2, 7) == "0001250"; ZiffernFeld(123456.78, 2, 7) == "       ".
+QString ZiffernFeld(long double betrag, int dezimalen, int breite);
+// As ZiffernFeld; a negative amount whose digits are not all 0 puts "-" in the first place,
+// which must hold a "0", else the field is all blanks.
+// ZiffernFeldMitVorzeichen(-12.5, 2, 7) == "-001250"; (-12345.67, 2, 7) gives seven blanks.
+QString ZiffernFeldMitVorzeichen(long double betrag, int dezimalen, int breite);
+// A sign character ("+" above 0, "-" below 0, blank when the digits are all 0) followed by
+// ZiffernFeld(betrag, dezimalen, breite - 1); `breite` blanks when the digits do not fit.
+QString BetragMitVorzeichenzeichen(long double betrag, int dezimalen, int breite);
+
+// ---- texts and dates -----------------------------------------------------------------------
+
+// The characters a record may hold: every control character (line ends, tabs, other C0/C1
+// codes, line and paragraph separators) becomes a blank.
+QString EldaTextBereinigen(const QString& text);
+
+bool Schaltjahr(int jahr);
+// 31, 30, 28 or 29; 0 for a month outside 1 to 12
+int LetzterTagImMonat(int monat, int jahr);
+// The last day of a statement period: the to-day when the last month paid is the to-month,
+// else the last day of the last month paid; never a day the month does not have
+// (to-day 31 with June gives 30).
+int PeriodenEndtag(int bisTag, int bisMonat, int letzterMonat, int jahr);
+// The first day: the from-day, never beyond the last day of the first month paid.
+int PeriodenStarttag(int vonTag, int ersterMonat, int jahr);
+
+// ---- record tables -------------------------------------------------------------------------
+
+enum class EldaArt : std::uint8_t {
+    Text,                  // left-aligned, blank-filled, cut to its first characters
+    Zahl,                  // digits only, right-aligned, "0"-filled, cut to its first characters
+    ZahlLinks,             // digits only, left-aligned, "0"-filled on the right, cut
+    Ziffern,               // amount: ZiffernFeld
+    ZiffernMitVorzeichen,  // amount: ZiffernFeldMitVorzeichen
+    BetragMitZeichen,      // amount: BetragMitVorzeichenzeichen
+    Fest,                  // the literal of the table, left-aligned and blank-filled
+    Leer,                  // blanks
+};
+
+struct EldaFeld {
+    const char* name;      // "" for blank areas
+    int position;          // first character, counted from 1
+    int breite;
+    EldaArt art;
+    const char* vorgabe;   // Fest: the literal; an amount kind: a preset amount ("0"); else ""
+    int dezimalen;         // amount kinds
+    constexpr int ende() const { return position + breite - 1; }
+    bool betrag() const {
+        return art == EldaArt::Ziffern || art == EldaArt::ZiffernMitVorzeichen || art == EldaArt::BetragMitZeichen;
+    }
+};
+
+// The fields of one record kind in position order.
+class EldaSatzart {
+public:
+    EldaSatzart(QString name, int laenge, std::vector<EldaFeld> felder);
+    const QString& name() const { return name_; }
+    int laenge() const { return laenge_; }
+    const std::vector<EldaFeld>& felder() const { return felder_; }
+    // the named field; an unknown name is a programming error (std::out_of_range)
+    const EldaFeld& feld(const char* name) const;
+    const EldaFeld* finden(const char* name) const;
+    // Problems of the table in German, empty when sound: fields from position 1 on without
+    // gap or overlap up to the record length, widths above 0, names unique, literals and
+    // presets fitting their field.
+    QStringList pruefen() const;
+
+private:
+    QString name_;
+    int laenge_;
+    std::vector<EldaFeld> felder_;
+    QHash<QLatin1StringView, int> index_;  // views of the table's names
+    // names already looked up, by the address of the caller's literal (direct-mapped)
+    struct Treffer {
+        const char* name = nullptr;
+        int index = -1;
+    };
+    mutable std::array<Treffer, 256> zeiger_{};
+    mutable QString vorlage_;  // a new record: blanks, literals, presets
+    friend class EldaSatz;
+};
+
+// An amount that does not fit its field: the filing is refused.
+class EldaBetragZuGross : public LohnFehler {
+public:
+    EldaBetragZuGross(const EldaSatzart& art, const EldaFeld& feld, long double betrag);
+    QString feldText;      // "<name> (Stelle a-b, <record kind>)"
+    long double betrag;
+};
+
+// One record: its fixed length of blanks and literals at the start, fields set by name (the
+// names are the table's literals). Every value is cleaned as EldaTextBereinigen does, a
+// character beyond the code page's plane becomes one "?", and it is placed by its field's kind.
+class EldaSatz {
+public:
+    explicit EldaSatz(const EldaSatzart& art);
+    const EldaSatzart& art() const { return *art_; }
+    // a text or number field; a literal, blank or amount field is a programming error
+    void setzen(const char* feld, const QString& wert);
+    // a whole number: its digits (a "-" is no digit)
+    void setzen(const char* feld, std::int64_t zahl);
+    void setzen(const char* feld, int zahl) { setzen(feld, std::int64_t(zahl)); }
+    // an amount field; raises EldaBetragZuGross when the amount does not fit
+    void betrag(const char* feld, long double wert);
+    // the field's characters as they stand
+    QString feldText(const char* feld) const;
+    const QString& text() const { return text_; }
+
+private:
+    void platzieren(const EldaFeld& f, const QString& zeichen);
+    void betragSetzen(const EldaFeld& f, long double wert);
+    const EldaSatzart* art_;
+    QString text_;
+};
+
+// ---- head, opening and closing records -----------------------------------------------------
+
+// The record head of every record: type, sequence number, edition literal, DVR or ELDA serial
+// number, carrier code (or "94" in the tax-office file).
+struct EldaKopf {
+    QString kennung;   // Ausgabeparameter::EldaKennung
+    QString dvr;
+    QString traeger;
+};
+// the head of the current employer's files: the edition literal and Dienstgeberangaben
+EldaKopf EldaKopfDesDienstgebers();
+// sets the five head fields ("Satzart", "Satznummer", "Kennung", "DVR", "Traeger")
+void EldaKopfSetzen(EldaSatz& satz, const QString& satzart, int nummer, const EldaKopf& kopf);
+
+// The opening record's values besides the head.
+struct EldaVorlauf {
+    bool testdaten = false;  // "TM", else "DM"
+    QString dateiart;        // "VM", "BG", "LF", "BN"
+    QString kennziffer;      // positions 150-151: "13", "09", the edition's ".LF" literal, "11"
+    QString datum;           // DDMMYYYY
+    QString zeit;            // HHMMSS
+    QString name, plz, ort, strasse, telefon;
+};
+// the employer's values of the opening record (Dienstgeberangaben and the clock)
+EldaVorlauf EldaVorlaufDesDienstgebers(bool testdaten, const QString& dateiart, const QString& kennziffer);
+
+// the tables of "00" and "99" for a record length (1400, 450, 1100, 1300)
+const EldaSatzart& EldaVorlaufSatzart(int laenge);
+const EldaSatzart& EldaAbschlussSatzart(int laenge);
+EldaSatz EldaVorlaufSatz(int laenge, const EldaKopf& kopf, const EldaVorlauf& v);
+// "99": the last sequence number and the number of records, "99" included
+EldaSatz EldaAbschlussSatz(int laenge, const EldaKopf& kopf, int nummer, int anzahl);
+
+// ---- files ---------------------------------------------------------------------------------
+
+// A file's records: CR LF after every record but the last, code page 1252.
+class EldaDatei {
+public:
+    explicit EldaDatei(int laenge) : laenge_(laenge) {}
+    // a record of another length is a programming error (std::logic_error)
+    void anhaengen(const EldaSatz& satz);
+    int anzahl() const { return anzahl_; }
+    // room for that many records
+    void reservieren(int saetze) { bytes_.reserve(qsizetype(saetze) * (laenge_ + 2)); }
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    int laenge_;
+    int anzahl_ = 0;
+    QByteArray bytes_;
+};
+
+// The folder "ELDA" of the working folder as found (without regard to case), created when
+// missing; empty, after a message, when it cannot be created or written.
+QString EldaOrdnerBereitstellen();
+// The path of a file of that folder, found without regard to case, or new in the documented
+// spelling; empty, after a message naming the file, when it exists and cannot be replaced.
+QString EldaZielPruefen(const QString& ordner, const QString& dateiname);
+// "Die Datei " + name + " kann nicht geschrieben werden. ..."
+QString EldaNichtSchreibbarMeldung(const QString& name);
+// Writes the file whole under a temporary name and renames it; EAFehler on failure (the
+// previous file, if any, stays).
+void EldaDateiSchreiben(const QString& pfad, const QByteArray& inhalt);
+
+// The folder question: on Yes the folder opens through the shell ("explorer.exe" with the
+// path); a path longer than 79 characters gets the message instead.
+void EldaOrdnerFragen(const QString& frage);
+// the path as shown to the user: the working folder + separator + the ELDA folder's name
+QString EldaOrdnerPfad();

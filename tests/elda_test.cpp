@@ -1,0 +1,280 @@
+// The ELDA record module: digit fields and the rounding of filed amounts, text cleaning, period
+// days, the record tables against their documented positions, head, "00" and "99" records,
+// file form, and the folder with its question.
+#include "editions/Ausgabeparameter.h"
+#include "platform/Shell.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Elda.h"
+#include "store/Gleitzahl6.h"
+#include "support/Arbeitsordner.h"
+
+#include <QDir>
+#include <ostream>
+
+// readable failures
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+struct Ziffernfall {
+    long double betrag;
+    int dezimalen, breite;
+    const char* ohne;  // ZiffernFeld
+    const char* mit;   // ZiffernFeldMitVorzeichen
+};
+
+TEST(EldaZiffernFeld, BeideFormenNachTabelle) {
+    const Ziffernfall faelle[] = {
+        {-12.5L, 2, 7, "0001250", "-001250"},
+        {-12345.67L, 2, 7, "1234567", "       "},  // no room for the sign
+        {123456.78L, 2, 7, "       ", "       "},  // too many digits
+        {1234.5L, 2, 7, "0123450", "0123450"},
+        {0.004L, 2, 5, "00000", "00000"},
+        {-0.004L, 2, 5, "00000", "00000"},          // written as zero: no sign
+        {-0.5L, 2, 7, "0000050", "-000050"},
+        {0, 2, 3, "000", "000"},
+        {12.345L, 0, 4, "0012", "0012"},            // 0 decimals: truncated
+        {7.9L, 0, 3, "007", "007"},
+        {-7.9L, 0, 3, "007", "-07"},
+        {-0.9L, 0, 3, "000", "000"},
+        {0.125L, 2, 5, "00012", "00012"},           // an exact half cent goes to the even cent
+        {0.375L, 2, 5, "00038", "00038"},
+        {Gleitzahl6Runden(2.675L), 2, 5, "00267", "00267"},  // the stored value lies below the half
+        {1e12L, 2, 10, "          ", "          "},  // never an exponent form
+        {99999.99L, 2, 7, "9999999", "9999999"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(double(f.betrag)).arg(f.dezimalen).arg(f.breite).toStdString());
+        EXPECT_EQ(ZiffernFeld(f.betrag, f.dezimalen, f.breite), QString::fromLatin1(f.ohne));
+        EXPECT_EQ(ZiffernFeldMitVorzeichen(f.betrag, f.dezimalen, f.breite), QString::fromLatin1(f.mit));
+    }
+}
+
+TEST(EldaZiffernFeld, BetragMitVorzeichenzeichen) {
+    const std::pair<long double, const char*> faelle[] = {
+        {0, " 0000000000"},
+        {-15.5L, "-0000001550"},
+        {12.56L, "+0000001256"},
+        {0.004L, " 0000000000"},   // rounds to 0,00: blank sign
+        {-0.004L, " 0000000000"},
+        {99999999.99L, "+9999999999"},
+        {100000000, "           "},
+    };
+    for (const auto& [betrag, text] : faelle)
+        EXPECT_EQ(BetragMitVorzeichenzeichen(betrag, 2, 11), QString::fromLatin1(text)) << double(betrag);
+}
+
+TEST(EldaRunden, HalbeZurGeradenZahlAmGespeichertenWert) {
+    const std::tuple<long double, int, long double> faelle[] = {
+        {12.56L, 0, 13}, {12.5L, 0, 12}, {13.5L, 0, 14}, {-12.5L, 0, -12}, {-0.5L, 0, 0}, {0.5L, 0, 0},
+        {0.125L, 2, 0.12L}, {0.135L, 2, 0.13L},  // 0.135 is stored a little below the half
+        {0.375L, 2, 0.38L}, {-2.345L, 2, -2.35L}, {1234.565L, 2, 1234.56L},
+    };
+    for (const auto& [wert, dez, erwartet] : faelle) {
+        // what a stored amount holds
+        const long double gespeichert = Gleitzahl6Runden(wert);
+        EXPECT_EQ(ZiffernFeld(EldaRunden(gespeichert, dez), 2, 10), ZiffernFeld(erwartet, 2, 10))
+            << double(wert) << " " << dez;
+        EXPECT_EQ(EldaRunden(gespeichert, dez) < 0, erwartet < 0) << double(wert);
+    }
+}
+
+TEST(EldaText, SteuerzeichenWerdenLeerzeichen) {
+    EXPECT_EQ(EldaTextBereinigen(T("Haupt\r\nstraße\t5\x01") + QChar(0x85) + QChar(0x2028) + T("ä")),
+              T("Haupt  straße 5   ä"));
+}
+
+TEST(EldaDatum, LetzterTagUndPeriodentage) {
+    EXPECT_EQ(LetzterTagImMonat(2, 2016), 29);
+    EXPECT_EQ(LetzterTagImMonat(2, 2017), 28);
+    EXPECT_EQ(LetzterTagImMonat(2, 2100), 28);
+    EXPECT_EQ(LetzterTagImMonat(2, 2000), 29);
+    EXPECT_EQ(LetzterTagImMonat(6, 2016), 30);
+    EXPECT_EQ(LetzterTagImMonat(13, 2016), 0);
+    // to-month paid: the to-day, but never past the month's end
+    EXPECT_EQ(PeriodenEndtag(31, 12, 12, 2016), 31);
+    EXPECT_EQ(PeriodenEndtag(15, 12, 12, 2016), 15);
+    EXPECT_EQ(PeriodenEndtag(31, 6, 6, 2016), 30);
+    // paid only up to an earlier month: that month's last day
+    EXPECT_EQ(PeriodenEndtag(15, 12, 6, 2016), 30);
+    EXPECT_EQ(PeriodenEndtag(31, 12, 2, 2016), 29);
+    EXPECT_EQ(PeriodenEndtag(31, 12, 2, 2017), 28);
+    EXPECT_EQ(PeriodenStarttag(1, 3, 2016), 1);
+    EXPECT_EQ(PeriodenStarttag(31, 2, 2016), 29);
+    EXPECT_EQ(PeriodenStarttag(31, 4, 2016), 30);
+}
+
+TEST(EldaTabellen, VorlaufUndAbschlussJederDateiart) {
+    for (int laenge : {1400, 450, 1100, 1300}) {
+        EXPECT_EQ(EldaVorlaufSatzart(laenge).pruefen(), QStringList()) << laenge;
+        EXPECT_EQ(EldaAbschlussSatzart(laenge).pruefen(), QStringList()) << laenge;
+        EXPECT_EQ(EldaVorlaufSatzart(laenge).felder().back().breite, laenge - 241);
+    }
+}
+
+TEST(EldaTabellen, PruefungFindetLueckeUeberlappungUndLaenge) {
+    const EldaSatzart kaputt(QStringLiteral("X"), 20, {
+        {"A", 1, 5, EldaArt::Text, "", 0},
+        {"B", 7, 5, EldaArt::Text, "", 0},      // gap at 6
+        {"C", 10, 5, EldaArt::Zahl, "", 0},     // overlaps B
+        {"F", 15, 2, EldaArt::Fest, "ABC", 0},  // literal longer than the field
+    });
+    const QString p = kaputt.pruefen().join(u'\n');
+    EXPECT_TRUE(p.contains(QStringLiteral("Lücke ab Stelle 6"))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("überlappt bis Stelle 11"))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("Festwert passt nicht"))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("enden bei Stelle 16 statt 20"))) << p.toStdString();
+}
+
+TEST(EldaSatz, KopfFelderUndZuGrosserBetrag) {
+    const EldaKopf kopf{QStringLiteral("ED"), QStringLiteral("12345"), QString()};
+    EldaSatz s = EldaAbschlussSatz(450, kopf, 3, 3);
+    EXPECT_EQ(s.text().left(26), QStringLiteral("990000003ED0012345  000003"));
+    EXPECT_EQ(s.text().size(), 450);
+    EXPECT_EQ(s.text().mid(26), QString(424, u' '));
+
+    const EldaKopf lang{QStringLiteral("14"), QStringLiteral("123456789"), QStringLiteral("19")};
+    EldaSatz t = EldaAbschlussSatz(1100, lang, 12, 12);
+    EXPECT_EQ(t.text().left(26), QStringLiteral("99000001214123456719000012"));
+    // number fields keep their digits only
+    EldaKopfSetzen(t, QStringLiteral("99"), 1, {QStringLiteral("ED"), QStringLiteral("DVR 12 345\r"), {}});
+    EXPECT_EQ(t.text().left(20), QStringLiteral("990000001ED0012345  "));
+
+    const EldaSatzart art(QStringLiteral("Probe"), 12, {
+        {"Name", 1, 5, EldaArt::Text, "", 0},
+        {"Betrag", 6, 7, EldaArt::ZiffernMitVorzeichen, "0", 2},
+    });
+    EldaSatz p(art);
+    EXPECT_EQ(p.text(), QStringLiteral("     0000000"));
+    p.setzen("Name", QStringLiteral("A\r\nBCDEFG"));
+    EXPECT_EQ(p.feldText("Name"), QStringLiteral("A  BC"));
+    // a character beyond the code page's plane is one "?", so the record keeps its length
+    p.setzen("Name", QStringLiteral("A") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("B"));
+    EXPECT_EQ(p.feldText("Name"), QStringLiteral("A?B  "));
+    EldaDatei d(12);
+    d.anhaengen(p);
+    EXPECT_EQ(d.bytes().size(), 12);
+    p.betrag("Betrag", -12.5L);
+    EXPECT_EQ(p.feldText("Betrag"), QStringLiteral("-001250"));
+    try {
+        p.betrag("Betrag", -12345.67L);
+        FAIL() << "kein Fehler";
+    } catch (const EldaBetragZuGross& f) {
+        EXPECT_EQ(f.feldText, QStringLiteral("Betrag (Stelle 6-12, Probe)"));
+    }
+    EXPECT_EQ(p.feldText("Betrag"), QStringLiteral("-001250"));  // unchanged
+}
+
+class EldaDateien : public Arbeitsordner {
+protected:
+    void SetUp() override {
+        Arbeitsordner::SetUp();
+        Dienstgeberangaben = DienstgeberTexte{};
+        Dienstgeberangaben.Name = T("Muster Bau GmbH");
+        Dienstgeberangaben.Plz = T("1010");
+        Dienstgeberangaben.Ort = T("Wien");
+        Dienstgeberangaben.Strasse = T("Ring 1");
+        Dienstgeberangaben.Telefon1 = T("01/5551234");
+        Dienstgeberangaben.Bank = T("12345");
+        Dienstgeberangaben.VersTraegerCode = T("11");
+        shellSetzen(&shellDouble);
+    }
+    void TearDown() override {
+        shellSetzen(nullptr);
+        Dienstgeberangaben = DienstgeberTexte{};
+        Arbeitsordner::TearDown();
+    }
+    ShellAufzeichnung shellDouble;
+};
+
+TEST_F(EldaDateien, VorlaufsatzNachStellen) {
+    const EldaSatz s = EldaVorlaufSatz(450, EldaKopfDesDienstgebers(),
+                                       EldaVorlaufDesDienstgebers(true, QStringLiteral("BG"), QStringLiteral("09")));
+    const QString t = s.text();
+    ASSERT_EQ(t.size(), 450);
+    auto stelle = [&](int von, int bis) { return t.mid(von - 1, bis - von + 1); };
+    EXPECT_EQ(stelle(1, 20), QStringLiteral("000000001ED001234511"));
+    EXPECT_EQ(stelle(21, 24), QStringLiteral("TMBG"));
+    EXPECT_EQ(stelle(25, 30), QString(6, u' '));
+    EXPECT_EQ(stelle(31, 44), QStringLiteral("05032016070409"));
+    EXPECT_EQ(stelle(45, 89), T("Muster Bau GmbH").leftJustified(45));
+    EXPECT_EQ(stelle(90, 92), QStringLiteral("A  "));
+    EXPECT_EQ(stelle(93, 99), QStringLiteral("1010   "));
+    EXPECT_EQ(stelle(100, 119), T("Wien").leftJustified(20));
+    EXPECT_EQ(stelle(120, 149), T("Ring 1").leftJustified(30));
+    EXPECT_EQ(stelle(150, 151), QStringLiteral("09"));
+    EXPECT_EQ(stelle(152, 171), T("01/5551234").leftJustified(20));
+    EXPECT_EQ(stelle(172, 241), QStringLiteral("1").leftJustified(70));
+    EXPECT_EQ(stelle(242, 450), QString(209, u' '));
+
+    ParameterSetzen(Ausgabe2015);
+    const EldaSatz alt = EldaVorlaufSatz(1100, EldaKopfDesDienstgebers(),
+                                         EldaVorlaufDesDienstgebers(false, QStringLiteral("LF"), QStringLiteral("15")));
+    ParameterSetzen(Ausgabe2016);
+    EXPECT_EQ(alt.text().mid(9, 2), QStringLiteral("14"));
+    EXPECT_EQ(alt.text().mid(20, 4), QStringLiteral("DMLF"));
+}
+
+TEST_F(EldaDateien, DateiformUndAtomaresSchreiben) {
+    EldaDatei d(450);
+    const EldaKopf kopf = EldaKopfDesDienstgebers();
+    d.anhaengen(EldaVorlaufSatz(450, kopf, EldaVorlaufDesDienstgebers(false, "BG", "09")));
+    d.anhaengen(EldaAbschlussSatz(450, kopf, 2, 2));
+    EXPECT_THROW(d.anhaengen(EldaAbschlussSatz(1100, kopf, 3, 3)), std::logic_error);
+    const QByteArray b = d.bytes();
+    EXPECT_EQ(b.size(), 2 * 450 + 2);
+    EXPECT_EQ(b.mid(450, 2), QByteArray("\r\n"));
+    EXPECT_NE(b.right(1), QByteArray("\n"));
+
+    const QString ordner = EldaOrdnerBereitstellen();
+    EXPECT_EQ(ordner, QStringLiteral("ELDA"));
+    const QString ziel = EldaZielPruefen(ordner, QStringLiteral("X.BG"));
+    EXPECT_EQ(ziel, QStringLiteral("ELDA/X.BG"));
+    EldaDateiSchreiben(ziel, b);
+    EXPECT_EQ(lesen(QStringLiteral("ELDA/X.BG")), b);
+    EXPECT_EQ(QDir(pfad("ELDA")).entryList(QDir::Files), QStringList{QStringLiteral("X.BG")});
+    // an existing file is found without regard to case and replaced
+    EXPECT_EQ(EldaZielPruefen(ordner, QStringLiteral("x.bg")), QStringLiteral("ELDA/X.BG"));
+}
+
+TEST_F(EldaDateien, NichtBeschreibbaresZielWirdGemeldet) {
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("ELDA/Y.LF")));  // a folder where the file should go
+    dlg.nachricht(EldaNichtSchreibbarMeldung(QStringLiteral("ELDA\\Y.LF")));
+    EXPECT_TRUE(EldaZielPruefen(EldaOrdnerBereitstellen(), QStringLiteral("Y.LF")).isEmpty());
+}
+
+TEST_F(EldaDateien, OrdnerAlsDateiWirdGemeldet) {
+    schreiben(QStringLiteral("elda"), "x");
+    dlg.nachricht(EldaNichtSchreibbarMeldung(QStringLiteral("elda")));
+    EXPECT_TRUE(EldaOrdnerBereitstellen().isEmpty());
+}
+
+TEST_F(EldaDateien, OrdnerFrageOeffnetUeberDieShell) {
+    ASSERT_FALSE(EldaOrdnerBereitstellen().isEmpty());
+    dlg.frage(QStringLiteral("Ordner?"), false);
+    EldaOrdnerFragen(QStringLiteral("Ordner?"));
+    EXPECT_TRUE(shellDouble.aufrufe.isEmpty());
+
+    dlg.frage(QStringLiteral("Ordner?"), true);
+    EldaOrdnerFragen(QStringLiteral("Ordner?"));
+    ASSERT_EQ(shellDouble.aufrufe.size(), 1);
+    EXPECT_EQ(shellDouble.aufrufe[0].art, ShellAufzeichnung::Art::Starten);
+    EXPECT_EQ(shellDouble.aufrufe[0].ziel, QStringLiteral("explorer.exe"));
+    EXPECT_EQ(shellDouble.aufrufe[0].argumente, QStringList{QDir::currentPath() + QStringLiteral("/ELDA")});
+
+    // a path longer than 79 characters is only shown
+    const QString tief = QStringLiteral("ein_recht_langer_ordnername_fuer_den_test/und_noch_einer_dazu_bis_es_reicht");
+    ASSERT_TRUE(QDir().mkpath(tief + QStringLiteral("/ELDA")));
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tief));
+    dlg.frage(QStringLiteral("Ordner?"), true)
+        .nachricht(QStringLiteral("Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: ")
+                   + QDir::currentPath() + QStringLiteral("/ELDA"));
+    EldaOrdnerFragen(QStringLiteral("Ordner?"));
+    QDir::setCurrent(vorher);
+    EXPECT_EQ(shellDouble.aufrufe.size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+// The PDF export: our PDF file against a golden file, checked by qpdf and read back by
+// pdftotext; the pages of the export; the wide reports across the page; the file name rules;
+// the command with its errors; the three windows.
+#include "output/Druckplaner.h"
+#include "output/PdfExport.h"
+#include "output/TDruckShowForm.h"
+#include "output/TPDFAuswahlForm.h"
+#include "output/TPDFSpeichernUnterForm.h"
+#include "output/TPDFvorbereitenForm.h"
+#include "platform/Ereignis.h"
+#include "platform/Shell.h"
+#include "store/Einstellungen.h"
+#include "store/Globale.h"
+#include "store/Installation.h"
+#include "store/Text1252.h"
+#include "support/Arbeitsordner.h"
+#include "support/PdfWerkzeuge.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+// the windows of the export as a script
+class PdfSkript : public PdfOberflaeche {
+public:
+    void HinweisZeigen() override { ++hinweise; }
+    QString DateinameErfragen() override {
+        ++erfragt;
+        return name;
+    }
+    void Fortschritt(const QString& z) override { fortschritt << z; }
+    void FortschrittSchliessen() override { geschlossen = true; }
+
+    QString name = QStringLiteral("Bericht");
+    int hinweise = 0, erfragt = 0;
+    QStringList fortschritt;
+    bool geschlossen = false;
+};
+
+QByteArray zeilen(int von, int bis) {
+    QByteArray b;
+    for (int i = von; i <= bis; ++i) b += "Zeile " + QByteArray::number(i).rightJustified(3, '0') + "\r\n";
+    return b;
+}
+
+class PdfExportTest : public Arbeitsordner {
+protected:
+    void SetUp() override {
+        Arbeitsordner::SetUp();
+        shellSetzen(&sh);
+        BerichtDokument = QStringLiteral("KALM.DOC");
+        web_ = HerstellerWebadresse;
+        inhaber_ = Programminhaber;
+        HerstellerWebadresse = HerstellerWebadresseVorgabe();
+        Programminhaber = QStringLiteral("Beispiel & Co (Wien)");
+        schreiben(PdfHinweisMarker(), "x");
+    }
+    void TearDown() override {
+        shellSetzen(nullptr);
+        HerstellerWebadresse = web_;
+        Programminhaber = inhaber_;
+        Arbeitsordner::TearDown();
+    }
+    // the report as the viewer leaves it: work file and its text copy
+    void bericht(const QByteArray& text) {
+        schreiben(QStringLiteral("kalm.doc"), text);
+        schreiben(QStringLiteral("KALM.TXT"), text);
+    }
+    // the export's pages of a text at size n, read back
+    QStringList seiten(const QByteArray& text, int n = 10, PdfErgebnis* e = nullptr) {
+        const PdfErgebnis r = PdfAusBericht(text, n, ErstelltMitText(), zeit.jetzt());
+        schreiben(QStringLiteral("t.pdf"), r.pdf);
+        if (e) *e = r;
+        return pdfSeiten(pfad("t.pdf"));
+    }
+    QString golden(const QString& name) const {
+        return QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name;
+    }
+
+    ShellAufzeichnung sh;
+    PdfSkript ui;
+    QString web_, inhaber_;
+};
+
+const QByteArray Musterbericht = nach1252(T(
+    "Lohnkonto für März (2016)\r\n"
+    "Name               Betrag\r\n"
+    "_________________________\r\n"
+    "Müller \\ Söhne      12.50\r\n"
+    "€ 100,- und Straße\r\n"
+    "\r\n"
+    "\fZweite Seite (Ende)\r\n"
+    "letzte Zeile\r\n"))
+    + "Byte ohne Zeichen: \x81\r\n";
+
+TEST_F(PdfExportTest, GoldenQpdfUndTextZurueck) {
+    bericht(Musterbericht);
+    PdfExportAusfuehren(QStringLiteral("10"), ui);
+    const QByteArray pdf = lesen(QStringLiteral("Bericht.PDF"));
+    ASSERT_FALSE(pdf.isEmpty());
+    if (qEnvironmentVariableIntValue("ZQ_GOLDEN_SCHREIBEN") == 1) {
+        QFile f(golden(QStringLiteral("pdfexport_bericht.pdf")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pdf);
+    }
+    QFile f(golden(QStringLiteral("pdfexport_bericht.pdf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf, f.readAll());
+    EXPECT_TRUE(pdf.startsWith("%PDF-1.4\n"));
+    EXPECT_TRUE(pdf.contains("/Title (Kalmora Software)"));
+    EXPECT_TRUE(pdf.contains("/CreationDate (D:20160305070409)"));
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 612 792]"));
+    EXPECT_TRUE(pdf.contains("/BaseFont /Courier /Encoding /WinAnsiEncoding"));
+    EXPECT_TRUE(pdf.contains("BT /F1 20 Tf 30 732 Td"));   // title at (30, 60) in 2 x n
+    EXPECT_TRUE(pdf.contains("BT /F1 10 Tf 12.5 TL 30 712 Td"));
+    EXPECT_TRUE(pdf.contains("BT /F1 5 Tf 30 42 Td"));     // footer at (30, 750)
+
+    const Werkzeugergebnis q = werkzeug(QStringLiteral("qpdf"), {QStringLiteral("--check"), pfad("Bericht.PDF")});
+    EXPECT_EQ(q.code, 0) << q.ausgabe.toStdString() << q.fehler.toStdString();
+
+    const QStringList s = pdfSeiten(pfad("Bericht.PDF"), false);
+    ASSERT_EQ(s.size(), 2);
+    for (const char* z : {"Lohnkonto für März [2016]", "Müller \\ Söhne 12.50", "€ 100,- und Straße",
+                          "Erstellt mit https://www.kalmora.example von Beispiel & Co (Wien)"})
+        EXPECT_TRUE(s[0].simplified().contains(T(z))) << z << "\n" << s[0].toStdString();
+    for (const char* z : {"Zweite Seite [Ende]", "letzte Zeile", "Byte ohne Zeichen: ?"})
+        EXPECT_TRUE(s[1].contains(T(z))) << z << "\n" << s[1].toStdString();
+    ASSERT_EQ(sh.aufrufe.size(), 1);
+    EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("Bericht.PDF"));
+}
+
+TEST_F(PdfExportTest, SeitenDesExports) {
+    auto erste = [](const QString& seite) { return seite.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed(); };
+    auto zeilenzahl = [](const QString& seite) {
+        int n = 0;
+        for (const QString& z : seite.split(QLatin1Char('\n')))
+            if (z.trimmed().startsWith(QStringLiteral("Zeile"))) ++n;
+        return n;
+    };
+    // 120 lines: the title and 49 lines, 50 lines, the last 20
+    PdfErgebnis e;
+    QStringList s = seiten(zeilen(1, 120), 10, &e);
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(e.zeilen, 120);
+    EXPECT_EQ(erste(s[0]), QStringLiteral("Zeile 001"));
+    EXPECT_EQ(zeilenzahl(s[0]), 50);
+    EXPECT_TRUE(s[0].contains(QStringLiteral("Zeile 050")));
+    EXPECT_EQ(erste(s[1]), QStringLiteral("Zeile 051"));
+    EXPECT_EQ(zeilenzahl(s[1]), 50);
+    EXPECT_EQ(erste(s[2]), QStringLiteral("Zeile 101"));
+    EXPECT_EQ(zeilenzahl(s[2]), 20);
+    EXPECT_TRUE(s[2].contains(ErstelltMitText()));
+
+    // ending at the 50th line feed of a page leaves an empty last page, as does a final form feed
+    for (const QByteArray& t : {zeilen(1, 100), zeilen(1, 10) + "\f"}) {
+        seiten(t, 10, &e);
+        EXPECT_EQ(e.seiten, t.endsWith('\f') ? 2 : 3);
+        EXPECT_EQ(e.pdf.count("/Type /Page "), e.seiten);
+    }
+
+    // a form feed before every employee: a page each with its title; a last section of one
+    // line keeps its page
+    s = seiten("Anna\r\nGehalt 1\r\n\fBernd\r\nGehalt 2\r\n\fCarla\r\n");
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(erste(s[1]), QStringLiteral("Bernd"));
+    EXPECT_EQ(erste(s[2]), QStringLiteral("Carla"));
+    EXPECT_TRUE(s[2].contains(ErstelltMitText()));
+
+    // with the marker no footer
+    schreiben(QStringLiteral("DruckOhneErstelltMit.cfg"), "");
+    bericht(zeilen(1, 3));
+    PdfExportAusfuehren(QStringLiteral("8"), ui);
+    EXPECT_FALSE(pdfText(pfad("Bericht.PDF")).contains(QStringLiteral("Erstellt mit")));
+}
+
+TEST_F(PdfExportTest, BreiteBerichteQuer) {
+    struct Fall { int n, zeichen; bool quer; double groesse; int zeilen; };
+    for (const Fall& f : {Fall{10, 92, false, 10, 50}, Fall{10, 93, true, 10, 35}, Fall{10, 119, true, 10, 35},
+                          Fall{7, 210, true, 5.8, 35}, Fall{8, 115, false, 8, 50}}) {
+        const PdfFormat p = PdfFormatWaehlen(f.n, f.zeichen);
+        EXPECT_EQ(p.quer, f.quer) << f.zeichen;
+        EXPECT_DOUBLE_EQ(p.n, f.groesse) << f.zeichen;
+        EXPECT_EQ(p.zeilenProSeite, f.zeilen) << f.zeichen;
+        EXPECT_EQ(p.breite, f.quer ? 792 : 612);
+        EXPECT_EQ(p.fussY, p.hoehe - 42);
+    }
+    EXPECT_EQ(PdfBreitesteZeile("Titel\r\nabc   \r\n\fZweiter Titel\r\n"), 26);
+
+    // the wage accounts: 210 characters at size 7; nothing is cut off
+    QByteArray t = "Lohnkonto 2016\r\n";
+    for (int i = 0; i < 40; ++i) t += QByteArray(200, 'x').replace(0, 4, QByteArray::number(1000 + i)) + "     ENDE\r\n";
+    PdfErgebnis e;
+    const QStringList s = seiten(t, 7, &e);
+    EXPECT_TRUE(e.pdf.contains("/MediaBox [0 0 792 612]"));
+    EXPECT_TRUE(e.pdf.contains("BT /F1 5.8 Tf 12.5 TL 30 532 Td"));
+    EXPECT_TRUE(e.pdf.contains("BT /F1 5 Tf 30 42 Td"));
+    ASSERT_EQ(s.size(), 2);  // 35 line feeds a page
+    EXPECT_EQ(s[0].count(QStringLiteral("ENDE")), 34);
+    EXPECT_LE(pdfRechtesterRand(pfad("t.pdf")), 792 - 30 + 0.5);
+}
+
+TEST_F(PdfExportTest, DateinameNurImArbeitsordner) {
+    schreiben(QStringLiteral("kalmora.pdf"), "alt");
+    struct Fall { const char* eingabe; const char* datei; };
+    for (const Fall& f : {Fall{"C:\\Daten\\Lohn.2016.pdf", "Lohn.PDF"}, Fall{"../../etc/passwd", "passwd.PDF"},
+                          Fall{"a/b\\c.d", "c.PDF"}, Fall{"Kalmora", "kalmora.pdf"}, Fall{"..", ""},
+                          Fall{"ordner/", ""}, Fall{"", ""}})
+        EXPECT_EQ(PdfZieldatei(QString::fromUtf8(f.eingabe)), QString::fromUtf8(f.datei)) << f.eingabe;
+
+    bericht(zeilen(1, 2));
+    ui.name = QStringLiteral("..");
+    dlg.nachricht(T("Geben Sie einen Dateinamen in das Eingabefeld \"Dateiname\" ein!"));
+    PdfExportAusfuehren(QStringLiteral("10"), ui);
+    EXPECT_TRUE(ui.fortschritt.isEmpty());
+    ui.name = QStringLiteral("/tmp/Kalmora.pdf");
+    PdfExportAusfuehren(QStringLiteral("10"), ui);
+    EXPECT_TRUE(lesen(QStringLiteral("kalmora.pdf")).startsWith("%PDF-1.4"));  // the existing file replaced
+    EXPECT_EQ(dateien().filter(QStringLiteral(".pdf"), Qt::CaseInsensitive).size(), 1);
+}
+
+TEST_F(PdfExportTest, AblaufUndFehler) {
+    // no work file: nothing, not even the name dialog
+    QFile::remove(pfad(PdfHinweisMarker()));
+    PdfExportAusfuehren(QStringLiteral("10"), ui);
+    EXPECT_EQ(ui.hinweise, 1);
+    EXPECT_EQ(ui.erfragt, 0);
+
+    schreiben(PdfHinweisMarker(), "x");
+    bericht(zeilen(1, 3));
+    // "Abbrechen": nothing written
+    ui.name.clear();
+    PdfExportAusfuehren(QStringLiteral("10"), ui);
+    EXPECT_EQ(ui.hinweise, 1);
+    EXPECT_TRUE(ui.fortschritt.isEmpty());
+
+    // a size that is no whole number, or 0: the error box before any file is written
+    ui.name = QStringLiteral("Bericht");
+    for (const char* n : {"8,5", "0", "x"}) {
+        dlg.fehler(QString::fromLatin1(n) == QStringLiteral("0") ? QStringLiteral("Division durch Null")
+                                                                 : QStringLiteral("'%1' ist kein gültiger Integerwert").arg(QString::fromLatin1(n)));
+        Ausfuehren([&] { PdfExportAusfuehren(QString::fromLatin1(n), ui); });
+    }
+    EXPECT_TRUE(ui.fortschritt.isEmpty());
+    EXPECT_FALSE(existiert(QStringLiteral("Bericht.PDF")));
+
+    // the text copy missing: the I/O error box after the progress window opened, no file
+    QFile::remove(pfad("KALM.TXT"));
+    dlg.fehler(QStringLiteral("I/O-Fehler 2"));
+    Ausfuehren([&] { PdfExportAusfuehren(QStringLiteral("10"), ui); });
+    EXPECT_EQ(ui.fortschritt, QStringList{" "});
+    EXPECT_FALSE(existiert(QStringLiteral("Bericht.PDF")));
+    bericht(zeilen(1, 3));
+    ui.fortschritt.clear();
+
+    // a file that cannot be written: the error box, no half file, the progress window stays
+    ASSERT_TRUE(QDir().mkdir(pfad("Bericht.PDF")));
+    EXPECT_THROW(PdfExportAusfuehren(QStringLiteral("10"), ui), EAFehler);
+    EXPECT_FALSE(ui.geschlossen);
+    EXPECT_EQ(dateien(), (QStringList{"Bericht.PDF", PdfHinweisMarker(), "KALM.TXT", "kalm.doc"}));
+    EXPECT_TRUE(sh.aufrufe.isEmpty());
+    QDir().rmdir(pfad("Bericht.PDF"));
+
+    // the good run: progress, written, opened, closed
+    ui.fortschritt.clear();
+    PdfExportAusfuehren(QStringLiteral("10"), ui);
+    EXPECT_EQ(ui.fortschritt, (QStringList{" ", "1", "2", "3", "fertigstellen ..."}));
+    EXPECT_TRUE(ui.geschlossen);
+    ASSERT_EQ(sh.aufrufe.size(), 1);
+    EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("Bericht.PDF"));
+    EXPECT_EQ(dateien().size(), 4);
+}
+
+class PdfFensterTest : public PdfExportTest {
+protected:
+    void SetUp() override {
+        PdfExportTest::SetUp();
+        zqTestApp();
+    }
+};
+
+TEST_F(PdfFensterTest, HinweisFenster) {
+    TPDFAuswahlForm& f = PDFAuswahlForm();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("PDF erstellen oder per e-Mail senden"));
+    f.FormShow();
+    EXPECT_EQ(f.Memo1->toPlainText().split(QLatin1Char('\n')),
+              (QStringList{T("Diesen Bericht können Sie direkt in Kalmora durch Auswahl eines PDF-Druckers"),
+                           " >> als PDF speichern", " >> oder per e-Mail versenden.", "",
+                           T("Dazu ist nur die Installation eines (kostenlosen) PDF-Druckers erforderlich."), "",
+                           T("Alternativ dazu können einfache PDFs ohne Logo mit dem integrierten Tool erstellt werden.")}));
+    dlg.nachricht(T("Stellen Sie bitte eine Internetverbindung her und klicken dann auf OK um mehr Infos zu erhalten ..."));
+    f.BitBtn1Click();
+    ASSERT_EQ(sh.aufrufe.size(), 1);
+    EXPECT_EQ(sh.aufrufe[0].ziel, HerstellerWebadresse + QStringLiteral("/PDFDrucker.htm"));
+    QFile::remove(pfad(PdfHinweisMarker()));
+    f.Label1Click();
+    EXPECT_EQ(lesen(PdfHinweisMarker()), QByteArray("Hinweis: PDF Infos - wurde angezeigt."));
+}
+
+TEST_F(PdfFensterTest, DateinamenDialog) {
+    TPDFSpeichernUnterForm& d = PDFSpeichernUnterForm();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Speichern unter"));
+    EXPECT_FALSE(d.DirectoryListBox1->isEnabled());
+    schreiben(QStringLiteral("Alt.pdf"), "");
+    schreiben(QStringLiteral("Handbuch.PDF"), "");
+    schreiben(QStringLiteral("andere.txt"), "");
+    d.DateiNameEdit->setText(QStringLiteral("vorher"));
+    d.FormShow();
+    EXPECT_EQ(d.DateiNameEdit->text(), QStringLiteral("Kalmora"));  // every opening proposes it
+    ASSERT_EQ(d.FileListBox1->count(), 2);
+    EXPECT_EQ(d.DirectoryListBox1->currentItem()->text(), QDir::currentPath());
+    d.FileListBox1->setCurrentRow(0);
+    EXPECT_EQ(d.DateiNameEdit->text(), QStringLiteral("Alt"));
+    d.FileListBox1DblClick();
+    ASSERT_EQ(sh.aufrufe.size(), 1);
+    EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("Alt.pdf"));
+    // the manual's name is not offered, in that spelling
+    d.FileListBox1->setCurrentRow(1);
+    EXPECT_EQ(d.DateiNameEdit->text(), QStringLiteral("Bericht"));
+    d.DateiNameEdit->setText(QStringLiteral("handbuch"));
+    EXPECT_EQ(d.DateiNameEdit->text(), QStringLiteral("handbuch"));
+
+    d.DateiNameEdit->clear();
+    dlg.nachricht(T("Geben Sie einen Dateinamen in das Eingabefeld \"Dateiname\" ein!"));
+    d.Button1Click();
+    d.DateiNameEdit->setText(QStringLiteral("Lohn"));
+    d.Button2Click();
+    EXPECT_TRUE(d.DateiNameEdit->text().isEmpty());
+
+    EXPECT_EQ(PDFvorbereitenForm().windowTitle(), QStringLiteral("PDF-Datei erstellen"));
+}
+
+// the real windows: the hint closed with "einfaches PDF", a name typed and "Speichern"
+TEST_F(PdfFensterTest, ExportMitDenFenstern) {
+    bericht(zeilen(1, 3));
+    QFile::remove(pfad(PdfHinweisMarker()));
+    QStringList gesehen;
+    QTimer bediener;
+    QObject::connect(&bediener, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == &PDFAuswahlForm() && PDFAuswahlForm().isVisible()) {
+            gesehen << QStringLiteral("Hinweis");
+            PDFAuswahlForm().integriertesPDFButton->click();
+        } else if (w == &PDFSpeichernUnterForm() && PDFSpeichernUnterForm().isVisible()) {
+            TPDFSpeichernUnterForm& d = PDFSpeichernUnterForm();
+            gesehen << d.DateiNameEdit->text();
+            d.DateiNameEdit->setText(QStringLiteral("Lohn"));
+            d.Button1->click();
+        }
+    });
+    bediener.start(10);
+    PdfExportAusfuehren(QStringLiteral("10"), pdfOberflaeche());
+    bediener.stop();
+    EXPECT_EQ(gesehen, (QStringList{"Hinweis", "Kalmora"}));
+    EXPECT_TRUE(lesen(QStringLiteral("Lohn.PDF")).startsWith("%PDF-1.4"));
+    EXPECT_FALSE(PDFvorbereitenForm().isVisible());
+    EXPECT_EQ(PDFvorbereitenForm().ZeileLabel->text(), QStringLiteral("fertigstellen ..."));
+    ASSERT_EQ(sh.aufrufe.size(), 1);
+    EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("Lohn.PDF"));
+}
+
+TEST_F(PdfFensterTest, PdfKnopfDesBerichtsfensters) {
+    BerichtDatei = QStringLiteral("kalm.doc");
+    schreiben(QStringLiteral("kalm.doc"), Musterbericht);
+    TDruckShowForm* f = ZeigeBericht(8, QStringLiteral("7"));
+    ASSERT_NE(f, nullptr);
+    pdfOberflaecheSetzen(&ui);
+    f->findChild<QToolButton*>(QStringLiteral("SpeedButton11"))->click();
+    pdfOberflaecheSetzen(nullptr);
+    EXPECT_TRUE(lesen(QStringLiteral("Bericht.PDF")).contains("BT /F1 7 Tf 12.5 TL"));  // the size box's number
+    f->close();
+}
+
+} // namespace
