@@ -161,6 +161,12 @@ TEST_F(Rechner, SonderzahlungEinZwoelftelJeMonat) {
     dlg.fehler(Fliesskomma.arg(QString()));
     EXPECT_FALSE(Ausfuehren([&] { r.Berechnen(); }));
     EXPECT_EQ(r.m.text(QStringLiteral("SonderZahlungEdit")), QStringLiteral("2400,00"));
+    // a product beyond every number: the overflow error, never "inf" in the field
+    r.m.setText(QStringLiteral("AnzahlMonateEdit"), QStringLiteral("1E4931"));
+    r.m.setText(QStringLiteral("BruttoDurchschnittEdit"), QStringLiteral("1E4931"));
+    dlg.fehler(QStringLiteral("Gleitkommaüberlauf"));
+    EXPECT_FALSE(Ausfuehren([&] { r.Berechnen(); }));
+    EXPECT_EQ(r.m.text(QStringLiteral("SonderZahlungEdit")), QStringLiteral("2400,00"));
 }
 
 TEST_F(Rechner, SonderzahlungFragtVorDemBerechnen) {
