@@ -83,6 +83,8 @@ const Ausgabeparameter Ausgabe2016{
     QStringLiteral("ED"),
     QStringLiteral("16"),
     true,
+    // the transfer list
+    true,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -133,6 +135,8 @@ const Ausgabeparameter Ausgabe2015{
     // ELDA filing files
     QStringLiteral("14"),
     QStringLiteral("15"),
+    false,
+    // the transfer list
     false,
 };
 

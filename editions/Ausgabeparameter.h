@@ -90,6 +90,9 @@ struct Ausgabeparameter {
     QString EldaKennung;                  // third field of every record head ("ED" / "14")
     QString LFKopfJahr;                   // literal of the tax-office file's opening record
     bool L1BetraegeInCent;                // three tax-office amounts to the cent, else to whole units
+
+    // edition switches of the transfer list
+    bool UeberweisungslisteIBANSummen;    // payout subtotals without and with IBAN
 };
 
 extern const Ausgabeparameter Ausgabe2016;

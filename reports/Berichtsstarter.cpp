@@ -206,3 +206,11 @@ void BerichtVorbereiten(Berichtsart art, DruOptFenster* fenster) {
     // 7.
     if (!s.meldungNachher.isEmpty()) dialoge().Nachricht(s.meldungNachher);
 }
+
+void BeitragsgrundlagennachweisVorbereiten(DruOptFenster* fenster) {
+    DruOptFenster* fp = fenster ? fenster : DruOptForm;
+    if (!fp) return;
+    fp->zeigen();
+    fp->setzeText(QStringLiteral("DruckErgebnis"), BS::Beitragsgrundlagennachweis);
+    for (const QString& n : Abgabesteuer) fp->setzeSichtbar(n, false);
+}

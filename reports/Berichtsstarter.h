@@ -38,3 +38,8 @@ const Berichtsstarter& BerichtsstarterZu(Berichtsart art);
 
 // runs one launcher on the options window (DruOptForm when none is given)
 void BerichtVorbereiten(Berichtsart art, DruOptFenster* fenster = nullptr);
+
+// The main window's hidden contribution-bases command: shows the options window as it stands
+// (no saved options loaded, no reset), names the report "Beitragsgrundlagennachweis" and hides
+// the levy controls.
+void BeitragsgrundlagennachweisVorbereiten(DruOptFenster* fenster = nullptr);

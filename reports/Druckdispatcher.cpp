@@ -3,10 +3,14 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
+#include "reports/Beitragsgrundlagen.h"
+#include "reports/Dienstnehmerlisten.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
 #include "reports/LohnzettelELDA.h"
+#include "reports/Ueberweisungsliste.h"
+#include "reports/Zeitkonten.h"
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
 #include "store/Zahlen.h"
@@ -28,13 +32,14 @@ const QString DienstnehmerGeburtsdaten = QStringLiteral("Dienstnehmer-Geburtsdat
 const QString Beitragsnachweisung = QStringLiteral("Beitragsnachweisung");
 const QString LohnsteuerDBDZ = QStringLiteral("Lohnsteuer DB DZ Kommunalsteuer");
 const QString Kommunalsteuererklaerung = QStringLiteral("Kommunalsteuererklaerung");
+const QString Beitragsgrundlagennachweis = QStringLiteral("Beitragsgrundlagennachweis");
 
 const QStringList& alle() {
     static const QStringList liste = {
         Lohnabrechnung,     Ueberweisungsliste, Arbeitsbestaetigung, LohnzettelL16,     LohnzettelELDA,
         Lohnkonten,         Betriebssummenblatt, DienstnehmerZeiten,  UrlaubsZeitkonten, DienstnehmerDaten,
         LohnGehaltsliste,   DienstnehmerAdressen, DienstnehmerGeburtsdaten, Beitragsnachweisung, LohnsteuerDBDZ,
-        Kommunalsteuererklaerung,
+        Kommunalsteuererklaerung, Beitragsgrundlagennachweis,
     };
     return liste;
 }
@@ -48,6 +53,26 @@ Berichtsschreiber StandardBerichtsschreiber() {
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
     s.Lohnkonten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr modus,
                       const Berichtsoptionen& o) { BerichtLohnkonten(k, e, von, bis, jahr, pers, modus, o); };
+    s.Ueberweisungsliste = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr ks, Nr modus,
+                              const Berichtsoptionen& o) {
+        BerichtUeberweisungsliste(k, e, von, bis, jahr, pers, ks, modus, o);
+    };
+    s.DienstnehmerZeiten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, const Berichtsoptionen&) {
+        BerichtDienstnehmerZeiten(k, e, von, bis, jahr);
+    };
+    s.UrlaubsZeitkonto = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers,
+                            const Berichtsoptionen&) { BerichtUrlaubsZeitkonto(k, e, von, bis, jahr, pers); };
+    s.DienstnehmerDaten = [](const QString& k, const QString& e, const Berichtsoptionen&) { ListeDienstnehmerDaten(k, e); };
+    s.LohnGehalt = [](const QString& k, const QString& e, const Berichtsoptionen&) { ListeLohnGehalt(k, e); };
+    s.DienstnehmerAdressen = [](const QString& k, const QString& e, const Berichtsoptionen&) {
+        ListeDienstnehmerAdressen(k, e);
+    };
+    s.DienstnehmerGeburtsdaten = [](const QString& k, const QString& e, const Berichtsoptionen&) {
+        ListeDienstnehmerGeburtsdaten(k, e);
+    };
+    s.Beitragsgrundlagen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, const Berichtsoptionen&) {
+        BerichtBeitragsgrundlagen(k, e, von, bis, jahr);
+    };
     s.LohnzettelELDA = [](const QString& k, const QString& e, Nr vonTag, Nr von, Nr bisTag, Nr bis, Nr jahr, Nr pers,
                           bool ausland, const Berichtsoptionen& o) {
         LohnzettelELDA(k, e, vonTag, von, bisTag, bis, jahr, pers, ausland, o);
@@ -282,6 +307,13 @@ void zeileAusfuehren(DruOptFenster& f, const QString& k, const Werte& w) {
             s.Kommunalsteuererklaerung(w.kennung, abr, w.von, w.bis, w.jahr, dezimal(f, "KommunalstEdit"), dga,
                                        abgabe, w.standort, o);
             if (anzeigen(10, QStringLiteral("10")) && dga) dialoge().Nachricht(QuerformatHinweis());
+        }
+    }
+    if (k == BS::Beitragsgrundlagennachweis) {
+        if (!s.Beitragsgrundlagen) nichtVerfuegbar();
+        else if (vorpruefen(w, w.von, w.bis)) {
+            s.Beitragsgrundlagen(w.kennung, abr, w.von, w.bis, w.jahr, o);
+            anzeigen(10, QStringLiteral("10"));
         }
     }
 }

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-// the sixteen report keys, as the launchers write them into DruckErgebnis
+// the report keys, as the launchers write them into DruckErgebnis
 namespace Berichtsschluessel {
 extern const QString Lohnabrechnung;          // "Lohn- / Gehaltsabrechnung"
 extern const QString Ueberweisungsliste;      // "Überweisungsliste Lohn- / Gehaltsabrechnung"
@@ -30,7 +30,9 @@ extern const QString DienstnehmerGeburtsdaten; // "Dienstnehmer-Geburtsdaten"
 extern const QString Beitragsnachweisung;     // "Beitragsnachweisung"
 extern const QString LohnsteuerDBDZ;          // "Lohnsteuer DB DZ Kommunalsteuer"
 extern const QString Kommunalsteuererklaerung; // "Kommunalsteuererklaerung"
-// all sixteen in the order of the dispatcher's table
+// set only by the main window's hidden contribution-bases command, never by a launcher
+extern const QString Beitragsgrundlagennachweis; // "Beitragsgrundlagennachweis"
+// all seventeen in the order of the dispatcher's table
 const QStringList& alle();
 }  // namespace Berichtsschluessel
 
@@ -80,6 +82,10 @@ struct Berichtsschreiber {
                        long double kommSatz, bool dga, const std::array<long double, 60>& abgabewerte, Nr standort,
                        const Berichtsoptionen&)>
         Kommunalsteuererklaerung;
+
+    std::function<void(const QString& kennung, const QString& endung, Nr vonMonat, Nr bisMonat, Nr jahr,
+                       const Berichtsoptionen&)>
+        Beitragsgrundlagen;
 
     // the levy dialog, shown modally when zeigen is set; returns its sixty values either way
     std::function<std::array<long double, 60>(bool zeigen)> DGAdaten;

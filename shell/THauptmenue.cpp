@@ -171,6 +171,13 @@ void THauptmenue::berichteAufbauen() {
         connect(k, &QAction::triggered, menuepunktAktion, &QAction::trigger);
     }
 
+    // a report button that is never shown
+    QAction* grundlagen = leiste->addAction(QStringLiteral("Beitragsgrundlagennachweis"));
+    grundlagen->setObjectName(QStringLiteral("SpeedButton7"));
+    grundlagen->setToolTip(QStringLiteral("fällt mit 2003 weg - Beitragsgrundlagennachweis"));
+    grundlagen->setVisible(false);
+    connect(grundlagen, &QAction::triggered, this, [this] { SpeedButton7Click(); });
+
     // the employee window's report buttons run these commands too
     BerichtStarten = [this](Berichtsart art) { BerichtClick(art); };
     TPersForm::Berichtsbefehl() = [this](const QString& knopf) {
@@ -199,6 +206,12 @@ void THauptmenue::berichteAufbauen() {
 void THauptmenue::BerichtClick(Berichtsart art) {
     Ausfuehren([art] { BerichtVorbereiten(art); });
 }
+
+void THauptmenue::SpeedButton7Click() {
+    Ausfuehren([] { BeitragsgrundlagennachweisVorbereiten(); });
+}
+
+void THauptmenue::Beitragsgrundlagennachweis1Click() { SpeedButton7Click(); }
 
 void THauptmenue::Personaldaten1Click() {
     const bool bereit = Ausfuehren([this] {

@@ -53,6 +53,10 @@ public:
     void DienstnehmerAdressen1Click() { BerichtClick(Berichtsart::DienstnehmerAdressen); }
     void DienstnehmerGeburtsdaten1Click() { BerichtClick(Berichtsart::DienstnehmerGeburtsdaten); }
     void DienstnehmerDatengesamt1Click() { BerichtClick(Berichtsart::DienstnehmerDaten); }
+    // the contribution bases report: its toolbar button SpeedButton7 is never visible and the
+    // second handler is bound to no control; both remain for callers of the window
+    void SpeedButton7Click();
+    void Beitragsgrundlagennachweis1Click();
 
 signals:
     // the window has closed: the program ends, whatever other windows are still open

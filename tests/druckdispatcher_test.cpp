@@ -168,7 +168,7 @@ TEST_F(DispatcherTest, JedeZeileRuftIhrenSchreiberMitIhrenArgumenten) {
         EXPECT_FALSE(form->sichtbar("nurEinePersNrEdit"));
         EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
     }
-    EXPECT_EQ(BS::alle().size(), 16);
+    EXPECT_EQ(BS::alle().size(), 17);
 }
 
 TEST_F(DispatcherTest, FilterUndOptionenGehenAnDenSchreiber) {

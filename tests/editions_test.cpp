@@ -45,6 +45,7 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
         {"LohnkontoNettoOhneECard", &Ausgabeparameter::LohnkontoNettoOhneECard, true, false},
         {"LohnkontoAuszahlungstabelle", &Ausgabeparameter::LohnkontoAuszahlungstabelle, true, false},
         {"L1BetraegeInCent", &Ausgabeparameter::L1BetraegeInCent, true, false},
+        {"UeberweisungslisteIBANSummen", &Ausgabeparameter::UeberweisungslisteIBANSummen, true, false},
     };
     for (const Schalter& s : schalter) {
         EXPECT_EQ(Ausgabe2016.*s.feld, s.in2016) << s.name;

@@ -1,0 +1,152 @@
+// The period and account reports and the employee lists of a generated employer (1,000
+// employees, 3 years of monthly payroll records) beside one plain read of the employee and
+// payroll files.
+// Measured (RelWithDebInfo, medians of 5 on a loaded shared machine, CPU time): one read 3.8 ms
+// with the files in the page cache (8 to 10 ms under heavier load); hours report for a year
+// 17.5 ms (4.6x); holiday and time accounts of all employees 19.2 ms (5.0x, the slowest);
+// contribution bases for a year 11.1 ms (2.9x); master-data list 6.1 ms (1.6x). What remains
+// above the read is mostly writing the 1.2 MB of report text, not the record pass.
+#include "bench/BenchHilfen.h"
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "reports/Beitragsgrundlagen.h"
+#include "reports/Dienstnehmerlisten.h"
+#include "reports/Zeitkonten.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Globale.h"
+#include "store/Personaldatensatz.h"
+#include "store/Satzdatei.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int Personen = 1000;
+constexpr int ErstesJahr = 2014;
+constexpr int Jahre = 3;
+constexpr int Berichtsjahr = ErstesJahr + Jahre - 1;
+
+struct Firma;
+
+// inside the firm's folder with its dialogs while it lives
+struct ImOrdner {
+    explicit ImOrdner(Firma& f);
+    ~ImOrdner();
+    QString vorher;
+    Dialoge* dialogeVorher;
+};
+
+struct Firma {
+    std::unique_ptr<QTemporaryDir> dir;
+    StilleDialoge dlg{false};
+
+    Firma() {
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid()) std::abort();
+        const ImOrdner im(*this);
+        Dienstgeberkennung = QStringLiteral("BENCH");
+        BerichtDatei = QStringLiteral("kalm.doc");
+        Dienstgeberangaben.Anrede = QStringLiteral("Firma");
+        Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
+
+        QList<Datensatz> per;
+        for (int i = 1; i <= Personen; ++i) {
+            Personaldatensatz p;
+            p.setPersNr(i);
+            p.setText("Vorname", QStringLiteral("Vorname%1").arg(i));
+            p.setText("FamName", QStringLiteral("Familienname%1").arg(i));
+            p.setText("SVNr", QStringLiteral("%1010180").arg(1000 + i % 9000));
+            p.setText("Strasse", QStringLiteral("Gasse %1").arg(i));
+            p.setGanzzahl("PLZ", 1000 + i % 9000);
+            p.setText("Ort", QStringLiteral("Wien"));
+            p.setText("Beitragsgruppe", QStringLiteral("D1"));
+            p.setText("Bemerkungen", QString(60, u'x'));
+            p.setZahl("Gehalt", 2500);
+            per << p;
+        }
+        Satzdatei(QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("BENCH.TMP"));
+
+        // in save order: each month all employees
+        Abrechnungsdatensatz a;
+        a.setZahl("Normalstunden", 173.2L);
+        a.setZahl("Ueberstunden50", 4.5L);
+        a.setZahl("Urlaubstunden", 8);
+        a.setZahl("SVBeitragsgrundlage", 2500);
+        a.setZahl("SVBeitragsGrundlageSonderzahlung", 1250);
+        a.setZahl("UrlaubsKontoTage", -1.5L);
+        a.setZahl("ZeitKontoStd", 2.25L);
+        QByteArray abr;
+        abr.reserve(qsizetype(Personen) * 12 * Jahre * Abrechnungsdatensatz::Groesse);
+        for (int j = 0; j < Jahre; ++j)
+            for (int m = 1; m <= 12; ++m)
+                for (int i = 1; i <= Personen; ++i) {
+                    a.setSchluessel(i, ErstesJahr + j, m, 0);
+                    abr += a.bytes();
+                }
+        DateiAtomarSchreiben(QStringLiteral("BENCH.ABR"), abr);
+    }
+};
+
+ImOrdner::ImOrdner(Firma& f) : vorher(QDir::currentPath()), dialogeVorher(&dialoge()) {
+    if (!QDir::setCurrent(f.dir->path())) std::abort();
+    dialogeSetzen(&f.dlg);
+}
+
+ImOrdner::~ImOrdner() {
+    dialogeSetzen(dialogeVorher);
+    QDir::setCurrent(vorher);
+}
+
+Firma& firma() {
+    static Firma f;
+    return f;
+}
+
+// one read of both files in large blocks, touching each record's key
+void BM_Zeitkonten_DateienEinmalLesen(benchmark::State& state) {
+    const ImOrdner im(firma());
+    for (auto _ : state) {
+        std::int64_t summe = 0;
+        for (const auto& [name, groesse] : {std::pair{QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse},
+                                            std::pair{QStringLiteral("BENCH.ABR"), Abrechnungsdatensatz::Groesse}}) {
+            Satzdurchgang d(name, groesse);
+            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+}
+BENCHMARK(BM_Zeitkonten_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
+
+void BM_Zeitkonten_DienstnehmerZeitenJahr(benchmark::State& state) {
+    const ImOrdner im(firma());
+    for (auto _ : state) BerichtDienstnehmerZeiten(QStringLiteral("BENCH"), QStringLiteral("ABR"), 1, 12, Berichtsjahr);
+}
+BENCHMARK(BM_Zeitkonten_DienstnehmerZeitenJahr)->Unit(benchmark::kMillisecond);
+
+void BM_Zeitkonten_UrlaubsZeitkontoAlle(benchmark::State& state) {
+    const ImOrdner im(firma());
+    for (auto _ : state) BerichtUrlaubsZeitkonto(QStringLiteral("BENCH"), QStringLiteral("ABR"), 1, 12, Berichtsjahr, 0);
+}
+BENCHMARK(BM_Zeitkonten_UrlaubsZeitkontoAlle)->Unit(benchmark::kMillisecond);
+
+void BM_Zeitkonten_BeitragsgrundlagenJahr(benchmark::State& state) {
+    const ImOrdner im(firma());
+    for (auto _ : state) BerichtBeitragsgrundlagen(QStringLiteral("BENCH"), QStringLiteral("ABR"), 1, 12, Berichtsjahr);
+}
+BENCHMARK(BM_Zeitkonten_BeitragsgrundlagenJahr)->Unit(benchmark::kMillisecond);
+
+void BM_Zeitkonten_DienstnehmerDaten(benchmark::State& state) {
+    const ImOrdner im(firma());
+    for (auto _ : state) ListeDienstnehmerDaten(QStringLiteral("BENCH"), QStringLiteral("PER"));
+}
+BENCHMARK(BM_Zeitkonten_DienstnehmerDaten)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "reports/Beitragsgrundlagen.h"
+
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "reports/Listenhilfen.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Globale.h"
+#include "store/Personaldatensatz.h"
+#include "store/Satzdatei.h"
+
+#include <QHash>
+#include <vector>
+
+using namespace Listen;
+
+namespace {
+
+using A = Abrechnungsdatensatz;
+using P = Personaldatensatz;
+
+struct Grundlagen {
+    long double laufend = 0, sonderzahlung = 0;
+    std::int32_t ersterMonat = 12, letzterMonat = 0;
+};
+
+struct Mitarbeiter {
+    std::int32_t PersNr;
+    QString FamName, Vorname, SVNr, Beitragsgruppe;
+};
+
+const QString Regel_(113, QLatin1Char('_'));
+
+}  // namespace
+
+void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, std::int32_t vonMonat,
+                               std::int32_t bisMonat, std::int32_t jahr) {
+    // the work file stays empty unless the whole report is written: zero totals would look
+    // like a complete report
+    BerichtText::leeren();
+    const QString abrDatei = kennung + QLatin1Char('.') + endung;
+    const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
+    if (!DateiZugreifbar(abrDatei)) {
+        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
+        return;
+    }
+    if (!DateiZugreifbar(perDatei)) {
+        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
+        return;
+    }
+
+    std::vector<Mitarbeiter> mitarbeiter;
+    QHash<std::int32_t, Grundlagen> grundlagen;
+    {
+        Satzdurchgang per(perDatei, P::Groesse);
+        per.durchlaufen([&](const char* satz, std::int64_t) {
+            const P p{Datensatz(QByteArray(satz, P::Groesse))};
+            auto t = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+            mitarbeiter.push_back({p.PersNr(), t(P::OffFamName), t(P::OffVorname), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
+            grundlagen.insert(p.PersNr(), {});
+        });
+    }
+    {
+        Satzdurchgang abr(abrDatei, A::Groesse);
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
+            const std::int32_t monat = rohInt32(satz, A::OffMonat);
+            if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
+            const auto it = grundlagen.find(rohInt32(satz, A::OffPersNr));
+            if (it == grundlagen.end()) return;
+            addieren(it->laufend, rohZahl(satz, A::OffSVBeitragsgrundlage));
+            addieren(it->sonderzahlung, rohZahl(satz, A::OffSVBeitragsGrundlageSonderzahlung));
+            it->ersterMonat = std::min(it->ersterMonat, monat);
+            it->letzterMonat = std::max(it->letzterMonat, monat);
+        });
+    }
+
+    const DienstgeberTexte& d = Dienstgeberangaben;
+    BerichtText b;
+    b.zeile(QStringLiteral("BEITRAGSGRUNDLAGENNACHWEIS"));
+    b.zeile(Regel_);
+    b.zeile(d.Fax2);
+    b.zeile(Regel_);
+    b.zeile(QStringLiteral("Dienstgeber: ") + d.Anrede + QLatin1Char(' ') + d.Name);
+    b.zeile((ohneRandBlanks(d.Anrede).isEmpty() ? QStringLiteral(" ") : QString()) + leer(13) + d.Plz
+            + QLatin1Char(' ') + d.Ort + QStringLiteral(", ") + d.Strasse);
+    b.zeile(QStringLiteral("DG-Kontonummer: ") + d.Telefon3);
+    b.zeile();
+    b.zeile(QStringLiteral("Beitragsgrundlagennachweis für den Zeitraum: ") + zahl(vonMonat) + QStringLiteral(" bis ")
+            + zahl(bisMonat) + QLatin1Char('/') + zahl(jahr));
+    b.zeile(Regel_);
+    b.zeile(QStringLiteral("Zu- und Vorname                             Vers.Nummer         Arb/Ang Beitr.Zeit lfd.Nr "
+                           "Allg.Beitr-   SonderZlg"));
+    b.zeile(QStringLiteral("                                                                        von - bis         "
+                           "grundlage     Grundlage"));
+    b.zeile(Regel_);
+
+    long double gesamtLaufend = 0, gesamtSonderzahlung = 0;
+    for (const Mitarbeiter& m : mitarbeiter) {
+        const Grundlagen g = grundlagen.value(m.PersNr);
+        if (g.laufend + g.sonderzahlung != 0) {
+            b.zeile(m.FamName.rightJustified(20) + m.Vorname.rightJustified(20) + m.SVNr.rightJustified(15)
+                    + QLatin1Char(' ') + m.Beitragsgruppe.rightJustified(15) + zahl(g.ersterMonat).rightJustified(3)
+                    + QLatin1Char('-') + zahl(g.letzterMonat).rightJustified(2) + QLatin1Char('/')
+                    + zahl(jahr).rightJustified(4) + zahl(m.PersNr).rightJustified(7) + fb(g.laufend, 12)
+                    + fb(g.sonderzahlung, 12));
+            b.zeile(QString(113, QLatin1Char('-')));
+        }
+        addieren(gesamtLaufend, g.laufend);
+        addieren(gesamtSonderzahlung, g.sonderzahlung);
+    }
+    b.zeile(Regel_);
+    b.zeile(QStringLiteral("Gesamtsummen:") + leer(76) + fb(gesamtLaufend, 12) + fb(gesamtSonderzahlung, 12));
+    b.zeile(Regel_);
+    b.schreiben();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Small pieces the list writers share: sums kept as stored 6-byte values, fixed-width fields
+// and raw field reads straight from the record bytes of a file pass.
+#include "store/Gleitzahl6.h"
+#include "store/Zahlen.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <cstring>
+
+namespace Listen {
+
+inline std::int32_t rohInt32(const char* satz, int off) {
+    std::int32_t v;
+    std::memcpy(&v, satz + off, 4);
+    return v;
+}
+
+inline long double rohZahl(const char* satz, int off) {
+    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
+}
+
+// a sum kept as a stored 6-byte value: every addition in extended precision, then stored back.
+// A sum that already fits the 40 significant bits of the stored form stays as it is; a sum
+// too large to be stored raises the conversion error.
+inline void addieren(long double& summe, long double wert) {
+    const long double neu = summe + wert;
+    std::uint64_t mantisse;
+    std::uint16_t exponent;
+    std::memcpy(&mantisse, &neu, 8);
+    std::memcpy(&exponent, reinterpret_cast<const char*>(&neu) + 8, 2);
+    const int e = (exponent & 0x7FFF) - 16383;
+    if (neu == 0 || ((mantisse & 0xFFFFFFull) == 0 && e >= -127 && e <= 126))
+        summe = neu == 0 ? 0.0L : neu;
+    else
+        summe = Gleitzahl6Runden(neu);
+}
+
+// amount with "." right-aligned in breite; a wider value takes the room it needs
+inline QString fb(long double wert, int breite, int dezimalen = 2) { return FestBreite(wert, breite, dezimalen); }
+
+// label filled with blanks to n characters; a longer label is kept whole
+inline QString links(const QString& text, int n) {
+    return text.size() >= n ? text : text + QString(n - text.size(), QLatin1Char(' '));
+}
+
+// FestBreite with a memory: the amounts of a report repeat (0.00 above all), and each distinct
+// value and width is formatted once. Values are told apart by their bits, so -0 stays -0.
+class Festbreiten {
+public:
+    const QString& operator()(long double wert, int breite) { return eintrag(wert, breite).text; }
+    // the same as bytes of the work file (amounts are plain ASCII)
+    const QByteArray& bytes(long double wert, int breite) { return eintrag(wert, breite).bytes; }
+
+private:
+    struct Schluessel {
+        unsigned char bits[10];
+        int breite;
+        bool operator==(const Schluessel& o) const {
+            return breite == o.breite && std::memcmp(bits, o.bits, 10) == 0;
+        }
+    };
+    friend size_t qHash(const Schluessel& k, size_t seed) {
+        std::uint64_t a;
+        std::uint16_t b;
+        std::memcpy(&a, k.bits, 8);
+        std::memcpy(&b, k.bits + 8, 2);
+        return size_t((a ^ (std::uint64_t(b) << 48) ^ std::uint64_t(k.breite)) * 0x9E3779B97F4A7C15ull) ^ seed;
+    }
+    struct Eintrag {
+        QString text;
+        QByteArray bytes;
+    };
+    const Eintrag& eintrag(long double wert, int breite) {
+        Schluessel k{};
+        std::memcpy(k.bits, &wert, 10);
+        k.breite = breite;
+        auto it = texte_.constFind(k);
+        if (it == texte_.constEnd()) {
+            const QString t = FestBreite(wert, breite, 2);
+            it = texte_.insert(k, {t, t.toLatin1()});
+        }
+        return *it;
+    }
+    QHash<Schluessel, Eintrag> texte_;
+};
+
+inline QString zahl(std::int32_t v) { return QString::number(v); }
+
+inline QString leer(int n) { return QString(n, QLatin1Char(' ')); }
+
+// the text without leading and trailing blanks (only blanks, other characters stay)
+inline QString ohneRandBlanks(const QString& text) {
+    qsizetype a = 0, e = text.size();
+    while (a < e && text[a] == QLatin1Char(' ')) ++a;
+    while (e > a && text[e - 1] == QLatin1Char(' ')) --e;
+    return text.mid(a, e - a);
+}
+
+}  // namespace Listen

@@ -1,0 +1,405 @@
+#include "reports/Ueberweisungsliste.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "reports/Listenhilfen.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Globale.h"
+#include "store/Personaldatensatz.h"
+#include "store/Routinen.h"
+#include "store/Satzdatei.h"
+#include "store/Zahlen.h"
+
+#include <QHash>
+#include <array>
+#include <memory>
+#include <vector>
+
+using namespace Listen;
+
+namespace {
+
+using A = Abrechnungsdatensatz;
+using P = Personaldatensatz;
+
+const QString RegelU(97, QLatin1Char('_'));
+const QString RegelE(97, QLatin1Char('='));
+const QString RegelM(97, QLatin1Char('-'));
+const QString RegelS(53, QLatin1Char('-'));
+
+// the ten sums of the booking list and the confirmation
+struct Summen {
+    long double brutto = 0, sachbezuege = 0, sv = 0, lst = 0, netto = 0, spesen = 0, vorschuss = 0,
+                exekution = 0, krankensch = 0, auszahlung = 0;
+    bool nichtNull() const {
+        return brutto != 0 || sachbezuege != 0 || sv != 0 || lst != 0 || netto != 0 || spesen != 0
+               || vorschuss != 0 || exekution != 0 || krankensch != 0 || auszahlung != 0;
+    }
+};
+
+// the detail sums of a social-position group, in the order of their lines
+enum Detail {
+    Gehalt, Normalstunden, Zulage, Mehrstunden, Ue50, Ue75, Ue100, Ue200, Urlaub, Fehl,
+    Brutto, Sonderzahlung, SZSVfrei, SonstSZ, AnzahlDetails
+};
+
+const char* const DetailTexte[] = {
+    "   Gehalt:",          "   Normalstunden:",    "   Zulage:",           "   Mehrstunden:",
+    "   Überstunden 50 %:", "   Überstunden 75 %:", "   Überstunden 100 %:", "   Überstunden 200 %:",
+    "   Urlaubstunden:",   "   Fehlstunden:",      "   Summe lfd. Bezüge:", "   Sonderzahlungen:",
+    "   SZ SV frei:",      "   sonstige SZ:",
+};
+
+struct Gruppe {
+    Summen s;
+    std::array<long double, AnzahlDetails> detail{};
+    std::array<long double, 1000> code{};  // Anzahl x Satz by wage-type code
+};
+
+const char* const Gruppentitel[] = {
+    "L E H R L I N G E  Soziale Stellung = 1",
+    "A R B E I T E R  Soziale Stellung = 2",
+    "A N G E S T E L L T E  Soziale Stellung = 3",
+    "N I C H T  Z U G E O R D N E T E  Soziale Stellung",
+};
+
+struct Mitarbeiter {
+    std::int32_t PersNr = 0;
+    std::unique_ptr<Personaldatensatz> satz;  // modus 1 only
+    std::vector<Abrechnungsdatensatz> saetze;  // the selected records in file order
+};
+
+class Liste {
+public:
+    Liste(BerichtText& b, const Berichtsoptionen& o, std::int32_t monat, std::int32_t jahr,
+          std::int32_t kostenstelle)
+        : b_(b), o_(o), monat_(monat), jahr_(jahr), kostenstelle_(kostenstelle) {}
+
+    void kopf(std::int32_t modus) {
+        const DienstgeberTexte& d = Dienstgeberangaben;
+        b_.zeile(modus == 1 ? QStringLiteral("ARBEITS- UND LOHNBESTÄTIGUNG")
+                            : QStringLiteral("ÜBERWEISUNGSLISTE LOHN- / GEHALTSABRECHNUNG"));
+        kostenstelleZeilen();
+        b_.zeile(RegelU);
+        if (modus == 1) b_.zeile();
+        b_.zeile(links(QStringLiteral("Dienstgeber:"), 22) + d.Name);
+        b_.zeile(leer(22) + d.Plz + QLatin1Char(' ') + d.Ort + QStringLiteral(", ") + d.Strasse);
+        if (modus == 0) b_.zeile(links(QStringLiteral("Abrechnungsmonat:"), 22) + monatText());
+        b_.zeile(RegelU);
+    }
+
+    void summieren(const Abrechnungsdatensatz& s) {
+        const std::int32_t stellung = s.int32(A::OffSozialeStellung);
+        const int g = (stellung >= 1 && stellung <= 3) ? stellung - 1 : 3;
+        Gruppe& gr = gruppen_[g];
+        addieren(gesamt_, s, s.gleitzahl(A::OffLstGesamt));
+        const long double lst = g < 3 ? s.gleitzahl(A::OffLohnsteuerBetrag) + s.gleitzahl(A::OffLstSZ)
+                                            + s.gleitzahl(A::OffSonstSZLST)
+                                      : s.gleitzahl(A::OffLstGesamt);
+        addieren(gr.s, s, lst);
+
+        const long double lohnNormal = s.gleitzahl(A::OffLohnNormalstunden);
+        // an hourly worker's salary field is his hourly base, not pay
+        if (lohnNormal == 0) Listen::addieren(gr.detail[Gehalt], s.gleitzahl(A::OffGehalt));
+        const std::pair<Detail, int> felder[] = {
+            {Normalstunden, A::OffLohnNormalstunden},
+            {Zulage, A::OffZulage},
+            {Mehrstunden, A::OffLohnGehaltMehrstunden},
+            {Ue50, A::OffLohnGehaltUeberstunden50},
+            {Ue75, A::OffLohnGehaltUeberstunden75},
+            {Ue100, A::OffLohnGehaltUeberstunden100},
+            {Ue200, A::OffLohnGehaltUeberstunden200},
+            {Urlaub, A::OffLohnUrlaubstunden},
+            {Fehl, A::OffLohnFehlstunden},
+            {Brutto, A::OffBrutto},
+            {Sonderzahlung, A::OffSonderzahlung},
+            {SZSVfrei, A::OffSZSVfrei},
+            {SonstSZ, A::OffSonstSZ},
+        };
+        for (const auto& [d, off] : felder) Listen::addieren(gr.detail[d], s.gleitzahl(off));
+
+        for (int k = 1; k <= A::AnzahlLohnartenzeilen; ++k) {
+            // an empty slot parses to code 0 with nothing to add
+            if (s.byte(A::OffLohnartenzeile(k)) == 0) continue;
+            const Lohnartenzeile z = LohnartZeileZerlegen(s.kurztext(A::OffLohnartenzeile(k), A::TextKapazitaet));
+            // the code is at most three digits
+            const std::int32_t code = TextZuInt(z.Code);
+            Listen::addieren(gr.code[std::size_t(code)], TextZuZahl(z.Anzahl) * TextZuZahl(z.Satz));
+        }
+    }
+
+    // a payee of the transfer list; the labels of every block are built once
+    void ueberweisung(const Abrechnungsdatensatz& s) {
+        static const QString nrText = links(QStringLiteral("Personal-Nr:"), 22);
+        static const QString ibanText = links(QStringLiteral("IBAN (Konto):"), 22);
+        static const QString bicText = links(QStringLiteral("BIC (BLZ, Bank)"), 22);
+        static const QString empfaengerText = links(QStringLiteral("Empfänger:"), 22);
+        static const QString ortText = leer(22);
+        static const QString betragText = links(QStringLiteral("Auszahlungsbetrag:"), 33);
+        b_.text(nrText + zahl(s.PersNr()));
+        if (s.Teilabrechnung() > 0) b_.text(QStringLiteral("  TEILABRECHNUNG: ") + zahl(s.Teilabrechnung() + 1));
+        b_.zeile();
+        const QString iban = s.kurztext(A::OffBankKtoNr, A::TextKapazitaet);
+        b_.text(ibanText);
+        b_.zeile(iban);
+        b_.text(bicText);
+        b_.zeile(s.kurztext(A::OffBank, A::TextKapazitaet));
+        b_.text(empfaengerText);
+        b_.text(s.kurztext(A::OffFamName, A::TextKapazitaet));
+        b_.text(QStringLiteral(" "));
+        b_.zeile(s.kurztext(A::OffVorname, A::TextKapazitaet));
+        b_.text(ortText);
+        b_.zeile(s.kurztext(A::OffOrt, A::TextKapazitaet));
+        const long double betrag = s.gleitzahl(A::OffAuszahlungsbetrag);
+        b_.text(betragText);
+        b_.roh(betraege_.bytes(betrag, 12));
+        b_.zeile();
+        b_.zeile(RegelE);
+        b_.zeile();
+        if (Parameter().UeberweisungslisteIBANSummen)
+            Listen::addieren(ohneRandBlanks(iban).isEmpty() ? ohneIBAN_ : mitIBAN_, betrag);
+    }
+
+    // the employee's part of the confirmation
+    void bestaetigung(const Personaldatensatz& p) {
+        auto t = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+        b_.zeile();
+        b_.zeile(links(QStringLiteral("Dienstnehmer:"), 22) + t(P::OffFamName) + QLatin1Char(' ') + t(P::OffVorname));
+        b_.zeile(leer(22) + t(P::OffStrasse));
+        b_.zeile(leer(22) + zahl(p.int32(P::OffPLZ)).rightJustified(4) + QLatin1Char(' ') + t(P::OffOrt));
+        b_.zeile();
+        b_.zeile(links(QStringLiteral("Personal-Nr:"), 22) + zahl(p.int32(P::OffPersNr)));
+        b_.zeile(links(QStringLiteral("SV-Nummer:"), 22) + t(P::OffSVNr));
+        b_.zeile(links(QStringLiteral("SV-Beitragsgruppe:"), 22) + t(P::OffBeitragsgruppe));
+        b_.zeile(links(QStringLiteral("Tätigkeit/Beruf:"), 22) + t(P::OffBeruf));
+        b_.zeile();
+        b_.zeile(links(QStringLiteral("Eintrittsdatum:"), 22) + t(P::OffEintrittsDatum));
+        b_.zeile(RegelE);
+        b_.zeile();
+    }
+
+    void ueberweisungslisteEnde() {
+        if (Parameter().UeberweisungslisteIBANSummen) {
+            b_.zeile(links(QStringLiteral("Summe ohne IBAN  :"), 33) + fb(ohneIBAN_, 12));
+            b_.zeile(links(QStringLiteral("Summe mit IBAN:"), 33) + fb(mitIBAN_, 12));
+            b_.zeile(links(QStringLiteral("Gesamt:"), 33) + fb(ohneIBAN_ + mitIBAN_, 12));
+            b_.zeile(RegelE);
+        }
+        b_.zeile(QStringLiteral("Bitte beachten Sie auch weitere Zahlungen wie z.B. die Überweisungsliste"));
+        b_.zeile(QStringLiteral("im Bericht \"Lohnsteuer DB DZ Kommunalsteuer\"."));
+        b_.zeile();
+        buchungsliste();
+    }
+
+    void bestaetigungEnde() {
+        const Summen& s = gesamt_;
+        b_.zeile(links(QStringLiteral("Abrechnungsmonat:"), 22) + monatText());
+        b_.zeile(RegelU);
+        betrag(QStringLiteral("Bruttobezüge:"), s.brutto);
+        betrag(QStringLiteral("Sachbezüge:"), s.sachbezuege);
+        betrag(QStringLiteral("Sozialversicherung:"), s.sv);
+        b_.zeile(RegelM);
+        betrag(QStringLiteral("Lohnsteuer:"), s.lst);
+        betrag(QStringLiteral("Nettobezüge:"), s.netto);
+        betrag(QStringLiteral("Spesenersatz:"), s.spesen);
+        b_.zeile(RegelM);
+        betrag(QStringLiteral("Vorschuss:"), s.vorschuss);
+        betrag(QStringLiteral("Exekution:"), s.exekution);
+        betrag(QStringLiteral("Einbehaltene.freiw.Beiträge:"), s.krankensch);
+        betrag(QStringLiteral("Auszahlung:"), s.auszahlung);
+        b_.zeile(RegelE);
+        b_.leerzeilen(11);
+        b_.zeile(RegelU);
+        b_.zeile(QStringLiteral("  Datum") + leer(46) + QStringLiteral("Stempel und Unterschrift des DIENSTGEBERS"));
+        b_.zeile();
+    }
+
+private:
+    static void addieren(Summen& z, const Abrechnungsdatensatz& s, long double lst) {
+        Listen::addieren(z.brutto, s.gleitzahl(A::OffBruttoGesamt));
+        Listen::addieren(z.sachbezuege, s.gleitzahl(A::OffSachbezuegeAbre));
+        Listen::addieren(z.sv, s.gleitzahl(A::OffSV_AbzGes));
+        Listen::addieren(z.lst, lst);
+        Listen::addieren(z.netto, s.gleitzahl(A::OffNettoBetrag));
+        Listen::addieren(z.spesen, s.gleitzahl(A::OffSpesenersatz));
+        Listen::addieren(z.vorschuss, s.gleitzahl(A::OffVorschuss));
+        Listen::addieren(z.exekution, s.gleitzahl(A::OffExekution));
+        Listen::addieren(z.krankensch, s.gleitzahl(A::OffKrankensch));
+        Listen::addieren(z.auszahlung, s.gleitzahl(A::OffAuszahlungsbetrag));
+    }
+
+    QString monatText() const { return zahl(monat_) + QStringLiteral(" / ") + zahl(jahr_); }
+
+    void kostenstelleZeilen() {
+        if (kostenstelle_ == 0) return;
+        b_.zeile(RegelU);
+        b_.zeile(QStringLiteral("F Ü R   K O S T E N S T E L L E   N R. ") + zahl(kostenstelle_));
+    }
+
+    // label in 31, amount 14:2, then the rest
+    void betrag(const QString& label, long double wert, const QString& rest = {}) {
+        b_.zeile(links(label, 31) + fb(wert, 14) + rest);
+    }
+
+    void gruppenblock(int g) {
+        const Gruppe& gr = gruppen_[std::size_t(g)];
+        b_.zeile(RegelU);
+        b_.zeile(QString::fromUtf8(Gruppentitel[g]));
+        b_.zeile(RegelU);
+        betrag(QStringLiteral("Bruttobezüge:"), gr.s.brutto);
+        if (o_.LohnartenDetailCheckBox) {
+            b_.zeile(QStringLiteral(" * Lohnarten im Detail:"));
+            auto detail = [&](int d) { b_.zeile(links(QString::fromUtf8(DetailTexte[d]), 22) + fb(gr.detail[std::size_t(d)], 14)); };
+            for (int d = Gehalt; d <= Fehl; ++d) detail(d);
+            for (int c = 0; c < 1000; ++c)
+                if (gr.code[std::size_t(c)] != 0)
+                    b_.zeile(QStringLiteral("   Lohnart Code ") + zahl(c).rightJustified(3) + QStringLiteral(":  ")
+                             + fb(gr.code[std::size_t(c)], 14));
+            for (int d = Brutto; d <= SonstSZ; ++d) detail(d);
+        }
+        betrag(QStringLiteral("Sachbezüge:"), gr.s.sachbezuege);
+        betrag(QStringLiteral("Sozialversicherung:"), gr.s.sv, QStringLiteral(" (Dienstnehmeranteil)"));
+        b_.zeile(RegelM);
+        betrag(QStringLiteral("Lohnsteuer:"), gr.s.lst);
+        betrag(QStringLiteral("Nettobezüge:"), gr.s.netto);
+        betrag(QStringLiteral("Spesenersatz:"), gr.s.spesen);
+        b_.zeile(RegelM);
+        betrag(QStringLiteral("Vorschuss:"), gr.s.vorschuss);
+        betrag(QStringLiteral("Exekution:"), gr.s.exekution);
+        betrag(QStringLiteral("Einbehaltene.freiw.Beiträge:"), gr.s.krankensch);
+        betrag(QStringLiteral("Auszahlung:"), gr.s.auszahlung);
+        b_.zeile(RegelE);
+    }
+
+    void buchungsliste() {
+        const DienstgeberTexte& d = Dienstgeberangaben;
+        b_.zeile(QStringLiteral("\fBUCHUNGSLISTE LOHN- / GEHALTSABRECHNUNG"));
+        kostenstelleZeilen();
+        b_.zeile(RegelU);
+        b_.zeile(QStringLiteral("Dienstgeber: ") + d.Anrede + QLatin1Char(' ') + d.Name);
+        b_.zeile(d.Plz + QLatin1Char(' ') + d.Ort + QStringLiteral(", ") + d.Strasse);
+        b_.zeile(QStringLiteral("Abrechnungsmonat: ") + monatText());
+        for (int g = 0; g < 4; ++g) {
+            if (g == 3 && !gruppen_[3].s.nichtNull()) break;
+            if (g > 0) b_.zeile();
+            gruppenblock(g);
+        }
+        b_.zeile();
+        b_.zeile(RegelU);
+        b_.zeile(QStringLiteral("G E S A M T"));
+        b_.zeile(leer(76) + QStringLiteral("Kontierungsvorschlag"));
+        b_.zeile(RegelU);
+        const Summen& s = gesamt_;
+        const QString dn = QStringLiteral(" (Dienstnehmeranteil)") + leer(15);
+        betrag(QStringLiteral("Bruttobezüge:"), s.brutto, leer(31) + QStringLiteral("6000 / "));
+        betrag(QStringLiteral("Sachbezüge:"), s.sachbezuege);
+        betrag(QStringLiteral("Sozialversicherung:"), s.sv, dn + QStringLiteral("/ 3695"));
+        b_.zeile(RegelM);
+        betrag(QStringLiteral("Lohnsteuer:"), s.lst, dn + QStringLiteral("/ 3690"));
+        betrag(QStringLiteral("Nettobezüge:"), s.netto);
+        betrag(QStringLiteral("Spesenersatz:"), s.spesen, leer(31) + QStringLiteral("7370 / "));
+        b_.zeile(RegelM);
+        betrag(QStringLiteral("Vorschuss:"), s.vorschuss, leer(36) + QStringLiteral("/ 2400"));
+        betrag(QStringLiteral("Exekution:"), s.exekution, leer(36) + QStringLiteral("/ 3xxx"));
+        betrag(QStringLiteral("Einbehaltene.freiw.Beiträge:"), s.krankensch, leer(36) + QStringLiteral("/ 2xxx"));
+        betrag(QStringLiteral("Auszahlung:"), s.auszahlung, leer(36) + QStringLiteral("/ 3670"));
+        b_.zeile(RegelE);
+        if (o_.KontierungCheckBox) {
+            b_.zeile();
+            b_.zeile(QStringLiteral("Kontierungsvorschlag - Konten: "));
+            b_.zeile(RegelS);
+            for (const char* k : {"  2400 Lohn- und Gehaltsvorschüsse", "  2xxx Forderungen", "  3xxx Verbindlichkeiten",
+                                  "  3690 Einbehaltene Lohnsteuer", "  3695 Dienstnehmeranteil SV",
+                                  "  3670 Verbindlichkeiten Lohn- und Gehaltsverrechnung", "  6000 Löhne, 6200 Gehälter",
+                                  "  7370 Kilometergeld"})
+                b_.zeile(QString::fromUtf8(k));
+            b_.zeile(RegelS);
+            b_.zeile();
+        }
+    }
+
+    BerichtText& b_;
+    const Berichtsoptionen& o_;
+    std::int32_t monat_, jahr_, kostenstelle_;
+    Summen gesamt_;
+    std::array<Gruppe, 4> gruppen_{};
+    long double mitIBAN_ = 0, ohneIBAN_ = 0;
+    Festbreiten betraege_;
+};
+
+}  // namespace
+
+void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, std::int32_t vonMonat,
+                               std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
+                               std::int32_t kostenstelle, std::int32_t modus, const Berichtsoptionen& optionen) {
+    if (vonMonat != bisMonat) {
+        dialoge().Nachricht(QStringLiteral("Dieser Bericht wird für einen Abrechnungsmonat erstellt!"));
+        bisMonat = vonMonat;
+    }
+    // the work file stays empty unless the whole report is written: a list with zero sums
+    // would look complete
+    BerichtText::leeren();
+    const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
+    const QString abrDatei = kennung + QLatin1Char('.') + endung;
+    if (!DateiZugreifbar(perDatei)) {
+        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
+        return;
+    }
+    if (!DateiZugreifbar(abrDatei)) {
+        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
+        return;
+    }
+
+    // the employees taken, in file order
+    std::vector<Mitarbeiter> mitarbeiter;
+    QHash<std::int32_t, std::vector<std::size_t>> stellen;  // PersNr -> places in mitarbeiter
+    {
+        Satzdurchgang per(perDatei, P::Groesse);
+        per.durchlaufen([&](const char* satz, std::int64_t) {
+            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            if (persNr != 0 && nr != persNr) return;
+            Mitarbeiter m;
+            m.PersNr = nr;
+            if (modus == 1) m.satz = std::make_unique<Personaldatensatz>(Datensatz(QByteArray(satz, P::Groesse)));
+            stellen[nr].push_back(mitarbeiter.size());
+            mitarbeiter.push_back(std::move(m));
+        });
+    }
+
+    // one pass over the payroll file: each employee's records of the month in file order
+    {
+        Satzdurchgang abr(abrDatei, A::Groesse);
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
+            if (rohInt32(satz, A::OffJahr) != jahr) return;
+            const std::int32_t m = rohInt32(satz, A::OffMonat);
+            if (m < vonMonat || m > bisMonat) return;
+            if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;
+            const auto it = stellen.constFind(rohInt32(satz, A::OffPersNr));
+            if (it == stellen.constEnd()) return;
+            const Abrechnungsdatensatz s{Datensatz(QByteArray(satz, A::Groesse))};
+            for (std::size_t i : it.value()) mitarbeiter[i].saetze.push_back(s);
+        });
+    }
+
+    BerichtText b;
+    Liste liste(b, optionen, vonMonat, jahr, kostenstelle);
+    liste.kopf(modus);
+    for (const Mitarbeiter& m : mitarbeiter) {
+        for (const Abrechnungsdatensatz& s : m.saetze) {
+            liste.summieren(s);
+            if (modus == 1) {
+                // partial payrolls count in the totals only
+                if (s.Teilabrechnung() == 0) liste.bestaetigung(*m.satz);
+            } else {
+                liste.ueberweisung(s);
+            }
+        }
+    }
+    if (modus == 1)
+        liste.bestaetigungEnde();
+    else
+        liste.ueberweisungslisteEnde();
+    b.schreiben();
+}

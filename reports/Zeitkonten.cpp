@@ -1,0 +1,209 @@
+#include "reports/Zeitkonten.h"
+
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "reports/Listenhilfen.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Globale.h"
+#include "store/Personaldatensatz.h"
+#include "store/Satzdatei.h"
+
+#include <QHash>
+#include <array>
+#include <vector>
+
+using namespace Listen;
+
+namespace {
+
+using A = Abrechnungsdatensatz;
+using P = Personaldatensatz;
+
+struct Mitarbeiter {
+    std::int32_t PersNr;
+    QString FamName, Vorname, Ort, SVNr, Beitragsgruppe;
+};
+
+// Both files can be opened (the payroll file is tested first); else the message and false.
+bool dateienZugreifbar(const QString& abrDatei, const QString& perDatei) {
+    if (!DateiZugreifbar(abrDatei)) {
+        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
+        return false;
+    }
+    if (!DateiZugreifbar(perDatei)) {
+        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
+        return false;
+    }
+    return true;
+}
+
+// the employees in file order, only persNr when it is not 0
+std::vector<Mitarbeiter> mitarbeiterLesen(const QString& perDatei, std::int32_t persNr) {
+    std::vector<Mitarbeiter> v;
+    Satzdurchgang per(perDatei, P::Groesse);
+    v.reserve(std::size_t(per.anzahl()));
+    per.durchlaufen([&](const char* satz, std::int64_t) {
+        const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+        if (persNr != 0 && nr != persNr) return;
+        const P p{Datensatz(QByteArray(satz, P::Groesse))};
+        auto t = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+        v.push_back({nr, t(P::OffFamName), t(P::OffVorname), t(P::OffOrt), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
+    });
+    return v;
+}
+
+// the mark of a month line: "*" for a partial payroll
+QChar marke(const char* satz) { return rohInt32(satz, A::OffTeilabrechnung) > 0 ? u'*' : u' '; }
+
+// ---- hours ---------------------------------------------------------------------------------
+
+constexpr int Stundenspalten = 8;
+const int StundenOffsets[Stundenspalten] = {
+    A::OffNormalstunden,   A::OffMehrstunden,      A::OffUeberstunden50, A::OffUeberstunden75,
+    A::OffUeberstunden100, A::OffUeberstunden200, A::OffUrlaubstunden,  A::OffFehlstunden,
+};
+
+struct Stundenzeile {
+    std::int32_t monat;
+    QChar marke;
+    std::array<long double, Stundenspalten> werte;
+};
+
+// ---- accounts -----------------------------------------------------------------------------
+
+struct Kontozeile {
+    std::int32_t monat;
+    QChar marke;
+    long double urlaub, zeit;
+};
+
+struct Konto {
+    long double urlaubAnfang = 0, zeitAnfang = 0, urlaubGesamt = 0, zeitGesamt = 0;
+    std::vector<Kontozeile> zeilen;  // the report year's months in file order
+};
+
+}  // namespace
+
+void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, std::int32_t vonMonat,
+                               std::int32_t bisMonat, std::int32_t jahr) {
+    // the work file stays empty unless the whole report is written
+    BerichtText::leeren();
+    const QString abrDatei = kennung + QLatin1Char('.') + endung;
+    const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
+    if (!dateienZugreifbar(abrDatei, perDatei)) return;
+
+    const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, 0);
+    QHash<std::int32_t, std::vector<Stundenzeile>> zeilen;
+    for (const Mitarbeiter& m : mitarbeiter) zeilen.insert(m.PersNr, {});
+    {
+        Satzdurchgang abr(abrDatei, A::Groesse);
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
+            const std::int32_t monat = rohInt32(satz, A::OffMonat);
+            if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
+            const auto it = zeilen.find(rohInt32(satz, A::OffPersNr));
+            if (it == zeilen.end()) return;
+            Stundenzeile z{monat, marke(satz), {}};
+            for (int i = 0; i < Stundenspalten; ++i) z.werte[std::size_t(i)] = rohZahl(satz, StundenOffsets[i]);
+            it->push_back(z);
+        });
+    }
+
+    const QString regel(101, QLatin1Char('-'));
+    Festbreiten fb;
+    BerichtText b;
+    bool erster = true;
+    for (const Mitarbeiter& m : mitarbeiter) {
+        if (!erster) b.text(QStringLiteral("\f"));
+        erster = false;
+        b.zeile(QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung);
+        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
+        b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+        b.zeile(QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2) + QStringLiteral(" bis ")
+                + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ') + zahl(jahr).rightJustified(4));
+        b.zeile(regel);
+        b.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
+                               "UrlaubStd     FehlStd"));
+        b.zeile(regel);
+        std::array<long double, Stundenspalten> summen{};
+        for (const Stundenzeile& z : *zeilen.constFind(m.PersNr)) {
+            b.text(zahl(z.monat).rightJustified(4) + z.marke);
+            for (int i = 0; i < Stundenspalten; ++i) {
+                b.roh(fb.bytes(z.werte[std::size_t(i)], 12));
+                addieren(summen[std::size_t(i)], z.werte[std::size_t(i)]);
+            }
+            b.zeile();
+        }
+        b.zeile(regel);
+        QString s = leer(5);
+        for (long double w : summen) s += fb(w, 12);
+        b.zeile(s);
+        b.zeile(QString(101, QLatin1Char('=')));
+        b.zeile(QStringLiteral("*) Teilabrechnung"));
+    }
+    b.schreiben();
+}
+
+void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std::int32_t, std::int32_t,
+                             std::int32_t jahr, std::int32_t persNr) {
+    BerichtText::leeren();
+    const QString abrDatei = kennung + QLatin1Char('.') + endung;
+    const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
+    if (!dateienZugreifbar(abrDatei, perDatei)) return;
+
+    const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, persNr);
+    QHash<std::int32_t, Konto> konten;
+    for (const Mitarbeiter& m : mitarbeiter) konten.insert(m.PersNr, {});
+    {
+        Satzdurchgang abr(abrDatei, A::Groesse);
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
+            const std::int32_t j = rohInt32(satz, A::OffJahr);
+            if (j > jahr) return;
+            const auto it = konten.find(rohInt32(satz, A::OffPersNr));
+            if (it == konten.end()) return;
+            Konto& k = *it;
+            const long double urlaub = rohZahl(satz, A::OffUrlaubsKontoTage);
+            const long double zeit = rohZahl(satz, A::OffZeitKontoStd);
+            addieren(k.urlaubGesamt, urlaub);
+            addieren(k.zeitGesamt, zeit);
+            if (j < jahr) {
+                addieren(k.urlaubAnfang, urlaub);
+                addieren(k.zeitAnfang, zeit);
+                return;
+            }
+            const std::int32_t monat = rohInt32(satz, A::OffMonat);
+            if (monat >= 1 && monat <= 12) k.zeilen.push_back({monat, marke(satz), urlaub, zeit});
+        });
+    }
+
+    const QString regel(55, QLatin1Char('-'));
+    Festbreiten fb;
+    BerichtText b;
+    bool erster = true;
+    for (const Mitarbeiter& m : mitarbeiter) {
+        if (!erster) b.text(QStringLiteral("\f"));
+        erster = false;
+        const Konto& k = *konten.constFind(m.PersNr);
+        b.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
+        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
+        b.zeile(leer(4) + m.Ort);
+        b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+        // the month lines and the balances follow the report year
+        b.zeile(QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4));
+        b.zeile(regel);
+        b.zeile(QStringLiteral("Monat                  Urlaub               Zeitkonto"));
+        b.zeile(regel);
+        b.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
+        b.zeile(regel);
+        for (const Kontozeile& z : k.zeilen) {
+            b.text(zahl(z.monat).rightJustified(4) + z.marke);
+            b.roh(fb.bytes(z.urlaub, 24));
+            b.roh(fb.bytes(z.zeit, 24));
+            b.zeile();
+        }
+        b.zeile(regel);
+        b.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
+        b.zeile(QString(56, QLatin1Char('=')));
+        b.zeile(QStringLiteral("*) Teilabrechnung"));
+    }
+    b.schreiben();
+}

@@ -1,0 +1,65 @@
+#include "support/Listenordner.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "output/Bericht.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Globale.h"
+#include "store/Satzdatei.h"
+#include "store/Text1252.h"
+
+#include <QFile>
+
+void Listenordner::SetUp() {
+    Arbeitsordner::SetUp();
+    Dienstgeberkennung = QStringLiteral("FIRMA");
+    BerichtDatei = QStringLiteral("kalm.doc");
+    ExportFuerExcel = false;
+    Dienstgeberangaben = DienstgeberTexte{};
+    Dienstgeberangaben.Anrede = QStringLiteral("Firma");
+    Dienstgeberangaben.Name = QStringLiteral("Muster Bau GmbH");
+    Dienstgeberangaben.Plz = QStringLiteral("1010");
+    Dienstgeberangaben.Ort = QStringLiteral("Wien");
+    Dienstgeberangaben.Strasse = QStringLiteral("Ring 1");
+    Dienstgeberangaben.Telefon3 = QStringLiteral("123456789");
+    Dienstgeberangaben.Fax2 = QStringLiteral("Wiener Gebietskrankenkasse");
+}
+
+void Listenordner::TearDown() {
+    Arbeitsordner::TearDown();
+    Dienstgeberangaben = DienstgeberTexte{};
+    ParameterSetzen(Ausgabe2016);
+}
+
+void Listenordner::personal(const QList<Personaldatensatz>& ps) {
+    QList<Datensatz> l;
+    for (const Personaldatensatz& p : ps) l << p;
+    Satzdatei(QStringLiteral("FIRMA.PER"), Personaldatensatz::Groesse).schreiben(l, QStringLiteral("FIRMA.TMP"));
+}
+
+void Listenordner::abrechnungen(const QList<Abrechnungsdatensatz>& as) {
+    QList<Datensatz> l;
+    for (const Abrechnungsdatensatz& a : as) l << a;
+    Satzdatei(QStringLiteral("FIRMA.ABR"), Abrechnungsdatensatz::Groesse).schreiben(l, QStringLiteral("FIRMA.TMA"));
+}
+
+QStringList Listenordner::zeilen() const {
+    return aus1252(lesen(QStringLiteral("kalm.doc"))).split(QStringLiteral("\r\n"));
+}
+
+void Listenordner::goldenVergleichen(const QString& name) {
+    const QString golden = QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name;
+    const QByteArray ist = lesen(QStringLiteral("kalm.doc"));
+    if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
+        QFile f(golden);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ist);
+    }
+    QFile f(golden);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
+    EXPECT_EQ(ist, f.readAll()) << name.toStdString();
+}
+
+void Listenordner::blockieren(const QString& name) {
+    QFile::remove(pfad(name));
+    ASSERT_TRUE(QDir().mkdir(pfad(name)));
+}
