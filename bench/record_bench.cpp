@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
@@ -187,6 +188,17 @@ void ABR_Loeschen(benchmark::State& st) {
     }
 }
 
+// the name and its arguments, without "/min_time:..." and "/real_time"
+std::string grundname(std::string name) {
+    for (const char* weg : {"/min_time:", "/real_time"}) {
+        const std::size_t i = name.find(weg);
+        if (i == std::string::npos) continue;
+        const std::size_t ende = name.find('/', i + 1);
+        name.erase(i, ende == std::string::npos ? std::string::npos : ende - i);
+    }
+    return name;
+}
+
 // keeps each run's real time per iteration for the summary
 class Sammler : public benchmark::ConsoleReporter {
 public:
@@ -194,7 +206,7 @@ public:
     std::map<std::string, double> zeit;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) zeit[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration) zeit[grundname(r.benchmark_name())] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -227,23 +239,39 @@ int main(int argc, char** argv) {
     Sammler sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);
 
-    // each operation as a multiple of one plain read of its file, and of one plain read plus one
-    // durable whole-file write (the least any atomic rewrite can cost)
+    // each operation as a multiple of one plain read of its files ("<group>_EinmalLesen" with
+    // the same arguments), and of one plain read plus one durable whole-file write where the
+    // group has one (the least any atomic rewrite can cost)
     const auto zeit = [&](const std::string& name) {
-        const auto i = sammler.zeit.lower_bound(name);
-        return i != sammler.zeit.end() && i->first.rfind(name, 0) == 0 ? i->second : 0.0;
+        const auto i = sammler.zeit.find(name);
+        return i != sammler.zeit.end() ? i->second : 0.0;
     };
-    std::printf("\n%-18s %10s %10s %12s\n", "operation", "ms", "x read", "x read+write");
+    std::printf("\n%-24s %10s %10s %12s %12s\n", "operation", "ms", "x read", "x read+write", "x cold read");
     for (const auto& [lang, t] : sammler.zeit) {
-        const std::string name = lang.substr(0, lang.find('/'));
-        const std::string datei = name.substr(0, 3);
-        const double lesen = zeit(datei + "_EinmalLesen"), schreiben = zeit(datei + "_EinmalSchreiben");
-        if (name.find("_Einmal") != std::string::npos || lesen <= 0) continue;
-        std::printf("%-18s %10.3f %9.2fx %11.2fx\n", name.c_str(), t, t / lesen, t / (lesen + schreiben));
+        const std::size_t strich = lang.find('_'), schraeg = lang.find('/');
+        if (strich == std::string::npos || lang.find("_Einmal") != std::string::npos) continue;
+        const std::string gruppe = lang.substr(0, strich);
+        const std::string argumente = schraeg == std::string::npos ? "" : lang.substr(schraeg);
+        const std::string& name = lang;
+        const double lesen = zeit(gruppe + "_EinmalLesen" + argumente);
+        const double schreiben = zeit(gruppe + "_EinmalSchreiben" + argumente);
+        const double kalt = zeit(gruppe + "_EinmalLesenKalt" + argumente);
+        if (lesen <= 0) continue;
+        char mitSchreiben[32] = "-", mitKalt[32] = "-";
+        if (schreiben > 0) std::snprintf(mitSchreiben, sizeof mitSchreiben, "%.2fx", t / (lesen + schreiben));
+        if (kalt > 0) std::snprintf(mitKalt, sizeof mitKalt, "%.2fx", t / kalt);
+        std::printf("%-24s %10.3f %9.2fx %12s %12s\n", name.c_str(), t, t / lesen, mitSchreiben, mitKalt);
     }
     for (const char* datei : {"PER", "ABR"})
-        std::printf("%s: one plain read %.3f ms, one durable write %.3f ms\n", datei,
-                    zeit(std::string(datei) + "_EinmalLesen"), zeit(std::string(datei) + "_EinmalSchreiben"));
+        if (zeit(std::string(datei) + "_EinmalLesen") > 0)
+            std::printf("%s: one plain read %.3f ms, one durable write %.3f ms\n", datei,
+                        zeit(std::string(datei) + "_EinmalLesen"), zeit(std::string(datei) + "_EinmalSchreiben"));
+    // the month's calculation with the fast number routines against the exact reference
+    for (const char* lauf : {"Monat_GanzEndeZuEnde", "Monat_Berechnen"}) {
+        const double schnell = zeit(lauf), exakt = zeit(std::string(lauf) + "Exakt");
+        if (schnell > 0 && exakt > 0)
+            std::printf("%s: %.2f us fast, %.2f us exact: %.2fx\n", lauf, schnell, exakt, schnell / exakt);
+    }
     dialogeSetzen(nullptr);
     benchmark::Shutdown();
     QDir::setCurrent(QDir::homePath());

@@ -5,21 +5,34 @@
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
+#include "store/Zahlen.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool ExportFuerExcel = false;
 
 void BerichtText::zeile(const QString& t) {
     text(t);
-    daten_ += "\r\n";
+    zeilenende();
 }
+
+void BerichtText::zeilenende() { std::memcpy(platz(2), "\r\n", 2); }
 
 void BerichtText::text(const QString& t) {
     // most report text is ASCII: byte for byte, the rest through the code page table
     const qsizetype alt = daten_.size();
-    daten_.resize(alt + t.size());
-    char* ziel = daten_.data() + alt;
+    char* ziel = platz(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c.unicode() < 0x80) {
@@ -41,26 +54,125 @@ void BerichtText::leerzeilen(int n) {
         daten_ += "\r\n";
 }
 
+char* BerichtText::platz(qsizetype n) {
+    const qsizetype alt = daten_.size();
+    if (alt + n > daten_.capacity())
+        daten_.reserve(std::max(2 * daten_.capacity(), alt + n + 4096));
+    daten_.resize(alt + n);
+    return daten_.data() + alt;
+}
+
+void BerichtText::links(const QString& t, int n) {
+    text(t);
+    if (t.size() < n)
+        std::memset(platz(n - t.size()), ' ', std::size_t(n - t.size()));
+}
+
+void BerichtText::betrag(long double wert, int breite, int dezimalen) {
+    char z[ZahlzeichenPlatz];
+    const int n = FestZeichen(wert, dezimalen, z);
+    if (n < 0) {
+        text(FestBreite(wert, breite, dezimalen));
+        return;
+    }
+    const int fuell = std::max(breite - n, 0);
+    char* ziel = platz(fuell + n);
+    std::memset(ziel, ' ', std::size_t(fuell));
+    std::memcpy(ziel + fuell, z, std::size_t(n));
+}
+
+void BerichtText::zeichen(char c, int n) {
+    if (n > 0)
+        std::memset(platz(n), c, std::size_t(n));
+}
+
 void BerichtText::schreiben(const QString& datei) const {
-    DateiAtomarSchreiben(datei.isEmpty() ? BerichtDateiName() : datei, daten_);
+    ErzeugteDateiSchreiben(datei.isEmpty() ? BerichtDateiName() : datei, daten_);
 }
 
 void BerichtText::leeren(const QString& datei) {
-    DateiAtomarSchreiben(datei.isEmpty() ? BerichtDateiName() : datei, QByteArray());
+    const QString name = DateinameAufloesen(datei.isEmpty() ? BerichtDateiName() : datei);
+    struct stat st{};
+    if (::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+        return;
+    ErzeugteDateiSchreiben(name, QByteArray());
+}
+
+void ErzeugteDateiSchreiben(const QString& name, const QByteArray& inhalt) {
+    const QByteArray ziel = QFile::encodeName(DateinameAufloesen(name));
+    if (ziel.isEmpty())
+        throw EAFehler(EAFehler::SchreibFehler);
+    // a name no other writer uses: this process, a counter, created exclusively
+    static std::atomic<unsigned> zaehler{0};
+    const QByteArray temp = ziel + ".~" + QByteArray::number(qint64(::getpid())) + '-'
+                            + QByteArray::number(zaehler++);
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw EAFehler(errno == ENOENT ? EAFehler::DateiNichtGefunden : EAFehler::SchreibFehler);
+    bool gut = true;
+    struct stat st{};
+    // the new file keeps the old one's permissions
+    if (::stat(ziel.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        ::fchmod(fd, st.st_mode & 07777);
+    const char* p = inhalt.constData();
+    qsizetype rest = inhalt.size();
+    while (gut && rest > 0) {
+        const ssize_t k = ::write(fd, p, std::size_t(rest));
+        if (k < 0 && errno == EINTR)
+            continue;
+        gut = k > 0;
+        if (gut) {
+            p += k;
+            rest -= k;
+        }
+    }
+    gut = ::close(fd) == 0 && gut;
+    // An existing file is swapped with the new one in one step and the old one removed after:
+    // a reader finds the old file or the new one, never half of one, never none. (A plain
+    // rename over an existing file makes the file system start writing the new data out at
+    // once, which a scratch file does not need.)
+    struct stat alt{};
+    const bool tauschen = ::lstat(ziel.constData(), &alt) == 0 && (S_ISREG(alt.st_mode) || S_ISLNK(alt.st_mode));
+    if (gut) {
+        if (tauschen
+            && ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0) {
+            ::unlink(temp.constData());  // now the old file
+            return;
+        }
+        gut = ::rename(temp.constData(), ziel.constData()) == 0;
+    }
+    if (!gut) {
+        ::unlink(temp.constData());
+        throw EAFehler(EAFehler::SchreibFehler);
+    }
 }
 
 QString BerichtDateiName() {
     return BerichtDatei.isEmpty() ? QStringLiteral("kalm.doc") : BerichtDatei;
 }
 
-QByteArray BerichtDateiLesen() {
-    QFile f(DateinameAufloesen(BerichtDateiName()));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray b = f.readAll();
+bool BerichtDateiLesen(QByteArray& b) {
+    b.clear();
+    const QString name = DateinameAufloesen(BerichtDateiName());
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        // missing is no error (an empty report); present but unreadable is
+        struct stat st{};
+        return ::lstat(QFile::encodeName(name).constData(), &st) != 0 && errno == ENOENT;
+    }
+    b = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
     const qsizetype ende = b.indexOf(char(26));
     if (ende >= 0)
         b.truncate(ende);
+    return true;
+}
+
+QByteArray BerichtDateiLesen() {
+    QByteArray b;
+    if (!BerichtDateiLesen(b))
+        b.clear();
     return b;
 }
 
@@ -83,46 +195,81 @@ Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool expor
         daten.truncate(ende);
 
     u.txt = daten;
-    u.htm.reserve(daten.size() * 3 + 40);
-    u.htm += "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
-    if (exportFuerExcel)
-        u.csv.reserve(daten.size());
-    for (const char c : std::as_const(daten)) {
-        switch (c) {
-        case ' ': u.htm += "&nbsp;"; break;
-        case '\f': u.htm += "\f<br><br><br>\f"; break;
-        case '\r': u.htm += "\r<BR>"; break;
-        case '&': u.htm += "&amp;"; break;
-        case '<': u.htm += "&lt;"; break;
-        case '>': u.htm += "&gt;"; break;
-        default: u.htm += c;
+    // HTML: the buffer is sized once from the growth of each character (a table), then every
+    // character is written with one fixed-size store and the pointer moves by its length
+    const char* const anfang = daten.constData();
+    const qsizetype n = daten.size();
+    static constexpr char kopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
+    struct Ersatz {
+        char text[16];
+        unsigned char laenge;
+    };
+    static const auto tabelle = [] {
+        std::array<Ersatz, 256> t{};
+        for (int c = 0; c < 256; ++c) {
+            t[std::size_t(c)].text[0] = char(c);
+            t[std::size_t(c)].laenge = 1;
         }
-        if (exportFuerExcel) {
-            if (c == '.')
-                u.csv += ',';
-            else if (c != '_' && c != '=')
-                u.csv += c;
+        const std::pair<char, const char*> besondere[] = {{' ', "&nbsp;"}, {'\f', "\f<br><br><br>\f"},
+                                                          {'\r', "\r<BR>"}, {'&', "&amp;"},
+                                                          {'<', "&lt;"},      {'>', "&gt;"}};
+        for (const auto& [c, e] : besondere) {
+            Ersatz& z = t[static_cast<unsigned char>(c)];
+            z.laenge = static_cast<unsigned char>(std::strlen(e));
+            std::memcpy(z.text, e, z.laenge);
         }
+        return t;
+    }();
+    qsizetype groesse = qsizetype(sizeof kopf - 1);
+    for (qsizetype i = 0; i < n; ++i)
+        groesse += tabelle[static_cast<unsigned char>(anfang[i])].laenge;
+    u.htm.resize(groesse + 16); // room for the last fixed-size store
+    char* ziel = u.htm.data();
+    std::memcpy(ziel, kopf, sizeof kopf - 1);
+    ziel += sizeof kopf - 1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const Ersatz& z = tabelle[static_cast<unsigned char>(anfang[i])];
+        std::memcpy(ziel, z.text, 16);
+        ziel += z.laenge;
+    }
+    u.htm.truncate(groesse);
+    if (exportFuerExcel) {
+        u.csv.resize(n);
+        char* c = u.csv.data();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char z = anfang[i];
+            if (z == '.')
+                *c++ = ',';
+            else if (z != '_' && z != '=')
+                *c++ = z;
+        }
+        u.csv.truncate(c - u.csv.constData());
     }
 
     // the viewer's lines: text after the last CR is not shown; page breaks add three blank
     // lines that do not count
-    int n = 0;
-    QByteArray aktuell;
-    for (qsizetype i = 0; i < daten.size() && n <= 10000; ++i) {
-        const char c = daten[i];
+    int zeilen = 0;
+    QByteArray aktuell; // a line broken by a form feed or LF; otherwise lines are cut out whole
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n && zeilen <= 10000; ++i) {
+        const char c = anfang[i];
         if (c == '\r') {
-            if (n == 10000)
+            if (zeilen == 10000) {
                 u.zeilen << MaxZeilenHinweis();
-            else
+            } else if (aktuell.isEmpty()) {
+                u.zeilen << aus1252(anfang + start, int(i - start));
+            } else {
+                aktuell.append(anfang + start, i - start);
                 u.zeilen << aus1252(aktuell);
-            aktuell.clear();
-            ++n;
-        } else if (c == '\n') {
-        } else if (c == '\f') {
-            u.zeilen << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
-        } else {
-            aktuell += c;
+                aktuell.clear();
+            }
+            start = i + 1;
+            ++zeilen;
+        } else if (c == '\n' || c == '\f') {
+            aktuell.append(anfang + start, i - start);
+            start = i + 1;
+            if (c == '\f')
+                u.zeilen << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
         }
     }
     return u;
@@ -130,10 +277,10 @@ Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool expor
 
 bool BerichtDateienSchreiben(const Berichtsumwandlung& u) {
     try {
-        DateiAtomarSchreiben(DateinameAufloesen(QStringLiteral("KALM.TXT")), u.txt);
-        DateiAtomarSchreiben(DateinameAufloesen(QStringLiteral("KALM.HTM")), u.htm);
+        ErzeugteDateiSchreiben(QStringLiteral("KALM.TXT"), u.txt);
+        ErzeugteDateiSchreiben(QStringLiteral("KALM.HTM"), u.htm);
         if (u.mitCsv)
-            DateiAtomarSchreiben(DateinameAufloesen(QStringLiteral("Kalmora.csv")), u.csv);
+            ErzeugteDateiSchreiben(QStringLiteral("Kalmora.csv"), u.csv);
     } catch (const LohnFehler&) {
         dialoge().Nachricht(BerichtDateienBelegtMeldung());
         return false;

@@ -26,15 +26,29 @@ public:
     // n empty lines
     void leerzeilen(int n);
 
+    // Pieces of a line, appended in place without temporary strings; zeilenende() ends it.
+    // the text filled with blanks on the right to n characters (a longer text whole)
+    void links(const QString& text, int n);
+    // the amount as FestBreite(wert, breite, dezimalen) writes it
+    void betrag(long double wert, int breite, int dezimalen = 2);
+    // n copies of the character c
+    void zeichen(char c, int n = 1);
+    void zeilenende();
+    // room for about n bytes, so a long report does not grow line by line
+    void reservieren(qsizetype n) { daten_.reserve(n); }
+
     const QByteArray& bytes() const { return daten_; }
     bool leer() const { return daten_.isEmpty(); }
 
-    // writes the collected text over the work file (atomically); EAFehler on failure
+    // writes the collected text over the work file (replaced by rename: a reader sees the old
+    // or the new file, never half of one); EAFehler on failure
     void schreiben(const QString& datei = {}) const;
-    // empties the work file (writes it with no content); EAFehler on failure
+    // empties the work file (nothing to do when it is empty already); EAFehler on failure
     static void leeren(const QString& datei = {});
 
 private:
+    // n more bytes at the end, to be filled by the caller; grows by doubling
+    char* platz(qsizetype n);
     QByteArray daten_;
 };
 
@@ -42,6 +56,13 @@ private:
 QString BerichtDateiName();
 // the work file's bytes up to a character 26 or the end; empty when missing or unreadable
 QByteArray BerichtDateiLesen();
+// as BerichtDateiLesen, but false when the work file exists and cannot be read
+bool BerichtDateiLesen(QByteArray& inhalt);
+
+// Replaces a file the program makes anew from other files (the work file and its copies):
+// written under a temporary name of its own and renamed over the old file, without forcing it
+// to the disk, as a lost copy is simply made again. EAFehler on failure, the old file unchanged.
+void ErzeugteDateiSchreiben(const QString& name, const QByteArray& inhalt);
 
 // The conversion of the work file, a pure function of its bytes.
 struct Berichtsumwandlung {
@@ -58,8 +79,8 @@ QString MaxZeilenHinweis();
 // the message when one of the copies cannot be written
 QString BerichtDateienBelegtMeldung();
 
-// Writes "KALM.TXT", "KALM.HTM" and (with mitCsv) "Kalmora.csv", each atomically. On failure
-// shows BerichtDateienBelegtMeldung() and returns false; files written so far stay.
+// Writes "KALM.TXT", "KALM.HTM" and (with mitCsv) "Kalmora.csv", each replaced by rename. On
+// failure shows BerichtDateienBelegtMeldung() and returns false; files written so far stay.
 bool BerichtDateienSchreiben(const Berichtsumwandlung& u);
 
 // ---- the viewer (defined with the window in TDruckShowForm.cpp) ------------------------------
@@ -68,8 +89,9 @@ class TDruckShowForm;
 extern TDruckShowForm* DruckShowForm;
 
 // Converts the current work file, writes its copies and opens a new viewer that lists it
-// (the newest viewer). Returns the new viewer, or nullptr when the copies could not be
-// written (the message was shown). Needs a QApplication.
+// (the newest viewer). Returns the new viewer, or nullptr when the work file exists but cannot
+// be read or a copy could not be written (BerichtDateienBelegtMeldung() was shown; an
+// unreadable work file leaves the copies as they were). Needs a QApplication.
 TDruckShowForm* ZeigeBericht();
 // As ZeigeBericht, then sets the new viewer's list font size and the text of its size box
 // (the dispatcher: 10 / "10" for most reports, 8 / "7" for the wage accounts).

@@ -3,6 +3,7 @@
 #include "output/Drucken.h"
 #include "output/TPDFvorbereitenForm.h"
 
+#include "platform/Fensterhilfen.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
@@ -60,17 +61,12 @@ void hookOderHinweis(const std::function<void(Args...)>& hook, const QString& wa
 // a link label: a click runs the handler
 class Verweis : public QLabel {
 public:
-    Verweis(const QString& text, std::function<void()> klick, QWidget* parent)
-        : QLabel(text, parent), klick_(std::move(klick)) {
-        setCursor(Qt::PointingHandCursor);
+    Verweis(const QString& text, std::function<void()> klick, QWidget* parent) : QLabel(text, parent) {
         QFont f = font();
         f.setUnderline(true);
         setFont(f);
+        KlickVerbinden(this, std::move(klick));
     }
-protected:
-    void mouseReleaseEvent(QMouseEvent*) override { Ausfuehren(klick_); }
-private:
-    std::function<void()> klick_;
 };
 
 } // namespace
@@ -92,7 +88,8 @@ QString BerichtFontLesen(bool* vorhanden) {
     return p >= 0 ? text.mid(p + 1) : text;
 }
 
-TDruckShowForm::TDruckShowForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+// a viewer opened while a modal window is open belongs to it, so that it takes input
+TDruckShowForm::TDruckShowForm(QWidget* parent) : QWidget(parent ? parent : Besitzerfenster(), Qt::Window) {
     setObjectName(QStringLiteral("DruckShowForm"));
     setWindowTitle(QStringLiteral("Bericht"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -372,8 +369,18 @@ void TDruckShowForm::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+TDruckShowForm::~TDruckShowForm() {
+    if (DruckShowForm == this) DruckShowForm = nullptr;
+}
+
 TDruckShowForm* ZeigeBericht() {
-    const Berichtsumwandlung u = ZeigeBerichtUmwandeln(BerichtDateiLesen(), ExportFuerExcel);
+    QByteArray werkdatei;
+    if (!BerichtDateiLesen(werkdatei)) {
+        // the copies stay as they were: nothing would be there to put into them
+        dialoge().Nachricht(BerichtDateienBelegtMeldung());
+        return nullptr;
+    }
+    const Berichtsumwandlung u = ZeigeBerichtUmwandeln(werkdatei, ExportFuerExcel);
     if (!BerichtDateienSchreiben(u))
         return nullptr;
     auto* f = new TDruckShowForm;

@@ -17,6 +17,7 @@ class QToolButton;
 class TDruckShowForm : public QWidget {
 public:
     explicit TDruckShowForm(QWidget* parent = nullptr);
+    ~TDruckShowForm() override;
 
     // fills the list at once and selects the first line
     void zeilenSetzen(const QStringList& zeilen);

@@ -6,11 +6,14 @@
 #include "platform/Fehler.h"
 #include "store/Abrechnungsdatei.h"
 #include "store/Globale.h"
+#include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Sperrdatei.h"
 #include "store/Zahlen.h"
 
 #include <QCollator>
+#include <QSet>
+#include <QtEndian>
 #include <QLocale>
 #include <algorithm>
 #include <optional>
@@ -247,4 +250,40 @@ void Dienstnehmerverwaltung::Loeschen() {
     m_.setText(PF::PersonalNrComboBox, QString());
     rufen(abrechnungsfelderLeeren);
     NeuerDienstnehmer();
+}
+
+std::int32_t BlaetterZiel(Blaetterrichtung r, std::int32_t aktuell, std::int32_t naechsteFrei,
+                          const std::function<bool(std::int32_t)>& vorhanden) {
+    if (naechsteFrei <= 1) return 0;  // no employees
+    switch (r) {
+    case Blaetterrichtung::Erster:
+        for (std::int32_t n = 1; n < naechsteFrei; ++n)
+            if (vorhanden(n)) return n;
+        return 0;
+    case Blaetterrichtung::Vorheriger:
+        if (aktuell - 1 <= 0) return 0;
+        for (std::int32_t n = std::min(aktuell - 1, naechsteFrei - 1); n >= 1; --n)
+            if (vorhanden(n)) return n;
+        return 1;
+    case Blaetterrichtung::Naechster:
+        if (aktuell >= naechsteFrei - 1) return 0;
+        for (std::int32_t n = std::max(aktuell + 1, 1); n < naechsteFrei; ++n)
+            if (vorhanden(n)) return n;
+        return 0;
+    case Blaetterrichtung::Letzter: return naechsteFrei - 1;
+    }
+    return 0;
+}
+
+void Dienstnehmerverwaltung::Blaettern(Blaetterrichtung r) {
+    std::int32_t naechste = 0;
+    NaechstePersonalNr(Dienstgeberkennung, PER, naechste);  // a file in use has had its message
+    if (naechste <= 1) return;
+    // the numbers of the file, read once
+    QSet<std::int32_t> nummern;
+    Satzdurchgang d(DateinameAufloesen(Dienstgeberkennung + QStringLiteral(".") + PER), PersonaldatensatzGroesse);
+    d.durchlaufen([&](const char* p, std::int64_t) { nummern.insert(qFromLittleEndian<qint32>(p)); });
+    const std::int32_t ziel = BlaetterZiel(r, TextZuInt(NurZiffern(m_.text(PF::PersNrEdit))), naechste,
+                                           [&](std::int32_t n) { return nummern.contains(n); });
+    if (ziel != 0) DienstnehmerAuswaehlen(ziel);
 }

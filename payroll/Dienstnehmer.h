@@ -21,6 +21,16 @@ QStringList PersonalListe(const QString& dienstgeber);
 // check-digit test of a social-insurance number (empty and "0000" + birth date pass)
 bool SVNummerPruefen(const QString& text);
 
+// The buttons beside the personnel number: first, previous, next and last employee.
+enum class Blaetterrichtung { Erster, Vorheriger, Naechster, Letzter };
+
+// The number the button requests from `aktuell`, with `naechsteFrei` the highest number + 1
+// and `vorhanden` telling which numbers exist; 0 when nothing happens (no employees, no
+// previous number, nothing further). "Previous" below the lowest employee requests number 1,
+// which then selects nothing when it does not exist.
+std::int32_t BlaetterZiel(Blaetterrichtung r, std::int32_t aktuell, std::int32_t naechsteFrei,
+                          const std::function<bool(std::int32_t)>& vorhanden);
+
 class Dienstnehmerverwaltung {
 public:
     explicit Dienstnehmerverwaltung(PersFormModell& m, Personalpuffer& p = PersonalPuffer());
@@ -55,6 +65,7 @@ public:
     bool PersonaldatenSpeichern();                  // window -> record -> file, list refreshed
     void Speichern();                               // command "Speichern"
     void Loeschen();                                // command "Löschen" of the employee
+    void Blaettern(Blaetterrichtung r);             // the navigation buttons
 
     // the number fields of the employee record, in order
     static const QList<PF>& Zahlfelder();

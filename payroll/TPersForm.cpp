@@ -8,6 +8,8 @@
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
+#include "platform/Fensterhilfen.h"
+#include "platform/Shell.h"
 #include "store/Globale.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
@@ -19,6 +21,7 @@
 #include <QFocusEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,8 +30,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -123,10 +128,10 @@ const Zeile Tabelle[] = {
 
     // master data
     {"PersNrEdit", K::Edit, B::Stamm, 0, 1, 1, "Personalnummer", "Die Personalnummer wird automatisch vergeben", F0, A0, RO | ZA},
-    {"SpeedButton17", K::Button, B::Stamm, 0, 2, 2, "|<", "erste Personal Nr."},
-    {"SpeedButton16", K::Button, B::Stamm, 0, 2, 2, "<", "vorherige Personal Nr."},
-    {"SpeedButton15", K::Button, B::Stamm, 0, 2, 2, ">", "nächste Personal Nr."},
-    {"SpeedButton18", K::Button, B::Stamm, 0, 2, 2, ">|", "letzte Personal Nr."},
+    {"SpeedButton17", K::Button, B::Stamm, 0, 1, 1, "|<", "erste Personal Nr."},
+    {"SpeedButton16", K::Button, B::Stamm, 0, 1, 1, "<", "vorherige Personal Nr."},
+    {"SpeedButton15", K::Button, B::Stamm, 0, 1, 1, ">", "nächste Personal Nr."},
+    {"SpeedButton18", K::Button, B::Stamm, 0, 1, 1, ">|", "letzte Personal Nr."},
     {"SpeedButton21", K::Button, B::Stamm, 0, 2, 2, "Neu", "neuen Dienstnehmer anlegen"},
     {"SpeedButton22", K::Button, B::Stamm, 0, 2, 2, "Speichern", "Dienstnehmer speichern"},
     {"SpeedButton23", K::Button, B::Stamm, 0, 2, 2, "Löschen", "den Dienstnehmer mit Abrechnungsdaten LÖSCHEN"},
@@ -138,15 +143,15 @@ const Zeile Tabelle[] = {
     {"VornameEdit", K::Edit, B::Stamm, 2, 3, 1, "", "Vorname", F0, A0, H | BR, 50},
     {"StrasseEdit", K::Edit, B::Stamm, 3, 1, 1, "Strasse, Nr.", "Strasse, Nr.", F0, A0, LEER | BR, 50},
     {"FamStandEdit", K::Edit, B::Stamm, 3, 3, 1, "Fam.Std", "Familienstand des DN (verh, ledig, verw, ...)", F0, A0, H, 10},
-    {"AdresseLandEdit", K::Edit, B::Stamm, 4, 1, 1, "Land, PLZ, Ort", "Intern. KFZ A = Österreich", F0, A0, 0, 2},
-    {"PLZEdit", K::Edit, B::Stamm, 4, 1, 1, "", "PLZ", Fi::Ziffern, A0, LEER, 9},
+    {"AdresseLandEdit", K::Edit, B::Stamm, 4, 1, 1, "Land, PLZ, Ort", "Intern. KFZ A = Österreich", F0, A0, 0, 2, 0, 30},
+    {"PLZEdit", K::Edit, B::Stamm, 4, 1, 1, "", "PLZ", Fi::Ziffern, A0, LEER, 9, 0, 52},
     {"OrtEdit", K::Edit, B::Stamm, 4, 1, 1, "", "Ort", F0, A0, LEER | BR, 50},
     {"TelefonEdit", K::Edit, B::Stamm, 4, 3, 1, "Tel", "Telefon", F0, A0, LEER, 50},
     {"BankEdit", K::Edit, B::Stamm, 5, 1, 1, "Bankverb.    BIC", "BIC (BLZ)", F0, A0, H, 50},
     {"BankKtoNrEdit", K::Edit, B::Stamm, 5, 3, 1, "IBAN", "IBAN (Konto)", F0, A0, H | BR, 50},
     {"AustrittsDatumEdit", K::Edit, B::Stamm, 6, 1, 1, "SV-Nr Part", "SV-Nr des Partners", Fi::ZiffernNichtLeer, A0, H, 50},
     {"SozialeStellungEdit", K::Edit, B::Stamm, 6, 3, 1, "Soz.Stellg",
-     "Lehrling = 1, Arbeiter = 2, Angestellter = 3, ... siehe ?", F0, A0, H, 2},
+     "Lehrling = 1, Arbeiter = 2, Angestellter = 3, ... siehe ?", F0, A0, H, 2, 0, 30},
     {"SpeedButton36", K::Button, B::Stamm, 6, 3, 1, "?", "Liste Soziale Stellung"},
     {"EintrittsDatumEdit", K::Edit, B::Stamm, 7, 1, 1, "Ein-Austr.datum",
      "Ein-Austrittsdatum im Format: TT.MM.JJJJ-TT.MM.JJJJ", F0, A0, H, 50, 130, 87},
@@ -168,9 +173,9 @@ const Zeile Tabelle[] = {
     {"GehaltEdit", K::Edit, B::Stamm, 10, 1, 1, "Gehalt/Std-Lohn", "Gehalt, Lohn, Stundenlohn für Arbeiter", F0, AZ,
      H | ZA},
     {"SpeedButton30", K::Button, B::Stamm, 10, 1, 1, "Teilgehalt", "@SpeedButton30"},
-    {"AngestellterCheckBox", K::Check, B::Stamm, 10, 3, 1, "Gehalt",
+    {"AngestellterCheckBox", K::Check, B::Stamm, 10, 2, 2, "Gehalt",
      "Bruttobezüge = Gehalt (oder Monatslohn) + Mehr- und ÜStd ...", F0, A0, H},
-    {"ArbeiterCheckBox", K::Check, B::Stamm, 10, 3, 1, "Std-Lohn (Zeitlohn)", "Bruttobezüge = Stundenlohn x Stunden ...",
+    {"ArbeiterCheckBox", K::Check, B::Stamm, 10, 2, 2, "Std-Lohn (Zeitlohn)", "Bruttobezüge = Stundenlohn x Stunden ...",
      F0, A0, H},
     {"StundenlohnEdit", K::Edit, B::Stamm, 11, 1, 1, "Überstd.-Satz", "Überstunden-Satz", F0, AZ, H | ZA},
     {"MehrstdSatzEdit", K::Edit, B::Stamm, 11, 3, 1, "MehrStd-Satz", "Stundensatz für Mehrarbeit", F0, AZ, H | ZA},
@@ -232,7 +237,7 @@ const Zeile Tabelle[] = {
     {"ArtDesLohnzettelsEdit", K::Edit, B::StammUnten, 10, 3, 1, "Art des Lohnzettels",
      "Art des Lohnzettels (Jahreslohnzettel elektronische Übermittlung)", F0, Au::Ziffern99, H | ZA, 2},
     {"SpeedButton34", K::Button, B::StammUnten, 10, 3, 1, "?", "Liste Art des Lohnzettels anzeigen"},
-    {"SpeedButton37", K::Button, B::StammUnten, 11, 4, 1, "mehr\nFelder ...", "mehr Felder ..."},
+    {"SpeedButton37", K::Button, B::StammUnten, 11, 3, 1, "mehr\nFelder ...", "mehr Felder ..."},
 
     {"GeschaeftsFuehrerCheckBox", K::Check, B::Merkmale, 0, 0, 1, "Geschäftsführer", "Geschäftsführer", F0, A0, H},
     {"grPendlPausch", K::Check, B::Merkmale, 0, 1, 1, "Alleinerzieher", "Alleinerzieher", F0, A0, H},
@@ -385,10 +390,10 @@ const Zeile Tabelle[] = {
     {"AuszahlungsbetragEdit", K::Edit, B::Netto, 4, 3, 1, "Auszahlungsbetrag", "", F0, A0, RO | LEER | ZA},
     {"BMVGbetragEdit", K::Edit, B::Netto, 5, 1, 1, "MV-Beitrag N98", "MV-Beitrag N98", F0, AZ, H | ZA},
     {"BMVGberechnenCheckBox", K::Check, B::Netto, 5, 2, 1, "auto", "auto", F0, A0, H},
-    {"MVzuschlagEdit", K::Edit, B::Netto, 5, 3, 1, "MV-Zuschlag",
+    {"MVzuschlagEdit", K::Edit, B::Netto, 6, 3, 1, "MV-Zuschlag",
      "bei jährlicher Abrechnung geringfügig Beschäftigter", F0, AZ, H | ZA},
-    {"Button8", K::Button, B::Netto, 5, 3, 1, "...", "MV-Zuschlag berechnen"},
-    {"LabelMVProzent", K::Label, B::Netto, 5, 3, 1, "(2,5 %)"},
+    {"Button8", K::Button, B::Netto, 6, 3, 1, "...", "MV-Zuschlag berechnen"},
+    {"LabelMVProzent", K::Label, B::Netto, 6, 3, 1, "(2,5 %)"},
     {"BMVGUebertragungsBetragEdit", K::Edit, B::Netto, 6, 1, 1, "MV Übertrag",
      "Übertragungsbetrag bei Übertragung von Altansprüchen", F0, AZ, H | ZA},
 
@@ -582,6 +587,7 @@ void TPersForm::aufbauen() {
     aussen->setContentsMargins(0, 0, 0, 0);
     aussen->setSpacing(0);
     auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("Spalten"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     aussen->addWidget(scroll);
@@ -594,7 +600,7 @@ void TPersForm::aufbauen() {
     inhalt_->setObjectName(QStringLiteral("Inhalt"));
     scroll->setWidget(inhalt_);
     auto* haupt = new QVBoxLayout(inhalt_);
-    haupt->setContentsMargins(6, 4, 6, 4);
+    haupt->setContentsMargins(4, 4, 4, 4);
     haupt->setSpacing(4);
 
     // areas
@@ -612,9 +618,9 @@ void TPersForm::aufbauen() {
         w->setObjectName(QString::fromLatin1(b.name));
         if (b.hint) w->setToolTip(QString::fromUtf8(b.hint));
         auto* l = new QGridLayout(w);
-        l->setHorizontalSpacing(6);
+        l->setHorizontalSpacing(4);
         l->setVerticalSpacing(2);
-        l->setContentsMargins(6, 4, 6, 4);
+        l->setContentsMargins(4, 3, 4, 3);
         bereich.insert(int(b.id), w);
         gitter.insert(int(b.id), l);
     }
@@ -628,7 +634,7 @@ void TPersForm::aufbauen() {
     qobject_cast<QFrame*>(B_(B::Kopf))->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     aussen->insertWidget(1, B_(B::Kopf));
     auto* spalten = new QHBoxLayout;
-    spalten->setSpacing(6);
+    spalten->setSpacing(4);
     haupt->addLayout(spalten, 1);
 
     auto* links = new QVBoxLayout;
@@ -640,7 +646,7 @@ void TPersForm::aufbauen() {
     auto* abrechnung = new QGroupBox(QStringLiteral("Abrechnungsdaten"));
     abrechnung->setObjectName(QStringLiteral("Abrechnungsdaten"));
     auto* abrGitter = new QGridLayout(abrechnung);
-    abrGitter->setContentsMargins(6, 4, 6, 4);
+    abrGitter->setContentsMargins(4, 3, 4, 3);
     abrGitter->addWidget(B_(B::Stunden), 0, 0);
     abrGitter->addWidget(B_(B::Sonder), 0, 1);
     abrGitter->addWidget(B_(B::Ergebnis), 1, 0, 1, 2);
@@ -665,7 +671,7 @@ void TPersForm::aufbauen() {
 
     // sub-areas in the lower master data
     G_(B::StammUnten)->addWidget(B_(B::Merkmale), 11, 0, 1, 2);
-    G_(B::StammUnten)->addWidget(B_(B::Umlagen), 11, 2, 1, 2);
+    G_(B::StammUnten)->addWidget(B_(B::Umlagen), 11, 2, 1, 1);
     G_(B::StammUnten)->addWidget(B_(B::Sechstel), 12, 0, 1, 5);
     G_(B::StammUnten)->addWidget(B_(B::Flags), 13, 0, 1, 5);
     for (B b : {B::Merkmale, B::Sechstel, B::Flags}) G_(b)->setContentsMargins(0, 2, 0, 2);
@@ -695,10 +701,11 @@ void TPersForm::aufbauen() {
             auto* e = new QLineEdit;
             if (z.maxlen > 0) e->setMaxLength(z.maxlen);
             if (z.fl & ZA) {
-                e->setFixedWidth(80);
+                e->setFixedWidth(68);
                 e->setAlignment(Qt::AlignRight);
-            } else if (!(z.fl & BR)) {
-                e->setMinimumWidth(90);
+            } else {
+                // a wide field (names, street, place) shows a usual entry whole
+                e->setMinimumWidth(z.fl & BR ? 110 : 70);
             }
             if (z.fl & RO) {
                 e->setReadOnly(true);
@@ -737,7 +744,10 @@ void TPersForm::aufbauen() {
         case K::Button: {
             auto* b = new QPushButton(text);
             b->setAutoDefault(false);
-            if (text.size() <= 3) b->setFixedWidth(30);
+            // as wide as the caption needs (the style's minimum button width would waste room)
+            int breite = 0;
+            for (const QString& zeile : text.split(u'\n')) breite = std::max(breite, b->fontMetrics().horizontalAdvance(zeile));
+            b->setFixedWidth(std::max(30, breite + 16));
             w = b;
             break;
         }
@@ -745,7 +755,7 @@ void TPersForm::aufbauen() {
             auto* b = new QToolButton;
             b->setText(text);
             b->setAutoRaise(true);
-            b->setMinimumWidth(56);
+            b->setMinimumWidth(40);
             w = b;
             break;
         }
@@ -773,19 +783,23 @@ void TPersForm::aufbauen() {
             beschriftung->setObjectName(name + QStringLiteral("Beschriftung"));
             beschriftung->setBuddy(w);
         }
+        // a wide field of a shared cell takes the cell's free room
+        const int dehnung = (z.fl & BR) ? 1 : 0;
         if (QHBoxLayout* h = zellen.value(zelle)) {
-            if (beschriftung) h->addWidget(beschriftung);
-            h->addWidget(w);
+            // in front of the cell's closing stretch
+            if (beschriftung) h->insertWidget(h->count() - 1, beschriftung);
+            h->insertWidget(h->count() - 1, w, dehnung);
+            if (dehnung) h->setStretch(h->count() - 1, 0);
         } else if (QWidget* erster = belegt.value(zelle)) {
             // the second control of a cell: both into one row
             auto* h = new QHBoxLayout;
             h->setSpacing(4);
             h->setContentsMargins(0, 0, 0, 0);
             g->removeWidget(erster);
-            h->addWidget(erster);
+            h->addWidget(erster, (zeileVon_.contains(erster) && (Tabelle[zeileVon_.value(erster)].fl & BR)) ? 1 : 0);
             if (beschriftung) h->addWidget(beschriftung);
-            h->addWidget(w);
-            h->addStretch(1);
+            h->addWidget(w, dehnung);
+            h->addStretch(h->stretch(0) || dehnung ? 0 : 1);
             g->addLayout(h, z.r, z.c, 1, z.span);
             zellen.insert(zelle, h);
         } else {
@@ -858,8 +872,6 @@ void TPersForm::aufbauen() {
     steuer_.insert(QStringLiteral("Image21"), Image21);
     for (const Bereichzeile& b : Bereiche) steuer_.insert(QString::fromLatin1(b.name), bereich.value(int(b.id)));
     steuer_.insert(QStringLiteral("Abrechnungsdaten"), abrechnung);
-
-    resize(1600, 1000);
 }
 
 // widgets <-> model
@@ -979,19 +991,41 @@ void TPersForm::befehleVerbinden() {
     knopf("SpeedButton22", [this] { Button2Click(); });
     knopf("Button5", [this] { Button5Click(); });
     knopf("SpeedButton23", [this] { Button5Click(); });
+    knopf("SpeedButton17", [this] { verwaltung_->Blaettern(Blaetterrichtung::Erster); });
+    knopf("SpeedButton16", [this] { verwaltung_->Blaettern(Blaetterrichtung::Vorheriger); });
+    knopf("SpeedButton15", [this] { verwaltung_->Blaettern(Blaetterrichtung::Naechster); });
+    knopf("SpeedButton18", [this] { verwaltung_->Blaettern(Blaetterrichtung::Letzter); });
     knopf("Button3", [this] { close(); });
     knopf("SpeedButton5", [this] { close(); });
     knopf("J6manuellBerechnen", [this] { J6manuellBerechnenClick(); });
     knopf("Button30", [this] { Button30Click(); });
     knopf("Button31", [this] { Button31Click(); });
     knopf("Button32", [this] { Button32Click(); });
+    // the report buttons, "Prüfen" and "Konto ..." run commands of the upper layers
     for (const char* name : {"SpeedButton8", "SpeedButton14", "SpeedButton10", "SpeedButton11", "SpeedButton9",
-                             "SpeedButton27", "SpeedButton12", "SpeedButton13"}) {
+                             "SpeedButton27", "SpeedButton12", "SpeedButton13", "SpeedButton19", "SpeedButton32",
+                             "SpeedButton7"}) {
         const QString n = QString::fromLatin1(name);
         knopf(name, [n] {
             if (Berichtsbefehl()) Berichtsbefehl()(n);
         });
     }
+    knopf("SpeedButton3", [] { shell().Starten(QStringLiteral("calc")); });
+    knopf("SpeedButton1", [] { shell().Oeffnen(QStringLiteral("ZQ_Handbuch.pdf")); });
+    knopf("SpeedButton20", [] { shell().Starten(QStringLiteral("Tovalin.exe"), {Dienstgeberkennung}); });
+    knopf("SpeedButton26", [] { shell().Starten(QStringLiteral("Brenvik.exe"), {Dienstgeberkennung}); });
+
+    // link labels and the cover pictures
+    auto link = [this](const char* name, std::function<void()> handler) {
+        KlickVerbinden(qobject_cast<QLabel*>(steuer_.value(QString::fromLatin1(name))), std::move(handler));
+    };
+    link("xLabel", [this] { sechstelBoxSchmal(); });
+    link("Label208", [this] { Button32Click(); });
+    link("Label218", [this] { Label218Click(); });
+    link("Label191", [this] { hilfeLinksZeigen(false); });
+    link("Label193", [this] { hilfeLinksZeigen(true); });
+    KlickVerbinden(Image20, [this] { Panel1Ausblenden(); });
+    KlickVerbinden(Image21, [this] { Panel2Ausblenden(); });
 }
 
 void TPersForm::FormCreate() {
@@ -1067,7 +1101,37 @@ void TPersForm::deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int
     panel->show();
 }
 
+// The designed client area is 990 x 585 (810 wide while the help links are hidden). The window
+// takes what its rows and columns need beyond that, but never more than the screen has room
+// for: then the columns scroll, while the toolbar, the header and the command row stay in view.
+void TPersForm::fensterEinpassen() {
+    QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm) return;
+    const QRect frei = bildschirm->availableGeometry();
+    // the frame of the window system; before the first showing a usual one
+    QSize rahmen = frameGeometry().size() - size();
+    if (!testAttribute(Qt::WA_WState_Visible) || rahmen.isEmpty()) rahmen = rahmen.expandedTo(QSize(16, 40));
+
+    QWidget* menue = steuer_.value(QStringLiteral("MenuePanel"));
+    const int designbreite = menue && menue->isHidden() ? 810 : 990;
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("Spalten"));
+    const QSize spalten = inhalt_->minimumSizeHint();
+    const int leiste = scroll ? scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 : 0;
+    int zeilen = 0;
+    for (const char* n : {"Werkzeugleiste", "Kopfzeile", "Befehlszeile"})
+        if (QWidget* w = steuer_.value(QString::fromLatin1(n))) zeilen += w->sizeHint().height();
+    zeilen += StatusBar1->sizeHint().height();
+
+    QSize ziel(std::max({designbreite, spalten.width() + leiste, minimumSizeHint().width()}),
+               std::max(585, zeilen + spalten.height()));
+    ziel = ziel.boundedTo(frei.size() - rahmen);
+    resize(ziel);
+    const QSize aussen = ziel + rahmen;
+    move(frei.x() + (frei.width() - aussen.width()) / 2, frei.y() + (frei.height() - aussen.height()) / 2);
+}
+
 void TPersForm::FormShow() {
+    fensterEinpassen();
     Ausfuehren([this] {
         if (!panel1Weg) deckblattSetzen(Panel1, Image20, steuer_.value(QStringLiteral("StammdatenUnten")), 0);
         if (!panel2Weg) deckblattSetzen(Panel2, Image21, steuer_.value(QStringLiteral("Abrechnungsdaten")), 1);
@@ -1206,28 +1270,15 @@ bool TPersForm::eventFilter(QObject* o, QEvent* e) {
         }
         break;
     }
-    case QEvent::MouseButtonRelease: {
-        if (o == Image20) Panel1Ausblenden();
-        else if (o == Image21) Panel2Ausblenden();
-        const int i = zeileVon_.value(w, -1);
-        if (i < 0) break;
-        const QLatin1String n(Tabelle[i].name);
-        Ausfuehren([&] {
-            if (n == QLatin1String("xLabel")) sechstelBoxSchmal();
-            else if (n == QLatin1String("Label208")) Button32Click();
-            else if (n == QLatin1String("Label218")) Label218Click();
-            else if (n == QLatin1String("Label191") || n == QLatin1String("Label193")) {
-                const bool zeigen = n == QLatin1String("Label193");
-                steuer_.value(QStringLiteral("MenuePanel"))->setVisible(zeigen);
-                steuer_.value(QStringLiteral("Label190"))->setVisible(zeigen);
-                steuer_.value(QStringLiteral("Label193"))->setVisible(!zeigen);
-            }
-        });
-        break;
-    }
     default: break;
     }
     return QDialog::eventFilter(o, e);
+}
+
+void TPersForm::hilfeLinksZeigen(bool zeigen) {
+    steuer_.value(QStringLiteral("MenuePanel"))->setVisible(zeigen);
+    steuer_.value(QStringLiteral("Label190"))->setVisible(zeigen);
+    steuer_.value(QStringLiteral("Label193"))->setVisible(!zeigen);
 }
 
 void TPersForm::persNrGeaendert(std::int32_t nr) {

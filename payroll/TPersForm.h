@@ -35,7 +35,8 @@ public:
     QWidget* steuerelement(const QString& name) const { return steuer_.value(name); }
 
     // Upward calls that the shell sets at start (the window never includes shell headers):
-    // the toolbar's report buttons, by the objectName of the button.
+    // the toolbar's report buttons, "Prüfen" (SpeedButton19), "Konto ..." (SpeedButton32) and
+    // the employer data button (SpeedButton7), by the objectName of the button.
     static std::function<void(const QString& knopf)>& Berichtsbefehl();
 
     // window events and handlers
@@ -74,6 +75,8 @@ private:
     void persNrGeaendert(std::int32_t nr);
     void deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int rand);
     void sechstelBoxSchmal();
+    void hilfeLinksZeigen(bool zeigen);
+    void fensterEinpassen();
 
     PersFormModell modell_;
     std::unique_ptr<Dienstnehmerverwaltung> verwaltung_;

@@ -2,6 +2,7 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
+#include "reports/Abrechnungsauszug.h"
 #include "platform/Dialoge.h"
 #include "reports/Beitragsgrundlagen.h"
 #include "reports/Dienstnehmerlisten.h"
@@ -372,6 +373,8 @@ void druckOptionOK(DruOptFenster& f) {
     // 5. and 6.
     f.setzeStatus(QStringLiteral("Die Daten für den Bericht werden vorbereitet ..."));
     try {
+        // the missing-record check and the writer share what they read of the payroll file
+        const Auszugslauf lauf;
         zeileAusfuehren(f, k, w);
     } catch (...) {
         // a writer's error ends the command with the window open, without the stale notice

@@ -1,14 +1,17 @@
 #include "reports/FehlendeAbrechnungen.h"
 
 #include "output/Bericht.h"
+#include "reports/Abrechnungsauszug.h"
 #include "platform/Dialoge.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Globale.h"
 #include "store/Personaldatensatz.h"
 #include "store/Satzdatei.h"
+#include "store/Text1252.h"
 #include "store/Zahlen.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -17,6 +20,12 @@ std::int32_t rohInt32(const char* satz, int off) {
     std::int32_t v;
     std::memcpy(&v, satz + off, 4);
     return v;
+}
+
+// a Kurztext 50 of the employee record, read in place
+QString rohText(const char* satz, int off) {
+    return aus1252(satz + off + 1,
+                   std::min<int>(static_cast<unsigned char>(satz[off]), Personaldatensatz::TextKapazitaet));
 }
 
 } // namespace
@@ -35,16 +44,17 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
     using A = Abrechnungsdatensatz;
     const QString zeitraum = ZeitraumText(vonMonat, bisMonat, jahr);
 
-    // the work file stays empty unless the whole list is written
-    BerichtText::leeren();
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
-    // A file that cannot be opened must not look like "every month recorded"
+    // A file that cannot be opened must not look like "every month recorded"; the work file
+    // stays empty unless the whole list is written
     if (!DateiZugreifbar(perDatei)) {
+        BerichtText::leeren();
         dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
         return false;
     }
     if (!DateiZugreifbar(abrDatei)) {
+        BerichtText::leeren();
         dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
         return false;
     }
@@ -58,15 +68,13 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
     QString frage = aufruf == 1 ? QStringLiteral("Für die Dienstnehmer mit Personal Nr.: ")
                                 : QStringLiteral("HINWEIS: Für die Dienstnehmer mit Personal Nr.: ");
 
-    // the personnel numbers with a record in the period: one pass over the payroll file
+    // the personnel numbers with a record in the period (the writer after it in the same run
+    // takes the same extract, so the payroll file is read once)
     QSet<std::int32_t> erfasst;
     {
-        Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t m = rohInt32(satz, A::OffMonat);
-            if (rohInt32(satz, A::OffJahr) == jahr && m >= vonMonat && m <= bisMonat)
-                erfasst.insert(rohInt32(satz, A::OffPersNr));
-        });
+        const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr);
+        for (std::int64_t i = 0; i < auszug->anzahlSaetze(); ++i)
+            erfasst.insert(rohInt32(auszug->satz(i), A::OffPersNr));
     }
     bool fehlt = false;
     {
@@ -76,16 +84,23 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
             const bool pruefen = persNr != 0 ? nr == persNr : satz[P::OffDNabgemeldet] == 0;
             if (!pruefen || erfasst.contains(nr))
                 return;
-            const Datensatz d(QByteArray(satz, P::Groesse));
             fehlt = true;
             frage += QString::number(nr) + QStringLiteral(", ");
-            b.zeile(QString::number(nr).rightJustified(12) + QLatin1Char(' ')
-                    + d.kurztext(P::OffFamName, P::TextKapazitaet).leftJustified(30) + QLatin1Char(' ')
-                    + d.kurztext(P::OffEintrittsDatum, P::TextKapazitaet));
+            b.text(QString::number(nr).rightJustified(12));
+            b.zeichen(' ');
+            b.links(rohText(satz, P::OffFamName), 30);
+            b.zeichen(' ');
+            b.zeile(rohText(satz, P::OffEintrittsDatum));
         });
     }
     frage += QStringLiteral(" wurde im Zeitraum ") + zeitraum + QStringLiteral(" keine Abrechnung erfasst!");
-    b.schreiben();
+    // Before a report with nobody missing the list is never shown and the report rewrites the
+    // work file next: it is only emptied (nothing to do after OK emptied it). The employee
+    // window's check leaves its list in the work file.
+    if (fehlt || aufruf == 1)
+        b.schreiben();
+    else
+        BerichtText::leeren();
 
     if (fehlt) {
         if (dialoge().Frage(frage + QStringLiteral(" DETAILS ANZEIGEN ?"))) {

@@ -2,6 +2,7 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
+#include "reports/Abrechnungsauszug.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -11,11 +12,13 @@
 #include "store/Personaldatensatz.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
+#include "store/Text1252.h"
 #include "store/Zahlen.h"
 
 #include <QFile>
 #include <QHash>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -32,6 +35,30 @@ std::int32_t rohInt32(const char* satz, int off) {
 long double rohZahl(const char* satz, int off) {
     return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
 }
+
+// a Kurztext read in place, its length byte clamped to the capacity
+QString rohText(const char* satz, int off, int cap) {
+    return aus1252(satz + off + 1, std::min<int>(static_cast<unsigned char>(satz[off]), cap));
+}
+
+// A payroll record read where it lies (in the buffer of the month's records): the accessors
+// of Abrechnungsdatensatz without a copy of its 2236 bytes.
+class Satz {
+public:
+    explicit Satz(const char* p) : p_(p) {}
+    std::int32_t int32(int off) const { return rohInt32(p_, off); }
+    bool boolean(int off) const { return p_[off] != 0; }
+    long double gleitzahl(int off) const { return rohZahl(p_, off); }
+    QString kurztext(int off, int cap) const { return rohText(p_, off, cap); }
+    const char* daten() const { return p_; }
+    std::int32_t PersNr() const { return int32(A::OffPersNr); }
+    std::int32_t Jahr() const { return int32(A::OffJahr); }
+    std::int32_t Monat() const { return int32(A::OffMonat); }
+    std::int32_t Teilabrechnung() const { return int32(A::OffTeilabrechnung); }
+
+private:
+    const char* p_;
+};
 
 // a sum kept as a stored 6-byte value: every addition in extended precision, then stored back.
 // A sum that already fits the 40 significant bits of the stored form stays as it is.
@@ -66,7 +93,7 @@ struct Mitarbeiter {
 
 struct Konten {
     long double urlaubMonat = 0, zeitMonat = 0, urlaubGesamt = 0, zeitGesamt = 0;
-    std::vector<Abrechnungsdatensatz> saetze;  // the month's records in file order
+    std::vector<const char*> saetze;  // the month's records in file order, in the extract
 };
 
 // the employee's expense or advance text as stored (up to a character 26); false when it
@@ -126,10 +153,13 @@ struct Lohnart {
     std::int32_t code;
     long double anzahl, satz;
 };
-// the wage-type slots that print: not empty and Anzahl x Satz not 0
-std::vector<Lohnart> lohnarten(const Abrechnungsdatensatz& s) {
+// the wage-type slots that print: not empty and Anzahl x Satz not 0. The save writes all ten
+// slots; an unused one (0 x 0) is recognised by its bytes without taking it apart.
+std::vector<Lohnart> lohnarten(const Satz& s) {
     std::vector<Lohnart> v;
     for (int k = 1; k <= A::AnzahlLohnartenzeilen; ++k) {
+        if (Abrechnungsdatensatz::lohnartenzeileUnbenutzt(s.daten(), k))
+            continue;
         const QString zeile = s.kurztext(A::OffLohnartenzeile(k), A::TextKapazitaet);
         if (zeile.isEmpty())
             continue;
@@ -145,7 +175,11 @@ std::vector<Lohnart> lohnarten(const Abrechnungsdatensatz& s) {
 
 class Lohnzettel {
 public:
-    Lohnzettel(BerichtText& b, const QString& kennung, int zeilen) : b_(b), kennung_(kennung), n_(zeilen) {}
+    Lohnzettel(BerichtText& b, const QString& kennung, int zeilen) : b_(b), kennung_(kennung), n_(zeilen) {
+        const DienstgeberTexte& d = Dienstgeberangaben;
+        kopf1_ = d.Anrede.trimmed().isEmpty() ? d.Name : d.Anrede + QLatin1Char(' ') + d.Name;
+        kopf2_ = d.Plz + QLatin1Char(' ') + d.Ort + QLatin1Char(' ') + d.Strasse;
+    }
 
     bool erster = true;
     bool teilsummen = false;
@@ -156,7 +190,7 @@ public:
         brutto = sv = lst = netto = auszahlung = 0;
     }
 
-    void summieren(const Abrechnungsdatensatz& s) {
+    void summieren(const Satz& s) {
         addieren(brutto, z(s, A::OffBruttoGesamt));
         addieren(sv, z(s, A::OffSV_AbzGes));
         addieren(lst, z(s, A::OffLohnsteuerBetrag) + z(s, A::OffLstSZ) + z(s, A::OffSonstSZLST));
@@ -164,53 +198,74 @@ public:
         addieren(auszahlung, z(s, A::OffAuszahlungsbetrag));
     }
 
-    void text(const Mitarbeiter& m, const Konten& k, const Abrechnungsdatensatz& s);
-    void csv(const Mitarbeiter& m, const Konten& k, const Abrechnungsdatensatz& s);
+    void text(const Mitarbeiter& m, const Konten& k, const Satz& s);
+    void csv(const Mitarbeiter& m, const Konten& k, const Satz& s);
 
 private:
-    static long double z(const Abrechnungsdatensatz& s, int off) { return s.gleitzahl(off); }
-    static QString t(const Abrechnungsdatensatz& s, int off, int cap = A::TextKapazitaet) { return s.kurztext(off, cap); }
-    void E(const QString& l, long double w) { b_.zeile(links(l, 31) + fb(w, 12)); }
-    void G(const QString& l, long double w) { b_.zeile(links(l, 44) + fb(w, 12)); }
-    void D(const QString& l, long double w) { b_.zeile(links(l, 43) + QLatin1Char('-') + fb(w, 12)); }
+    static long double z(const Satz& s, int off) { return s.gleitzahl(off); }
+    static QString t(const Satz& s, int off, int cap = A::TextKapazitaet) { return s.kurztext(off, cap); }
+    // label and amount(s) appended in place
+    void L(const QString& l, int breite, long double w) {
+        b_.links(l, breite);
+        b_.betrag(w, 12);
+        b_.zeilenende();
+    }
+    void E(const QString& l, long double w) { L(l, 31, w); }
+    void G(const QString& l, long double w) { L(l, 44, w); }
+    void D(const QString& l, long double w) {
+        b_.links(l, 43);
+        b_.zeichen('-');
+        b_.betrag(w, 12);
+        b_.zeilenende();
+    }
     void H(const QString& l, long double q, long double r, long double w) {
-        b_.zeile(links(l, 12) + fb(q, 12) + fb(r, 9) + fb(w, 10));
+        b_.links(l, 12);
+        b_.betrag(q, 12);
+        b_.betrag(r, 9);
+        b_.betrag(w, 10);
+        b_.zeilenende();
     }
-    void B(const QString& l, long double w) { b_.zeile(links(l, 37) + fb(w, 6)); }
-    QString dienstgeber1() const {
-        const DienstgeberTexte& d = Dienstgeberangaben;
-        return d.Anrede.trimmed().isEmpty() ? d.Name : d.Anrede + QLatin1Char(' ') + d.Name;
+    void B(const QString& l, long double w) {
+        b_.links(l, 37);
+        b_.betrag(w, 6);
+        b_.zeilenende();
     }
-    QString seitendatei(const Abrechnungsdatensatz& s, const char* art) const {
+    const QString& dienstgeber1() const { return kopf1_; }
+    QString seitendatei(const Satz& s, const char* art) const {
         return kennung_ + QLatin1Char('_') + zahl(s.PersNr()) + QLatin1String(art);
     }
 
     BerichtText& b_;
     QString kennung_;
     int n_;
+    QString kopf1_, kopf2_;  // the employer's two lines
 };
 
 const QString Strich56(56, QLatin1Char('-'));
 const QString Doppel56(56, QLatin1Char('='));
 const QString Doppel13 = QString(43, QLatin1Char(' ')) + QString(13, QLatin1Char('='));
 
-void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Abrechnungsdatensatz& s) {
+void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Satz& s) {
     const std::int32_t teil = s.Teilabrechnung();
     const std::int32_t stellung = s.int32(A::OffSozialeStellung);
-    const DienstgeberTexte& d = Dienstgeberangaben;
-    const QString einr(5, QLatin1Char(' '));
     if (teil == 0) {
         if (erster)
             b_.zeile();
         else
             b_.seitenwechsel();
-        b_.zeile(dienstgeber1());
-        b_.zeile(d.Plz + QLatin1Char(' ') + d.Ort + QLatin1Char(' ') + d.Strasse);
+        b_.zeile(kopf1_);
+        b_.zeile(kopf2_);
         b_.leerzeilen(std::max(1, n_));
-        b_.zeile(einr + (m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn")));
-        b_.zeile(einr + m.Vorname + QLatin1Char(' ') + m.FamName);
-        b_.zeile(einr + m.Strasse);
-        b_.zeile(einr + laenderzeile(m));
+        b_.zeichen(' ', 5);
+        b_.zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
+        b_.zeichen(' ', 5);
+        b_.text(m.Vorname);
+        b_.zeichen(' ');
+        b_.zeile(m.FamName);
+        b_.zeichen(' ', 5);
+        b_.zeile(m.Strasse);
+        b_.zeichen(' ', 5);
+        b_.zeile(laenderzeile(m));
         b_.leerzeilen(std::max(1, n_));
         b_.zeile(QStringLiteral("L O H N - / G E H A L T S A B R E C H N U N G"));
     } else {
@@ -224,8 +279,14 @@ void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Abrechnungsda
     b_.zeile(links(QStringLiteral("IBAN (Konto):"), 16) + t(s, A::OffBankKtoNr));
     b_.zeile(QStringLiteral("BeitragsGruppe: ") + t(s, A::OffBeitragsgruppe));
     b_.zeile(QStringLiteral("Soziale Stellung: ") + zahl(stellung) + QStringLiteral(" = ") + stellungText(stellung));
-    b_.zeile(QStringLiteral("Urlaub   :") + fb(k.urlaubMonat, 12) + QStringLiteral(" Gesamt: ") + fb(k.urlaubGesamt, 12));
-    b_.zeile(QStringLiteral("Zeitkonto:") + fb(k.zeitMonat, 12) + QStringLiteral(" Gesamt: ") + fb(k.zeitGesamt, 12));
+    for (const auto& [label, monat, gesamt] : {std::tuple{"Urlaub   :", k.urlaubMonat, k.urlaubGesamt},
+                                               std::tuple{"Zeitkonto:", k.zeitMonat, k.zeitGesamt}}) {
+        b_.text(QLatin1String(label));
+        b_.betrag(monat, 12);
+        b_.text(QStringLiteral(" Gesamt: "));
+        b_.betrag(gesamt, 12);
+        b_.zeilenende();
+    }
     const std::int32_t svTage = s.int32(A::OffSV_Lohn_Tage);
     if (svTage > 0)
         b_.zeile(links(QStringLiteral("SV/Lst. Tage:"), 18) + zahl(svTage));
@@ -262,8 +323,11 @@ void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Abrechnungsda
         if (betrag > 0) {
             const long double std_ = z(s, u.stunden);
             H(QString::fromUtf8(u.text), std_, stundenlohn, betrag);
-            b_.zeile(QStringLiteral("  (Grundbetrag:") + fb(stundenlohn * std_, 9) + QStringLiteral(" Zuschlag: ")
-                     + fb(stundenlohn * std_ * u.faktor, 8) + QLatin1Char(')'));
+            b_.text(QStringLiteral("  (Grundbetrag:"));
+            b_.betrag(stundenlohn * std_, 9);
+            b_.text(QStringLiteral(" Zuschlag: "));
+            b_.betrag(stundenlohn * std_ * u.faktor, 8);
+            b_.zeile(QStringLiteral(")"));
         }
     }
     if (z(s, A::OffdavonNachtZuschl) > 0) {
@@ -277,9 +341,13 @@ void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Abrechnungsda
         H(QStringLiteral("FehlStd:"), z(s, A::OffFehlstunden), gehalt, z(s, A::OffLohnFehlstunden));
     for (const Lohnart& l : lohnarten(s)) {
         b_.zeile(l.text);
-        b_.zeile(QStringLiteral(" Code: ") + zahl(l.code).rightJustified(3)
-                 + QStringLiteral("  ") + fb(l.anzahl, 12) + QLatin1Char(' ') + fb(l.satz, 8) + QLatin1Char(' ')
-                 + fb(l.anzahl * l.satz, 9));
+        b_.text(QStringLiteral(" Code: ") + zahl(l.code).rightJustified(3) + QStringLiteral("  "));
+        b_.betrag(l.anzahl, 12);
+        b_.zeichen(' ');
+        b_.betrag(l.satz, 8);
+        b_.zeichen(' ');
+        b_.betrag(l.anzahl * l.satz, 9);
+        b_.zeilenende();
     }
     b_.zeile(Strich56);
     G(QStringLiteral("Brutto lfd. Bezüge:"), z(s, A::OffBrutto));
@@ -380,7 +448,7 @@ void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Abrechnungsda
     }
 }
 
-void Lohnzettel::csv(const Mitarbeiter& m, const Konten& k, const Abrechnungsdatensatz& s) {
+void Lohnzettel::csv(const Mitarbeiter& m, const Konten& k, const Satz& s) {
     const std::int32_t teil = s.Teilabrechnung();
     const std::int32_t stellung = s.int32(A::OffSozialeStellung);
     const DienstgeberTexte& d = Dienstgeberangaben;
@@ -565,26 +633,20 @@ int zeilenVorNachAdresse(const QString& text) {
     return n;
 }
 
-} // namespace
-
-void BerichtLohnabrechnung(const QString& kennung, const QString& endung, std::int32_t vonMonat,
-                           std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
-                           const Berichtsoptionen& optionen) {
-    if (vonMonat != bisMonat) {
-        dialoge().Nachricht(QStringLiteral("Monats-Lohnzettel werden jeweils nur für einen Abrechnungsmonat erstellt!"));
-        bisMonat = vonMonat;
-    }
-    // the work file stays empty unless the whole report is written
-    BerichtText::leeren();
+void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int32_t vonMonat,
+                         std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
+                         const Berichtsoptionen& optionen) {
     const int zeilen = optionen.ExportFuerExcel ? 0 : zeilenVorNachAdresse(optionen.ZeilenEdit);
 
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     if (!DateiZugreifbar(perDatei)) {
+        BerichtText::leeren();
         dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
         return;
     }
     if (!DateiZugreifbar(abrDatei)) {
+        BerichtText::leeren();
         dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
         return;
     }
@@ -599,54 +661,54 @@ void BerichtLohnabrechnung(const QString& kennung, const QString& endung, std::i
             const std::int32_t nr = rohInt32(satz, P::OffPersNr);
             if (persNr != 0 && nr != persNr)
                 return;
-            const Datensatz d(QByteArray(satz, P::Groesse));
             Mitarbeiter m;
             m.PersNr = nr;
-            m.Vorname = d.kurztext(P::OffVorname, P::TextKapazitaet);
-            m.FamName = d.kurztext(P::OffFamName, P::TextKapazitaet);
-            m.Strasse = d.kurztext(P::OffStrasse, P::TextKapazitaet);
-            m.PLZ = d.int32(P::OffPLZ);
-            m.Ort = d.kurztext(P::OffOrt, P::TextKapazitaet);
-            m.AdresseLand = d.kurztext(P::OffAdresseLand, P::TextKapazitaet);
-            m.weiblich = d.boolean(P::Offweiblich);
+            m.Vorname = rohText(satz, P::OffVorname, P::TextKapazitaet);
+            m.FamName = rohText(satz, P::OffFamName, P::TextKapazitaet);
+            m.Strasse = rohText(satz, P::OffStrasse, P::TextKapazitaet);
+            m.PLZ = rohInt32(satz, P::OffPLZ);
+            m.Ort = rohText(satz, P::OffOrt, P::TextKapazitaet);
+            m.AdresseLand = rohText(satz, P::OffAdresseLand, P::TextKapazitaet);
+            m.weiblich = satz[P::Offweiblich] != 0;
             mitarbeiter.push_back(m);
             konten.insert(nr, Konten{});
         });
     }
 
-    // one pass over the payroll file: account sums in file order and the month's records
-    {
-        Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.durchlaufen([&](const char* satz, std::int64_t) {
-            const auto it = konten.find(rohInt32(satz, A::OffPersNr));
-            if (it == konten.end())
-                return;
-            Konten& k = it.value();
-            const std::int32_t j = rohInt32(satz, A::OffJahr);
-            const std::int32_t m = rohInt32(satz, A::OffMonat);
-            if (j > jahr)
-                return;
-            const long double urlaub = rohZahl(satz, A::OffUrlaubsKontoTage);
-            const long double zeit = rohZahl(satz, A::OffZeitKontoStd);
-            if (m == vonMonat && j == jahr) {
-                addieren(k.urlaubMonat, urlaub);
-                addieren(k.zeitMonat, zeit);
-            }
-            if (j < jahr || (j == jahr && m <= vonMonat)) {
-                addieren(k.urlaubGesamt, urlaub);
-                addieren(k.zeitGesamt, zeit);
-            }
-            if (j == jahr && m >= vonMonat && m <= bisMonat)
-                k.saetze.emplace_back(Datensatz(QByteArray(satz, A::Groesse)));
-        });
+    // the payroll file's extract (read once with the missing-record check before it): the
+    // account sums in file order and the month's records
+    const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr);
+    for (const Abrechnungsauszug::Eintrag& e : auszug->eintraege) {
+        const auto it = konten.find(e.persNr);
+        if (it == konten.end())
+            continue;
+        Konten& k = it.value();
+        if (e.monat == vonMonat && e.jahr == jahr) {
+            addieren(k.urlaubMonat, e.urlaub);
+            addieren(k.zeitMonat, e.zeit);
+        }
+        if (e.jahr < jahr || (e.jahr == jahr && e.monat <= vonMonat)) {
+            addieren(k.urlaubGesamt, e.urlaub);
+            addieren(k.zeitGesamt, e.zeit);
+        }
+    }
+    for (std::int64_t i = 0; i < auszug->anzahlSaetze(); ++i) {
+        const char* satz = auszug->satz(i);
+        const auto it = konten.find(rohInt32(satz, A::OffPersNr));
+        const std::int32_t m = rohInt32(satz, A::OffMonat);
+        if (it != konten.end() && m >= vonMonat && m <= bisMonat)
+            it.value().saetze.push_back(satz);
     }
 
     BerichtText b;
+    // a payslip's text is shorter than its record
+    b.reservieren(auszug->saetze.size() + 4096);
     Lohnzettel zettel(b, kennung, zeilen);
     for (const Mitarbeiter& m : mitarbeiter) {
         const Konten& k = konten[m.PersNr];
         zettel.neuerMitarbeiter();
-        for (const Abrechnungsdatensatz& s : k.saetze) {
+        for (const char* stelle : k.saetze) {
+            const Satz s(stelle);
             zettel.summieren(s);
             if (optionen.ExportFuerExcel)
                 zettel.csv(m, k, s);
@@ -656,4 +718,26 @@ void BerichtLohnabrechnung(const QString& kennung, const QString& endung, std::i
         }
     }
     b.schreiben();
+}
+
+} // namespace
+
+void BerichtLohnabrechnung(const QString& kennung, const QString& endung, std::int32_t vonMonat,
+                           std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
+                           const Berichtsoptionen& optionen) {
+    if (vonMonat != bisMonat) {
+        dialoge().Nachricht(QStringLiteral("Monats-Lohnzettel werden jeweils nur für einen Abrechnungsmonat erstellt!"));
+        bisMonat = vonMonat;
+    }
+    // the work file stays empty unless the whole report is written; it is written once
+    try {
+        lohnzettelSchreiben(kennung, endung, vonMonat, bisMonat, jahr, persNr, optionen);
+    } catch (...) {
+        try {
+            BerichtText::leeren();
+        } catch (const std::exception&) {
+            // the report's own error is the one to show
+        }
+        throw;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "output/Bericht.h"
 #include "payroll/DienstnehmerListen.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Shell.h"
@@ -301,6 +302,8 @@ void TDruOptForm::aufbauen() {
             [this] { DZButtonClick(); });
     connect(static_cast<QPushButton*>(steuer(QStringLiteral("AufloesHilfeButton"))), &QPushButton::clicked, this,
             [this] { AufloesHilfeClick(); });
+    KlickVerbinden(static_cast<QLabel*>(steuer(QStringLiteral("AuslandstaetHilfeLabel"))),
+                   [this] { AuslandstaetHilfeLabelClick(); });
     // check boxes: the click handler runs on every change of state, also by the program
     connect(static_cast<QCheckBox*>(steuer(QStringLiteral("ELDADateiCheckBox"))), &QCheckBox::toggled, this,
             [this] { ELDADateiCheckBoxClick(); });
@@ -364,6 +367,8 @@ void TDruOptForm::setzeStatus(const QString& text) {
 }
 
 void TDruOptForm::zeigen() {
+    // opened from a modal window (the employee window): its child, so that it takes input
+    AnModalesFensterBinden(this);
     show();
     raise();
     activateWindow();
@@ -537,8 +542,6 @@ bool TDruOptForm::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
-    if (e->type() == QEvent::MouseButtonRelease && o == steuer(QStringLiteral("AuslandstaetHilfeLabel")))
-        AuslandstaetHilfeLabelClick();
     return QDialog::eventFilter(o, e);
 }
 

@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
 #include "platform/Uhr.h"
+#include "store/Formate.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 
@@ -32,7 +33,7 @@ QStringList LizenzTextLaden() {
 void LizenzAnnehmen() {
     LizenzZugestimmt = true;
     const QString zeile = QStringLiteral("Softwarelizenzvertrag angenommen am ")
-                          + uhr().jetzt().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+                          + DatumZeitText(uhr().jetzt());
     DateiAtomarSchreiben(LizenzMarkerName(), nach1252(zeile));
 }
 

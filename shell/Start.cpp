@@ -6,6 +6,7 @@
 #include "platform/Fehler.h"
 #include "shell/Lizenz.h"
 #include "store/Einstellungen.h"
+#include "store/Formate.h"
 #include "store/Globale.h"
 #include "store/Installation.h"
 
@@ -18,14 +19,7 @@ QString LaeuftBereitsMeldung() {
            + QStringLiteral(" läuft bereits und kann nicht gleichzeitig zwei mal gestartet werden!");
 }
 
-QLocale ProgrammFormate() {
-    // Austrian German: "," decimals, "." thousands, dd.MM.yyyy, 24-hour times without AM/PM
-    QLocale l(QLocale::German, QLocale::Austria);
-    l.setNumberOptions(QLocale::DefaultNumberOptions);
-    return l;
-}
-
-void FormateSetzen() { QLocale::setDefault(ProgrammFormate()); }
+void FormateSetzen() { QLocale::setDefault(ProgrammLocale()); }
 
 namespace {
 // gives the guard back on every way out of the start

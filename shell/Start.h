@@ -1,7 +1,6 @@
 #pragma once
 // The program's start sequence and its end. The windows it needs are reached through
 // Startoberflaeche, so the whole sequence runs headless in tests.
-#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -32,9 +31,8 @@ constexpr int ExitLaeuftBereits = 255;
 // "Die Lohnverrechnung " + year + " läuft bereits und kann nicht gleichzeitig zwei mal gestartet werden!"
 QString LaeuftBereitsMeldung();
 
-// the process-wide formats (decimal comma, "." thousands, dd.MM.yyyy, hh:mm:ss); installed as
-// the default locale. Amount texts of the program do not depend on it (store/Zahlen.h).
-QLocale ProgrammFormate();
+// the process-wide formats: the program's format record (store/Formate.h) is fixed; what Qt
+// formats itself follows ProgrammLocale(), installed here as the default locale
 void FormateSetzen();
 
 // the login flag of the start

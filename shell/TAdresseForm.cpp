@@ -1,5 +1,6 @@
 #include "shell/TAdresseForm.h"
 
+#include "platform/Fensterhilfen.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
@@ -30,7 +31,8 @@ namespace {
 
 void einfacherTextbetrachter(const QString& datei, const QString& titel) {
     const QString text = aus1252(DateiLesen(DateinameAufloesen(datei)));
-    auto* fenster = new QDialog;
+    // not modal, and a child of the modal window in front so that it takes input
+    auto* fenster = new QDialog(Besitzerfenster());
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(titel);
     auto* anzeige = new QPlainTextEdit(fenster);
@@ -112,8 +114,7 @@ TAdresseForm::TAdresseForm(QWidget* eltern) : QDialog(eltern) {
     Label7 = new QLabel(GemeindekennzifferAdresse, this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setToolTip(QStringLiteral("Abfrage der Gemeindekennziffer"));
-    Label7->setCursor(Qt::PointingHandCursor);
-    Label7->installEventFilter(this);
+    KlickVerbinden(Label7, [this] { Label7Click(); });
     Label18 = new QLabel(QStringLiteral("Adresse der Arbeitsstätte:"), this);
     Label18->setObjectName(QStringLiteral("Label18"));
     Label18->setToolTip(QStringLiteral("Erstellen Sie Standorte und ordnen diese den Dienstnehmern zu"));
@@ -336,10 +337,6 @@ void TAdresseForm::FeldEnter(QWidget* feld) {
 }
 
 bool TAdresseForm::eventFilter(QObject* o, QEvent* e) {
-    if (o == Label7 && e->type() == QEvent::MouseButtonRelease) {
-        Label7Click();
-        return true;
-    }
     if (e->type() == QEvent::FocusIn) {
         QWidget* w = o == AnredeComboBox->lineEdit() ? AnredeComboBox : qobject_cast<QWidget*>(o);
         if (w)

@@ -5,6 +5,8 @@
 #include "payroll/TPersForm.h"
 #include "platform/Ereignis.h"
 #include "reports/Berichtsstarter.h"
+#include "reports/FehlendeAbrechnungen.h"
+#include "shell/TAdresseForm.h"
 #include "shell/TDatOpenForm.h"
 #include "store/AutoBackup.h"
 #include "store/Dienstgeberdatensatz.h"
@@ -117,33 +119,36 @@ void THauptmenue::berichteAufbauen() {
     struct Punkt {
         const char* name;
         const char* text;
-        Berichtsart art;
+        void (THauptmenue::*handler)();
         QKeySequence kurz;
     };
+    using H = THauptmenue;
     const Punkt punkte[] = {
-        {"Lohnzettel1", "&Lohn- Gehaltszettel", Berichtsart::Lohnabrechnung, QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"Lohnzettel1", "&Lohn- Gehaltszettel", &H::Lohnzettel1Click, QKeySequence(Qt::CTRL | Qt::Key_L)},
         {"berweisungslisteLohnzettel1", "Über&weisungs- und Buchungsliste Lohn / Gehaltszettel",
-         Berichtsart::Ueberweisungsliste, {}},
-        {"Beitragsnachweisung1", "Be&itragsnachweisung", Berichtsart::Beitragsnachweisung, {}},
-        {"D1", "Lohnsteuer &DB DZ Kommunalsteuer", Berichtsart::LohnsteuerDBDZ, {}},
-        {"JahreslohnzettelmitFormularL16ab20071", "Jahreslohnzettel mit &Formular L16", Berichtsart::LohnzettelL16, {}},
-        {"Lohnzettel2", "Jahreslohnzettel &ELDA-Datenträger", Berichtsart::LohnzettelELDA, {}},
-        {"KommunalsteuerJahresbericht1", "Ko&mmunalsteuererklärung (jährlich)", Berichtsart::Kommunalsteuererklaerung, {}},
-        {"Lohnkonten1", "Lohn&konten", Berichtsart::Lohnkonten, QKeySequence(Qt::CTRL | Qt::Key_K)},
-        {"Betriebssummenblatt1", "&Betriebssummenblatt", Berichtsart::Betriebssummenblatt, {}},
-        {"ArbeitsundLohnbestaetigung1", "Arbeit&s- und Lohnbestätigung", Berichtsart::Arbeitsbestaetigung, {}},
-        {"LohnGehaltsliste1", "Lohn- Ge&haltsliste", Berichtsart::LohnGehaltsliste, {}},
-        {"UrlaubsundZeitkonto1", "Urlaubs- und Zeitkonten", Berichtsart::UrlaubsZeitkonten, {}},
-        {"DienstnehmerZeiten1", "Dienstnehmer-&Zeiten", Berichtsart::DienstnehmerZeiten, {}},
-        {"DienstnehmerAdressen1", "Dienstnehmer-&Adressen", Berichtsart::DienstnehmerAdressen, {}},
-        {"DienstnehmerGeburtsdaten1", "Dienstnehmer-&Geburtsdaten", Berichtsart::DienstnehmerGeburtsdaten, {}},
-        {"DienstnehmerDatengesamt1", "Dienstnehmer-Da&ten gesamt", Berichtsart::DienstnehmerDaten, {}},
+         &H::berweisungslisteLohnzettel1Click, {}},
+        {"Beitragsnachweisung1", "Be&itragsnachweisung", &H::Beitragsnachweisung1Click, {}},
+        {"D1", "Lohnsteuer &DB DZ Kommunalsteuer", &H::D1Click, {}},
+        {"JahreslohnzettelmitFormularL16ab20071", "Jahreslohnzettel mit &Formular L16",
+         &H::JahreslohnzettelmitFormularL16ab20071Click, {}},
+        {"Lohnzettel2", "Jahreslohnzettel &ELDA-Datenträger", &H::Lohnzettel2Click, {}},
+        {"KommunalsteuerJahresbericht1", "Ko&mmunalsteuererklärung (jährlich)", &H::KommunalsteuerJahresbericht1Click,
+         {}},
+        {"Lohnkonten1", "Lohn&konten", &H::Lohnkonten1Click, QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {"Betriebssummenblatt1", "&Betriebssummenblatt", &H::Betriebssummenblatt1Click, {}},
+        {"ArbeitsundLohnbestaetigung1", "Arbeit&s- und Lohnbestätigung", &H::ArbeitsundLohnbestaetigung1Click, {}},
+        {"MitarbeiterLohnGehaltsliste1", "Lohn- Ge&haltsliste", &H::MitarbeiterLohnGehaltsliste1Click, {}},
+        {"UrlaubsundZeitkonto1", "Urlaubs- und Zeitkonten", &H::UrlaubsundZeitkonto1Click, {}},
+        {"MitarbeiterZeiten1", "Dienstnehmer-&Zeiten", &H::MitarbeiterZeiten1Click, {}},
+        {"MitarbeiterAdressen1", "Dienstnehmer-&Adressen", &H::MitarbeiterAdressen1Click, {}},
+        {"MitarbeiterGeburtstagsliste1", "Dienstnehmer-&Geburtsdaten", &H::MitarbeiterGeburtstagsliste1Click, {}},
+        {"PersonalListe1", "Dienstnehmer-Da&ten gesamt", &H::PersonalListe1Click, {}},
     };
     for (const Punkt& p : punkte) {
         QAction* a = menuepunkt(Berichte1, QLatin1String(p.name), QString::fromUtf8(p.text));
         if (!p.kurz.isEmpty()) a->setShortcut(p.kurz);
-        const Berichtsart art = p.art;
-        connect(a, &QAction::triggered, this, [this, art] { BerichtClick(art); });
+        const auto handler = p.handler;
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     }
 
     // the report buttons of the toolbar run the menu commands of the same name
@@ -192,6 +197,16 @@ void THauptmenue::berichteAufbauen() {
             {QStringLiteral("SpeedButton13"), Berichtsart::Lohnkonten},
             {QStringLiteral("SpeedButton32"), Berichtsart::UrlaubsZeitkonten},
         };
+        // the employee window's "Prüfen" and its employer data button (not this window's SpeedButton7)
+        if (knopf == u"SpeedButton19" && PersForm) {
+            FehlendeAbrechnungenImMonatPruefen(PersForm->modell().text(PF::MonatComboBox),
+                                               PersForm->modell().text(PF::JahrComboBox));
+            return;
+        }
+        if (knopf == u"SpeedButton7") {
+            DienstgeberDatenZeigen(PersForm);
+            return;
+        }
         const auto it = knoepfe.constFind(knopf);
         if (it == knoepfe.constEnd()) return;
         BerichtClick(*it);

@@ -47,12 +47,12 @@ public:
     void Lohnkonten1Click() { BerichtClick(Berichtsart::Lohnkonten); }
     void Betriebssummenblatt1Click() { BerichtClick(Berichtsart::Betriebssummenblatt); }
     void ArbeitsundLohnbestaetigung1Click() { BerichtClick(Berichtsart::Arbeitsbestaetigung); }
-    void LohnGehaltsliste1Click() { BerichtClick(Berichtsart::LohnGehaltsliste); }
+    void MitarbeiterLohnGehaltsliste1Click() { BerichtClick(Berichtsart::LohnGehaltsliste); }
     void UrlaubsundZeitkonto1Click() { BerichtClick(Berichtsart::UrlaubsZeitkonten); }
-    void DienstnehmerZeiten1Click() { BerichtClick(Berichtsart::DienstnehmerZeiten); }
-    void DienstnehmerAdressen1Click() { BerichtClick(Berichtsart::DienstnehmerAdressen); }
-    void DienstnehmerGeburtsdaten1Click() { BerichtClick(Berichtsart::DienstnehmerGeburtsdaten); }
-    void DienstnehmerDatengesamt1Click() { BerichtClick(Berichtsart::DienstnehmerDaten); }
+    void MitarbeiterZeiten1Click() { BerichtClick(Berichtsart::DienstnehmerZeiten); }
+    void MitarbeiterAdressen1Click() { BerichtClick(Berichtsart::DienstnehmerAdressen); }
+    void MitarbeiterGeburtstagsliste1Click() { BerichtClick(Berichtsart::DienstnehmerGeburtsdaten); }
+    void PersonalListe1Click() { BerichtClick(Berichtsart::DienstnehmerDaten); }
     // the contribution bases report: its toolbar button SpeedButton7 is never visible and the
     // second handler is bound to no control; both remain for callers of the window
     void SpeedButton7Click();

@@ -1,6 +1,9 @@
 #include "store/Abrechnungsdatensatz.h"
 
 #include "store/Gleitzahl6.h"
+#include "store/Routinen.h"
+#include "store/Text1252.h"
+#include <cstring>
 
 #include <algorithm>
 #include <stdexcept>
@@ -204,6 +207,16 @@ QString Abrechnungsdatensatz::lohnartenzeile(int k) const {
 void Abrechnungsdatensatz::setLohnartenzeile(int k, const QString& zeile) {
     slotPruefen(k);
     setKurztext(OffLohnartenzeile(k), TextKapazitaet, zeile);
+}
+
+bool Abrechnungsdatensatz::lohnartenzeileUnbenutzt(const char* satz, int k) {
+    slotPruefen(k);
+    static const QByteArray unbenutzt = [] {
+        const QByteArray zeile = nach1252(LohnartZeileBauen(QStringLiteral("0"), QStringLiteral("0"), QString(),
+                                                            QStringLiteral("0"), false, false, false));
+        return char(zeile.size()) + zeile;
+    }();
+    return std::memcmp(satz + OffLohnartenzeile(k), unbenutzt.constData(), std::size_t(unbenutzt.size())) == 0;
 }
 
 void Abrechnungsdatensatz::lohnartenzeilenLeeren() {

@@ -191,6 +191,9 @@ public:
     void setLohnartenzeile(int k, const QString& zeile);
     // every slot empty (length byte 0), as a save starts
     void lohnartenzeilenLeeren();
+    // Slot k of the record bytes `satz` holds exactly what a save writes for an unused row
+    // (code, count and rate "0", no text, no flags), so readers need not take it apart.
+    static bool lohnartenzeileUnbenutzt(const char* satz, int k);
 
     // Rule A: X = max(0, SZSVfrei - InnerhSechstelSVfrei - SZUeberHBGLGesamt), the difference
     // rounded as a stored value before it is compared with 0.

@@ -2,7 +2,11 @@
 
 #include "platform/Fehler.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
+
+static_assert(LDBL_MANT_DIG == 64 && sizeof(long double) >= 10, "x87 extended precision");
 
 namespace {
 
@@ -25,10 +29,17 @@ Gleitzahl6Bytes Gleitzahl6Kodieren(long double wert) {
         return b; // negative zero stores as zero as well
 
     const bool negativ = std::signbit(wert);
-    int exp2 = 0;
-    const long double m = frexpl(std::fabs(wert), &exp2); // |wert| = m * 2^exp2, m in [0.5, 1)
-    // the full 64-bit mantissa, exact: bit 63 is the leading one
-    const std::uint64_t mant = static_cast<std::uint64_t>(ldexpl(m, 64));
+    // |wert| = (mant / 2^64) * 2^exp2 with bit 63 of mant the leading one, taken from the x87
+    // fields (the calculation rounds millions of values this way); denormals through frexp
+    std::uint64_t mant;
+    std::uint16_t vorzeichenExponent;
+    std::memcpy(&mant, &wert, 8);
+    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
+    int exp2 = int(vorzeichenExponent & 0x7FFF) - 16382;
+    if ((vorzeichenExponent & 0x7FFF) == 0 || !(mant >> 63)) {
+        const long double m = frexpl(std::fabs(wert), &exp2);
+        mant = static_cast<std::uint64_t>(ldexpl(m, 64));
+    }
 
     // keep the leading one and 39 fraction bits; round to nearest, a tie away from zero
     constexpr int weg = 64 - 1 - Bruchbits;
@@ -66,9 +77,17 @@ long double Gleitzahl6Dekodieren(const Gleitzahl6Bytes& b) {
     for (int i = 0; i < 5; ++i)
         f |= std::uint64_t(b[1 + i]) << (8 * i);
     f &= (std::uint64_t(1) << Bruchbits) - 1;
-    const long double betrag =
-        ldexpl(static_cast<long double>((std::uint64_t(1) << Bruchbits) | f), int(b[0]) - Bias - Bruchbits);
-    return (b[5] & 0x80) ? -betrag : betrag;
+    // (1 + f / 2^39) x 2^(e - 129) is a normal extended value: its 64-bit mantissa with the
+    // leading one and its biased exponent are set directly (readers decode millions of these)
+    const std::uint64_t mantisse = ((std::uint64_t(1) << Bruchbits) | f) << (63 - Bruchbits);
+    const std::uint16_t vorzeichenExponent =
+        std::uint16_t(int(b[0]) - Bias + 16383) | ((b[5] & 0x80) ? 0x8000 : 0);
+    unsigned char roh[sizeof(long double)] = {};
+    std::memcpy(roh, &mantisse, 8);
+    std::memcpy(roh + 8, &vorzeichenExponent, 2);
+    long double wert;
+    std::memcpy(&wert, roh, sizeof wert);
+    return wert;
 }
 
 long double Gleitzahl6Lesen(const std::uint8_t* sechsBytes) {

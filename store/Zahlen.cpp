@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <string>
 #include <vector>
@@ -208,9 +209,7 @@ QString ohneBlanks(const QString& text) {
     return text.mid(a, b - a);
 }
 
-} // namespace
-
-QString BetragText(long double wert, int dezimalen) {
+QString referenzBetragText(long double wert, int dezimalen) {
     if (!std::isfinite(wert))
         return nichtEndlich(wert);
     dezimalen = std::max(dezimalen, 0);
@@ -219,13 +218,7 @@ QString BetragText(long double wert, int dezimalen) {
     return festText(d, dezimalen, QLatin1Char(','));
 }
 
-long double BetragGerundet(long double wert, int dezimalen) {
-    if (!std::isfinite(wert))
-        return wert;
-    return TextZuZahl(BetragText(wert, dezimalen));
-}
-
-QString FestkommaText(long double wert, int praezision, int dezimalen) {
+QString referenzFestkommaText(long double wert, int praezision, int dezimalen) {
     if (!std::isfinite(wert))
         return nichtEndlich(wert);
     const int p = praezisionBegrenzt(praezision);
@@ -241,7 +234,7 @@ QString FestkommaText(long double wert, int praezision, int dezimalen) {
     return festText(d, dezimalen, QLatin1Char(','));
 }
 
-QString AllgemeinText(long double wert, int praezision) {
+QString referenzAllgemeinText(long double wert, int praezision) {
     if (!std::isfinite(wert))
         return nichtEndlich(wert);
     const int p = praezisionBegrenzt(praezision);
@@ -250,7 +243,7 @@ QString AllgemeinText(long double wert, int praezision) {
     return allgemein(d, p);
 }
 
-QString FestBreite(long double wert, int breite, int dezimalen) {
+QString referenzFestBreite(long double wert, int breite, int dezimalen) {
     QString t;
     if (!std::isfinite(wert)) {
         t = nichtEndlich(wert);
@@ -263,7 +256,7 @@ QString FestBreite(long double wert, int breite, int dezimalen) {
     return t.rightJustified(breite, QLatin1Char(' '), false);
 }
 
-long double TextZuZahl(const QString& text) {
+long double referenzTextZuZahl(const QString& text) {
     const QString t = ohneBlanks(text);
     std::string c; // the same number in the C locale's spelling
     qsizetype i = 0;
@@ -309,6 +302,375 @@ long double TextZuZahl(const QString& text) {
         throw KonvertierungsFehler::Fliesskomma(text);
     return w == 0.0L ? 0.0L : w; // "-0" reads as 0
 }
+
+// ---- the fast path --------------------------------------------------------------------------
+// The same roundings on a value held as n x 10^-k in 64 bits, for |wert| from 0.01 to below
+// 2^60 (every amount the program meets). The 18-digit step is exact integer arithmetic on the
+// 64-bit mantissa: |wert| = mantisse x 2^-s, so wert x 10^q is mantisse x 10^q / 2^s, a
+// 128-bit product and a shift. Anything else takes the exact routine above. Both must give
+// the same text for every value (pinned by a randomised comparison test).
+
+bool nurExakt = false;
+
+constexpr std::uint64_t Zehn[20] = {1ull,
+                                    10ull,
+                                    100ull,
+                                    1000ull,
+                                    10000ull,
+                                    100000ull,
+                                    1000000ull,
+                                    10000000ull,
+                                    100000000ull,
+                                    1000000000ull,
+                                    10000000000ull,
+                                    100000000000ull,
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull,
+                                    10000000000000000ull,
+                                    100000000000000000ull,
+                                    1000000000000000000ull,
+                                    10000000000000000000ull};
+
+int stellenVon(std::uint64_t n) { // n > 0
+    int s = 1;
+    while (s < 20 && n >= Zehn[s])
+        ++s;
+    return s;
+}
+
+struct Klein {
+    std::uint64_t n = 0; // value n x 10^-k
+    int k = 0;
+    bool negativ = false;
+
+    bool istNull() const { return n == 0; }
+    int laenge() const { return n == 0 ? 1 : stellenVon(n); }
+    int exponent() const { return laenge() - k; }
+};
+
+// the 18 significant digits of the exact value; false outside the fast range
+bool schnellAngezeigt(long double wert, Klein& d) {
+    d.negativ = std::signbit(wert);
+    if (wert == 0.0L) {
+        d.n = 0;
+        d.k = 0;
+        return true;
+    }
+    // the x87 format directly: 64-bit mantissa with its leading one, 15-bit biased exponent;
+    // a normal value is mant x 2^(exponent - 16383 - 63), so frexp's exponent is e below
+    std::uint64_t mant;
+    std::uint16_t vorzeichenExponent;
+    std::memcpy(&mant, &wert, 8);
+    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
+    const int e = int(vorzeichenExponent & 0x7FFF) - 16382;
+    if (e > 60 || e < -6 || !(mant >> 63))
+        return false; // outside the range (denormals and unnormals included)
+    const int s = 64 - e; // 4 .. 70
+    using U128 = unsigned __int128;
+    const std::uint64_t ganz = s >= 64 ? 0 : mant >> s;
+    int exp10;
+    if (ganz > 0)
+        exp10 = stellenVon(ganz);
+    else if (U128(mant) * 10 >= (U128(1) << s))
+        exp10 = 0; // 0.1 and more
+    else if (U128(mant) * 100 >= (U128(1) << s))
+        exp10 = -1;
+    else
+        return false;
+    if (exp10 > 18)
+        return false;
+    const int q = 18 - exp10; // 0 .. 19 decimals
+    const U128 p = U128(mant) * Zehn[q];
+    U128 r = p >> s;
+    const U128 rest = p & ((U128(1) << s) - 1);
+    if (rest >= (U128(1) << (s - 1)))
+        ++r; // half away from zero
+    d.n = std::uint64_t(r); // at most 10^18
+    d.k = q;
+    return true;
+}
+
+void aufDezimalen(Klein& d, int m) {
+    if (d.k <= m)
+        return;
+    const int w = d.k - m;
+    if (w >= 20) {
+        d.n = 0; // n < 10^19: far below half a unit
+    } else {
+        const std::uint64_t p = Zehn[w];
+        const std::uint64_t r = d.n % p;
+        d.n /= p;
+        if (r >= p / 2)
+            ++d.n;
+    }
+    d.k = m;
+}
+
+void aufStellen(Klein& d, int p) {
+    if (d.istNull() || d.laenge() <= p)
+        return;
+    aufDezimalen(d, p - d.exponent());
+}
+
+void nullenHintenWeg(Klein& d) {
+    if (d.istNull()) {
+        d.k = 0;
+        return;
+    }
+    while (d.n >= 10 && d.n % 10 == 0) {
+        d.n /= 10;
+        --d.k;
+    }
+}
+
+// a few dozen characters on the stack
+struct Zeichen {
+    char z[ZahlzeichenPlatz];
+    int n = 0;
+    void plus(char c) { z[n++] = c; }
+};
+
+// the digits of n, most significant first
+int ziffernVon(std::uint64_t n, char* ziel) {
+    char t[20];
+    int i = 0;
+    do {
+        t[i++] = char('0' + n % 10);
+        n /= 10;
+    } while (n);
+    for (int j = 0; j < i; ++j)
+        ziel[j] = t[i - 1 - j];
+    return i;
+}
+
+// as festText; dezimalen at most 40
+void festZeichen(const Klein& d, int dezimalen, char trenner, Zeichen& aus) {
+    char z[ZahlzeichenPlatz];
+    int len = ziffernVon(d.n, z);
+    for (int i = d.k; i < dezimalen; ++i)
+        z[len++] = '0';
+    if (d.negativ && d.n != 0)
+        aus.plus('-');
+    if (len <= dezimalen) {
+        aus.plus('0');
+        if (dezimalen > 0)
+            aus.plus(trenner);
+        for (int i = len; i < dezimalen; ++i)
+            aus.plus('0');
+        for (int i = 0; i < len; ++i)
+            aus.plus(z[i]);
+        return;
+    }
+    const int ganz = len - dezimalen;
+    for (int i = 0; i < ganz; ++i)
+        aus.plus(z[i]);
+    if (dezimalen > 0) {
+        aus.plus(trenner);
+        for (int i = ganz; i < len; ++i)
+            aus.plus(z[i]);
+    }
+}
+
+// as allgemein
+void allgemeinZeichen(Klein d, Zeichen& aus) {
+    nullenHintenWeg(d);
+    if (d.istNull()) {
+        aus.plus('0');
+        return;
+    }
+    const int e = d.exponent();
+    if (d.negativ)
+        aus.plus('-');
+    if (e < -3) { // callers leave the exponent form of large values to the exact routine
+        char z[20];
+        const int len = ziffernVon(d.n, z);
+        aus.plus(z[0]);
+        if (len > 1) {
+            aus.plus(',');
+            for (int i = 1; i < len; ++i)
+                aus.plus(z[i]);
+        }
+        aus.plus('E');
+        int x = e - 1;
+        if (x < 0) {
+            aus.plus('-');
+            x = -x;
+        }
+        char t[12];
+        const int l = ziffernVon(std::uint64_t(x), t);
+        for (int i = 0; i < l; ++i)
+            aus.plus(t[i]);
+        return;
+    }
+    festZeichen(Klein{d.n, d.k, false}, std::max(d.k, 0), ',', aus);
+}
+
+constexpr int MaxSchnellDezimalen = 40;
+
+bool schnellFest(long double wert, int dezimalen, char trenner, Zeichen& aus) {
+    if (nurExakt || dezimalen > MaxSchnellDezimalen || !std::isfinite(wert))
+        return false;
+    dezimalen = std::max(dezimalen, 0);
+    Klein d;
+    if (!schnellAngezeigt(wert, d))
+        return false;
+    aufDezimalen(d, dezimalen);
+    festZeichen(d, dezimalen, trenner, aus);
+    return true;
+}
+
+// as FestkommaText; false outside the fast range or where the exponent form of a large value
+// would follow
+bool schnellFestkomma(long double wert, int praezision, int dezimalen, Zeichen& aus) {
+    if (nurExakt || dezimalen > MaxSchnellDezimalen || !std::isfinite(wert))
+        return false;
+    const int p = praezisionBegrenzt(praezision);
+    dezimalen = std::max(dezimalen, 0);
+    Klein d;
+    if (!schnellAngezeigt(wert, d))
+        return false;
+    if (d.istNull()) {
+        festZeichen(d, dezimalen, ',', aus);
+        return true;
+    }
+    aufDezimalen(d, std::min(dezimalen, p - d.exponent()));
+    if (!d.istNull() && d.exponent() > p)
+        return false; // the exponent form: rare, left to the exact routine
+    festZeichen(d, dezimalen, ',', aus);
+    return true;
+}
+
+bool schnellAllgemein(long double wert, int praezision, Zeichen& aus) {
+    if (nurExakt || !std::isfinite(wert))
+        return false;
+    const int p = praezisionBegrenzt(praezision);
+    Klein d;
+    if (!schnellAngezeigt(wert, d))
+        return false;
+    aufStellen(d, p);
+    if (!d.istNull() && d.exponent() > p)
+        return false; // the exponent form of a large value
+    allgemeinZeichen(d, aus);
+    return true;
+}
+
+constexpr long double ZehnLD(int k) {
+    long double r = 1;
+    while (k-- > 0)
+        r *= 10;
+    return r;
+}
+// 10^0 .. 10^27, each exact in 64 mantissa bits
+constexpr long double ZehnerPotenzen[28] = {
+    ZehnLD(0),  ZehnLD(1),  ZehnLD(2),  ZehnLD(3),  ZehnLD(4),  ZehnLD(5),  ZehnLD(6),
+    ZehnLD(7),  ZehnLD(8),  ZehnLD(9),  ZehnLD(10), ZehnLD(11), ZehnLD(12), ZehnLD(13),
+    ZehnLD(14), ZehnLD(15), ZehnLD(16), ZehnLD(17), ZehnLD(18), ZehnLD(19), ZehnLD(20),
+    ZehnLD(21), ZehnLD(22), ZehnLD(23), ZehnLD(24), ZehnLD(25), ZehnLD(26), ZehnLD(27)};
+
+// digits and decimals of a plain decimal-comma text (no exponent): M / 10^k with both exact,
+// so one division rounds correctly, as strtold does. False for anything else, including
+// every text the exact parser refuses.
+bool schnellLesen(const QString& text, long double& wert) {
+    if (nurExakt)
+        return false;
+    const QChar* c = text.constData();
+    qsizetype i = 0, n = text.size();
+    while (i < n && c[i] == QLatin1Char(' '))
+        ++i;
+    while (n > i && c[n - 1] == QLatin1Char(' '))
+        --n;
+    bool negativ = false;
+    if (i < n && (c[i] == QLatin1Char('-') || c[i] == QLatin1Char('+')))
+        negativ = c[i++] == QLatin1Char('-');
+    std::uint64_t m = 0;
+    int signifikant = 0, ziffern = 0, dezimalen = 0;
+    bool komma = false;
+    for (; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= u'0' && u <= u'9') {
+            ++ziffern;
+            if (komma)
+                ++dezimalen;
+            if (m != 0 || u != u'0')
+                ++signifikant;
+            m = m * 10 + (u - u'0');
+            if (signifikant > 19)
+                return false;
+        } else if (u == u',' && !komma) {
+            komma = true;
+        } else {
+            return false;
+        }
+    }
+    if (ziffern == 0 || dezimalen > 27)
+        return false;
+    const long double w = static_cast<long double>(m) / ZehnerPotenzen[dezimalen];
+    wert = negativ && w != 0 ? -w : w;
+    return true;
+}
+
+
+} // namespace
+
+QString BetragText(long double wert, int dezimalen) {
+    Zeichen z;
+    if (schnellFest(wert, dezimalen, ',', z))
+        return QString::fromLatin1(z.z, z.n);
+    return referenzBetragText(wert, dezimalen);
+}
+
+long double BetragGerundet(long double wert, int dezimalen) {
+    if (!std::isfinite(wert))
+        return wert;
+    return TextZuZahl(BetragText(wert, dezimalen));
+}
+
+QString FestkommaText(long double wert, int praezision, int dezimalen) {
+    Zeichen z;
+    if (schnellFestkomma(wert, praezision, dezimalen, z))
+        return QString::fromLatin1(z.z, z.n);
+    return referenzFestkommaText(wert, praezision, dezimalen);
+}
+
+QString AllgemeinText(long double wert, int praezision) {
+    Zeichen z;
+    if (schnellAllgemein(wert, praezision, z))
+        return QString::fromLatin1(z.z, z.n);
+    return referenzAllgemeinText(wert, praezision);
+}
+
+QString FestBreite(long double wert, int breite, int dezimalen) {
+    Zeichen z;
+    if (!schnellFest(wert, dezimalen, '.', z))
+        return referenzFestBreite(wert, breite, dezimalen);
+    const int fuell = std::max(breite - z.n, 0);
+    QString t(fuell + z.n, Qt::Uninitialized);
+    QChar* p = t.data();
+    for (int i = 0; i < fuell; ++i)
+        p[i] = QLatin1Char(' ');
+    for (int i = 0; i < z.n; ++i)
+        p[fuell + i] = QLatin1Char(z.z[i]);
+    return t;
+}
+
+int FestZeichen(long double wert, int dezimalen, char* ziel) {
+    Zeichen z;
+    if (!schnellFest(wert, dezimalen, '.', z))
+        return -1;
+    std::memcpy(ziel, z.z, std::size_t(z.n));
+    return z.n;
+}
+
+long double TextZuZahl(const QString& text) {
+    long double w;
+    if (schnellLesen(text, w))
+        return w;
+    return referenzTextZuZahl(text);
+}
+
+void ZahlenNurExakt(bool an) { nurExakt = an; }
 
 std::int32_t TextZuInt(const QString& text) {
     const QString t = ohneBlanks(text);

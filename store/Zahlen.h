@@ -29,6 +29,17 @@ QString AllgemeinText(long double wert, int praezision = 15);
 // value takes the room it needs. FestBreite(3.14159L, 8, 2) == "    3.14".
 QString FestBreite(long double wert, int breite, int dezimalen);
 
+// FestBreite's text without the padding, written into ziel (room for ZahlzeichenPlatz
+// characters); returns its length, or -1 when the value needs FestBreite itself (very large or
+// very small values, infinities). For writers that append bytes.
+constexpr int ZahlzeichenPlatz = 128;
+int FestZeichen(long double wert, int dezimalen, char* ziel);
+
+// Every routine here has an allocation-free path for ordinary amounts (integer arithmetic on
+// the 64-bit mantissa) beside the exact decimal expansion it must agree with character for
+// character. On: every routine takes the exact path (the comparison test and the benchmark).
+void ZahlenNurExakt(bool an);
+
 // The strict parser of decimal-comma input: blanks around, optional "+" or "-", digits with
 // at most one ",", optionally an exponent ("E", optional sign, digits) as the program's own
 // exponent-form texts have. No "." and no thousands separators. Correctly rounded.

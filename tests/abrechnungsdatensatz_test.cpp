@@ -169,6 +169,14 @@ TEST(Abrechnungsdatensatz, LohnartenzeilenInIhrenZehnPlaetzen) {
               QByteArray("\x32") + "  5" + "       2" + "Zulage" + QByteArray(19, ' ') + "   10,50" + "110" + "   ");
     EXPECT_EQ(satz.bytes().mid(A::OffLohnartenzeile(10), 51),
               QByteArray("\x32") + "  0" + "       0" + QByteArray(25, ' ') + "       0" + "000" + "   ");
+    // readers skip exactly the rows a save writes for an unused row
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(A::lohnartenzeileUnbenutzt(satz.bytes().constData(), k), k != 3) << k;
+    satz.setLohnartenzeile(4, LohnartZeileBauen("0", "1", "", "0", false, false, false));
+    satz.setLohnartenzeile(5, LohnartZeileBauen("0", "0", "", "0", false, false, true));
+    satz.setLohnartenzeile(6, QString());
+    for (int k : {4, 5, 6})
+        EXPECT_FALSE(A::lohnartenzeileUnbenutzt(satz.bytes().constData(), k)) << k;
     const Lohnartenzeile z = LohnartZeileZerlegen(A{Datensatz(satz.bytes())}.lohnartenzeile(3));
     EXPECT_EQ(z.Code, QStringLiteral("5"));
     EXPECT_EQ(z.Anzahl, QStringLiteral("2"));

@@ -3,6 +3,7 @@
 #include "output/Bericht.h"
 #include "output/TDruckShowForm.h"
 #include "platform/Ereignis.h"
+#include "platform/Fehler.h"
 #include "platform/Shell.h"
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
@@ -142,6 +143,43 @@ TEST_F(BerichtAnzeigeTest, BelegteKopieGibtMeldungUndKeineAnzeige) {
     EXPECT_EQ(ZeigeBericht(), nullptr);
     EXPECT_EQ(DruckShowForm, nullptr);
     EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("x\r\n"));  // written before the failure
+}
+
+TEST_F(BerichtAnzeigeTest, UnlesbareArbeitsdateiLaesstDieKopienStehen) {
+    // present but not readable (a folder in its place): the message, no viewer, and the copies
+    // of the previous report are not emptied
+    schreiben(QStringLiteral("KALM.TXT"), "voriger Bericht");
+    schreiben(QStringLiteral("KALM.HTM"), "voriges HTML");
+    ASSERT_TRUE(QDir().mkdir(pfad("kalm.doc")));
+    DruckShowForm = nullptr;
+    dlg.nachricht(BerichtDateienBelegtMeldung());
+    EXPECT_EQ(ZeigeBericht(10), nullptr);
+    EXPECT_EQ(DruckShowForm, nullptr);
+    EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("voriger Bericht"));
+    EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), QByteArray("voriges HTML"));
+}
+
+TEST_F(BerichtAnzeigeTest, ErzeugteDateiErsetztPerUmbenennungUndLaesstNichtsZurueck) {
+    ErzeugteDateiSchreiben(QStringLiteral("KALM.TXT"), "alt");
+    ASSERT_TRUE(QFile::setPermissions(QStringLiteral("KALM.TXT"), QFile::ReadOwner | QFile::WriteOwner));
+    QFile leser(pfad("KALM.TXT"));  // a reader that has the file open keeps the whole old file
+    ASSERT_TRUE(leser.open(QIODevice::ReadOnly));
+    ErzeugteDateiSchreiben(QStringLiteral("kalm.txt"), "neu");  // the existing file, whatever its spelling
+    EXPECT_EQ(leser.readAll(), QByteArray("alt"));
+    EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("neu"));
+    EXPECT_EQ(QFile::permissions(pfad("KALM.TXT")) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("KALM.TXT")});
+    // a folder in the way: the error, and no temporary file stays
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("KALM.HTM")));
+    EXPECT_THROW(ErzeugteDateiSchreiben(QStringLiteral("KALM.HTM"), "x"), EAFehler);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{QStringLiteral("KALM.TXT")});
+    // emptying an empty work file leaves it alone
+    BerichtText::leeren(QStringLiteral("kalm.doc"));
+    const QFileInfo vorher(QStringLiteral("kalm.doc"));
+    ASSERT_TRUE(vorher.exists());
+    BerichtText::leeren(QStringLiteral("kalm.doc"));
+    EXPECT_EQ(QFileInfo(QStringLiteral("kalm.doc")).fileTime(QFileDevice::FileMetadataChangeTime),
+              vorher.fileTime(QFileDevice::FileMetadataChangeTime));
 }
 
 TEST_F(BerichtAnzeigeTest, KnoepfeUndSchalter) {

@@ -433,4 +433,40 @@ TEST_F(LohnzettelEndeZuEnde, OkZeigtDenLohnzettelImBetrachter) {
     DruckShowForm->close();
 }
 
+TEST_F(LohnzettelEndeZuEnde, PruefungUndLohnzettelLesenDieselbenDatenUndDerBerichtErsetztDieListe) {
+    berichtsschreiber() = StandardBerichtsschreiber();
+    QList<Datensatz> per;
+    for (const auto& [nr, name] : {std::pair{1, "Berger"}, std::pair{2, "Ohnesatz"}}) {
+        Personaldatensatz p;
+        p.setPersNr(nr);
+        p.setText("FamName", QString::fromUtf8(name));
+        per << p;
+    }
+    Satzdatei(QStringLiteral("FIRMA1.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("FIRMA1.TMP"));
+    QList<Datensatz> abr;
+    for (const auto& [monat, urlaub] : {std::pair{2, 1.5L}, std::pair{3, 2.0L}, std::pair{4, 7.0L}}) {
+        Abrechnungsdatensatz a;
+        a.setSchluessel(1, 2016, monat, 0);
+        a.setZahl("UrlaubsKontoTage", urlaub);
+        abr << a;
+    }
+    Satzdatei(QStringLiteral("FIRMA1.ABR"), Abrechnungsdatensatz::Groesse).schreiben(abr, QStringLiteral("FIRMA1.TMA"));
+    schreiben("kalm.doc", "voriger Bericht");
+
+    // employee 2 has no record in March: the question (No), then March's payslip of employee 1
+    // with the holiday account of February and March; the list does not stay in the work file
+    dlg.frage(QStringLiteral("HINWEIS: Für die Dienstnehmer mit Personal Nr.: 2,  wurde im Zeitraum 3/2016 keine "
+                             "Abrechnung erfasst! DETAILS ANZEIGEN ?"),
+              false);
+    BerichtVorbereiten(Berichtsart::Lohnabrechnung, form.get());
+    form->druckOKClick();
+    const QString bericht = QString::fromLatin1(lesen("kalm.doc"));
+    EXPECT_TRUE(bericht.contains(QStringLiteral("Urlaub   :        2.00 Gesamt:         3.50"))) << bericht.toStdString();
+    EXPECT_FALSE(bericht.contains(QStringLiteral("Ohnesatz")));
+    EXPECT_FALSE(bericht.contains(QStringLiteral("Abrechnung erfasst")));
+    EXPECT_EQ(lesen("KALM.TXT"), lesen("kalm.doc"));
+    ASSERT_NE(DruckShowForm, nullptr);
+    DruckShowForm->close();
+}
+
 }  // namespace

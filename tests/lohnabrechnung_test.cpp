@@ -374,6 +374,7 @@ TEST_F(LohnabrechnungTest, BeschaedigteDatenLassenDenBerichtLeer) {
     A a = abrechnung(1, 2016, 3);
     a.setLohnartenzeile(1, LohnartZeileBauen(T("1"), T("2,5,5"), T("Fahrt"), T("150"), true, true, true));
     abrechnungen({a});
+    schreiben(QStringLiteral("kalm.doc"), "voriger Bericht");  // e.g. the list of the check before
     try {
         bericht();
         ADD_FAILURE();
@@ -446,10 +447,13 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenListeUndFrage) {
               false);
     PruefeFehlendeAbrechnungen(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 12, 2016, 9, 1);
 
-    // nobody missing: a box only from the employee window
+    // nobody missing: a box only from the employee window. Before a report the work file is
+    // left empty for the report; the employee window's check leaves its list head there
     PruefeFehlendeAbrechnungen(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 5, 5, 2016, 4, 0);
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
     dlg.nachricht(T("Im ausgewählten Zeitraum wurden für alle Dienstnehmer Abrechnungen erfasst."));
     PruefeFehlendeAbrechnungen(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 5, 5, 2016, 4, 1);
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), erwartet.left(erwartet.indexOf("           3")));
 }
 
 TEST_F(LohnabrechnungTest, FehlendeAbrechnungenJaZeigtListe) {

@@ -8,8 +8,10 @@
 #include "store/Globale.h"
 #include "store/Personaldatei.h"
 #include "store/Personaldatensatz.h"
+#include "platform/Shell.h"
 #include "support/PersFormOrdner.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -357,6 +359,82 @@ TEST_F(PersFormFenster, ZuLangeZiffernfolge) {
     verlassen(kinder);
     EXPECT_EQ(kinder->text(), QStringLiteral("99999999999"));
     EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// the navigation buttons over the employees 2, 5 and 9
+TEST(Blaettern, ZielNummern) {
+    const auto da = [](std::int32_t n) { return n == 2 || n == 5 || n == 9; };
+    using R = Blaetterrichtung;
+    const struct {
+        R richtung;
+        std::int32_t aktuell;
+        std::int32_t ziel;
+    } faelle[] = {
+        {R::Naechster, 5, 9}, {R::Naechster, 2, 5}, {R::Naechster, 9, 0}, {R::Naechster, 10, 0},
+        {R::Vorheriger, 9, 5}, {R::Vorheriger, 5, 2}, {R::Vorheriger, 2, 1}, {R::Vorheriger, 1, 0},
+        {R::Vorheriger, 10, 9},  // a new employee with the next free number
+        {R::Erster, 9, 2}, {R::Letzter, 2, 9},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(BlaetterZiel(f.richtung, f.aktuell, 10, da), f.ziel) << int(f.richtung) << " from " << f.aktuell;
+    for (R r : {R::Erster, R::Vorheriger, R::Naechster, R::Letzter})
+        EXPECT_EQ(BlaetterZiel(r, 1, 1, [](std::int32_t) { return false; }), 0);  // no employees
+}
+
+TEST_F(PersFormFenster, BlaetternWaehltDenDienstnehmer) {
+    for (std::int32_t nr : {2, 5, 9}) {
+        Personaldatensatz s;
+        s.setPersNr(nr);
+        s.setText("FamName", QStringLiteral("DN%1").arg(nr));
+        PersonaldatensatzEinfuegen("DEMO", "PER", s, false);
+    }
+    auto* nr = el<QLineEdit>("PersNrEdit");
+    auto* name = el<QLineEdit>("FamNameEdit");
+    el<QPushButton>("SpeedButton17")->click();
+    EXPECT_EQ(nr->text(), QStringLiteral("2"));
+    EXPECT_EQ(name->text(), QStringLiteral("DN2"));
+    el<QPushButton>("SpeedButton15")->click();
+    EXPECT_EQ(name->text(), QStringLiteral("DN5"));
+    el<QPushButton>("SpeedButton18")->click();
+    EXPECT_EQ(name->text(), QStringLiteral("DN9"));
+    el<QPushButton>("SpeedButton16")->click();
+    EXPECT_EQ(name->text(), QStringLiteral("DN5"));
+    el<QPushButton>("SpeedButton17")->click();
+    // before the first one number 1 is asked for, which does not exist: DN2 stays
+    el<QPushButton>("SpeedButton16")->click();
+    EXPECT_EQ(nr->text(), QStringLiteral("2"));
+    EXPECT_EQ(name->text(), QStringLiteral("DN2"));
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+}
+
+TEST_F(PersFormFenster, KnoepfeStartenRechnerHandbuchUndBegleitprogramme) {
+    ShellAufzeichnung aufzeichnung;
+    shellSetzen(&aufzeichnung);
+    using A = ShellAufzeichnung::Art;
+    const struct {
+        const char* knopf;
+        A art;
+        const char* ziel;
+        QStringList argumente;
+    } faelle[] = {
+        {"SpeedButton3", A::Starten, "calc", {}},
+        {"SpeedButton1", A::Oeffnen, "ZQ_Handbuch.pdf", {}},
+        {"SpeedButton20", A::Starten, "Tovalin.exe", {"DEMO"}},
+        {"SpeedButton26", A::Starten, "Brenvik.exe", {"DEMO"}},
+    };
+    for (const auto& f : faelle) {
+        aufzeichnung.aufrufe.clear();
+        el<QAbstractButton>(f.knopf)->click();
+        ASSERT_EQ(aufzeichnung.aufrufe.size(), 1) << f.knopf;
+        EXPECT_EQ(aufzeichnung.aufrufe.first().art, f.art) << f.knopf;
+        EXPECT_EQ(aufzeichnung.aufrufe.first().ziel, QString::fromLatin1(f.ziel)) << f.knopf;
+        EXPECT_EQ(aufzeichnung.aufrufe.first().argumente, f.argumente) << f.knopf;
+    }
+    shellSetzen(nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "payroll/TTeilGehaltForm.h"
 #include "payroll/TUrlaubsAbfindungForm.h"
 #include "platform/Shell.h"
+#include "support/Bedienelemente.h"
 #include "support/PersFormOrdner.h"
 
 #include <QApplication>
@@ -40,14 +41,6 @@ void verlassen(QWidget* w, Qt::FocusReason grund = Qt::TabFocusReason) {
     QFocusEvent e(QEvent::FocusOut, grund);
     QCoreApplication::sendEvent(w, &e);
 }
-
-// the receivers of a signal (QObject::receivers is protected; its pointer is not)
-struct Empfaenger : QObject {
-    static int anzahl(const QObject* o, const char* signal) {
-        int (QObject::*r)(const char*) const = &Empfaenger::receivers;
-        return (o->*r)(signal);
-    }
-};
 
 class Rechnerfenster : public PersFormOrdner {
 protected:
@@ -90,8 +83,6 @@ protected:
 }  // namespace
 
 TEST_F(Rechnerfenster, JederKnopfHatEinenEmpfaenger) {
-    for (const char* launcher : {"SpeedButton30", "SpeedButton31", "Button4", "TageslohnButton"})
-        EXPECT_GT(Empfaenger::anzahl(el(launcher), SIGNAL(clicked(bool))), 0) << launcher;
     TPersForm* f = form.get();
     for (QDialog* d : std::initializer_list<QDialog*>{TeilGehaltFormVon(f), SonderzahlungFormVon(f),
                                                       UrlaubsAbfindungFormVon(f), TagesLohnsteuerFormVon(f)}) {
@@ -103,11 +94,8 @@ TEST_F(Rechnerfenster, JederKnopfHatEinenEmpfaenger) {
             d->grab().save(QString::fromLocal8Bit(bild) + d->objectName() + QStringLiteral(".png"));
             d->hide();
         }
-        const auto knoepfe = d->findChildren<QPushButton*>();
-        EXPECT_GE(knoepfe.size(), 3);
-        for (QPushButton* k : knoepfe)
-            EXPECT_GT(Empfaenger::anzahl(k, SIGNAL(clicked(bool))), 0)
-                << d->objectName().toStdString() << " " << k->objectName().toStdString();
+        EXPECT_GE(d->findChildren<QPushButton*>().size(), 3);
+        BedienelementePruefen(d, {});
     }
     // created once: a second look finds the same dialog
     EXPECT_EQ(TeilGehaltFormVon(f), f->findChild<TTeilGehaltForm*>());

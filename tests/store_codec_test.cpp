@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -154,6 +156,49 @@ TEST(Gleitzahl6, Dekodiertabelle) {
     const std::uint8_t roh[6] = {0x84, 0x32, 0x55, 0x30, 0x2A, 0x5C};
     EXPECT_EQ(Gleitzahl6Lesen(roh), Gleitzahl6Dekodieren(B(0x84, 0x32, 0x55, 0x30, 0x2A, 0x5C)));
     EXPECT_FALSE(std::signbit(Gleitzahl6Dekodieren(B(0, 0, 0, 0, 0, 0x80))));
+    // any bytes: (-1)^s x (1 + f / 2^39) x 2^(e - 129)
+    std::mt19937_64 zufall(6);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t z = zufall();
+        const Gleitzahl6Bytes b = B(std::uint8_t(z % 255 + 1), std::uint8_t(z >> 8), std::uint8_t(z >> 16),
+                                    std::uint8_t(z >> 24), std::uint8_t(z >> 32), std::uint8_t(z >> 40));
+        const std::uint64_t f = (z >> 8) & ((std::uint64_t(1) << 39) - 1);
+        const long double soll = ldexpl(1.0L + ldexpl(static_cast<long double>(f), -39), int(b[0]) - 129);
+        ASSERT_EQ(Gleitzahl6Dekodieren(b), (b[5] & 0x80) ? -soll : soll) << hex(b).toStdString();
+    }
+}
+
+TEST(Gleitzahl6, KodierenWieMitFrexp) {
+    // the encoder against the plain formula: round |wert| to 40 significant bits, a tie away
+    // from zero, over random values of every stored magnitude and the edges around them
+    auto soll = [](long double w) {
+        Gleitzahl6Bytes b{};
+        int e = 0;
+        const long double m = frexpl(fabsl(w), &e);
+        const std::uint64_t mant = static_cast<std::uint64_t>(ldexpl(m, 64));
+        std::uint64_t r = (mant >> 24) + ((mant >> 23) & 1);
+        if (r >> 40) {
+            r >>= 1;
+            ++e;
+        }
+        const int exp = e - 1 + 129;
+        if (w == 0 || exp <= 0) return b;
+        const std::uint64_t f = r - (std::uint64_t(1) << 39);
+        b[0] = std::uint8_t(exp);
+        for (int i = 0; i < 5; ++i) b[1 + i] = std::uint8_t(f >> (8 * i));
+        if (std::signbit(w)) b[5] |= 0x80;
+        return b;
+    };
+    std::mt19937_64 zufall(39);
+    for (int i = 0; i < 100000; ++i) {
+        const long double m = 0.5L + (zufall() >> 11) * 0x1p-54L + (zufall() >> 11) * 0x1p-107L;
+        const long double w = ldexpl(m, int(zufall() % 250) - 127) * (zufall() & 1 ? -1 : 1);
+        if (fabsl(w) >= p2(127)) continue;
+        ASSERT_EQ(Gleitzahl6Kodieren(w), soll(w)) << double(w);
+    }
+    for (long double w : {p2(-128), nextafterl(p2(-128), 0), p2(-129), std::numeric_limits<long double>::denorm_min(),
+                          -std::numeric_limits<long double>::min(), 1.0L, nextafterl(2.0L, 0)})
+        EXPECT_EQ(Gleitzahl6Kodieren(w), soll(w)) << double(w);
 }
 
 TEST(Gleitzahl6, RundenIstSpeichernUndLesen) {

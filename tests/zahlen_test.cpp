@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 struct TextFall {
@@ -211,5 +215,140 @@ TEST(Zahlen, TextZuIntStreng) {
         } catch (const KonvertierungsFehler& e) {
             EXPECT_EQ(e.text(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
         }
+    }
+}
+
+// ---- the fast path against the exact expansion ----------------------------------------------
+
+namespace {
+
+// every routine once on the fast path and once on the exact one
+struct Texte {
+    std::vector<QString> t;
+    std::vector<long double> g;
+    bool operator==(const Texte&) const = default;
+};
+
+Texte alleTexte(long double w) {
+    Texte r;
+    for (int d : {0, 1, 2, 3, 4, 6, 9}) {
+        r.t.push_back(BetragText(w, d));
+        r.t.push_back(FestBreite(w, 12, d));
+        r.g.push_back(BetragGerundet(w, d));
+    }
+    for (int p : {1, 5, 10, 15, 18})
+        for (int d : {0, 2, 4})
+            r.t.push_back(FestkommaText(w, p, d));
+    for (int p : {1, 7, 15, 18})
+        r.t.push_back(AllgemeinText(w, p));
+    return r;
+}
+
+struct Exakt {
+    Exakt() { ZahlenNurExakt(true); }
+    ~Exakt() { ZahlenNurExakt(false); }
+};
+
+std::string beschreibung(long double w) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.25Lg", w);
+    return b;
+}
+
+} // namespace
+
+TEST(Zahlen, SchnellerWegGleichExakterErweiterung) {
+    char puffer[ZahlzeichenPlatz];
+    ASSERT_EQ(FestZeichen(1234.565L, 2, puffer), 7); // ordinary amounts do take the fast path
+    EXPECT_EQ(std::string(puffer, 7), "1234.57");
+    EXPECT_EQ(FestZeichen(1e300L, 2, puffer), -1);
+
+    std::mt19937_64 zufall(20161214);
+    std::vector<long double> werte;
+    // random mantissas over every magnitude of the fast range and beyond its edges
+    for (int i = 0; i < 12000; ++i) {
+        const int e = int(zufall() % 80) - 12;
+        const long double m = 0.5L + (zufall() >> 11) * 0x1p-54L + (zufall() >> 11) * 0x1p-107L;
+        werte.push_back(ldexpl(m, e) * (zufall() & 1 ? -1 : 1));
+    }
+    // amounts as the program has them: cents, four decimals, and their neighbours
+    for (int i = 0; i < 8000; ++i) {
+        const long double c = (long double)(zufall() % 100000000000ull) / (i % 2 ? 100 : 10000);
+        werte.push_back(c);
+        werte.push_back(nextafterl(c, 0));
+        werte.push_back(-nextafterl(c, INFINITY));
+    }
+    // exact binary ties at every decimal place (x.5, x.25, x.125, x.xx5 ...) and values one
+    // ulp beside them
+    for (int i = 0; i < 4000; ++i) {
+        const long double t = (long double)(zufall() % 100000000) + ldexpl(1, -int(zufall() % 12 + 1));
+        werte.insert(werte.end(), {t, nextafterl(t, 0), nextafterl(t, INFINITY), -t});
+    }
+    // ties at the 18th significant digit and the powers of ten around the range edges
+    for (int k = -4; k <= 19; ++k) {
+        const long double z = powl(10, k);
+        werte.insert(werte.end(), {z, nextafterl(z, 0), nextafterl(z, INFINITY), z + 0.5L, z * 9.999999999999999995L,
+                                   0.01L * z, ldexpl(1, 60), nextafterl(ldexpl(1, 60), 0)});
+    }
+    for (long double w : {1e17L + 0.5L, 1e17L + 0.25L, 999999999999999999.5L, 0.0999999999999999999995L,
+                          0.00999999999999999999995L, 0.995L, -999.995L, 0.0L, -0.0L})
+        werte.push_back(w);
+
+    int abweichungen = 0;
+    for (long double w : werte) {
+        const Texte schnell = alleTexte(w);
+        Texte exakt;
+        {
+            const Exakt nurExakt;
+            exakt = alleTexte(w);
+        }
+        if (!(schnell == exakt) && ++abweichungen <= 10) {
+            for (std::size_t i = 0; i < schnell.t.size(); ++i)
+                EXPECT_EQ(schnell.t[i], exakt.t[i]) << beschreibung(w) << " Nr. " << i;
+            for (std::size_t i = 0; i < schnell.g.size(); ++i)
+                EXPECT_EQ(schnell.g[i], exakt.g[i]) << beschreibung(w) << " gerundet Nr. " << i;
+        }
+    }
+    EXPECT_EQ(abweichungen, 0);
+}
+
+TEST(Zahlen, SchnellesLesenGleichStrtold) {
+    std::mt19937_64 zufall(1214);
+    std::vector<QString> texte = {QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral(" +7, "),
+                                  QStringLiteral(",5"), QStringLiteral("5,"), QStringLiteral("0000000000000000000000012,5"),
+                                  QStringLiteral("18446744073709551615"), QStringLiteral("9999999999999999999"),
+                                  QStringLiteral("0,000000000000000000000000001"),
+                                  QStringLiteral("0,0000000000000000000000000001"), QStringLiteral("12,3E2"),
+                                  QStringLiteral("1,2,3"), QStringLiteral("-"), QString()};
+    const char ziffern[] = "0123456789";
+    for (int i = 0; i < 50000; ++i) {
+        QString t;
+        if (zufall() % 4 == 0) t += QLatin1Char(zufall() % 2 ? '-' : ' ');
+        const int vorne = int(zufall() % 21), hinten = int(zufall() % 29);
+        for (int k = 0; k < vorne; ++k) t += QLatin1Char(ziffern[zufall() % 10]);
+        if (hinten > 0 || zufall() % 8 == 0) t += QLatin1Char(',');
+        for (int k = 0; k < hinten; ++k) t += QLatin1Char(ziffern[zufall() % 10]);
+        texte.push_back(t);
+    }
+    auto lesen = [](const QString& t, bool& fehler) {
+        fehler = false;
+        try {
+            return TextZuZahl(t);
+        } catch (const KonvertierungsFehler&) {
+            fehler = true;
+            return 0.0L;
+        }
+    };
+    for (const QString& t : texte) {
+        bool fehlerSchnell, fehlerExakt;
+        const long double schnell = lesen(t, fehlerSchnell);
+        long double exakt;
+        {
+            const Exakt nurExakt;
+            exakt = lesen(t, fehlerExakt);
+        }
+        ASSERT_EQ(fehlerSchnell, fehlerExakt) << t.toStdString();
+        ASSERT_EQ(schnell, exakt) << t.toStdString();
+        ASSERT_EQ(std::signbit(schnell), std::signbit(exakt)) << t.toStdString();
     }
 }

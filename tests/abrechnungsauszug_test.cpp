@@ -1,0 +1,71 @@
+// The payroll file's extract for a period: what it holds, and that one run of the dispatcher
+// reads the file once for the missing-record check and the writer, but never serves a changed
+// file or a wider period from memory.
+#include "reports/Abrechnungsauszug.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Satzdatei.h"
+#include "support/Arbeitsordner.h"
+
+#include <QFile>
+
+namespace {
+
+using A = Abrechnungsdatensatz;
+
+A satz(std::int32_t nr, std::int32_t jahr, std::int32_t monat, long double urlaub) {
+    A a;
+    a.setSchluessel(nr, jahr, monat, 0);
+    a.setZahl("UrlaubsKontoTage", urlaub);
+    a.setZahl("ZeitKontoStd", -urlaub);
+    return a;
+}
+
+class AuszugTest : public Arbeitsordner {
+protected:
+    void abr(const QList<A>& saetze) {
+        QList<Datensatz> d(saetze.begin(), saetze.end());
+        Satzdatei(QStringLiteral("FIRMA.ABR"), A::Groesse).schreiben(d, QStringLiteral("FIRMA.TMA"));
+    }
+};
+
+TEST_F(AuszugTest, EintraegeBisZumJahrUndDieSaetzeDesZeitraums) {
+    abr({satz(1, 2015, 12, 1), satz(2, 2016, 3, 2), satz(1, 2016, 4, 3), satz(1, 2017, 3, 4), satz(3, 2016, 5, 5)});
+    const auto a = AbrechnungsauszugLesen(QStringLiteral("firma.abr"), 3, 4, 2016);
+    ASSERT_EQ(a->eintraege.size(), 4u);  // the year after is left out
+    EXPECT_EQ(a->eintraege[0].persNr, 1);
+    EXPECT_EQ(a->eintraege[0].jahr, 2015);
+    EXPECT_EQ(a->eintraege[3].monat, 5);
+    EXPECT_EQ(a->eintraege[2].urlaub, 3.0L);
+    EXPECT_EQ(a->eintraege[2].zeit, -3.0L);
+    ASSERT_EQ(a->anzahlSaetze(), 2);  // months 3 and 4 of 2016, whole, in file order
+    EXPECT_EQ(QByteArray(a->satz(0), A::Groesse), satz(2, 2016, 3, 2).bytes());
+    EXPECT_EQ(QByteArray(a->satz(1), A::Groesse), satz(1, 2016, 4, 3).bytes());
+}
+
+TEST_F(AuszugTest, EinLaufLiestDieDateiEinmal) {
+    abr({satz(1, 2016, 3, 1), satz(2, 2016, 4, 1)});
+    const QString name = QStringLiteral("FIRMA.ABR");
+    // outside a run every request reads anew
+    EXPECT_NE(AbrechnungsauszugLesen(name, 3, 4, 2016), AbrechnungsauszugLesen(name, 3, 4, 2016));
+    {
+        const Auszugslauf lauf;
+        const auto erster = AbrechnungsauszugLesen(name, 3, 4, 2016);
+        EXPECT_EQ(AbrechnungsauszugLesen(name, 3, 4, 2016), erster);
+        EXPECT_EQ(AbrechnungsauszugLesen(name, 3, 3, 2016), erster);  // a period inside the first
+        EXPECT_NE(AbrechnungsauszugLesen(name, 2, 4, 2016), erster);  // a wider one is read
+        EXPECT_NE(AbrechnungsauszugLesen(name, 3, 4, 2015), erster);
+
+        // a record appended in between: read again, with it
+        QFile f(pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(satz(3, 2016, 4, 1).bytes());
+        f.close();
+        const auto neu = AbrechnungsauszugLesen(name, 3, 4, 2016);
+        EXPECT_NE(neu, erster);
+        EXPECT_EQ(neu->anzahlSaetze(), 3);
+    }
+    // the run is over: nothing kept
+    EXPECT_NE(AbrechnungsauszugLesen(name, 3, 4, 2016), AbrechnungsauszugLesen(name, 3, 4, 2016));
+}
+
+}  // namespace
