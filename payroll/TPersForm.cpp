@@ -556,6 +556,11 @@ std::function<void(const QString&)>& TPersForm::Berichtsbefehl() {
     return f;
 }
 
+std::function<void()>& TPersForm::Dokumentebefehl() {
+    static std::function<void()> f;
+    return f;
+}
+
 TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PersForm"));
     kopplung_ = ZahlungsartKoppeln(modell_);
@@ -1001,6 +1006,9 @@ void TPersForm::befehleVerbinden() {
     knopf("Button30", [this] { Button30Click(); });
     knopf("Button31", [this] { Button31Click(); });
     knopf("Button32", [this] { Button32Click(); });
+    knopf("SpeedButton6", [] {
+        if (Dokumentebefehl()) Dokumentebefehl()();
+    });
     // the report buttons, "Prüfen" and "Konto ..." run commands of the upper layers
     for (const char* name : {"SpeedButton8", "SpeedButton14", "SpeedButton10", "SpeedButton11", "SpeedButton9",
                              "SpeedButton27", "SpeedButton12", "SpeedButton13", "SpeedButton19", "SpeedButton32",
@@ -1135,7 +1143,7 @@ void TPersForm::FormShow() {
     Ausfuehren([this] {
         if (!panel1Weg) deckblattSetzen(Panel1, Image20, steuer_.value(QStringLiteral("StammdatenUnten")), 0);
         if (!panel2Weg) deckblattSetzen(Panel2, Image21, steuer_.value(QStringLiteral("Abrechnungsdaten")), 1);
-        if (verwaltung_->eldaPanelLeeren) verwaltung_->eldaPanelLeeren();
+        if (verwaltung_->EldaPanelLeeren) verwaltung_->EldaPanelLeeren();
         setWindowTitle(QStringLiteral("Dienstnehmer und Abrechnungsdaten %1").arg(Parameter().ABRECHNUNGSjAHRconst));
         if (Parameter().JahressechstelManuell) {
             modell_.setAngehakt(PF::JSmanuellCB, false);

@@ -38,6 +38,8 @@ public:
     // the toolbar's report buttons, "Prüfen" (SpeedButton19), "Konto ..." (SpeedButton32) and
     // the employer data button (SpeedButton7), by the objectName of the button.
     static std::function<void(const QString& knopf)>& Berichtsbefehl();
+    // the scanned documents window ("gescannte Dokumente öffnen"), set by the main window
+    static std::function<void()>& Dokumentebefehl();
 
     // window events and handlers
     void FormCreate();

@@ -13,6 +13,7 @@
 #include "reports/Lohnkonto.h"
 #include "reports/Lohnsteuermeldung.h"
 #include "reports/LohnzettelELDA.h"
+#include "reports/LohnzettelL16.h"
 #include "reports/Ueberweisungsliste.h"
 #include "reports/Zeitkonten.h"
 #include "store/Gleitzahl6.h"
@@ -57,6 +58,10 @@ Berichtsschreiber StandardBerichtsschreiber() {
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
     s.Lohnkonten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr modus,
                       const Berichtsoptionen& o) { BerichtLohnkonten(k, e, von, bis, jahr, pers, modus, o); };
+    s.LohnzettelL16 = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, bool vorschau, Nr pers,
+                         Nr vonTag, Nr bisTag, bool ausland, const Berichtsoptionen& o) {
+        LohnzettelL16(k, e, von, bis, jahr, vorschau, pers, vonTag, bisTag, ausland, o);
+    };
     s.Ueberweisungsliste = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr ks, Nr modus,
                               const Berichtsoptionen& o) {
         BerichtUeberweisungsliste(k, e, von, bis, jahr, pers, ks, modus, o);

@@ -1,6 +1,7 @@
 #include "shell/THauptmenue.h"
 
 #include "editions/Ausgabeparameter.h"
+#include "output/TBuchgBelegForm.h"
 #include "platform/Dialoge.h"
 #include "payroll/TPersForm.h"
 #include "platform/Ereignis.h"
@@ -47,6 +48,12 @@ THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Hauptmenue"));
     oberflaecheAufbauen();
     berichteAufbauen();
+    // scanned documents: the toolbar's button and the employee window's
+    QAction* dokumente = findChild<QToolBar*>(QStringLiteral("BerichteToolBar"))->addAction(QStringLiteral("Dokumente"));
+    dokumente->setObjectName(QStringLiteral("DokumenteKnopf"));
+    dokumente->setToolTip(QStringLiteral("gescannte Dokumente anzeigen"));
+    connect(dokumente, &QAction::triggered, this, [] { DokumenteFensterZeigen(); });
+    TPersForm::Dokumentebefehl() = [] { DokumenteFensterZeigen(); };
     DienstgeberMenueFuellen(this);
     FormCreate();
 }

@@ -2,7 +2,9 @@
 // command is still to be built stands in its window's list below (one name a line, with
 // what it will do); wiring it means deleting its line, and the test fails while a listed
 // control has a handler, so the lists only shrink.
+#include "output/TBuchgBelegForm.h"
 #include "output/TDruckShowForm.h"
+#include "output/TDruckansichtL16_2007Form.h"
 #include "output/TPDFAuswahlForm.h"
 #include "output/TPDFSpeichernUnterForm.h"
 #include "output/TPDFvorbereitenForm.h"
@@ -92,7 +94,6 @@ TEST_F(Bedienelemente, Hauptfenster) {
 
 // still open in the employee window
 const QStringList PersFormOffen = {
-    "BitBtn1",          // "Versicherten-Meldung": the notification panel
     "Button29",         // "Lst TEST", never shown
     "Button8",          // "..." beside "MV-Zuschlag"
     "Label10",          // "Beitr.Gruppe": contribution group table
@@ -122,7 +123,6 @@ const QStringList PersFormOffen = {
     "SpeedButton35",    // list of insurance carrier codes
     "SpeedButton36",    // list of social positions
     "SpeedButton37",    // "mehr Felder ..." panel
-    "SpeedButton6",     // scanned documents window
 };
 
 TEST_F(Bedienelemente, Dienstnehmerfenster) {
@@ -165,6 +165,13 @@ TEST_F(Bedienelemente, DruckUndPdfFenster) {
     TPDFvorbereitenForm vorbereiten;
     TsendenAnDruckerForm senden;
     for (QWidget* w : std::initializer_list<QWidget*>{&auswahl, &speichern, &vorbereiten, &senden})
+        BedienelementePruefen(w, {});
+}
+
+TEST_F(Bedienelemente, L16VorschauUndDokumente) {
+    TDruckansichtL16_2007Form vorschau;
+    TBuchgBelegForm dokumente;
+    for (QWidget* w : std::initializer_list<QWidget*>{&vorschau, &dokumente})
         BedienelementePruefen(w, {});
 }
 
