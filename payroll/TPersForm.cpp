@@ -4,6 +4,7 @@
 #include "payroll/Abrechnung.h"
 #include "payroll/DienstnehmerListen.h"
 #include "payroll/PersFormBefehle.h"
+#include "payroll/PersFormSeiten.h"
 #include "payroll/Rechnerstart.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
@@ -570,6 +571,7 @@ TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     befehleVerbinden();
     // the other commands first, so that the creation's reset runs their steps too
     PersFormBefehleVerbinden(this);
+    PersFormSeitenVerbinden(this);
     RechnerVerbinden(this);
     FormCreate();
 }

@@ -52,6 +52,8 @@ public:
     void Panel2Ausblenden();
     // the hint of a control, as the status bar shows it on entering
     QString hinweis(const QString& name) const;
+    // shows (true) or hides the help links at the right
+    void hilfeLinksZeigen(bool zeigen);
 
     // the manual annual sixth
     void JSmanuellCBClick();
@@ -77,7 +79,6 @@ private:
     void persNrGeaendert(std::int32_t nr);
     void deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int rand);
     void sechstelBoxSchmal();
-    void hilfeLinksZeigen(bool zeigen);
     void fensterEinpassen();
 
     PersFormModell modell_;

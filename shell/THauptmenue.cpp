@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/TBuchgBelegForm.h"
 #include "platform/Dialoge.h"
+#include "payroll/PersFormSeiten.h"
 #include "payroll/TPersForm.h"
 #include "platform/Ereignis.h"
 #include "reports/Berichtsstarter.h"
@@ -61,6 +62,7 @@ THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
 THauptmenue::~THauptmenue() {
     BerichtStarten = nullptr;
     TPersForm::Berichtsbefehl() = nullptr;
+    PersFormTextdateiZeigen = nullptr;
 }
 
 void THauptmenue::oberflaecheAufbauen() {
@@ -192,6 +194,7 @@ void THauptmenue::berichteAufbauen() {
 
     // the employee window's report buttons run these commands too
     BerichtStarten = [this](Berichtsart art) { BerichtClick(art); };
+    PersFormTextdateiZeigen = [](const QString& datei, const QString& titel) { TextdateiZeigen(datei, titel); };
     TPersForm::Berichtsbefehl() = [this](const QString& knopf) {
         static const QHash<QString, Berichtsart> knoepfe = {
             {QStringLiteral("SpeedButton8"), Berichtsart::Lohnabrechnung},

@@ -95,34 +95,14 @@ TEST_F(Bedienelemente, Hauptfenster) {
 // still open in the employee window
 const QStringList PersFormOffen = {
     "Button29",         // "Lst TEST", never shown
-    "Button8",          // "..." beside "MV-Zuschlag"
-    "Label10",          // "Beitr.Gruppe": contribution group table
-    "Label166",         // help link "Handbuch öffnen"
     "Label169",         // help link "mehr Schulungs-Videos"
     "Label173",         // help link "eine neue Firma anlegen"
     "Label174",         // help link "neuen Mitarbeiter anlegen"
     "Label175",         // help link "eine Abrechnung erstellen"
-    "Label176",         // help link "Mitarbeiter an-/abmelden"
     "Label177",         // help link "monatl. Bericht Sozialvers."
     "Label178",         // help link "elektronische Übermittlung"
-    "Label194",         // " X " of the "mehr Felder" panel
-    "Label195",         // " ? " commuter euro information
-    "Label196",         // "X" of the commuter euro information
-    "Label199",         // "> Schulungs-Video" of the commuter euro information
-    "Label200",         // night supplement calculation
-    "Label206",         // "Schließen" of the night supplement panel
-    "Label55",          // free text "Steuerfr. § 26, § 3 (Diäten-Km)"
-    "Label56",          // free text "Vorschuss (freier Text)"
-    "Label80",          // "davon Zuschl.§68": night supplement panel
-    "LabelNotizen",     // the employee's notes file
-    "LabelOrdner",      // the employee's folder
     "SpeedButton2",     // calendar window
-    "SpeedButton29",    // contribution group e-service or table
     "SpeedButton33",    // training videos window
-    "SpeedButton34",    // list of wage statement kinds
-    "SpeedButton35",    // list of insurance carrier codes
-    "SpeedButton36",    // list of social positions
-    "SpeedButton37",    // "mehr Felder ..." panel
 };
 
 TEST_F(Bedienelemente, Dienstnehmerfenster) {
