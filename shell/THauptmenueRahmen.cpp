@@ -7,6 +7,7 @@
 #include "output/TBuchgBelegForm.h"
 #include "output/TDruckShowForm.h"
 #include "payroll/PersFormSeiten.h"
+#include "payroll/RechnerFenster.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fensterhilfen.h"
@@ -460,6 +461,7 @@ void THauptmenue::hilfsfensterHakenSetzen() {
     KalenderHook = [] { KalenderZeigen(); };
     HilfeTextHook = [](const QString& datei, const QString& titel) { HilfeZeigen(datei, titel); };
     TDruckShowForm::kalenderHook = [] { KalenderZeigen(); };
+    Rechnerdialog::kalenderOeffnen() = [] { KalenderZeigen(); };
     PersFormTextdateiZeigen = [](const QString& datei, const QString& titel) { HilfeZeigen(datei, titel); };
 }
 

@@ -117,17 +117,13 @@ TEST_F(Bedienelemente, Hauptfenster) {
 // still open in the employee window
 const QStringList PersFormOffen = {
     "Button29",         // "Lst TEST", never shown
-    "Button4",          // "Urlaubsabfindung": holiday compensation calculator
     "Label169",         // help link "mehr Schulungs-Videos"
     "Label173",         // help link "eine neue Firma anlegen"
     "Label174",         // help link "neuen Mitarbeiter anlegen"
     "Label175",         // help link "eine Abrechnung erstellen"
     "Label177",         // help link "monatl. Bericht Sozialvers."
     "Label178",         // help link "elektronische Übermittlung"
-    "SpeedButton30",    // "Teilgehalt": partial salary calculator
-    "SpeedButton31",    // special payment calculator
     "SpeedButton33",    // training videos window
-    "TageslohnButton",  // daily wage tax calculator
 };
 
 TEST_F(Bedienelemente, Dienstnehmerfenster) {
