@@ -8,6 +8,7 @@
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
 #include "platform/Fensterhilfen.h"
+#include "platform/Schulungsvideos.h"
 #include "platform/Shell.h"
 #include "store/Globale.h"
 #include "store/Routinen.h"
@@ -1012,6 +1013,7 @@ void TPersForm::befehleVerbinden() {
     knopf("SpeedButton1", [] { shell().Oeffnen(QStringLiteral("ZQ_Handbuch.pdf")); });
     knopf("SpeedButton20", [] { shell().Starten(QStringLiteral("Tovalin.exe"), {Dienstgeberkennung}); });
     knopf("SpeedButton26", [] { shell().Starten(QStringLiteral("Brenvik.exe"), {Dienstgeberkennung}); });
+    knopf("SpeedButton33", [] { SchulungsVideosOeffnen(); });
 
     // link labels and the cover pictures
     auto link = [this](const char* name, std::function<void()> handler) {
@@ -1022,6 +1024,15 @@ void TPersForm::befehleVerbinden() {
     link("Label218", [this] { Label218Click(); });
     link("Label191", [this] { hilfeLinksZeigen(false); });
     link("Label193", [this] { hilfeLinksZeigen(true); });
+    // the help links: training videos, the guide to notifications, the videos window
+    link("Label173", [] { SchulungsvideoStarten(Schulungsvideo::DienstgeberAnlegen); });
+    link("Label174", [] { SchulungsvideoStarten(Schulungsvideo::DienstnehmerAnlegen); });
+    link("Label175", [] { SchulungsvideoStarten(Schulungsvideo::AbrechnungErstellen); });
+    link("Label176", [] { shell().Oeffnen(VersichertenMeldungDatei); });
+    link("Label177", [] { SchulungsvideoStarten(Schulungsvideo::Beitragsnachweisung); });
+    link("Label178", [] { SchulungsvideoStarten(Schulungsvideo::EldaUebermittlung); });
+    link("Label169", [] { SchulungsVideosOeffnen(); });
+    link("Label166", [] { shell().Oeffnen(HandbuchDatei); });
     KlickVerbinden(Image20, [this] { Panel1Ausblenden(); });
     KlickVerbinden(Image21, [this] { Panel2Ausblenden(); });
 }

@@ -6,6 +6,8 @@
 #include "shell/THauptmenue.h"
 #include "shell/TPasswordDlg.h"
 #include "shell/TSoftwareLizenzForm.h"
+#include "shell/TStartAssistentForm.h"
+#include "shell/TVideosForm.h"
 #include "shell/TWartenForm.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@ void freigeben(T*& fenster) {
 Fensteroberflaeche::~Fensteroberflaeche() {
     // in reverse order of creation, while the application object still exists
     delete static_cast<TDruOptForm*>(DruOptForm);
+    delete StartAssistentForm;
+    delete VideosForm;
     freigeben(PasswordDlg);
     freigeben(SoftwareLizenzForm);
     freigeben(WartenForm);
@@ -32,6 +36,8 @@ void Fensteroberflaeche::FensterErzeugen() {
     WartenForm = new TWartenForm;
     SoftwareLizenzForm = new TSoftwareLizenzForm;
     PasswordDlg = new TPasswordDlg;
+    VideosForm = new TVideosForm;
+    StartAssistentForm = new TStartAssistentForm;
 }
 
 void Fensteroberflaeche::Lizenzdialog() { SoftwareLizenzForm->exec(); }

@@ -7,6 +7,7 @@
 #include "reports/Berichtsstarter.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "shell/TAdresseForm.h"
+#include "shell/Hilfestarter.h"
 #include "shell/TDatOpenForm.h"
 #include "store/AutoBackup.h"
 #include "store/Dienstgeberdatensatz.h"
@@ -48,6 +49,7 @@ THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
     oberflaecheAufbauen();
     berichteAufbauen();
     DienstgeberMenueFuellen(this);
+    AssistentUndVideosAnbinden(this);
     FormCreate();
 }
 

@@ -17,6 +17,8 @@
 #include "shell/THauptmenue.h"
 #include "shell/TPasswordDlg.h"
 #include "shell/TSoftwareLizenzForm.h"
+#include "shell/TStartAssistentForm.h"
+#include "shell/TVideosForm.h"
 #include "shell/TWartenForm.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Einstellungen.h"
@@ -97,14 +99,6 @@ const QStringList PersFormOffen = {
     "Button4",          // "Urlaubsabfindung": holiday compensation calculator
     "Button8",          // "..." beside "MV-Zuschlag"
     "Label10",          // "Beitr.Gruppe": contribution group table
-    "Label166",         // help link "Handbuch öffnen"
-    "Label169",         // help link "mehr Schulungs-Videos"
-    "Label173",         // help link "eine neue Firma anlegen"
-    "Label174",         // help link "neuen Mitarbeiter anlegen"
-    "Label175",         // help link "eine Abrechnung erstellen"
-    "Label176",         // help link "Mitarbeiter an-/abmelden"
-    "Label177",         // help link "monatl. Bericht Sozialvers."
-    "Label178",         // help link "elektronische Übermittlung"
     "Label194",         // " X " of the "mehr Felder" panel
     "Label195",         // " ? " commuter euro information
     "Label196",         // "X" of the commuter euro information
@@ -120,7 +114,6 @@ const QStringList PersFormOffen = {
     "SpeedButton29",    // contribution group e-service or table
     "SpeedButton30",    // "Teilgehalt": partial salary calculator
     "SpeedButton31",    // special payment calculator
-    "SpeedButton33",    // training videos window
     "SpeedButton34",    // list of wage statement kinds
     "SpeedButton35",    // list of insurance carrier codes
     "SpeedButton36",    // list of social positions
@@ -172,6 +165,12 @@ TEST_F(Bedienelemente, DruckUndPdfFenster) {
     TsendenAnDruckerForm senden;
     for (QWidget* w : std::initializer_list<QWidget*>{&auswahl, &speichern, &vorbereiten, &senden})
         BedienelementePruefen(w, {});
+}
+
+TEST_F(Bedienelemente, StartAssistentUndVideos) {
+    TStartAssistentForm assistent;
+    TVideosForm videos;
+    for (QWidget* w : std::initializer_list<QWidget*>{&assistent, &videos}) BedienelementePruefen(w, {});
 }
 
 TEST_F(Bedienelemente, Startfenster) {
