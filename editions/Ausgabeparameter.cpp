@@ -85,6 +85,13 @@ const Ausgabeparameter Ausgabe2016{
     true,
     // the transfer list
     true,
+    // municipal tax and levies
+    true,
+    623.58L,
+    true,
+    "Grenzwert für Dienstgeberabgabe (DGA): € ",
+    "Stand 2016",
+    55,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -138,6 +145,13 @@ const Ausgabeparameter Ausgabe2015{
     false,
     // the transfer list
     false,
+    // municipal tax and levies
+    false,
+    0.0L,
+    false,
+    "Grenzwert 2014 für Dienstgeberabgabe (DGA): € 592,97",
+    "Stand 201501",
+    67,
 };
 
 namespace {

@@ -93,6 +93,14 @@ struct Ausgabeparameter {
 
     // edition switches of the transfer list
     bool UeberweisungslisteIBANSummen;    // payout subtotals without and with IBAN
+
+    // the municipal tax declaration, the monthly levy report and the levy dialogs
+    bool DGAGrenzwertVorhanden;           // the Vienna levy has a threshold in this edition
+    long double DGAGrenzwert;             // that threshold in EUR
+    bool KommStKopfBlankzeile;            // declaration head without levy: a line holding one blank
+    const char* DGAGrenzwertBeschriftung; // form text of the levy dialog's threshold label
+    const char* DZStandText;              // the date line of the DZ rate table
+    int DZStandBreite;                    // its width in pixels
 };
 
 extern const Ausgabeparameter Ausgabe2016;

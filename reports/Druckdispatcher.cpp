@@ -5,10 +5,13 @@
 #include "reports/Abrechnungsauszug.h"
 #include "platform/Dialoge.h"
 #include "reports/Beitragsgrundlagen.h"
+#include "reports/DGAdaten.h"
 #include "reports/Dienstnehmerlisten.h"
 #include "reports/FehlendeAbrechnungen.h"
+#include "reports/Kommunalsteuer.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
+#include "reports/Lohnsteuermeldung.h"
 #include "reports/LohnzettelELDA.h"
 #include "reports/Ueberweisungsliste.h"
 #include "reports/Zeitkonten.h"
@@ -78,6 +81,17 @@ Berichtsschreiber StandardBerichtsschreiber() {
                           bool ausland, const Berichtsoptionen& o) {
         LohnzettelELDA(k, e, vonTag, von, bisTag, bis, jahr, pers, ausland, o);
     };
+    s.LohnsteuerDBDZ = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, long double db, long double dz,
+                          long double komm, long double wochen, long double dn, long double beitrag, long double abzug,
+                          bool dga, const Berichtsoptionen& o) {
+        BerichtLohnsteuerDBDZ(k, e, von, bis, jahr, db, dz, komm, wochen, dn, beitrag, abzug, dga, o);
+    };
+    s.Kommunalsteuererklaerung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, long double komm,
+                                    bool dga, const std::array<long double, 60>& abgabe, Nr standort,
+                                    const Berichtsoptionen& o) {
+        BerichtKommunalsteuererklaerung(k, e, von, bis, jahr, komm, dga, abgabe, standort, o);
+    };
+    s.DGAdaten = [](bool zeigen) { return DGAdatenAbfragen(zeigen); };
     s.FehlendeAbrechnungen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr aufruf) {
         return PruefeFehlendeAbrechnungen(k, e, von, bis, jahr, pers, aufruf);
     };

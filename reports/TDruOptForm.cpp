@@ -9,6 +9,9 @@
 #include "reports/BerichtStart.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/DruckOptionen.h"
+#include "reports/TDGAdatenForm.h"
+#include "reports/TDZForm.h"
+#include "reports/TRueckVerrAV56Form.h"
 #include "store/Globale.h"
 #include "store/Routinen.h"
 
@@ -23,8 +26,6 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QToolButton>
-
-std::function<void()> DZTabelleZeigen;
 
 namespace {
 
@@ -192,6 +193,9 @@ TDruOptForm::TDruOptForm(QWidget* parent) : QDialog(parent) {
     aufbauen();
     FormCreate();
     DruOptForm = this;
+    dzForm_ = new TDZForm(*this, this);
+    dgaForm_ = new TDGAdatenForm(this);
+    rueckVerrForm_ = new TRueckVerrAV56Form(this);
     BerichtPersonalnummerVorgeben = [this](const QString& nr) { setzeText(QStringLiteral("nurEinePersNrEdit"), nr); };
 }
 
@@ -300,6 +304,8 @@ void TDruOptForm::aufbauen() {
             this, [this] { KostenstellenSpeedButtonClick(); });
     connect(static_cast<QPushButton*>(steuer(QStringLiteral("DZButton"))), &QPushButton::clicked, this,
             [this] { DZButtonClick(); });
+    connect(static_cast<QToolButton*>(steuer(QStringLiteral("RueckVerrAV56SpeedButton"))), &QToolButton::clicked, this,
+            [this] { RueckVerrAV56SpeedButtonClick(); });
     connect(static_cast<QPushButton*>(steuer(QStringLiteral("AufloesHilfeButton"))), &QPushButton::clicked, this,
             [this] { AufloesHilfeClick(); });
     KlickVerbinden(static_cast<QLabel*>(steuer(QStringLiteral("AuslandstaetHilfeLabel"))),
@@ -579,10 +585,11 @@ void TDruOptForm::KostenstellenSpeedButtonClick() {
 }
 
 void TDruOptForm::DZButtonClick() {
-    Ausfuehren([] {
-        if (DZTabelleZeigen) DZTabelleZeigen();
-        else dialoge().Nachricht(QStringLiteral("Die Tabelle der DZ-Sätze ist in dieser Version noch nicht verfügbar."));
-    });
+    Ausfuehren([this] { dzForm_->zeigen(); });
+}
+
+void TDruOptForm::RueckVerrAV56SpeedButtonClick() {
+    Ausfuehren([this] { rueckVerrForm_->zeigen(); });
 }
 
 void TDruOptForm::AuslandstaetHilfeLabelClick() {

@@ -13,6 +13,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
+class TDGAdatenForm;
+class TDZForm;
+class TRueckVerrAV56Form;
 
 class TDruOptForm : public QDialog, public DruOptFenster {
 public:
@@ -52,10 +55,15 @@ public:
     void SpeedButton3Click();
     void KostenstellenSpeedButtonClick();
     void DZButtonClick();
+    void RueckVerrAV56SpeedButtonClick();
     void AuslandstaetHilfeLabelClick();
     void AufloesHilfeClick();
 
     QWidget* steuer(const QString& name) const;
+    // the levy dialogs, created with the window and living as long as it
+    TDZForm* DZForm() const { return dzForm_; }
+    TDGAdatenForm* DGAdatenForm() const { return dgaForm_; }
+    TRueckVerrAV56Form* RueckVerrAV56Form() const { return rueckVerrForm_; }
 
     // Escape closes the window as its close box does
     void reject() override;
@@ -73,7 +81,7 @@ private:
     QStatusBar* StatusBar1 = nullptr;
     // a message box taking the activation must not run a leave rule again
     bool verlassenLaeuft_ = false;
+    TDZForm* dzForm_ = nullptr;
+    TDGAdatenForm* dgaForm_ = nullptr;
+    TRueckVerrAV56Form* rueckVerrForm_ = nullptr;
 };
-
-// the state-rate window of the DZ button lives with the levy dialogs; unset: a message
-extern std::function<void()> DZTabelleZeigen;

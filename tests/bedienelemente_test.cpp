@@ -127,10 +127,8 @@ TEST_F(Bedienelemente, Dienstnehmerfenster) {
     BedienelementePruefen(&w, PersFormOffen);
 }
 
-// still open in the report options window
-const QStringList DruOptFormOffen = {
-    "RueckVerrAV56SpeedButton",  // never shown; its window is not built
-};
+// still open in the report options window (and its levy and refund dialogs)
+const QStringList DruOptFormOffen = {};
 
 TEST_F(Bedienelemente, Berichtsoptionen) {
     TDruOptForm w;

@@ -258,7 +258,8 @@ TEST_F(DispatcherTest, FehlenderSchreiberMeldetSichStattLeeremBericht) {
     // the program's own registry: the writers built so far
     const Berichtsschreiber standard = StandardBerichtsschreiber();
     EXPECT_TRUE(standard.Lohnabrechnung && standard.Lohnkonten && standard.FehlendeAbrechnungen && standard.Anzeigen);
-    EXPECT_FALSE(standard.Beitragsnachweisung || standard.Kommunalsteuererklaerung);
+    EXPECT_TRUE(standard.Kommunalsteuererklaerung && standard.LohnsteuerDBDZ && standard.DGAdaten);
+    EXPECT_FALSE(standard.Beitragsnachweisung);
 }
 
 TEST_F(DispatcherTest, FehlerDesSchreibersLaesstDasFensterOffen) {

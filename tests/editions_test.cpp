@@ -46,6 +46,8 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
         {"LohnkontoAuszahlungstabelle", &Ausgabeparameter::LohnkontoAuszahlungstabelle, true, false},
         {"L1BetraegeInCent", &Ausgabeparameter::L1BetraegeInCent, true, false},
         {"UeberweisungslisteIBANSummen", &Ausgabeparameter::UeberweisungslisteIBANSummen, true, false},
+        {"KommStKopfBlankzeile", &Ausgabeparameter::KommStKopfBlankzeile, true, false},
+        {"DGAGrenzwertVorhanden", &Ausgabeparameter::DGAGrenzwertVorhanden, true, false},
     };
     for (const Schalter& s : schalter) {
         EXPECT_EQ(Ausgabe2016.*s.feld, s.in2016) << s.name;
@@ -58,6 +60,9 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
     // the tax-office header literal: the last two digits of the edition year
     for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015})
         EXPECT_EQ(p->LFKopfJahr, QString::number(p->ABRECHNUNGSjAHRconst).right(2));
+    EXPECT_EQ(Ausgabe2016.DGAGrenzwert, 623.58L);
+    EXPECT_EQ(QString::fromUtf8(Ausgabe2016.DZStandText), QStringLiteral("Stand 2016"));
+    EXPECT_EQ(QString::fromUtf8(Ausgabe2015.DZStandText), QStringLiteral("Stand 201501"));
     // the e-card fee sits in one place per edition: in the contribution total or after the net
     for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015}) {
         EXPECT_NE(p->ECardImSVGesamt, p->LohnabrechnungECardNachNetto) << p->ABRECHNUNGSjAHRconst;

@@ -1,0 +1,257 @@
+#include "reports/Lohnsteuermeldung.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "reports/Berichtssummen.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Gleitzahl6.h"
+#include "store/Globale.h"
+#include "store/Personaldatensatz.h"
+#include "store/Satzdatei.h"
+#include "store/Zahlen.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+QString LohnsteuerDBDZSatzNegativMeldung() {
+    return QStringLiteral("DB, DZ und Kommunalsteuersätze dürfen nicht < 0 sein!");
+}
+
+namespace {
+
+using A = Abrechnungsdatensatz;
+using P = Personaldatensatz;
+
+std::int32_t rohInt32(const char* satz, int off) {
+    std::int32_t v;
+    std::memcpy(&v, satz + off, 4);
+    return v;
+}
+long double rohZahl(const char* satz, int off) {
+    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
+}
+
+QString fb(long double w, int breite, int dezimalen = 2) { return FestBreite(w, breite, dezimalen); }
+QString zahl(std::int32_t v, int breite) { return QString::number(v).rightJustified(breite); }
+QString zeichen(int n, char c) { return QString(n, QLatin1Char(c)); }
+
+// the seven amounts of a payroll record, in the order of the report's columns
+enum { Brutto, Sonderzahlung, SZSVfrei, SonstSZ, Lohnsteuer, Sachbezuege, Frei, AnzahlBetraege };
+using Betraege = std::array<long double, AnzahlBetraege>;
+
+struct Satz {
+    std::int32_t monat;
+    Betraege b;
+};
+
+struct Mitarbeiter {
+    std::int32_t PersNr = 0;
+    QString Vorname, FamName, Beitragsgruppe;
+    bool ueberSechzig = false;
+};
+
+QString kostenstellenZeile(const QString& text) {
+    return QStringLiteral("F Ü R   K O S T E N S T E L L E   N R. ") + text;
+}
+
+}  // namespace
+
+void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::int32_t vonMonat,
+                           std::int32_t bisMonat, std::int32_t jahr, long double dbSatz, long double dzSatz,
+                           long double kommSatz, long double wochen, long double anzahlDN, long double beitrag,
+                           long double abzugWochen, bool dga, const Berichtsoptionen& optionen) {
+    const QString kstText = optionen.KostenstelleEdit;
+    const std::int32_t kostenstelle = kstText.isEmpty() ? 0 : TextZuInt(kstText);
+    // the work file stays empty unless the whole report is written
+    BerichtText::leeren();
+    if (dbSatz < 0 || dzSatz < 0 || kommSatz < 0) {
+        dialoge().Nachricht(LohnsteuerDBDZSatzNegativMeldung());
+        return;
+    }
+
+    const DienstgeberTexte& d = Dienstgeberangaben;
+    BerichtText b;
+    b.zeile(QStringLiteral("LOHNSTEUER, DB, DZ, KOMMUNALSTEUER"));
+    if (!kstText.isEmpty()) {
+        b.zeile(zeichen(80, '_'));
+        b.zeile(kostenstellenZeile(kstText));
+        b.zeile(QStringLiteral("NUR FÜR KALKULATORISCHE ZWECKE"));
+        b.zeile(zeichen(80, '_'));
+    }
+    b.zeile(QStringLiteral("Dienstgeber: ") + d.Anrede + QLatin1Char(' ') + d.Name);
+    b.zeile(d.Plz + QLatin1Char(' ') + d.Ort + QStringLiteral(", ") + d.Strasse);
+    b.zeile(QStringLiteral("Finanzamt / Steuernummer: ") + d.Fax1);
+    b.zeile(zeichen(72, '_'));
+    b.zeile(QStringLiteral("für Monat/Jahr: ") + QString::number(vonMonat) + QLatin1Char('/') + QString::number(jahr));
+    b.zeile(zeichen(72, '_'));
+    b.zeile(QStringLiteral("      Zuname     Vorname  Beitragsgruppe Beitr.Zeit lfd.Nr    "));
+    b.zeile(QStringLiteral("      Brutto   SonderZlg  SZ SV-frei    sonst SZ  Lohnsteuer Sachbez/Trg"));
+    b.zeile(zeichen(72, '_'));
+
+    Betraege summen{};
+    long double aeltere = 0;
+    const QString abrDatei = kennung + QLatin1Char('.') + endung;
+    const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
+    if (!DateiZugreifbar(abrDatei)) {
+        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
+    } else if (!DateiZugreifbar(perDatei)) {
+        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
+    } else {
+        std::vector<Mitarbeiter> mitarbeiter;
+        QHash<std::int32_t, int> index;
+        {
+            Satzdurchgang per(perDatei, P::Groesse);
+            per.durchlaufen([&](const char* satz, std::int64_t) {
+                const Datensatz s(QByteArray(satz, P::Groesse));
+                Mitarbeiter m;
+                m.PersNr = s.int32(P::OffPersNr);
+                m.Vorname = s.kurztext(P::OffVorname, P::TextKapazitaet);
+                m.FamName = s.kurztext(P::OffFamName, P::TextKapazitaet);
+                m.Beitragsgruppe = s.kurztext(P::OffBeitragsgruppe, P::TextKapazitaet);
+                m.ueberSechzig = s.boolean(P::OffueberSechzig);
+                if (!index.contains(m.PersNr)) index.insert(m.PersNr, int(index.size()));
+                mitarbeiter.push_back(m);
+            });
+        }
+        // each employee's counted records in file order
+        std::vector<std::vector<Satz>> saetze(std::size_t(index.size()));
+        {
+            Satzdurchgang abr(abrDatei, A::Groesse);
+            abr.durchlaufen([&](const char* satz, std::int64_t) {
+                const std::int32_t monat = rohInt32(satz, A::OffMonat);
+                if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
+                if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;
+                const auto it = index.constFind(rohInt32(satz, A::OffPersNr));
+                if (it == index.constEnd()) return;
+                saetze[std::size_t(*it)].push_back(
+                    {monat,
+                     {rohZahl(satz, A::OffBrutto), rohZahl(satz, A::OffSonderzahlung), rohZahl(satz, A::OffSZSVfrei),
+                      rohZahl(satz, A::OffSonstSZ), rohZahl(satz, A::OffLstGesamt),
+                      rohZahl(satz, A::OffSachbezuegeAbre), rohZahl(satz, A::OffDbDzKommStFreierBetrag)}});
+            });
+        }
+
+        for (const Mitarbeiter& m : mitarbeiter) {
+            Betraege e{};
+            std::int32_t erster = 12, letzter = 0;
+            for (const Satz& s : saetze[std::size_t(index.value(m.PersNr))]) {
+                for (int i = 0; i < AnzahlBetraege; ++i) SummeAddieren(e[i], s.b[i]);
+                if (m.ueberSechzig)
+                    SummeAddieren(aeltere, s.b[Brutto] + s.b[Sonderzahlung] + s.b[SZSVfrei] + s.b[Sachbezuege]
+                                               - s.b[Frei]);
+                erster = std::min(erster, s.monat);
+                letzter = std::max(letzter, s.monat);
+            }
+            if (e[Brutto] + e[Sonderzahlung] + e[SZSVfrei] + e[SonstSZ] + e[Lohnsteuer] + e[Sachbezuege] != 0) {
+                const QString fam = m.FamName.size() > 12 ? m.FamName.left(12) : m.FamName.rightJustified(12);
+                const QString vor =
+                    m.Vorname.size() <= 11 ? m.Vorname.rightJustified(12) : QStringLiteral(" ") + m.Vorname.left(11);
+                b.zeile(fam + vor + QLatin1Char(' ') + m.Beitragsgruppe.rightJustified(15) + zahl(erster, 3)
+                        + QLatin1Char('-') + zahl(letzter, 2) + QLatin1Char('/') + zahl(jahr, 4)
+                        + zahl(m.PersNr, 7));
+                QString werte;
+                for (int i = Brutto; i <= Sachbezuege; ++i) werte += fb(e[i], 12);
+                b.zeile(werte);
+                b.zeile(zeichen(72, '-'));
+            }
+            for (int i = 0; i < AnzahlBetraege; ++i) SummeAddieren(summen[i], e[i]);
+        }
+    }
+
+    QString werte = QStringLiteral("Summen:");
+    b.zeile(werte);
+    werte.clear();
+    for (int i = Brutto; i <= Sachbezuege; ++i) werte += fb(summen[i], 12);
+    b.zeile(werte);
+    b.zeile(zeichen(72, '='));
+
+    long double basis =
+        summen[Brutto] + summen[Sonderzahlung] + summen[SZSVfrei] + summen[Sachbezuege] - summen[Frei];
+    b.zeile();
+    b.zeile(QStringLiteral("Basis für DB, DZ, Kommunalsteuer:"));
+    b.zeile(zeichen(72, '_'));
+    b.zeile(QStringLiteral("Basis für DB, DZ, Kommunalsteuer = Bruttozahlungen + SonderZahlungen"));
+    b.zeile(QStringLiteral("          + SV-freie SonderZlg + Sachbezüge"));
+    b.zeile(QStringLiteral("          - DB,DZ,KommSt-freie Bezüge =                 ") + fb(basis, 12));
+    if (basis > 0 && aeltere > 0)
+        b.zeile(QStringLiteral("DB und DZ -freie Bezüge älterer Dienstnehmer:          -") + fb(aeltere, 12));
+    b.zeile();
+    if (kostenstelle == 0) {
+        b.zeile(QStringLiteral("Bei Bruttolohnsumme von höchst. ") + fb(KommStFreibetragGrenze, 8)
+                + QStringLiteral(" abzgl. Freibetrag -") + fb(KommStFreibetrag, 8));
+        if (KommStFreibetragGilt(basis)) basis -= KommStFreibetrag;
+    }
+    if (basis > 0) b.zeile(QStringLiteral("Basis:") + zeichen(45, ' ') + fb(basis, 17));
+
+    b.zeile(zeichen(72, '_'));
+    b.zeile();
+    b.zeile(QStringLiteral("Ü B E R W E I S U N G S L I S T E :"));
+    if (!kstText.isEmpty()) {
+        b.zeile(QStringLiteral("NUR FÜR KALKULATORISCHE ZWECKE"));
+        b.zeile(kostenstellenZeile(kstText));
+    }
+    b.zeile(zeichen(72, '_'));
+    b.zeile(QStringLiteral("An das Finanzamt zu entrichten:"));
+
+    long double ueberweisung = 0;
+    if (basis > 0) {
+        aeltere = std::min(aeltere, basis);
+        if (aeltere < 0) aeltere = 0;
+        const long double dbBasis = basis - aeltere;
+        const long double db = AufCentGerundet(dbBasis * dbSatz * 0.01L);
+        b.zeile(QStringLiteral("DB              ") + fb(dbSatz, 4) + QStringLiteral(" % von ") + fb(dbBasis, 12)
+                + QStringLiteral(" =") + fb(db, 15));
+        const long double dz = AufCentGerundet(dbBasis * dzSatz * 0.01L);
+        b.zeile(QStringLiteral("DZ              ") + fb(dzSatz, 4) + QStringLiteral(" % von ") + fb(dbBasis, 12)
+                + QStringLiteral(" =") + fb(dz, 15));
+        ueberweisung = Gleitzahl6Runden(db + dz);
+    }
+    b.zeile(QStringLiteral("Lohnsteuer:                              ") + fb(summen[Lohnsteuer], 15));
+    SummeAddieren(ueberweisung, AufCentGerundet(summen[Lohnsteuer]));
+    b.zeile(zeichen(41, ' ') + zeichen(15, '-'));
+    b.zeile(QStringLiteral("Gesamt:                                  ") + fb(ueberweisung, 15) + QStringLiteral(" EUR"));
+    b.zeile(QStringLiteral("Kontierungsvorschlag:  DB 6610 / 3680"));
+    b.zeile(QStringLiteral("                       DZ 6615 / 3680"));
+    b.zeile(zeichen(72, '='));
+
+    if (basis > 0) {
+        b.zeile(QStringLiteral("An das Gemeinde-/Stadtamt bzw. Magistrat zu entrichten:"));
+        b.zeile(QStringLiteral("Kommunalsteuer  ") + fb(kommSatz, 4) + QStringLiteral(" % von ") + fb(basis, 12)
+                + QStringLiteral(" =") + fb(basis * kommSatz * 0.01L, 15) + QStringLiteral(" EUR"));
+        b.zeile(QStringLiteral("Kontierungsvorschlag:  6600 / 3645"));
+        b.zeile(zeichen(72, '='));
+    }
+
+    const long double abgabe = (wochen * anzahlDN - abzugWochen) * beitrag;
+    if (dga) {
+        b.zeile(QStringLiteral("DGA Dienstgeberabgabe (U-Bahn-Steuer) - nur für Wien!"));
+        b.zeile(QStringLiteral("DGA: ((") + fb(wochen, 4) + QStringLiteral(" Wochen * ") + fb(anzahlDN, 3, 0)
+                + QStringLiteral(" DN - ") + fb(abzugWochen, 4) + QStringLiteral(" Wo) * ") + fb(beitrag, 2)
+                + QStringLiteral(") =     ") + fb(abgabe, 15) + QStringLiteral(" EUR"));
+    }
+    const Ausgabeparameter& p = Parameter();
+    if (p.DGAGrenzwertVorhanden && abgabe > p.DGAGrenzwert)
+        b.zeile(QStringLiteral("ACHTUNG! Dienstgeberabgabe Grenzwert =                  ") + fb(p.DGAGrenzwert, 12)
+                + QStringLiteral(" EUR"));
+    if (dga) {
+        b.zeile(QStringLiteral("Kontierungsvorschlag:  6620 / 3645"));
+        b.zeile(zeichen(72, '='));
+    }
+    if (optionen.KontierungCheckBox) {
+        b.zeile();
+        b.zeile(QStringLiteral("Kontierungsvorschlag - Konten: "));
+        b.zeile(zeichen(53, '-'));
+        b.zeile(QStringLiteral("  3680 Verbindlichkeiten Finanzamt DB und DZ"));
+        b.zeile(QStringLiteral("  3645 Verbindlichkeiten Stadtkasse"));
+        b.zeile(QStringLiteral("  6600 Kommunalsteuer"));
+        b.zeile(QStringLiteral("  6610 DB"));
+        b.zeile(QStringLiteral("  6615 DZ"));
+        if (dga) b.zeile(QStringLiteral("  6620 DGA (Wien)"));
+        b.zeile(zeichen(53, '-'));
+    }
+    b.schreiben();
+}

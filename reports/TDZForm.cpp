@@ -1,0 +1,110 @@
+#include "reports/TDZForm.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "platform/Ereignis.h"
+#include "platform/Fensterhilfen.h"
+#include "platform/Shell.h"
+#include "reports/DruOptFenster.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+QString DZWKOAdresse = QStringLiteral("https://www.wko.at/");
+
+const DZSatz DZSaetze[9] = {
+    {"Burgenland", "0,44 %", "0,44"},     {"Kärnten", "0,41 %", "0,41"},    {"Niederösterreich", "0,40 %", "0,40"},
+    {"Oberösterreich", "0,36 %", "0,36"}, {"Salzburg", "0,42 %", "0,42"},   {"Steiermark", "0,39 %", "0,39"},
+    {"Tirol", "0,43 %", "0,43"},          {"Vorarlberg ", "0,39 %", "0,39"}, {"Wien", "0,40 %", "0,40"},
+};
+
+namespace {
+
+enum class Art { Label, Link, Button };
+
+struct Steuerelement {
+    QString name;
+    Art art;
+    int x, y, b, h;
+    QString text;
+};
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int ErsteZeile = 84;
+constexpr int Zeilenhoehe = 22;
+
+QList<Steuerelement> steuertabelle() {
+    QList<Steuerelement> t = {
+        {QStringLiteral("Label10"), Art::Label, 12, 8, 560, 18,
+         U("Der Prozentsatz für die Berechnung des Dienstgeberzuschlags ist je Bundesland unterschiedlich.")},
+        {QStringLiteral("Label11"), Art::Label, 12, 28, 560, 18,
+         U("Klicken Sie bitte auf Ihr Bundesland um den Prozentsatz zu übernehmen,")},
+        {QStringLiteral("Label12"), Art::Label, 12, 48, 560, 18,
+         U("oder setzen Sie den für Ihr Bundesland aktuell gültigen Wert in den Druckoptionen ein!")},
+        {QStringLiteral("Label21"), Art::Label, 300, ErsteZeile, Parameter().DZStandBreite, 18,
+         U(Parameter().DZStandText)},
+    };
+    for (int i = 0; i < 9; ++i) {
+        const int y = ErsteZeile + i * Zeilenhoehe;
+        t.append({QStringLiteral("LandLabel%1").arg(i + 1), Art::Link, 12, y, 150, 18, U(DZSaetze[i].land)});
+        t.append({QStringLiteral("SatzLabel%1").arg(i + 1), Art::Label, 170, y, 60, 18, U(DZSaetze[i].satzLabel)});
+    }
+    const int unten = ErsteZeile + 9 * Zeilenhoehe + 10;
+    t.append({QStringLiteral("WKOLabel"), Art::Link, 12, unten, 440, 18,
+              U("Suche nach aktuellen Werten für \"Zuschlag zum Dienstgeberbeitrag\" bei WKO")});
+    t.append({QStringLiteral("SchliessenButton"), Art::Button, 470, unten - 4, 90, 26, U("Schließen")});
+    return t;
+}
+
+}  // namespace
+
+TDZForm::TDZForm(DruOptFenster& optionen, QWidget* parent) : QDialog(parent), optionen_(optionen) {
+    setObjectName(QStringLiteral("DZForm"));
+    setWindowTitle(QStringLiteral("  DZ Dienstgeberzuschlag"));
+    setModal(false);
+    setToolTip(U("Klicken Sie bitte auf Ihr Bundesland um den Prozentsatz zu übernehmen"));
+    for (const Steuerelement& s : steuertabelle()) {
+        QWidget* w = nullptr;
+        if (s.art == Art::Button) {
+            auto* b = new QPushButton(s.text, this);
+            b->setDefault(true);
+            b->setAutoDefault(true);
+            connect(b, &QPushButton::clicked, this, [this] { SchliessenClick(); });
+            w = b;
+        } else {
+            auto* l = new QLabel(s.text, this);
+            if (s.name == u"WKOLabel") {
+                KlickVerbinden(l, [this] { WKOLabelClick(); });
+            } else if (s.art == Art::Link) {
+                const int index = s.name.mid(9).toInt() - 1;
+                KlickVerbinden(l, [this, index] { LandClick(index); });
+            }
+            w = l;
+        }
+        w->setObjectName(s.name);
+        w->setGeometry(s.x, s.y, s.b, s.h);
+        steuer_.insert(s.name, w);
+    }
+    setFixedSize(580, ErsteZeile + 9 * Zeilenhoehe + 50);
+}
+
+void TDZForm::zeigen() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TDZForm::LandClick(int index) {
+    if (index < 0 || index >= 9) return;
+    Ausfuehren([&] {
+        optionen_.setzeText(QStringLiteral("DZedit"), QString::fromUtf8(DZSaetze[index].satz));
+        close();
+    });
+}
+
+void TDZForm::SchliessenClick() { close(); }
+
+void TDZForm::WKOLabelClick() {
+    Ausfuehren([] { shell().Oeffnen(DZWKOAdresse); });
+}
