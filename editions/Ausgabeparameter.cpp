@@ -92,6 +92,13 @@ const Ausgabeparameter Ausgabe2016{
     "Grenzwert für Dienstgeberabgabe (DGA): € ",
     "Stand 2016",
     55,
+    // the contribution statement
+    &Beitragsgruppentabelle2016,
+    {QStringLiteral("A3lu"), QStringLiteral("N23a"), QStringLiteral("A4u"), QStringLiteral("A3u"), QStringLiteral("L4ru"),
+     QStringLiteral("A4lu"), QStringLiteral("D4u"), QStringLiteral("D4pu"), QStringLiteral("M4ru"), QStringLiteral("N23u"),
+     QStringLiteral("D3u")},
+    0.35L,
+    3.4L,
 };
 
 const Ausgabeparameter Ausgabe2015{
@@ -152,6 +159,11 @@ const Ausgabeparameter Ausgabe2015{
     "Grenzwert 2014 für Dienstgeberabgabe (DGA): € 592,97",
     "Stand 201501",
     67,
+    // the contribution statement
+    &Beitragsgruppentabelle2015,
+    {},
+    0.45L,
+    3.7L,
 };
 
 namespace {

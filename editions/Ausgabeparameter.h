@@ -1,7 +1,10 @@
 #pragma once
 // Everything in which the two editions differ. Each program installs its one set at start;
 // the logic reads it through Parameter() and never tests the edition any other way.
+#include "editions/Beitragsgruppentabelle.h"
+
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class Beitragssatztabelle;
@@ -101,6 +104,12 @@ struct Ausgabeparameter {
     const char* DGAGrenzwertBeschriftung; // form text of the levy dialog's threshold label
     const char* DZStandText;              // the date line of the DZ rate table
     int DZStandBreite;                    // its width in pixels
+
+    // the contribution statement
+    const Beitragsgruppentabelle* Beitragsgruppen;  // its groups, rates and person categories
+    QStringList NeufoegN69Gruppen;        // groups whose current base feeds the NEUFÖG refund N69
+    long double SatzIE;                   // insolvency surcharge IE, per cent
+    long double SatzNB;                   // heavy-night-work contribution NB, per cent
 };
 
 extern const Ausgabeparameter Ausgabe2016;

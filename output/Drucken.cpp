@@ -58,6 +58,11 @@ QStringList DruckerSchriften() {
 
 void druckdialogSetzen(Druckdialog d) { dialogFunktion() = std::move(d); }
 
+bool DruckdialogZeigen(QPrinter& drucker) {
+    const Druckdialog& d = dialogFunktion();
+    return d ? d(drucker) : systemDialog(drucker);
+}
+
 QString LogoFehltMeldung() {
     return QStringLiteral("HINWEIS: Datei LOGO.bmp existiert nicht! Bericht wird daher ohne Logo gedruckt.");
 }
@@ -129,8 +134,7 @@ void BerichtDrucken(const Druckauftrag& auftrag) {
     // a report wider than the portrait page is proposed across the page
     if (!DruckPasstInBreite(text, auftrag.schrift, n, breite))
         drucker.setPageOrientation(QPageLayout::Landscape);
-    const Druckdialog& d = dialogFunktion();
-    if (!(d ? d(drucker) : systemDialog(drucker)))
+    if (!DruckdialogZeigen(drucker))
         return;
 
     QImage logo;

@@ -20,6 +20,8 @@ struct Druckauftrag {
 // another one; an empty function restores the system's dialog.
 using Druckdialog = std::function<bool(QPrinter&)>;
 void druckdialogSetzen(Druckdialog d);
+// shows the installed print dialog (or the system's); true when the user chose to print
+bool DruckdialogZeigen(QPrinter& drucker);
 
 // the fonts the printer can use ("Zeige alle ..." of the viewer): every scalable family, as the
 // print output carries the font with it

@@ -1,6 +1,7 @@
 #include "output/TDruckShowForm.h"
 
 #include "output/Drucken.h"
+#include "output/TBuchgBelegForm.h"
 #include "output/TPDFvorbereitenForm.h"
 
 #include "platform/Fensterhilfen.h"
@@ -35,7 +36,6 @@
 TDruckShowForm* DruckShowForm = nullptr;
 
 std::function<void()> TDruckShowForm::kalenderHook;
-std::function<void()> TDruckShowForm::dokumenteHook;
 
 namespace {
 
@@ -344,7 +344,7 @@ void TDruckShowForm::SpeedButton7Click() { hookOderHinweis(kalenderHook, QString
 
 void TDruckShowForm::SpeedButton8Click() { shell().Starten(QStringLiteral("calc")); }
 
-void TDruckShowForm::SpeedButton10Click() { hookOderHinweis(dokumenteHook, QStringLiteral("Die Belegansicht")); }
+void TDruckShowForm::SpeedButton10Click() { DokumenteFensterZeigen(this); }
 
 void TDruckShowForm::SpeedButton9Click() { shell().Oeffnen(QStringLiteral("ZQ_Handbuch.pdf")); }
 void TDruckShowForm::Label3Click() { shell().Oeffnen(QStringLiteral("HTML\\InfoELDA.htm")); }

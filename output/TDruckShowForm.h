@@ -24,9 +24,8 @@ public:
     // the list font size and the text of the size box (printing and PDF use the box)
     void schriftgradSetzen(int listenSchriftgrad, const QString& schriftgradText);
 
-    // calendar and documents windows live above this library
+    // the calendar window lives above this library
     static std::function<void()> kalenderHook;
-    static std::function<void()> dokumenteHook;
 
     QListWidget* ListBox1 = nullptr;
     QComboBox* FontCombobox = nullptr;

@@ -1,4 +1,5 @@
 #include "payroll/Berechnen.h"
+#include "payroll/PersFormRegeln.h"
 
 #include "editions/Ausgabeparameter.h"
 #include "payroll/Abrechnung.h"
@@ -141,6 +142,12 @@ void PersFormBefehle::BerechnenButonClick() {
                 "ACHTUNG! Die Beitragsgruppen haben sich ab 2003 geändert. - Bitte selektieren Sie die "
                 "Beitragsgruppe für diesen Dienstnehmer neu - und klicken Sie dann nochmals auf \"Berechnen\"!  "
                 "(Diese Neuselektion muß je Dienstnehmer nur einmal durchgeführt werden.)"));
+            return;
+        }
+        // a group without rates would compute a month without social insurance: refused,
+        // whether typed, loaded from an old record or a heading item of the list
+        if (!ZulaessigeBeitragsgruppe(gruppe)) {
+            dialoge().Nachricht(BeitragsgruppeNichtVerfuegbar);
             return;
         }
         // 13.

@@ -148,7 +148,7 @@ void Dienstnehmerverwaltung::NeuerDienstnehmer() {
 }
 
 void Dienstnehmerverwaltung::Neu() {
-    rufen(eldaPanelLeeren);
+    rufen(EldaPanelLeeren);
     NeuerDienstnehmer();
     m_.setText(PF::PersonalNrComboBox, QString());
 }
@@ -164,7 +164,7 @@ void Dienstnehmerverwaltung::EintragGewaehlt(const QString& eintrag) {
 }
 
 void Dienstnehmerverwaltung::DienstnehmerAuswaehlen(std::int32_t persNr) {
-    rufen(eldaPanelLeeren);
+    rufen(EldaPanelLeeren);
     if (!DienstnehmerVorhanden(Dienstgeberkennung, PER, persNr)) return;
     rufen(ausgewaehlt);
     m_.setAngehakt(PF::LstBerechnen, true);
@@ -172,7 +172,7 @@ void Dienstnehmerverwaltung::DienstnehmerAuswaehlen(std::int32_t persNr) {
     if (!m_.leer(PF::PersNrEdit)) PersonaldatenLaden(m_, persNr, p_);
     rufen(abrechnungsfelderLeeren);
     rufen(abrechnungLaden);
-    rufen(eldaVMDatenLaden);
+    rufen(EldaVMDatenLaden);
 }
 
 bool Dienstnehmerverwaltung::PersonaldatenSpeichern() {
@@ -210,7 +210,7 @@ bool Dienstnehmerverwaltung::DienstnehmerPruefen() {
 }
 
 void Dienstnehmerverwaltung::Speichern() {
-    rufen(eldaPanelSpeichern);
+    rufen(EldaPanelSpeichern);
     for (PF f : SpeicherZahlfelder()) (void)m_.zahl(f);
     PersonaldatenUebernehmen(m_, p_);
     SperrdateiWaechter sperre(Dienstgeberkennung, {Sperrart::Personal});

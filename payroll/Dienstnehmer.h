@@ -45,9 +45,9 @@ public:
     // that owns it sets it.
     std::function<void()> abrechnungsfelderLeeren;
     std::function<void()> abrechnungLaden;
-    std::function<void()> eldaPanelLeeren;
-    std::function<void()> eldaVMDatenLaden;
-    std::function<void()> eldaPanelSpeichern;
+    std::function<void()> EldaPanelLeeren;
+    std::function<void()> EldaVMDatenLaden;
+    std::function<void()> EldaPanelSpeichern;
     // the window's own parts of a selection (buttons enabled), and the new item list
     std::function<void()> ausgewaehlt;
     std::function<void(const QStringList&)> listeGeaendert;

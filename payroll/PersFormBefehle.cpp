@@ -2,6 +2,7 @@
 
 #include "payroll/Abrechnungsdaten.h"
 #include "payroll/Berechnen.h"
+#include "payroll/EldaPanelFenster.h"
 #include "payroll/Lohnarten.h"
 #include "payroll/Personaldaten.h"
 #include "payroll/TPersForm.h"
@@ -58,6 +59,7 @@ void PersFormBefehleVerbinden(TPersForm* form) {
     v.abrechnungsfelderLeeren = [&m] { AbrechnungsfelderLeeren(m); };
     v.abrechnungLaden = [&m] { AbrechnungLaden(m); };
     SVLohnTageKoppeln(m);
+    EldaPanelVerbinden(form);
 
     auto knopf = [form](const char* name, std::function<void()> handler) {
         if (auto* k = qobject_cast<QAbstractButton*>(form->steuerelement(QString::fromLatin1(name))))

@@ -4,6 +4,7 @@
 #include "payroll/Abrechnung.h"
 #include "payroll/DienstnehmerListen.h"
 #include "payroll/PersFormBefehle.h"
+#include "payroll/PersFormSeiten.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
@@ -556,6 +557,11 @@ std::function<void(const QString&)>& TPersForm::Berichtsbefehl() {
     return f;
 }
 
+std::function<void()>& TPersForm::Dokumentebefehl() {
+    static std::function<void()> f;
+    return f;
+}
+
 TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PersForm"));
     kopplung_ = ZahlungsartKoppeln(modell_);
@@ -565,6 +571,7 @@ TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     befehleVerbinden();
     // the other commands first, so that the creation's reset runs their steps too
     PersFormBefehleVerbinden(this);
+    PersFormSeitenVerbinden(this);
     FormCreate();
 }
 
@@ -1000,6 +1007,9 @@ void TPersForm::befehleVerbinden() {
     knopf("Button30", [this] { Button30Click(); });
     knopf("Button31", [this] { Button31Click(); });
     knopf("Button32", [this] { Button32Click(); });
+    knopf("SpeedButton6", [] {
+        if (Dokumentebefehl()) Dokumentebefehl()();
+    });
     // the report buttons, "Prüfen" and "Konto ..." run commands of the upper layers
     for (const char* name : {"SpeedButton8", "SpeedButton14", "SpeedButton10", "SpeedButton11", "SpeedButton9",
                              "SpeedButton27", "SpeedButton12", "SpeedButton13", "SpeedButton19", "SpeedButton32",
@@ -1024,15 +1034,13 @@ void TPersForm::befehleVerbinden() {
     link("Label218", [this] { Label218Click(); });
     link("Label191", [this] { hilfeLinksZeigen(false); });
     link("Label193", [this] { hilfeLinksZeigen(true); });
-    // the help links: training videos, the guide to notifications, the videos window
+    // the help links: training videos and the videos window
     link("Label173", [] { SchulungsvideoStarten(Schulungsvideo::DienstgeberAnlegen); });
     link("Label174", [] { SchulungsvideoStarten(Schulungsvideo::DienstnehmerAnlegen); });
     link("Label175", [] { SchulungsvideoStarten(Schulungsvideo::AbrechnungErstellen); });
-    link("Label176", [] { shell().Oeffnen(VersichertenMeldungDatei); });
     link("Label177", [] { SchulungsvideoStarten(Schulungsvideo::Beitragsnachweisung); });
     link("Label178", [] { SchulungsvideoStarten(Schulungsvideo::EldaUebermittlung); });
     link("Label169", [] { SchulungsVideosOeffnen(); });
-    link("Label166", [] { shell().Oeffnen(HandbuchDatei); });
     KlickVerbinden(Image20, [this] { Panel1Ausblenden(); });
     KlickVerbinden(Image21, [this] { Panel2Ausblenden(); });
 }
@@ -1144,7 +1152,7 @@ void TPersForm::FormShow() {
     Ausfuehren([this] {
         if (!panel1Weg) deckblattSetzen(Panel1, Image20, steuer_.value(QStringLiteral("StammdatenUnten")), 0);
         if (!panel2Weg) deckblattSetzen(Panel2, Image21, steuer_.value(QStringLiteral("Abrechnungsdaten")), 1);
-        if (verwaltung_->eldaPanelLeeren) verwaltung_->eldaPanelLeeren();
+        if (verwaltung_->EldaPanelLeeren) verwaltung_->EldaPanelLeeren();
         setWindowTitle(QStringLiteral("Dienstnehmer und Abrechnungsdaten %1").arg(Parameter().ABRECHNUNGSjAHRconst));
         if (Parameter().JahressechstelManuell) {
             modell_.setAngehakt(PF::JSmanuellCB, false);

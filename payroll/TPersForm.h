@@ -38,6 +38,8 @@ public:
     // the toolbar's report buttons, "Prüfen" (SpeedButton19), "Konto ..." (SpeedButton32) and
     // the employer data button (SpeedButton7), by the objectName of the button.
     static std::function<void(const QString& knopf)>& Berichtsbefehl();
+    // the scanned documents window ("gescannte Dokumente öffnen"), set by the main window
+    static std::function<void()>& Dokumentebefehl();
 
     // window events and handlers
     void FormCreate();
@@ -50,6 +52,8 @@ public:
     void Panel2Ausblenden();
     // the hint of a control, as the status bar shows it on entering
     QString hinweis(const QString& name) const;
+    // shows (true) or hides the help links at the right
+    void hilfeLinksZeigen(bool zeigen);
 
     // the manual annual sixth
     void JSmanuellCBClick();
@@ -75,7 +79,6 @@ private:
     void persNrGeaendert(std::int32_t nr);
     void deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int rand);
     void sechstelBoxSchmal();
-    void hilfeLinksZeigen(bool zeigen);
     void fensterEinpassen();
 
     PersFormModell modell_;

@@ -35,4 +35,15 @@ struct Berichtsoptionen {
     // never shown and never ticked: code that reads them always finds them unticked
     bool geringfAlterUV_CB = false;
     bool RueckVerrAV56CheckBox = false;
+
+    // the contribution statement's filing kind as the drop-down list shows it (empty: none chosen)
+    QString ELDASatzartText = QStringLiteral("Beitragsnachweisung");
+    // the AV56 refund bases of marginal employees ("Rückverrechnung geringf. DN C14"), amounts
+    // with decimal comma: current pay and special payments of C14, N25g, N15m, N25m, N15n, N25n
+    QString N15gLfdEdit = QStringLiteral("0"), N15gSZEdit = QStringLiteral("0");
+    QString N25gLfdEdit = QStringLiteral("0"), N25gSZEdit = QStringLiteral("0");
+    QString N15mLfdEdit = QStringLiteral("0"), N15mSZEdit = QStringLiteral("0");
+    QString N25mLfdEdit = QStringLiteral("0"), N25mSZEdit = QStringLiteral("0");
+    QString N15nLfdEdit = QStringLiteral("0"), N15nSZEdit = QStringLiteral("0");
+    QString N25nLfdEdit = QStringLiteral("0"), N25nSZEdit = QStringLiteral("0");
 };

@@ -5,14 +5,17 @@
 #include "reports/Abrechnungsauszug.h"
 #include "platform/Dialoge.h"
 #include "reports/Beitragsgrundlagen.h"
+#include "reports/Beitragsnachweisung.h"
 #include "reports/DGAdaten.h"
 #include "reports/Dienstnehmerlisten.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Kommunalsteuer.h"
+#include "reports/RueckVerrAV56.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
 #include "reports/Lohnsteuermeldung.h"
 #include "reports/LohnzettelELDA.h"
+#include "reports/LohnzettelL16.h"
 #include "reports/Ueberweisungsliste.h"
 #include "reports/Zeitkonten.h"
 #include "store/Gleitzahl6.h"
@@ -57,6 +60,10 @@ Berichtsschreiber StandardBerichtsschreiber() {
                           const Berichtsoptionen& o) { BerichtLohnabrechnung(k, e, von, bis, jahr, pers, o); };
     s.Lohnkonten = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr modus,
                       const Berichtsoptionen& o) { BerichtLohnkonten(k, e, von, bis, jahr, pers, modus, o); };
+    s.LohnzettelL16 = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, bool vorschau, Nr pers,
+                         Nr vonTag, Nr bisTag, bool ausland, const Berichtsoptionen& o) {
+        LohnzettelL16(k, e, von, bis, jahr, vorschau, pers, vonTag, bisTag, ausland, o);
+    };
     s.Ueberweisungsliste = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr ks, Nr modus,
                               const Berichtsoptionen& o) {
         BerichtUeberweisungsliste(k, e, von, bis, jahr, pers, ks, modus, o);
@@ -92,6 +99,10 @@ Berichtsschreiber StandardBerichtsschreiber() {
         BerichtKommunalsteuererklaerung(k, e, von, bis, jahr, komm, dga, abgabe, standort, o);
     };
     s.DGAdaten = [](bool zeigen) { return DGAdatenAbfragen(zeigen); };
+    s.Beitragsnachweisung = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, long double malusAng,
+                               long double malusArb, bool rueck, const Berichtsoptionen& o) {
+        BerichtBeitragsnachweisung(k, e, von, bis, jahr, malusAng, malusArb, rueck, o);
+    };
     s.FehlendeAbrechnungen = [](const QString& k, const QString& e, Nr von, Nr bis, Nr jahr, Nr pers, Nr aufruf) {
         return PruefeFehlendeAbrechnungen(k, e, von, bis, jahr, pers, aufruf);
     };
@@ -357,6 +368,11 @@ Berichtsoptionen BerichtsoptionenLesen(const DruOptFenster& f) {
     o.ELDADateiCheckBox = f.angehakt(QStringLiteral("ELDADateiCheckBox"));
     o.ELDATestDatenCheckBox = f.angehakt(QStringLiteral("ELDATestDatenCheckBox"));
     o.ELDASatzartComboBox = f.auswahl(QStringLiteral("ELDASatzartComboBox"));
+    o.ELDASatzartText = f.text(QStringLiteral("ELDASatzartComboBox"));
+    o.RueckVerrAV56CheckBox = f.angehakt(QStringLiteral("RueckVerrAV56CheckBox"));
+    QString* av56[] = {&o.N15gLfdEdit, &o.N15gSZEdit, &o.N25gLfdEdit, &o.N25gSZEdit, &o.N15mLfdEdit, &o.N15mSZEdit,
+                       &o.N25mLfdEdit, &o.N25mSZEdit, &o.N15nLfdEdit, &o.N15nSZEdit, &o.N25nLfdEdit, &o.N25nSZEdit};
+    for (qsizetype i = 0; i < RueckVerrAV56Felder.size(); ++i) *av56[i] = RueckVerrAV56Text(RueckVerrAV56Felder[i]);
     o.LohnzettelSatzartComboBox = f.auswahl(QStringLiteral("LohnzettelSatzartComboBox"));
     o.MitAuslandsTaetPar3CheckBox = f.angehakt(QStringLiteral("MitAuslandsTaetPar3CheckBox"));
     return o;

@@ -1,7 +1,9 @@
 #include "shell/THauptmenue.h"
 
 #include "editions/Ausgabeparameter.h"
+#include "output/TBuchgBelegForm.h"
 #include "platform/Dialoge.h"
+#include "payroll/PersFormSeiten.h"
 #include "payroll/TPersForm.h"
 #include "platform/Ereignis.h"
 #include "reports/Berichtsstarter.h"
@@ -48,6 +50,12 @@ THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Hauptmenue"));
     oberflaecheAufbauen();
     berichteAufbauen();
+    // scanned documents: the toolbar's button and the employee window's
+    QAction* dokumente = findChild<QToolBar*>(QStringLiteral("BerichteToolBar"))->addAction(QStringLiteral("Dokumente"));
+    dokumente->setObjectName(QStringLiteral("DokumenteKnopf"));
+    dokumente->setToolTip(QStringLiteral("gescannte Dokumente anzeigen"));
+    connect(dokumente, &QAction::triggered, this, [] { DokumenteFensterZeigen(); });
+    TPersForm::Dokumentebefehl() = [] { DokumenteFensterZeigen(); };
     DienstgeberMenueFuellen(this);
     AssistentUndVideosAnbinden(this);
     FormCreate();
@@ -56,6 +64,7 @@ THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
 THauptmenue::~THauptmenue() {
     BerichtStarten = nullptr;
     TPersForm::Berichtsbefehl() = nullptr;
+    PersFormTextdateiZeigen = nullptr;
 }
 
 void THauptmenue::oberflaecheAufbauen() {
@@ -187,6 +196,7 @@ void THauptmenue::berichteAufbauen() {
 
     // the employee window's report buttons run these commands too
     BerichtStarten = [this](Berichtsart art) { BerichtClick(art); };
+    PersFormTextdateiZeigen = [](const QString& datei, const QString& titel) { TextdateiZeigen(datei, titel); };
     TPersForm::Berichtsbefehl() = [this](const QString& knopf) {
         static const QHash<QString, Berichtsart> knoepfe = {
             {QStringLiteral("SpeedButton8"), Berichtsart::Lohnabrechnung},

@@ -2,7 +2,9 @@
 // command is still to be built stands in its window's list below (one name a line, with
 // what it will do); wiring it means deleting its line, and the test fails while a listed
 // control has a handler, so the lists only shrink.
+#include "output/TBuchgBelegForm.h"
 #include "output/TDruckShowForm.h"
+#include "output/TDruckansichtL16_2007Form.h"
 #include "output/TPDFAuswahlForm.h"
 #include "output/TPDFSpeichernUnterForm.h"
 #include "output/TPDFvorbereitenForm.h"
@@ -94,31 +96,11 @@ TEST_F(Bedienelemente, Hauptfenster) {
 
 // still open in the employee window
 const QStringList PersFormOffen = {
-    "BitBtn1",          // "Versicherten-Meldung": the notification panel
     "Button29",         // "Lst TEST", never shown
     "Button4",          // "Urlaubsabfindung": holiday compensation calculator
-    "Button8",          // "..." beside "MV-Zuschlag"
-    "Label10",          // "Beitr.Gruppe": contribution group table
-    "Label194",         // " X " of the "mehr Felder" panel
-    "Label195",         // " ? " commuter euro information
-    "Label196",         // "X" of the commuter euro information
-    "Label199",         // "> Schulungs-Video" of the commuter euro information
-    "Label200",         // night supplement calculation
-    "Label206",         // "Schließen" of the night supplement panel
-    "Label55",          // free text "Steuerfr. § 26, § 3 (Diäten-Km)"
-    "Label56",          // free text "Vorschuss (freier Text)"
-    "Label80",          // "davon Zuschl.§68": night supplement panel
-    "LabelNotizen",     // the employee's notes file
-    "LabelOrdner",      // the employee's folder
     "SpeedButton2",     // calendar window
-    "SpeedButton29",    // contribution group e-service or table
     "SpeedButton30",    // "Teilgehalt": partial salary calculator
     "SpeedButton31",    // special payment calculator
-    "SpeedButton34",    // list of wage statement kinds
-    "SpeedButton35",    // list of insurance carrier codes
-    "SpeedButton36",    // list of social positions
-    "SpeedButton37",    // "mehr Felder ..." panel
-    "SpeedButton6",     // scanned documents window
     "TageslohnButton",  // daily wage tax calculator
 };
 
@@ -169,6 +151,13 @@ TEST_F(Bedienelemente, StartAssistentUndVideos) {
     TStartAssistentForm assistent;
     TVideosForm videos;
     for (QWidget* w : std::initializer_list<QWidget*>{&assistent, &videos}) BedienelementePruefen(w, {});
+}
+
+TEST_F(Bedienelemente, L16VorschauUndDokumente) {
+    TDruckansichtL16_2007Form vorschau;
+    TBuchgBelegForm dokumente;
+    for (QWidget* w : std::initializer_list<QWidget*>{&vorschau, &dokumente})
+        BedienelementePruefen(w, {});
 }
 
 TEST_F(Bedienelemente, Startfenster) {

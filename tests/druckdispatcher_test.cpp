@@ -259,7 +259,7 @@ TEST_F(DispatcherTest, FehlenderSchreiberMeldetSichStattLeeremBericht) {
     const Berichtsschreiber standard = StandardBerichtsschreiber();
     EXPECT_TRUE(standard.Lohnabrechnung && standard.Lohnkonten && standard.FehlendeAbrechnungen && standard.Anzeigen);
     EXPECT_TRUE(standard.Kommunalsteuererklaerung && standard.LohnsteuerDBDZ && standard.DGAdaten);
-    EXPECT_FALSE(standard.Beitragsnachweisung);
+    EXPECT_TRUE(standard.Beitragsnachweisung);
 }
 
 TEST_F(DispatcherTest, FehlerDesSchreibersLaesstDasFensterOffen) {

@@ -1,6 +1,8 @@
 #include "editions/Ausgabeparameter.h"
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(Ausgabeparameter, RahmenwerteBeiderAusgaben) {
     EXPECT_EQ(Ausgabe2016.ABRECHNUNGSjAHRconst, 2016);
     EXPECT_EQ(Ausgabe2016.Titel, QStringLiteral("Duvizavorerovoz 2016"));
@@ -68,4 +70,65 @@ TEST(Ausgabeparameter, SchalterBeiderAusgaben) {
         EXPECT_NE(p->ECardImSVGesamt, p->LohnabrechnungECardNachNetto) << p->ABRECHNUNGSjAHRconst;
         EXPECT_NE(p->ECardImSVGesamt, p->LohnkontoNettoOhneECard) << p->ABRECHNUNGSjAHRconst;
     }
+}
+
+// The contribution statement's values: the 2015 table is the 2016 table without eight rows and
+// with sixteen other rates; the N69 groups and the levy rates IE and NB.
+TEST(Ausgabeparameter, BeitragsgruppentabellenBeiderAusgaben) {
+    const Beitragsgruppentabelle& t16 = *Ausgabe2016.Beitragsgruppen;
+    const Beitragsgruppentabelle& t15 = *Ausgabe2015.Beitragsgruppen;
+    ASSERT_EQ(t16.size(), 160u);
+    ASSERT_EQ(t15.size(), 152u);
+    const auto gruppen = [](const Beitragsgruppentabelle& t, std::size_t von, std::size_t n) {
+        QStringList g;
+        for (std::size_t i = von; i < von + n; ++i) g << t[i].gruppe();
+        return g;
+    };
+    EXPECT_EQ(gruppen(t16, 0, 3), (QStringList{"A1", "A1a", "D1"}));
+    EXPECT_EQ(gruppen(t16, 149, 11),
+              (QStringList{"A3z", "A3x", "D3z", "D3x", "D3j", "N25a", "N25b", "N25c", "N25d", "N25e", "N25i"}));
+    EXPECT_EQ(gruppen(t15, 148, 4), (QStringList{"Z23u", "N25a", "N25b", "N25c"}));
+    // rows 1 to 154 are contribution groups, the last six refund groups
+    for (std::size_t i = 0; i < t16.size(); ++i)
+        EXPECT_EQ(t16[i].Auswertung == Gruppenauswertung::Zusatzgruppe, i >= 154) << t16[i].Gruppe;
+
+    // the same rows in the same order, sixteen with other rates; only D1e's sum differs
+    QStringList anders, andereSumme;
+    std::size_t j = 0;
+    for (const Beitragsgruppenzeile& z : t16) {
+        if (j < t15.size() && QLatin1String(t15[j].Gruppe) == QLatin1String(z.Gruppe)) {
+            const Beitragsgruppenzeile& a = t15[j++];
+            EXPECT_EQ(a.Kategorie, z.Kategorie) << z.Gruppe;
+            if (a.Dienstgeber != z.Dienstgeber || a.Dienstnehmer != z.Dienstnehmer) anders << z.gruppe();
+            if (std::abs(double(a.Dienstgeber + a.Dienstnehmer - z.Dienstgeber - z.Dienstnehmer)) > 1e-9)
+                andereSumme << z.gruppe();
+        }
+    }
+    EXPECT_EQ(j, t15.size());
+    EXPECT_EQ(anders, (QStringList{"A1", "D1", "N23a", "A2", "D1e", "D2", "N21r", "A2u", "A4u", "A3u", "D2u", "D4u",
+                                   "N22r", "N22u", "N23u", "D3u"}));
+    EXPECT_EQ(andereSumme, QStringList{"D1e"});
+
+    // the texts passed to the evaluation
+    EXPECT_EQ(t16[0].Bezeichnung(), QStringLiteral("A1          "));
+    EXPECT_EQ(t16[0].Kurzcode(), QStringLiteral(" A1  "));
+    for (const Beitragsgruppenzeile& z : t16) {
+        if (QLatin1String(z.Gruppe) == QLatin1String("NKand")) EXPECT_EQ(z.Kurzcode(), QStringLiteral(" NKnd"));
+        if (QLatin1String(z.Gruppe) == QLatin1String("N74")) EXPECT_EQ(z.Kurzcode(), QStringLiteral(" N74"));
+    }
+    // groups counted in no person category
+    QStringList keine;
+    for (const Beitragsgruppenzeile& z : t16)
+        if (z.Kategorie == Personenkategorie::Keine) keine << z.gruppe();
+    EXPECT_EQ(keine, (QStringList{"N23a", "N12o", "N13o", "K22", "K23u", "G22p", "G23u", "A3z", "A3x", "D3z", "D3x",
+                                  "D3j", "N25a", "N25b", "N25c", "N25d", "N25e", "N25i"}));
+    EXPECT_EQ(KategorieDerGruppe(t16, QStringLiteral("J1l")), Personenkategorie::Arbeiter);
+    EXPECT_EQ(KategorieDerGruppe(t16, QStringLiteral("j1l")), Personenkategorie::Keine);
+
+    EXPECT_EQ(Ausgabe2016.NeufoegN69Gruppen.size(), 11);
+    EXPECT_TRUE(Ausgabe2015.NeufoegN69Gruppen.isEmpty());
+    EXPECT_EQ(Ausgabe2016.SatzIE, 0.35L);
+    EXPECT_EQ(Ausgabe2015.SatzIE, 0.45L);
+    EXPECT_EQ(Ausgabe2016.SatzNB, 3.4L);
+    EXPECT_EQ(Ausgabe2015.SatzNB, 3.7L);
 }

@@ -16,7 +16,10 @@ namespace {
 
 // the offscreen screen of this test program: 1366 x 768, set before the application starts
 const bool bildschirmGesetzt = [] {
-    const QString datei = QDir::tempPath() + QStringLiteral("/zq_bildschirm_1366x768.json");
+    // one file per process: ctest runs the cases of this program side by side, and a shared file
+    // could be read while another process truncates it
+    const QString datei =
+        QDir::tempPath() + QStringLiteral("/zq_bildschirm_1366x768_%1.json").arg(QCoreApplication::applicationPid());
     QFile f(datei);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(R"({"screens":[{"name":"Bildschirm","x":0,"y":0,"width":1366,"height":768,)"

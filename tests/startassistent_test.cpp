@@ -442,9 +442,8 @@ TEST_F(Fenstertest, DienstnehmerfensterHilfelinks) {
 
     const std::pair<const char*, QString> links[] = {
         {"Label173", "S-Videos\\DienstgeberAnlegen.mp4"}, {"Label174", "S-Videos\\DienstnehmerAnlegen.mp4"},
-        {"Label175", "S-Videos\\AbrechnungErstellen.mp4"}, {"Label176", "HTML\\VersichertenMeldungElda.pdf"},
-        {"Label177", "S-Videos\\Beitragsnachweisung.mp4"}, {"Label178", "S-Videos\\EldaUebermittlung.mp4"},
-        {"Label166", "ZQ_Handbuch.pdf"},
+        {"Label175", "S-Videos\\AbrechnungErstellen.mp4"}, {"Label177", "S-Videos\\Beitragsnachweisung.mp4"},
+        {"Label178", "S-Videos\\EldaUebermittlung.mp4"},
     };
     for (const auto& [name, ziel] : links) {
         sh.aufrufe.clear();

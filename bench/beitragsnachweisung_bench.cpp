@@ -1,0 +1,136 @@
+// The contribution statement of a generated employer (1,000 employees in five groups, 3 years
+// of monthly payroll records) beside one plain read of the payroll file, the only file it reads.
+// Measured (RelWithDebInfo, warm cache, medians of 5, machine shared with other builds): one
+// read of the 80 MB payroll file 12.5 ms wall / 12.0 ms CPU; the statement of one month with
+// its .BN file 29 to 41 ms wall (2.3x to 3.2x) / 15 ms CPU (1.2x), the extra wall time being the
+// two files written whole and flushed to disk; the statement of a whole year (12,000 records
+// evaluated) 39 to 48 ms wall (3.1x to 3.7x) / 31 to 32 ms CPU (2.6x to 2.7x), most of it
+// decoding the stored amounts. Aim: 3x.
+#include "bench/BenchHilfen.h"
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "reports/Beitragsnachweisung.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Globale.h"
+#include "store/Satzdatei.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int Personen = 1000;
+constexpr int ErstesJahr = 2014;
+constexpr int Jahre = 3;
+
+struct Nachweisordner {
+    std::unique_ptr<QTemporaryDir> dir;
+    StilleDialoge dlg{false};
+    Nachweisordner();
+};
+
+struct ImNachweisordner {
+    explicit ImNachweisordner(Nachweisordner& k)
+        : vorher(QDir::currentPath()), dialogeVorher(&dialoge()), kennungVorher(Dienstgeberkennung) {
+        if (!QDir::setCurrent(k.dir->path())) std::abort();
+        dialogeSetzen(&k.dlg);
+        Dienstgeberkennung = QStringLiteral("BEITRAG");
+        BerichtDatei = QStringLiteral("kalm.doc");
+    }
+    ~ImNachweisordner() {
+        dialogeSetzen(dialogeVorher);
+        QDir::setCurrent(vorher);
+        Dienstgeberkennung = kennungVorher;
+    }
+    QString vorher;
+    Dialoge* dialogeVorher;
+    QString kennungVorher;
+};
+
+Nachweisordner::Nachweisordner() {
+    dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid()) std::abort();
+    const ImNachweisordner im(*this);
+    Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
+    Dienstgeberangaben.Bank = QStringLiteral("12345");
+    Dienstgeberangaben.VersTraegerCode = QStringLiteral("11");
+    Dienstgeberangaben.Telefon3 = QStringLiteral("1234567");
+
+    const char* const gruppen[] = {"A1", "D1", "A3u", "A3y", "N24"};
+    QByteArray abr;
+    abr.reserve(qsizetype(Personen) * 12 * Jahre * Abrechnungsdatensatz::Groesse);
+    Abrechnungsdatensatz a;
+    for (int j = 0; j < Jahre; ++j)
+        for (int m = 1; m <= 12; ++m)
+            for (int i = 1; i <= Personen; ++i) {
+                const char* g = gruppen[i % 5];
+                const long double lfd = 1000 + i;
+                const long double sz = (m == 6 || m == 11) ? lfd : 0;
+                a.setSchluessel(i, ErstesJahr + j, m, 0);
+                a.setText("Beitragsgruppe", QString::fromLatin1(g));
+                a.setZahl("SVBeitragsgrundlage", lfd);
+                a.setZahl("SVBeitragsGrundlageSonderzahlung", sz);
+                a.setZahl("SV_AbzGes", (lfd + sz) * 0.1812L);
+                for (const char* f : {"GrundlageKU", "GrundlageWF", "GrundlageIE"}) a.setZahl(f, lfd + sz);
+                a.setZahl("BMVGbetrag", (lfd + sz) * 0.0153L);
+                a.setText("AMPFG_RueckVerrGruppe", i % 5 == 2 ? QStringLiteral("N25b") : QString());
+                a.setZahl("AMPFG_SVGrundlage", i % 5 == 2 ? lfd : 0);
+                a.setGanzzahl("Kostenstelle", i % 3);
+                abr += a.bytes();
+            }
+    DateiAtomarSchreiben(QStringLiteral("BEITRAG.ABR"), abr);
+}
+
+Nachweisordner& ordner() {
+    static Nachweisordner k;
+    return k;
+}
+
+Berichtsoptionen optionen(bool elda) {
+    Berichtsoptionen o;
+    o.ELDADateiCheckBox = elda;
+    o.AnzMalusArbEdit = o.AnzMalusAngEdit = QStringLiteral("0");
+    o.unbezUrlEdit = o.AufloesAbgEdit = QStringLiteral("0,00");
+    o.AbfrageJahrEdit = QString::number(ErstesJahr + Jahre - 1);
+    o.AbfrageMonatVonEdit = o.AbfrageMonatBisEdit = QStringLiteral("12");
+    return o;
+}
+
+void BM_Beitragsnachweisung_DateiEinmalLesen(benchmark::State& state) {
+    const ImNachweisordner im(ordner());
+    for (auto _ : state) {
+        std::int64_t summe = 0;
+        Satzdurchgang d(QStringLiteral("BEITRAG.ABR"), Abrechnungsdatensatz::Groesse);
+        d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
+        benchmark::DoNotOptimize(summe);
+    }
+}
+BENCHMARK(BM_Beitragsnachweisung_DateiEinmalLesen)->Unit(benchmark::kMillisecond);
+
+// the usual statement: one month, filed
+void BM_Beitragsnachweisung_MonatMitELDA(benchmark::State& state) {
+    const ImNachweisordner im(ordner());
+    const Berichtsoptionen o = optionen(true);
+    for (auto _ : state)
+        BerichtBeitragsnachweisung(QStringLiteral("BEITRAG"), QStringLiteral("ABR"), 12, 12, ErstesJahr + Jahre - 1,
+                                   0, 0, true, o);
+}
+BENCHMARK(BM_Beitragsnachweisung_MonatMitELDA)->Unit(benchmark::kMillisecond);
+
+// a whole year, every record of it evaluated
+void BM_Beitragsnachweisung_Jahr(benchmark::State& state) {
+    const ImNachweisordner im(ordner());
+    const Berichtsoptionen o = optionen(false);
+    for (auto _ : state)
+        BerichtBeitragsnachweisung(QStringLiteral("BEITRAG"), QStringLiteral("ABR"), 1, 12, ErstesJahr + Jahre - 1, 0,
+                                   0, true, o);
+}
+BENCHMARK(BM_Beitragsnachweisung_Jahr)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,296 @@
+#include "payroll/EldaMeldung.h"
+
+#include "editions/Ausgabeparameter.h"
+#include "payroll/Dienstnehmer.h"
+#include "payroll/EldaPanel.h"
+#include "payroll/PersFormModell.h"
+#include "platform/Dialoge.h"
+#include "platform/Fehler.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Globale.h"
+#include "store/Routinen.h"
+#include "store/Satzdatei.h"
+#include "store/Zahlen.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+using E = EldaArt;
+constexpr int Laenge = 1400;
+
+QString jn(bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); }
+
+// a character the name part of a file name keeps
+bool namenszeichen(QChar c) {
+    if (c == u'-' || c == u'_') return true;
+    if (c >= u'0' && c <= u'9') return true;
+    return c.unicode() < 0x100 && c.isLetter();
+}
+
+QString dateinamenteil(const QString& t) {
+    QString s = t;
+    for (QChar& c : s)
+        if (!namenszeichen(c)) c = u'_';
+    return s;
+}
+
+// the dates of the record: field, whether its digits are blank-filled, as DDMMYYYY
+struct Datumsfeld {
+    const char* feld;
+    bool leerzeichen;  // NSGA, NSGE: left-aligned and blank-filled
+};
+constexpr Datumsfeld Datumsfelder[] = {
+    {"ADAT", false}, {"RDAT", false}, {"LVDA", false}, {"LBDA", false}, {"EBSV", false},
+    {"KEAB", false}, {"KEBI", false}, {"UEAB", false}, {"UEBI", false}, {"E1LJ", false},
+    {"NSGA", true},  {"NSGE", true},  {"BVAB", false}, {"BVEN", false},
+};
+
+QString feldname(const char* feld) {
+    const EldaPanelFeld* f = EldaPanelFeldNach(QString::fromLatin1(feld));
+    return QStringLiteral("\"%1\"").arg(f && f->beschriftung[0] ? QString::fromUtf8(f->beschriftung)
+                                                                   : QString::fromLatin1(feld));
+}
+
+void ablehnen(const QString& grund, const char* feld) {
+    dialoge().Nachricht(grund + QStringLiteral(" (Feld ") + feldname(feld)
+                        + QStringLiteral("). Es wurden keine ELDA-Daten erstellt."));
+}
+
+}  // namespace
+
+const EldaSatzart& EldaMeldungSatzart() {
+    static const EldaSatzart art(QStringLiteral("Versicherungsmeldung"), Laenge, {
+        {"Satzart", 1, 2, E::Text, "", 0},
+        {"Satznummer", 3, 7, E::Zahl, "", 0},
+        {"Kennung", 10, 2, E::Text, "", 0},
+        {"DVR", 12, 7, E::Zahl, "", 0},
+        {"Traeger", 19, 2, E::Text, "", 0},
+        {"Beitragskonto", 21, 10, E::Text, "", 0},
+        {"DienstgeberName", 31, 70, E::Text, "", 0},
+        {"PersNr", 101, 12, E::Text, "", 0},
+        {"SVNr", 113, 10, E::Text, "", 0},
+        {"Nullen", 123, 8, E::Fest, "00000000", 0},
+        {"FamName", 131, 70, E::Text, "", 0},
+        {"FNA1", 201, 70, E::Text, "", 0},
+        {"FNA2", 271, 70, E::Text, "", 0},
+        {"Vorname", 341, 70, E::Text, "", 0},
+        {"AKGR", 411, 30, E::Text, "", 0},
+        {"Geschlecht", 441, 1, E::Text, "", 0},
+        {"STSL", 442, 3, E::Text, "", 0},
+        {"Land", 445, 3, E::Text, "", 0},
+        {"PLZ", 448, 9, E::Text, "", 0},
+        {"Ort", 457, 40, E::Text, "", 0},
+        {"Strasse", 497, 50, E::Text, "", 0},
+        {"", 547, 4, E::Leer, "", 0},
+        {"Beitragsgruppe", 551, 4, E::Text, "", 0},
+        {"ADAT", 555, 8, E::ZahlLinks, "", 0},
+        {"RDAT", 563, 8, E::ZahlLinks, "", 0},
+        {"ZUGE", 571, 2, E::Text, "", 0},
+        {"Geringf", 573, 1, E::Text, "", 0},
+        {"Beruf", 574, 30, E::Text, "", 0},
+        {"GEGC", 604, 2, E::Text, "", 0},
+        {"GEGT", 606, 8, E::Text, "", 0},
+        {"VWVC", 614, 1, E::Text, "", 0},
+        {"VWVT", 615, 15, E::Text, "", 0},
+        {"BETL", 630, 20, E::Text, "", 0},
+        {"LVDA", 650, 8, E::ZahlLinks, "", 0},
+        {"LBDA", 658, 8, E::ZahlLinks, "", 0},
+        {"TAMO", 666, 1, E::Text, "", 0},
+        {"ABEZ", 667, 1, E::Text, "", 0},
+        {"BETR", 668, 8, E::Zahl, "", 0},
+        {"SBZC", 676, 1, E::Text, "", 0},
+        {"", 677, 30, E::Leer, "", 0},
+        {"BTAG", 707, 1, E::Zahl, "", 0},
+        {"BSTD", 708, 4, E::Zahl, "", 0},
+        {"MALU", 712, 1, E::Text, "", 0},
+        {"BGMA", 713, 6, E::Zahl, "", 0},
+        {"Beitraege", 719, 15, E::Text, "", 0},
+        {"BKFZ", 734, 3, E::Text, "", 0},
+        {"BPLZ", 737, 9, E::Text, "", 0},
+        {"BORT", 746, 40, E::Text, "", 0},
+        {"EBSV", 786, 8, E::ZahlLinks, "", 0},
+        {"AGRD", 794, 2, E::Text, "", 0},
+        {"SAGR", 796, 20, E::Text, "", 0},
+        {"KEAB", 816, 8, E::ZahlLinks, "", 0},
+        {"KEBI", 824, 8, E::ZahlLinks, "", 0},
+        {"UEAB", 832, 8, E::ZahlLinks, "", 0},
+        {"UEBI", 840, 8, E::ZahlLinks, "", 0},
+        {"TAGE", 848, 62, E::Text, "", 0},
+        {"E1LJ", 910, 8, E::ZahlLinks, "", 0},
+        {"BUAK", 918, 1, E::Text, "", 0},
+        {"Telefon", 919, 50, E::Text, "", 0},
+        {"ReferenzNr", 969, 15, E::Text, "", 0},
+        {"", 984, 4, E::Leer, "", 0},
+        {"NSGA", 988, 8, E::Text, "", 0},
+        {"NSGE", 996, 8, E::Text, "", 0},
+        {"", 1004, 170, E::Leer, "", 0},
+        {"AECD", 1174, 90, E::Text, "", 0},
+        {"BVAB", 1264, 8, E::ZahlLinks, "", 0},
+        {"BVEN", 1272, 8, E::ZahlLinks, "", 0},
+        {"AABG", 1280, 1, E::Text, "", 0},
+        {"", 1281, 4, E::Leer, "", 0},
+        {"EMail", 1285, 60, E::Text, "", 0},
+        {"Programm", 1345, 30, E::Text, "", 0},
+        {"", 1375, 26, E::Leer, "", 0},
+    });
+    return art;
+}
+
+QString EldaMeldungNamensteil(const QString& famName) {
+    return TextAufLaenge(dateinamenteil(famName.trimmed()), 5, true, u'_');
+}
+
+QString EldaMeldungDateiname(const QString& kennung, const PersFormModell& m, const EldaPanelModell& p) {
+    return kennung + QStringLiteral("_P_") + NurZiffern(m.text(PF::PersNrEdit)) + u'_'
+           + EldaMeldungNamensteil(m.text(PF::FamNameEdit)) + u'_'
+           + dateinamenteil(p.text(QStringLiteral("DN_Satzart"))) + QStringLiteral(".VM");
+}
+
+QString EldaMeldungFrage() {
+    return QStringLiteral(
+        "Kalmora hat ELDA-Daten erstellt. Wollen Sie den Ordner jetzt öffnen um die Daten mit \"ELDA Software\" zu "
+        "übermitteln? Prüfen Sie dann bitte die Meldebestätigung von ELDA!");
+}
+
+QByteArray EldaMeldungInhalt(const PersFormModell& m, const EldaPanelModell& p) {
+    const auto t = [&p](const char* f) { return p.text(QString::fromLatin1(f)); };
+    const auto h = [&p](const char* f) { return p.angehakt(QString::fromLatin1(f)); };
+    const QString typ = t("DN_Satzart");
+    const bool abmeldung = typ == QLatin1String("04") || typ == QLatin1String("08") || typ == QLatin1String("09");
+
+    EldaSatz s(EldaMeldungSatzart());
+    const EldaKopf kopf = EldaKopfDesDienstgebers();
+    EldaKopfSetzen(s, typ, 2, kopf);
+
+    // every date and number is read before anything is written
+    for (const Datumsfeld& d : Datumsfelder) {
+        // the day of an occasional employment is 00
+        const bool tagNull = QLatin1String(d.feld) == QLatin1String("ADAT")
+                             && (typ == QLatin1String("05") || typ == QLatin1String("15"));
+        QString ziffern;
+        if (!DatumZiffern(t(d.feld), tagNull, ziffern)) {
+            ablehnen(QStringLiteral("'%1' ist kein gültiges Datum").arg(t(d.feld)), d.feld);
+            return {};
+        }
+        if (d.leerzeichen) s.setzen(d.feld, ziffern.isEmpty() ? QStringLiteral("0") : ziffern);
+        else s.setzen(d.feld, ziffern);
+    }
+    // amounts: the digits of their two-decimal form (38,5 and 38,50 both give 3850)
+    for (const char* f : {"BETR", "BSTD", "BGMA"}) {
+        const QString text = t(f).trimmed();
+        if (text.isEmpty()) {
+            s.setzen(f, QString());
+            continue;
+        }
+        try {
+            s.setzen(f, NurZiffern(FestkommaText(TextZuZahl(text), 12, 2)));
+        } catch (const KonvertierungsFehler& e) {
+            ablehnen(e.text(), f);
+            return {};
+        }
+    }
+    {
+        const QString tage = t("BTAG").trimmed();
+        if (NurZiffernOderLeer(tage) != tage) {
+            ablehnen(KonvertierungsFehler::Integer(t("BTAG")).text(), "BTAG");
+            return {};
+        }
+        s.setzen("BTAG", tage);
+    }
+
+    s.setzen("Beitragskonto", Dienstgeberangaben.Telefon3);
+    s.setzen("DienstgeberName", Dienstgeberangaben.Name);
+    s.setzen("PersNr", m.text(PF::PersNrEdit));
+    s.setzen("SVNr", m.text(PF::SVNrEdit));
+    s.setzen("FamName", m.text(PF::FamNameEdit));
+    s.setzen("FNA1", t("FNA1"));
+    s.setzen("FNA2", t("FNA2"));
+    s.setzen("Vorname", m.text(PF::VornameEdit));
+    s.setzen("AKGR", t("AKGR"));
+    s.setzen("Geschlecht", abmeldung                         ? QStringLiteral("0")
+                           : m.angehakt(PF::weiblichCheckBox) ? QStringLiteral("2")
+                                                              : QStringLiteral("1"));
+    s.setzen("STSL", t("STSL"));
+    s.setzen("Land", m.text(PF::AdresseLandEdit));
+    s.setzen("PLZ", m.text(PF::PLZEdit));
+    s.setzen("Ort", m.text(PF::OrtEdit));
+    s.setzen("Strasse", m.text(PF::StrasseEdit));
+    s.setzen("Beitragsgruppe", abmeldung ? QString() : m.text(PF::BeitragsgruppeComboBox));
+    s.setzen("ZUGE", t("ZUGE"));
+    s.setzen("Geringf", jn(m.angehakt(PF::GeringfCheckBox)));
+    s.setzen("Beruf", abmeldung ? QString() : m.text(PF::BerufEdit));
+    s.setzen("GEGC", t("GEGC"));
+    s.setzen("GEGT", t("GEGT"));
+    s.setzen("VWVC", t("VWVC"));
+    s.setzen("VWVT", t("VWVT"));
+    s.setzen("BETL", t("BETL"));
+    s.setzen("TAMO", jn(h("TAMO_CB")));
+    s.setzen("ABEZ", h("ABEZ_CB") ? QStringLiteral("6") : QStringLiteral("4"));
+    s.setzen("SBZC", h("SBZC_CB") ? QStringLiteral("1") : QStringLiteral("0"));
+    s.setzen("MALU", jn(h("MALU_CB")));
+    QString beitraege;
+    if (!abmeldung) {
+        for (PF f : {PF::KU, PF::LK, PF::WF, PF::SW}) beitraege += jn(m.angehakt(f));
+        beitraege += u' ';
+        for (PF f : {PF::IE, PF::NB}) beitraege += jn(m.angehakt(f));
+    }
+    s.setzen("Beitraege", beitraege);
+    s.setzen("BKFZ", t("BKFZ"));
+    s.setzen("BPLZ", t("BPLZ"));
+    s.setzen("BORT", t("BORT"));
+    s.setzen("AGRD", t("AGRD"));
+    s.setzen("SAGR", t("SAGR"));
+    s.setzen("TAGE", t("TAGE"));
+    s.setzen("BUAK", jn(h("BUAK_CB")));
+    s.setzen("Telefon", Dienstgeberangaben.Telefon1);
+    s.setzen("ReferenzNr", m.text(PF::GeburtsdatenEdit));
+    s.setzen("AECD", t("AECD"));
+    s.setzen("AABG", jn(h("AABG_CB")));
+    s.setzen("EMail", Dienstgeberangaben.Telefon2);
+    s.setzen("Programm", QStringLiteral("Kalmora Vers. ") + Parameter().Versionstext);
+
+    EldaDatei datei(Laenge);
+    datei.anhaengen(EldaVorlaufSatz(
+        Laenge, kopf, EldaVorlaufDesDienstgebers(h("Testdaten_CB"), QStringLiteral("VM"), QStringLiteral("13"))));
+    datei.anhaengen(s);
+    datei.anhaengen(EldaAbschlussSatz(Laenge, kopf, 3, 3));
+    return datei.bytes();
+}
+
+void EldaMeldungSchreiben(const PersFormModell& m, const EldaPanelModell& p) {
+    if (p.text(QStringLiteral("DN_Satzart")).isEmpty() || m.leer(PF::FamNameEdit)) {
+        dialoge().Nachricht(QStringLiteral(
+            "A C H T U N G :  wählen Sie bitte einen Dienstnehmer und die \"Art der Meldung\" aus!"));
+        return;
+    }
+    const QByteArray inhalt = EldaMeldungInhalt(m, p);
+    if (inhalt.isEmpty()) return;
+
+    const QString ordner = DateinameAufloesen(QStringLiteral("ELDA"));
+    if (!QFileInfo(ordner).isDir() && !QDir().mkdir(ordner)) throw EAFehler(EAFehler::ZugriffVerweigert);
+    // an existing file of the name, whatever its case, is replaced
+    const QString name = EldaMeldungDateiname(Dienstgeberkennung, m, p);
+    QString ziel = ordner + u'/' + name;
+    for (const QString& e : QDir(ordner).entryList(QDir::Files | QDir::Hidden))
+        if (e.compare(name, Qt::CaseInsensitive) == 0) ziel = ordner + u'/' + e;
+    EldaDateiSchreiben(ziel, inhalt);
+
+    EldaOrdnerFragen(EldaMeldungFrage());
+}
+
+void EldaDatenErstellen(Dienstnehmerverwaltung& v, const EldaPanelModell& p) {
+    // the writing goes on whatever the save reports
+    v.Speichern();
+    if (NurZiffernOderLeer(v.modell().text(PF::SVNrEdit)).size() < 10) {
+        dialoge().Nachricht(QStringLiteral("Geben Sie bitte eine gültige Sozialversicherungsnummer (SV-Nr) ein!"));
+        return;
+    }
+    try {
+        EldaMeldungSchreiben(v.modell(), p);
+    } catch (...) {
+        dialoge().Nachricht(
+            QStringLiteral("Bei der Erstellung der Daten ist ein Fehler aufgetreten, starten Sie das Programm bitte neu!"));
+    }
+}

@@ -1,0 +1,364 @@
+#include "payroll/EldaPanelFenster.h"
+
+#include "payroll/DienstnehmerListen.h"
+#include "payroll/EldaMeldung.h"
+#include "payroll/EldaPanel.h"
+#include "payroll/TPersForm.h"
+#include "platform/Dialoge.h"
+#include "platform/Ereignis.h"
+#include "platform/Fensterhilfen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QAbstractItemView>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+// list widths while focused and after
+int breiteFokussiert(const QString& liste) {
+    if (liste == QLatin1String("ComboBox5")) return 260;
+    if (liste == QLatin1String("ComboBox1")) return 0;
+    return 200;
+}
+constexpr int ListenBreite = 95;
+
+QString farbText(EldaFarbe f) {
+    switch (f) {
+    case EldaFarbe::Pflicht: return QStringLiteral("#ffff82");
+    case EldaFarbe::Inaktiv: return QStringLiteral("#f0f0f0");
+    case EldaFarbe::Weiss: return QStringLiteral("#ffffff");
+    case EldaFarbe::Fenster: break;
+    }
+    return {};
+}
+
+// keeps the panel's working memory and its widgets as long as the window lives
+class EldaPanelHalter : public QObject {
+public:
+    EldaPanelHalter(TPersForm* form) : QObject(form), form_(form) { setObjectName(QStringLiteral("EldaPanelHalter")); }
+
+    EldaPanelModell modell;
+
+    void aufbauen();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* neu(QWidget* w, const QString& name, const QString& hinweis) {
+        w->setObjectName(name);
+        if (!hinweis.isEmpty()) w->setToolTip(hinweis);
+        w->installEventFilter(this);
+        widgets_.insert(name, w);
+        return w;
+    }
+    QPushButton* knopf(const QString& name, const QString& text, std::function<void()> handler) {
+        auto* b = new QPushButton(text);
+        b->setAutoDefault(false);
+        neu(b, name, QString());
+        connect(b, &QPushButton::clicked, this, [handler] { Ausfuehren(handler); });
+        return b;
+    }
+    void zeigen(const QString& feld);
+    void oeffnen();
+    void schliessen();
+    void tageZeigen();
+    void tageOK();
+
+    TPersForm* form_;
+    QWidget* panel_ = nullptr;
+    QFrame* tagePanel_ = nullptr;
+    QLineEdit* anzTage_ = nullptr;
+    std::array<QCheckBox*, 31> tage_{};
+    QHash<QString, QWidget*> widgets_;
+};
+
+void EldaPanelHalter::aufbauen() {
+    panel_ = form_->steuerelement(QStringLiteral("DnEldaPanel"));
+    if (!panel_) return;
+    if (auto* g = qobject_cast<QGroupBox*>(panel_)) g->setTitle(QStringLiteral(" Versicherten-Meldung"));
+    auto* alt = qobject_cast<QGridLayout*>(panel_->layout());
+    // the lists move into the panel's own grid; their captions come from the field table
+    for (int i = 1; i <= 5; ++i) {
+        const QString n = QStringLiteral("ComboBox%1").arg(i);
+        if (QWidget* b = panel_->findChild<QWidget*>(n + QStringLiteral("Beschriftung"))) b->hide();
+    }
+
+    auto* aussen = new QVBoxLayout;
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->setSpacing(4);
+    auto* kopf = new QHBoxLayout;
+    auto* text = new QLabel(QStringLiteral(
+        "Hier erfassen Sie die Daten für die Versichertenmeldungen und klicken auf [Daten für ELDA erstellen] um die "
+        "Meldungen mit ELDA Software an die Sozialversicherungsanstalt zu übertragen. Prüfen Sie dann bitte die "
+        "Meldebestätigung von ELDA!"));
+    text->setWordWrap(true);
+    neu(text, QStringLiteral("EldaInfoLabel"), QString());
+    kopf->addWidget(text, 1);
+    auto* x = new QLabel(QStringLiteral(" X "));
+    neu(x, QStringLiteral("Label103"), QStringLiteral("schließen"));
+    KlickVerbinden(x, [this] { schliessen(); });
+    kopf->addWidget(x, 0, Qt::AlignTop);
+    aussen->addLayout(kopf);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("EldaFelder"));
+    auto* g = new QGridLayout(inhalt);
+    g->setContentsMargins(2, 2, 2, 2);
+    g->setHorizontalSpacing(3);
+    g->setVerticalSpacing(2);
+    scroll->setWidget(inhalt);
+    aussen->addWidget(scroll, 1);
+
+    // the fields in table order, two blocks of label, field and extra per row
+    const auto& felder = EldaPanelFelder();
+    int zeile = 0, block = 0;
+    auto platz = [&](QWidget* beschriftung, QWidget* feld, QWidget* extra) {
+        const int c = block * 4;
+        if (beschriftung) g->addWidget(beschriftung, zeile, c);
+        if (feld) g->addWidget(feld, zeile, c + 1);
+        if (extra) g->addWidget(extra, zeile, c + 2);
+        if (++block == 2) {
+            block = 0;
+            ++zeile;
+        }
+    };
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        const EldaPanelFeld& f = felder[i];
+        const QString name = QString::fromLatin1(f.name);
+        const QString hinweis = QString::fromUtf8(f.hinweis);
+        const QString beschriftung = QString::fromUtf8(f.beschriftung);
+        QWidget* feld = nullptr;
+        QWidget* extra = nullptr;
+        QLabel* label = nullptr;
+        switch (f.art) {
+        case EldaFeldArt::Liste: {
+            auto* c = qobject_cast<QComboBox*>(form_->steuerelement(name));
+            if (!c) continue;
+            if (alt) alt->removeWidget(c);
+            c->setParent(nullptr);
+            neu(c, name, hinweis);
+            c->setFixedWidth(name == QLatin1String("ComboBox1") ? 100 : ListenBreite);
+            // the items are longer than the box: the open list shows them whole
+            c->view()->setMinimumWidth(280);
+            if (!beschriftung.isEmpty()) label = new QLabel(beschriftung);
+            connect(c, &QComboBox::activated, this, [this, c, name](int idx) {
+                Ausfuehren([&] { modell.ListeGewaehlt(name, c->itemText(idx)); });
+            });
+            feld = c;
+            // the code (or the type) beside its list
+            if (i + 1 < felder.size()
+                && (felder[i + 1].art == EldaFeldArt::Code || felder[i + 1].art == EldaFeldArt::Anzeige)
+                && felder[i + 1].beschriftung[0] == '\0') {
+                const EldaPanelFeld& code = felder[++i];
+                auto* e = new QLineEdit;
+                e->setReadOnly(true);
+                e->setFixedWidth(34);
+                extra = neu(e, QString::fromLatin1(code.name), QString::fromUtf8(code.hinweis));
+            }
+            break;
+        }
+        case EldaFeldArt::Haken: {
+            auto* k = new QCheckBox(beschriftung);
+            neu(k, name, hinweis);
+            connect(k, &QCheckBox::clicked, this, [this, name](bool an) {
+                Ausfuehren([&] { modell.setAngehakt(name, an); });
+            });
+            feld = k;
+            if (name != QLatin1String("Testdaten_CB")) k->setText(QString());
+            if (name != QLatin1String("Testdaten_CB")) label = new QLabel(beschriftung);
+            if (name == QLatin1String("AABG_CB")) {
+                auto* frage = new QLabel(QStringLiteral("(?)"));
+                extra = neu(frage, QStringLiteral("Label192"), QStringLiteral("Auflösungsabgabe"));
+                KlickVerbinden(frage, [] { dialoge().Nachricht(AufloesungsabgabeMeldung()); });
+            }
+            break;
+        }
+        default: {
+            auto* e = new QLineEdit;
+            e->setFixedWidth(100);
+            neu(e, name, hinweis);
+            if (f.art == EldaFeldArt::Code || f.art == EldaFeldArt::Anzeige) e->setReadOnly(true);
+            connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
+                Ausfuehren([&] { modell.setText(name, t); });
+            });
+            feld = e;
+            if (!beschriftung.isEmpty()) label = new QLabel(beschriftung);
+            if (f.heute) {
+                extra = knopf(name + QStringLiteral("Heute"), QStringLiteral("heute"),
+                              [this, name] { modell.Heute(name); });
+                extra->setFixedWidth(40);
+            }
+            if (f.art == EldaFeldArt::Versteckt) {
+                e->setParent(panel_);
+                e->hide();
+                delete label;
+                continue;
+            }
+            break;
+        }
+        }
+        if (label) {
+            label->setBuddy(feld);
+            label->setFixedWidth(132);
+            label->setWordWrap(true);
+        }
+        platz(label, feld, extra);
+        if (name == QLatin1String("TAGE")) {
+            QPushButton* tage = knopf(QStringLiteral("Button10"), QStringLiteral("Eingabe Tage ..."), [this] { tageZeigen(); });
+            tage->setFixedWidth(100);
+            platz(nullptr, tage, nullptr);
+        }
+    }
+    g->setColumnMinimumWidth(3, 8);
+    g->setColumnStretch(7, 1);
+
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(knopf(QStringLiteral("BitBtn2"), QStringLiteral("Daten für ELDA erstellen"),
+                           [this] { EldaDatenErstellen(form_->verwaltung(), modell); }));
+    unten->addStretch(1);
+    unten->addWidget(knopf(QStringLiteral("Button28"), QStringLiteral("Abbrechen"), [this] { schliessen(); }));
+    unten->addWidget(knopf(QStringLiteral("Button9"), QStringLiteral("Schließen"), [this] { schliessen(); }));
+    aussen->addLayout(unten);
+    if (alt) alt->addLayout(aussen, 10, 0, 1, 4);
+
+    // the days panel over the fields
+    tagePanel_ = new QFrame(panel_);
+    tagePanel_->setObjectName(QStringLiteral("TagePanel"));
+    tagePanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    tagePanel_->setAutoFillBackground(true);
+    auto* tg = new QGridLayout(tagePanel_);
+    tg->addWidget(new QLabel(QStringLiteral("Anzahl Tage (Zeitlohn):")), 0, 0, 1, 4);
+    anzTage_ = new QLineEdit;
+    anzTage_->setMaxLength(2);
+    anzTage_->setFixedWidth(40);
+    neu(anzTage_, QStringLiteral("AnzTageEdit"), QStringLiteral("Anzahl der Tage bei Zeitlohn"));
+    tg->addWidget(anzTage_, 0, 4, 1, 2);
+    tg->addWidget(knopf(QStringLiteral("TageXButton"), QStringLiteral("X"), [this] { anzTage_->clear(); }), 0, 6);
+    tg->addWidget(new QLabel(QStringLiteral("oder Kalendertage (fallweise Beschäftigung):")), 1, 0, 1, 7);
+    for (int t = 0; t < 31; ++t) {
+        const QString nr = QStringLiteral("%1").arg(t + 1, 2, 10, QLatin1Char('0'));
+        tage_[std::size_t(t)] = new QCheckBox(nr);
+        neu(tage_[std::size_t(t)], QStringLiteral("Tag") + nr, QString());
+        tg->addWidget(tage_[std::size_t(t)], 2 + t / 7, t % 7);
+    }
+    tg->addWidget(knopf(QStringLiteral("TageOKButton"), QStringLiteral("OK"), [this] { tageOK(); }), 7, 0, 1, 2);
+    tg->addWidget(knopf(QStringLiteral("TageBeendenButton"), QStringLiteral("Beenden"), [this] { tagePanel_->hide(); }),
+                  7, 5, 1, 2);
+    tagePanel_->hide();
+
+    // model -> widgets; every field shows its text, state, colour and enabled state
+    modell.anmelden([this](const QString& f) { zeigen(f); });
+    for (const EldaPanelFeld& f : felder) zeigen(QString::fromLatin1(f.name));
+
+    if (QWidget* b = form_->steuerelement(QStringLiteral("BitBtn1"))) {
+        if (auto* k = qobject_cast<QPushButton*>(b))
+            connect(k, &QPushButton::clicked, this, [this] { Ausfuehren([this] { oeffnen(); }); });
+    }
+}
+
+void EldaPanelHalter::zeigen(const QString& feld) {
+    QWidget* w = widgets_.value(feld);
+    if (!w) return;
+    const QString farbe = farbText(modell.farbe(feld));
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != modell.text(feld)) {
+            const QSignalBlocker sperre(e);
+            e->setText(modell.text(feld));
+        }
+        e->setStyleSheet(farbe.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: %1; }").arg(farbe));
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker sperre(c);
+        c->setCurrentIndex(c->findText(modell.text(feld)));
+        c->setStyleSheet(farbe.isEmpty() ? QString() : QStringLiteral("QComboBox { background: %1; }").arg(farbe));
+    } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+        const QSignalBlocker sperre(k);
+        k->setChecked(modell.angehakt(feld));
+        k->setEnabled(modell.aktiv(feld));
+    }
+}
+
+void EldaPanelHalter::oeffnen() {
+    form_->Panel2Ausblenden();
+    for (const char* n : {"MenuePanel", "Label190"})
+        if (QWidget* w = form_->steuerelement(QString::fromLatin1(n))) w->show();
+    if (QWidget* w = form_->steuerelement(QStringLiteral("Label193"))) w->hide();
+    panel_->setGeometry(342, 32, 638, 532);
+    panel_->raise();
+    panel_->show();
+}
+
+void EldaPanelHalter::schliessen() {
+    tagePanel_->hide();
+    panel_->hide();
+}
+
+void EldaPanelHalter::tageZeigen() {
+    tagePanel_->setGeometry(72, 146, 369, 329);
+    tagePanel_->raise();
+    tagePanel_->show();
+}
+
+void EldaPanelHalter::tageOK() {
+    std::array<bool, 31> tage{};
+    for (int t = 0; t < 31; ++t) tage[std::size_t(t)] = tage_[std::size_t(t)]->isChecked();
+    anzTage_->setText(modell.TageUebernehmen(anzTage_->text(), tage));
+    tagePanel_->hide();
+}
+
+bool EldaPanelHalter::eventFilter(QObject* o, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(o);
+    const QString name = w ? w->objectName() : QString();
+    switch (e->type()) {
+    case QEvent::FocusIn: {
+        if (!w->toolTip().isEmpty() && form_->statusBar())
+            form_->statusBar()->showMessage(QStringLiteral("Hinweis: ") + w->toolTip());
+        if (name.startsWith(QLatin1String("ComboBox")) && breiteFokussiert(name) > 0)
+            w->setFixedWidth(breiteFokussiert(name));
+        break;
+    }
+    case QEvent::FocusOut: {
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
+        if (name.startsWith(QLatin1String("ComboBox")) && breiteFokussiert(name) > 0) w->setFixedWidth(ListenBreite);
+        if (EldaPanelFeldNach(name) && qobject_cast<QLineEdit*>(w)) {
+            // an entry that is not a date or number keeps the focus: the user corrects it
+            if (!Ausfuehren([&] { modell.Verlassen(name); })) w->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    }
+    default: break;
+    }
+    return QObject::eventFilter(o, e);
+}
+
+}  // namespace
+
+void EldaPanelVerbinden(TPersForm* form) {
+    auto* h = new EldaPanelHalter(form);
+    h->aufbauen();
+    EldaPanelAnbinden(form->verwaltung(), h->modell);
+}
+
+EldaPanelModell* EldaPanelDesFensters(TPersForm* form) {
+    auto* h = form ? form->findChild<EldaPanelHalter*>(QStringLiteral("EldaPanelHalter"), Qt::FindDirectChildrenOnly)
+                   : nullptr;
+    return h ? &h->modell : nullptr;
+}

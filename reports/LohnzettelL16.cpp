@@ -1,0 +1,348 @@
+#include "reports/LohnzettelL16.h"
+
+#include "output/Bericht.h"
+#include "platform/Dialoge.h"
+#include "reports/Druckdispatcher.h"
+#include "reports/Lohnkontosatz.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Gleitzahl6.h"
+#include "store/Elda.h"
+#include "store/Globale.h"
+#include "store/Personaldatensatz.h"
+#include "store/Satzdatei.h"
+#include "store/Standortdatei.h"
+#include "store/Text1252.h"
+#include "store/Zahlen.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using A = Abrechnungsdatensatz;
+using P = Personaldatensatz;
+using F = L16Abrechnung;
+
+constexpr int Offsets[F::AnzahlFelder] = {
+    A::OffBrutto, A::OffSVBeitragsgrundlage, A::OffSonderzahlung, A::OffSVBeitragsGrundlageSonderzahlung,
+    A::OffSV_AbzGes, A::OffFreibetr, A::OffSpesenersatz, A::OffSachbezuegeAbre, A::OffSZSVfrei,
+    A::OffSueberschreitung, A::OffSonstSZ, A::OffSonstSZSV, A::OffSonstSZLST, A::OffLstGesamt, A::OffSV_DN_Gesamt,
+    A::OffSV_DN_SZ_Gesamt, A::OffFreibetrLtMitteilg, A::OffNormArbeitszeit, A::OfffiktiveBMG, A::OffBMVGbetrag,
+    A::OffLandarbFrei, A::OffSonstSteuerfr, A::OffAuslandsTaet, A::OfffreiwillBeitr, A::OffTeilentgelt,
+    A::OffTageTeilentgelt, A::OffBMVGUebertragungsBetrag, A::OffAuslPensDG,
+    A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV,
+};
+static_assert(std::size(Offsets) == F::AnzahlFelder);
+
+std::int32_t int32(const char* satz, int off) {
+    std::int32_t v;
+    std::memcpy(&v, satz + off, 4);
+    return v;
+}
+
+long double zahl(const char* satz, int off) {
+    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
+}
+
+QString kurztext(const char* satz, int off) {
+    const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet);
+    return aus1252(satz + off + 1, laenge);
+}
+
+QString jn(bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); }
+QString zahlText(std::int32_t n) { return QString::number(n); }
+
+const QString& abgemeldetKopf(int i) {
+    static const QString zeilen[] = {
+        QStringLiteral("Für folgende(n) Dienstnehmer ist die Checkbox \"[x] DN abgemeldet ...\" "),
+        QStringLiteral("im Fenster \"Dienstnehmer und Abrechnungsdaten\" angehakt,"),
+        QStringLiteral("daher wird für diese(n) DN kein Lohnzettel gedruckt"),
+        QString(),
+        QStringLiteral("Personal-Nr. Name "),
+        QString(94, QLatin1Char('-')),
+    };
+    return zeilen[i];
+}
+
+L16Standort standortLesen(std::int32_t nummer) {
+    L16Standort s;
+    if (nummer == 0) return s;
+    bool gefunden = false;
+    Datensatz satz(StandortedatensatzGroesse);
+    StandortedatensatzLesen(Dienstgeberkennung, QStringLiteral("STO"), nummer, gefunden, satz);
+    if (!gefunden) return s;
+    s.Strasse = satz.kurztext(StandortStrasseOffset, StandortTextKapazitaet);
+    s.Adresszeile2 = satz.kurztext(StandortAdresszeile2Offset, StandortTextKapazitaet);
+    s.PLZ = QString::number(satz.int32(StandortPLZOffset));
+    s.Ort = satz.kurztext(StandortOrtOffset, StandortTextKapazitaet);
+    s.Gemeindekennziffer = satz.kurztext(StandortGemeindekennzifferOffset, StandortTextKapazitaet);
+    return s;
+}
+
+}  // namespace
+
+L16Dienstnehmer L16Dienstnehmer::lesen(const char* satz) {
+    L16Dienstnehmer d;
+    d.PersNr = int32(satz, P::OffPersNr);
+    d.SVNr = kurztext(satz, P::OffSVNr);
+    d.Vorname = kurztext(satz, P::OffVorname);
+    d.FamName = kurztext(satz, P::OffFamName);
+    d.Strasse = kurztext(satz, P::OffStrasse);
+    d.PLZ = int32(satz, P::OffPLZ);
+    d.Ort = kurztext(satz, P::OffOrt);
+    d.SozialeStellung = int32(satz, P::OffSozialeStellung);
+    d.AustrittsDatum = kurztext(satz, P::OffAustrittsDatum);
+    d.grPendlPausch = satz[P::OffgrPendlPausch] != 0;
+    d.Alleinverdiener = satz[P::OffAlleinverdiener] != 0;
+    d.AnzahlKinder = int32(satz, P::OffAnzahlKinder);
+    d.gehoertZuStandort = int32(satz, P::OffgehoertZuStandort);
+    d.WERK = int32(satz, P::OffWERK);
+    d.UEBMO = int32(satz, P::OffUEBMO);
+    d.Aufrollung = zahl(satz, P::OffAufrollung);
+    d.ENTW = zahl(satz, P::OffENTW);
+    d.PREI = zahl(satz, P::OffPREI);
+    d.BPEND = zahl(satz, P::OffBPEND);
+    d.ArbeiterNeu = satz[P::OffArbeiterNeu] != 0;
+    d.weiblich = satz[P::Offweiblich] != 0;
+    d.Teilzeit = satz[P::OffTeilzeit] != 0;
+    d.freierDN = satz[P::OfffreierDN] != 0;
+    d.Geringf = satz[P::OffGeringf] != 0;
+    d.SZanspruch = satz[P::OffSZanspruch] != 0;
+    d.SZohneAllgBeitr = satz[P::OffSZohneAllgBeitr] != 0;
+    d.DNabgemeldet = satz[P::OffDNabgemeldet] != 0;
+    d.EPAB = satz[P::OffEPAB] != 0;
+    d.SVtraeger = kurztext(satz, P::OffSVtraeger);
+    return d;
+}
+
+L16Abrechnung L16Abrechnung::lesen(const char* satz) {
+    L16Abrechnung a;
+    a.Monat = int32(satz, A::OffMonat);
+    a.Jahr = int32(satz, A::OffJahr);
+    a.PersNr = int32(satz, A::OffPersNr);
+    for (int f = 0; f < AnzahlFelder; ++f) a.w[f] = zahl(satz, Offsets[f]);
+    return a;
+}
+
+L16Summen L16Summen::bilden(const QList<L16Abrechnung>& saetze) {
+    L16Summen s;
+    bool erster = true;
+    for (const F& a : saetze) {
+        // adding 0 leaves a sum as it is (and most fields are 0)
+        for (int f = 0; f < F::AnzahlFelder; ++f)
+            if (a.w[f] != 0) Aufsummieren(s.s[f], a.w[f]);
+        Aufsummieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
+                                    - a[F::Sueberschreitung]);
+        Aufsummieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
+                                    - a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]);
+        Aufsummieren(s.FreiRest, a[F::Freibetr] - a[F::FreibetrLtMitteilg] - a[F::NormArbeitszeit]
+                                     - a[F::AuslandsTaet] - a[F::freiwillBeitr] - a[F::SonstSteuerfr]
+                                     - a[F::LandarbFrei]);
+        // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
+        if (a[F::SonstSZLST] > 0) Aufsummieren(s.SonstLst, a[F::SonstSZLST]);
+        Aufsummieren(s.MVgerundet, AufCentGerundet(a[F::BMVGbetrag]));
+        if (erster) {
+            s.ersterMonat = s.letzterMonat = a.Monat;
+            erster = false;
+        } else {
+            s.ersterMonat = std::min(s.ersterMonat, a.Monat);
+            s.letzterMonat = std::max(s.letzterMonat, a.Monat);
+        }
+        if (a[F::BMVGbetrag] != 0) {
+            s.ersterMVMonat = s.ersterMVMonat == 0 ? a.Monat : std::min(s.ersterMVMonat, a.Monat);
+            s.letzterMVMonat = std::max(s.letzterMVMonat, a.Monat);
+        }
+    }
+    return s;
+}
+
+QString BetragText15(long double betrag) {
+    // most fields of a form are 0
+    static const QString null15 = BetragText(0, 2).rightJustified(15);
+    return betrag == 0 ? null15 : BetragText(betrag, 2).rightJustified(15);
+}
+QString BetragText8(long double betrag) { return BetragText(betrag, 2).rightJustified(8); }
+QString BetragTextGanz(int breite, long double betrag) { return BetragText(betrag, 0).rightJustified(breite); }
+
+std::int32_t L16VonTag(std::int32_t vonTag) { return vonTag < 1 || vonTag > 31 ? 1 : vonTag; }
+std::int32_t L16BisTag(std::int32_t bisTag) { return bisTag < 1 || bisTag > 31 ? 31 : bisTag; }
+
+QString L16AbgemeldetFrage() {
+    return QStringLiteral("Für bereits abgemeldete Dienstnehmer wurden keine Lohnzettel gedruckt. Wollen Sie die "
+                          "Liste der abgemeldeten DN sehen?");
+}
+
+QString L16NaechsterFrage() { return QStringLiteral("L16 des nächsten Dienstnehmers anzeigen?"); }
+
+QList<L16Text> L16Texte(const L16Dienstnehmer& dn, const L16Summen& s, const L16Standort& st,
+                        const DienstgeberTexte& dg, std::int32_t vonTag, std::int32_t endTag, std::int32_t jahr) {
+    QList<L16Text> t;
+    t.reserve(80);
+    auto s1 = [&t](int x, int y, const QString& text) { t.append({1, x, y, text}); };
+    auto s2 = [&t](int x, int y, const QString& text) { t.append({2, x, y, text}); };
+    const auto B = [](long double w) { return BetragText15(w); };
+
+    // page 1: the head
+    s1(129, 60, zahlText(vonTag));
+    s1(176, 60, zahlText(s.ersterMonat));
+    s1(289, 60, zahlText(endTag));
+    s1(330, 60, zahlText(s.letzterMonat));
+    s1(380, 60, zahlText(jahr));
+    s1(570, 40, dg.Notiz);
+    s1(610, 40, dg.Fax1);
+    s1(70, 130, dn.FamName);
+    s1(500, 95, zahlText(dn.SozialeStellung));
+    s1(573, 95, dn.SVNr);
+    if (dn.weiblich) s1(500, 130, QStringLiteral("J"));
+    if (!dn.weiblich) s1(585, 130, QStringLiteral("J"));
+    s1(673, 165, jn(dn.grPendlPausch));
+    if (dn.Teilzeit) s1(814, 130, QStringLiteral("J"));
+    if (!dn.Teilzeit) s1(699, 130, QStringLiteral("J"));
+    s1(70, 165, dn.Vorname);
+    s1(546, 165, jn(dn.Alleinverdiener));
+    s1(814, 165, jn(dn.EPAB));
+    s1(800, 200, zahlText(dn.AnzahlKinder));
+    s1(70, 200, dn.Strasse);
+    s1(70, 235, zahlText(dn.PLZ));
+    s1(180, 235, dn.Ort);
+    s1(620, 235, dn.AustrittsDatum);
+
+    // page 1: the amounts
+    s1(665, 275, B(s[F::Brutto] + s[F::Sonderzahlung] + s[F::SZSVfrei] + s[F::SonstSZ] + s[F::SachbezuegeAbre]));
+    s1(665, 310, B(s.FreiRest));
+    s1(665, 348, B(s[F::Sonderzahlung] + s[F::SZSVfrei] - s[F::Sueberschreitung]));
+    s1(430, 385, B(s[F::SV_AbzGes]));
+    s1(430, 422, B(s[F::SV_DN_SZ_Gesamt]));
+    s1(430, 457, B(s[F::SonstSZSV]));
+    s1(665, 419, B(s[F::SV_DN_Gesamt]));
+    s1(665, 485, B(s[F::LandarbFrei]));
+    s1(430, 516, B(s[F::AuslandsTaet]));
+    s1(430, 554, B(dn.ENTW));
+    s1(430, 591, B(dn.PREI));
+    s1(320, 663, BetragText8(dn.BPEND));
+    s1(430, 625, B(s[F::NormArbeitszeit]));
+    s1(430, 690, B(s[F::freiwillBeitr]));
+    s1(430, 728, B(s[F::SonstSZ]));
+    s1(430, 763, B(s[F::SonstSteuerfr]));
+    s1(665, 690, B(s[F::SonstSZ] + dn.PREI + s[F::NormArbeitszeit] + s[F::AuslandsTaet] + s[F::freiwillBeitr]
+                   + s[F::SonstSteuerfr]));
+    s1(665, 763, B(s[F::Brutto] - dn.PREI + s[F::SachbezuegeAbre] - s.FreiRest - s[F::SV_AbzGes]
+                   + s[F::SV_DN_SZ_Gesamt] + s[F::SonstSZSV] + s[F::Sueberschreitung] - s[F::NormArbeitszeit]
+                   - s[F::AuslandsTaet] - s[F::freiwillBeitr] - s[F::SonstSteuerfr] - s[F::LandarbFrei]));
+    s1(430, 799, B(s[F::LstGesamt]));
+    s1(430, 836, B(s.SonstLst));
+    s1(665, 835, B(s[F::LstGesamt] - s.SonstLst));
+    s1(277, 871, B(s[F::Sueberschreitung]));
+    s1(665, 871, B(s[F::FreibetrLtMitteilg]));
+    s1(277, 909, B(s[F::Spesenersatz]));
+    s1(665, 909, B(dn.Aufrollung));
+    s1(408, 978, zahlText(dn.WERK));
+    s1(793, 978, zahlText(dn.UEBMO));
+    s1(665, 944, B(s[F::BMVGUebertragungsBetrag]));
+    s1(277, 944, B(s[F::AuslPensDG]));
+
+    // page 2
+    s2(273, 682, st.Strasse);
+    s2(273, 719, st.Adresszeile2);
+    s2(273, 756, st.PLZ);
+    s2(467, 755, st.Ort);
+    s2(274, 827, st.Gemeindekennziffer);
+    s2(266, 47, dn.SVtraeger);
+    s2(637, 48, dg.Telefon3);
+    s2(637, 83, jn(dn.SZanspruch));
+    s2(829, 83, jn(dn.SZohneAllgBeitr));
+    s2(215, 119, jn(dn.ArbeiterNeu));
+    s2(413, 120, jn(!dn.ArbeiterNeu));
+    s2(637, 120, jn(dn.freierDN));
+    s2(830, 120, jn(dn.Geringf));
+    s2(678, 157, B(s[F::Teilentgelt]));
+    s2(788, 195, BetragTextGanz(4, s[F::TageTeilentgelt]));
+    s2(327, 83, zahlText(s.ersterMonat));
+    s2(395, 83, zahlText(s.letzterMonat));
+    s2(261, 157, B(s.SVBasis + s[F::fiktiveBMG] - s[F::Teilentgelt]));
+    s2(261, 195, B(s.SZBasis));
+    s2(261, 230, B(MVGrundlage(s[F::BMVGbetrag])));
+    s2(639, 230, zahlText(s.ersterMVMonat));
+    s2(707, 230, zahlText(s.letzterMVMonat));
+    s2(261, 266, B(s.MVgerundet));
+    s2(81, 935, (dg.Anrede + QLatin1Char(' ') + dg.Name).left(50));
+    s2(81, 955, (dg.Plz + QLatin1Char(' ') + dg.Ort + QStringLiteral(", ") + dg.Strasse).left(50));
+    s2(81, 975, dg.Telefon1.left(50));
+    return t;
+}
+
+void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t vonMonat, std::int32_t bisMonat,
+                   std::int32_t jahr, bool mitVorschau, std::int32_t persNr, std::int32_t vonTag, std::int32_t bisTag,
+                   bool mitAuslandsTaet, const Berichtsoptionen&) {
+    // 1. the work file: its head, then the deregistered employees
+    BerichtText::leeren();
+    BerichtText b;
+    for (int i = 0; i < 6; ++i) b.zeile(abgemeldetKopf(i));
+    bool abgemeldete = false;
+
+    // 2.
+    vonTag = L16VonTag(vonTag);
+    bisTag = L16BisTag(bisTag);
+
+    // 3. and 4.
+    const QString abrDatei = kennung + QLatin1Char('.') + endung;
+    const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
+    if (!DateiZugreifbar(abrDatei)) {
+        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
+    } else if (!DateiZugreifbar(perDatei)) {
+        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
+    } else {
+        std::vector<L16Dienstnehmer> personal;
+        {
+            Satzdurchgang per(perDatei, P::Groesse);
+            personal.reserve(std::size_t(per.anzahl()));
+            per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
+        }
+        // the records of the period, per employee in file order
+        QHash<std::int32_t, QList<L16Abrechnung>> saetze;
+        {
+            Satzdurchgang abr(abrDatei, A::Groesse);
+            abr.durchlaufen([&](const char* satz, std::int64_t) {
+                const std::int32_t monat = int32(satz, A::OffMonat);
+                if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
+                const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
+                if (ausland != mitAuslandsTaet) return;
+                saetze[int32(satz, A::OffPersNr)].append(L16Abrechnung::lesen(satz));
+            });
+        }
+        QHash<std::int32_t, L16Standort> standorte;
+        for (const L16Dienstnehmer& dn : personal) {
+            if (mitVorschau && l16Vorschau().neu) l16Vorschau().neu();
+            const bool gewaehlt = persNr == 0 || dn.PersNr == persNr;
+            if (gewaehlt && dn.DNabgemeldet) {
+                b.zeile(QString::number(dn.PersNr).rightJustified(12) + QLatin1Char(' ') + dn.FamName);
+                abgemeldete = true;
+            }
+            if (!gewaehlt || dn.DNabgemeldet) continue;
+            const auto it = saetze.constFind(dn.PersNr);
+            if (it == saetze.constEnd() || it->isEmpty()) continue;
+
+            const L16Summen s = L16Summen::bilden(*it);
+            if (!standorte.contains(dn.gehoertZuStandort))
+                standorte.insert(dn.gehoertZuStandort, standortLesen(dn.gehoertZuStandort));
+            const int endTag = PeriodenEndtag(bisTag, bisMonat, s.letzterMonat, jahr);
+            const QList<L16Text> texte =
+                L16Texte(dn, s, standorte.value(dn.gehoertZuStandort), Dienstgeberangaben, vonTag, endTag, jahr);
+            if (!mitVorschau) continue;
+            if (l16Vorschau().zeigen) l16Vorschau().zeigen(texte);
+            // one employee asked for: done after the form
+            if (persNr != 0) break;
+            if (!dialoge().Frage(L16NaechsterFrage())) break;
+        }
+    }
+
+    // 6.
+    b.schreiben();
+    if (abgemeldete && dialoge().Frage(L16AbgemeldetFrage())) {
+        auto& s = berichtsschreiber();
+        if (s.Anzeigen) s.Anzeigen(10, QStringLiteral("10"));
+    }
+}

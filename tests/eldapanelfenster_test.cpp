@@ -1,0 +1,151 @@
+// The notification panel in the employee window offscreen: its controls, open and close, the
+// lists and leaving rules through the widgets, the days panel, the panel data with the
+// employee selection, and the button that writes the .VM file.
+#include "editions/Ausgabeparameter.h"
+#include "payroll/EldaMeldung.h"
+#include "payroll/EldaPanel.h"
+#include "payroll/EldaPanelFenster.h"
+#include "platform/Shell.h"
+#include "store/Globale.h"
+#include "support/PersFormOrdner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+class EldaPanelFenster : public PersFormOrdner {
+protected:
+    void SetUp() override {
+        PersFormOrdner::SetUp();
+        shellSetzen(&shellDouble);
+        form->show();
+    }
+    void TearDown() override {
+        form.reset();
+        shellSetzen(nullptr);
+        EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+        PersFormOrdner::TearDown();
+    }
+    void waehlen(const char* liste, const QString& eintrag) {
+        auto* c = el<QComboBox>(liste);
+        const int i = c->findText(eintrag);
+        ASSERT_GE(i, 0) << eintrag.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    void eingeben(const char* feld, const QString& text) {
+        auto* e = el<QLineEdit>(feld);
+        e->setText(text);
+        emit e->textEdited(text);
+        QFocusEvent aus(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(e, &aus);
+    }
+    void klicken(const char* name) {
+        QWidget* w = el(name);
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    ShellAufzeichnung shellDouble;
+};
+
+TEST_F(EldaPanelFenster, SteuerelementeOeffnenUndSchliessen) {
+    for (const EldaPanelFeld& f : EldaPanelFelder()) {
+        EXPECT_NE(form->findChild<QWidget*>(L(f.name)), nullptr) << f.name;
+        if (f.heute) {
+            EXPECT_NE(form->findChild<QWidget*>(L(f.name) + L("Heute")), nullptr) << f.name;
+        }
+    }
+    for (const char* n : {"BitBtn2", "Label103", "Button9", "Button28", "Button10", "Label192", "TagePanel",
+                          "AnzTageEdit", "Tag01", "Tag31", "TageOKButton", "TageBeendenButton", "TageXButton"})
+        EXPECT_NE(form->findChild<QWidget*>(L(n)), nullptr) << n;
+    EXPECT_EQ(el<QPushButton>("BitBtn2")->text(), T("Daten für ELDA erstellen"));
+    EXPECT_EQ(el<QComboBox>("ComboBox1")->count(), 12);
+    EXPECT_FALSE(el<QWidget>("ERTG")->isVisibleTo(form.get()));
+
+    QWidget* panel = el("DnEldaPanel");
+    EXPECT_FALSE(panel->isVisible());
+    el<QPushButton>("BitBtn1")->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(), QRect(342, 32, 638, 532));
+    klicken("Label103");
+    EXPECT_FALSE(panel->isVisible());
+    el<QPushButton>("BitBtn1")->click();
+    el<QPushButton>("Button9")->click();
+    EXPECT_FALSE(panel->isVisible());
+
+    dlg.nachricht(T("Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein "
+                    "arbeitslosenversicherungspflichtiges (\"echtes\" oder freies) Dienstverhältnis beendet wird. "
+                    "(Höhe = EUR 121)"));
+    klicken("Label192");
+}
+
+TEST_F(EldaPanelFenster, ListenRegelnUndTage) {
+    el<QPushButton>("BitBtn1")->click();
+    waehlen("ComboBox1", T("05 Meldung fallweise Beschäftigter"));
+    EXPECT_EQ(el<QLineEdit>("DN_Satzart")->text(), L("05"));
+    EXPECT_FALSE(el<QCheckBox>("MALU_CB")->isEnabled());
+    EXPECT_TRUE(el<QLineEdit>("EBSV")->styleSheet().contains(L("#f0f0f0")));
+    eingeben("ADAT", L("15.03.2016"));
+    EXPECT_EQ(el<QLineEdit>("ADAT")->text(), L("00.03.2016"));
+    eingeben("FNA1", L("Maier;Huber"));
+    EXPECT_EQ(el<QLineEdit>("FNA1")->text(), L("Maier,Huber"));
+    dlg.fehler(T("'32.1.2016' ist kein gültiges Datum"));
+    eingeben("EBSV", L("32.1.2016"));
+    EXPECT_EQ(el<QLineEdit>("EBSV")->text(), L("32.1.2016"));
+    el<QPushButton>("EBSVHeute")->click();
+    EXPECT_EQ(el<QLineEdit>("EBSV")->text(), L("05.03.2016"));
+
+    waehlen("ComboBox2", L("99 - andere Gesetze"));
+    EXPECT_EQ(el<QLineEdit>("GEGC")->text(), L("99"));
+    EXPECT_TRUE(el<QLineEdit>("GEGT")->styleSheet().contains(L("#ffffff")));
+
+    el<QPushButton>("Button10")->click();
+    EXPECT_TRUE(el("TagePanel")->isVisible());
+    el<QCheckBox>("Tag01")->setChecked(true);
+    el<QCheckBox>("Tag15")->setChecked(true);
+    el<QPushButton>("TageOKButton")->click();
+    EXPECT_FALSE(el("TagePanel")->isVisible());
+    EXPECT_EQ(el<QLineEdit>("TAGE")->text(), L("0115"));
+}
+
+TEST_F(EldaPanelFenster, DatenMitDemDienstnehmerUndMeldungErstellen) {
+    PersFormModell& m = form->modell();
+    m.setText(PF::FamNameEdit, L("Ott"));
+    m.setText(PF::SVNrEdit, L("1237010180"));
+    el<QPushButton>("BitBtn1")->click();
+    waehlen("ComboBox1", L("03 Anmeldung"));
+    eingeben("ADAT", L("1.3.2016"));
+    el<QCheckBox>("Testdaten_CB")->click();
+
+    dlg.nachricht(T("Datensatz wurde hinzugefügt!"));
+    dlg.frage(EldaMeldungFrage(), false);
+    el<QPushButton>("BitBtn2")->click();
+    const QString nr = m.text(PF::PersNrEdit);
+    const QByteArray vm = lesen(L("ELDA/DEMO_P_") + nr + L("_Ott___03.VM"));
+    ASSERT_EQ(vm.size(), 3 * 1400 + 4);
+    EXPECT_EQ(vm.mid(20, 4), QByteArray("TMVM"));
+    EXPECT_EQ(vm.mid(1402 + 554, 8), QByteArray("01032016"));
+    EXPECT_TRUE(existiert(L("DEMO_EldaVM_") + nr + L(".DAT")));
+
+    // a new employee empties the panel; choosing the saved one loads its data again
+    el<QPushButton>("Button1")->click();
+    EXPECT_EQ(el<QLineEdit>("ADAT")->text(), QString());
+    EXPECT_FALSE(el<QCheckBox>("Testdaten_CB")->isChecked());
+    waehlen("PersonalNrComboBox", L("Ott | Nr. ") + nr);
+    EXPECT_EQ(el<QLineEdit>("ADAT")->text(), L("01.03.2016"));
+    EXPECT_TRUE(el<QCheckBox>("Testdaten_CB")->isChecked());
+    EXPECT_EQ(EldaPanelDesFensters(form.get())->text(L("ADAT")), L("01.03.2016"));
+}
+
+}  // namespace
