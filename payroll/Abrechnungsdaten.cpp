@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "payroll/Abrechnung.h"
 #include "payroll/Lohnarten.h"
+#include "payroll/Rechner.h"
 #include "platform/Dialoge.h"
 #include "store/Abrechnungsdatei.h"
 #include "store/Globale.h"
@@ -85,7 +86,7 @@ int SVLohnTageKoppeln(PersFormModell& m) {
             m.setText(PF::SV_Lohn_TageEdit, gefiltert);  // tells this observer again
             return;
         }
-        TeilGehaltTage = gefiltert;
+        TeilGehaltTageSetzen(gefiltert);  // the calculator's day rule runs on the copy
     });
 }
 

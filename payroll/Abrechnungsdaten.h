@@ -22,7 +22,8 @@ Abrechnungsdatensatz& AbrechnungPuffer();
 // from it. Start "30".
 extern QString TeilGehaltTage;
 // Copies SV_Lohn_TageEdit (after filtering it to number characters) into TeilGehaltTage on
-// every change, by the program or the user. Returns the observer handle.
+// every change, by the program or the user, through the calculator's day rule
+// (TeilGehaltTageSetzen, payroll/Rechner.h). Returns the observer handle.
 int SVLohnTageKoppeln(PersFormModell& m);
 
 // Every payroll field and every wage-type row back to its empty state. The wage-type sums

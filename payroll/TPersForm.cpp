@@ -5,6 +5,7 @@
 #include "payroll/DienstnehmerListen.h"
 #include "payroll/PersFormBefehle.h"
 #include "payroll/PersFormSeiten.h"
+#include "payroll/Rechnerstart.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
@@ -572,6 +573,7 @@ TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     // the other commands first, so that the creation's reset runs their steps too
     PersFormBefehleVerbinden(this);
     PersFormSeitenVerbinden(this);
+    RechnerVerbinden(this);
     FormCreate();
 }
 

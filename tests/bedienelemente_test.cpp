@@ -97,11 +97,7 @@ TEST_F(Bedienelemente, Hauptfenster) {
 // still open in the employee window
 const QStringList PersFormOffen = {
     "Button29",         // "Lst TEST", never shown
-    "Button4",          // "Urlaubsabfindung": holiday compensation calculator
     "SpeedButton2",     // calendar window
-    "SpeedButton30",    // "Teilgehalt": partial salary calculator
-    "SpeedButton31",    // special payment calculator
-    "TageslohnButton",  // daily wage tax calculator
 };
 
 TEST_F(Bedienelemente, Dienstnehmerfenster) {

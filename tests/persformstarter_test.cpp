@@ -213,4 +213,19 @@ TEST_F(PersFormStarter, TextanzeigeAusDenDienstgeberdatenNimmtEingabenAn) {
     });
 }
 
+// the calculators open over the employee window and take input while it stays open
+TEST_F(PersFormStarter, RechnerNehmenEingabenAn) {
+    mitOffenemFenster([&] {
+        ASSERT_TRUE(PersForm && PersForm->isVisible());
+        im<QPushButton>(PersForm, "SpeedButton30")->click();
+        QDialog* teilgehalt = PersForm->findChild<QDialog*>(QStringLiteral("TeilGehaltForm"));
+        ASSERT_NE(teilgehalt, nullptr);
+        EXPECT_TRUE(teilgehalt->isVisible());
+        EXPECT_TRUE(nimmtEingaben(teilgehalt));
+        EXPECT_FALSE(nimmtEingaben(PersForm));
+        teilgehalt->reject();
+        EXPECT_TRUE(nimmtEingaben(PersForm));
+    });
+}
+
 }  // namespace
