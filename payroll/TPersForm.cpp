@@ -11,6 +11,7 @@
 #include "platform/Hilfsfenster.h"
 #include "platform/Fehler.h"
 #include "platform/Fensterhilfen.h"
+#include "platform/Schulungsvideos.h"
 #include "platform/Shell.h"
 #include "store/Globale.h"
 #include "store/Routinen.h"
@@ -1027,6 +1028,7 @@ void TPersForm::befehleVerbinden() {
     knopf("SpeedButton26", [] { shell().Starten(QStringLiteral("Brenvik.exe"), {Dienstgeberkennung}); });
     // the calendar opens in a window of the shell
     knopf("SpeedButton2", [] { KalenderOeffnen(); });
+    knopf("SpeedButton33", [] { SchulungsVideosOeffnen(); });
 
     // link labels and the cover pictures
     auto link = [this](const char* name, std::function<void()> handler) {
@@ -1037,6 +1039,13 @@ void TPersForm::befehleVerbinden() {
     link("Label218", [this] { Label218Click(); });
     link("Label191", [this] { hilfeLinksZeigen(false); });
     link("Label193", [this] { hilfeLinksZeigen(true); });
+    // the help links: training videos and the videos window
+    link("Label173", [] { SchulungsvideoStarten(Schulungsvideo::DienstgeberAnlegen); });
+    link("Label174", [] { SchulungsvideoStarten(Schulungsvideo::DienstnehmerAnlegen); });
+    link("Label175", [] { SchulungsvideoStarten(Schulungsvideo::AbrechnungErstellen); });
+    link("Label177", [] { SchulungsvideoStarten(Schulungsvideo::Beitragsnachweisung); });
+    link("Label178", [] { SchulungsvideoStarten(Schulungsvideo::EldaUebermittlung); });
+    link("Label169", [] { SchulungsVideosOeffnen(); });
     KlickVerbinden(Image20, [this] { Panel1Ausblenden(); });
     KlickVerbinden(Image21, [this] { Panel2Ausblenden(); });
 }

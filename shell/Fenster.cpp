@@ -7,6 +7,8 @@
 #include "shell/THauptmenue.h"
 #include "shell/TPasswordDlg.h"
 #include "shell/TSoftwareLizenzForm.h"
+#include "shell/TStartAssistentForm.h"
+#include "shell/TVideosForm.h"
 #include "shell/TWartenForm.h"
 
 #include <QApplication>
@@ -22,6 +24,8 @@ void freigeben(T*& fenster) {
 Fensteroberflaeche::~Fensteroberflaeche() {
     // in reverse order of creation, while the application object still exists
     delete static_cast<TDruOptForm*>(DruOptForm);
+    delete StartAssistentForm;
+    delete VideosForm;
     freigeben(PasswordDlg);
     freigeben(SoftwareLizenzForm);
     delete DatenForm.data();
@@ -37,6 +41,8 @@ void Fensteroberflaeche::FensterErzeugen() {
     DatenForm = new TDatenForm;
     SoftwareLizenzForm = new TSoftwareLizenzForm;
     PasswordDlg = new TPasswordDlg;
+    VideosForm = new TVideosForm;
+    StartAssistentForm = new TStartAssistentForm;
 }
 
 void Fensteroberflaeche::Lizenzdialog() { SoftwareLizenzForm->exec(); }

@@ -11,6 +11,7 @@
 #include "reports/FehlendeAbrechnungen.h"
 #include "shell/Hauptbefehle.h"
 #include "shell/TAdresseForm.h"
+#include "shell/Hilfestarter.h"
 #include "shell/TDatOpenForm.h"
 #include "store/AutoBackup.h"
 #include "store/Dienstgeberdatensatz.h"
@@ -61,6 +62,8 @@ THauptmenue::THauptmenue(QWidget* parent) : QMainWindow(parent) {
     werkzeugleisteAufbauen();
     flaecheAufbauen();
     hilfsfensterHakenSetzen();
+    // the start assistant and the training videos, on the controls built above
+    AssistentUndVideosAnbinden(this);
     FormCreate();
 }
 

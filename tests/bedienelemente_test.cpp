@@ -24,6 +24,8 @@
 #include "shell/THauptmenue.h"
 #include "shell/TPasswordDlg.h"
 #include "shell/TSoftwareLizenzForm.h"
+#include "shell/TStartAssistentForm.h"
+#include "shell/TVideosForm.h"
 #include "shell/TWartenForm.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Einstellungen.h"
@@ -92,24 +94,12 @@ TEST_F(Bedienelemente, FindetUnverbundeneKnoepfeMenuepunkteUndLinks) {
               QStringList({"(ohne Namen) Namenlos", "frei", "freierKnopf", "freierLink", "freierPunkt"}));
 }
 
-// still open in the main window
-const QStringList HauptmenueOffen = {
-    "HilfezuElda1",                            // message, then the training-video window
-    "HilfezurelektronischenbermittlungELDA1",  // as "Hilfe zu Elda"
-    "Label30",                                 // grey link "Schulungs-Videos": training-video window
-    "Label35",                                 // " Schulungs-Videos ": training-video window
-    "Label38",                                 // "Jetzt Start-Assistent verwenden!": start assistant
-    "Label39",                                 // "Ich habe Erfahrung in der Lohnverrechnung": start assistant
-    "SchulungsVideos1",                        // training-video window
-    "SchulungsVideos1Knopf",                   // training-video window
-    "StartAssistent1",                         // start assistant
-};
 
 TEST_F(Bedienelemente, Hauptfenster) {
     for (const Ausgabeparameter* p : {&Ausgabe2016, &Ausgabe2015}) {
         ParameterSetzen(*p);
         THauptmenue w;
-        BedienelementePruefen(&w, HauptmenueOffen);
+        BedienelementePruefen(&w, {});
     }
     ParameterSetzen(Ausgabe2016);
 }
@@ -117,13 +107,6 @@ TEST_F(Bedienelemente, Hauptfenster) {
 // still open in the employee window
 const QStringList PersFormOffen = {
     "Button29",         // "Lst TEST", never shown
-    "Label169",         // help link "mehr Schulungs-Videos"
-    "Label173",         // help link "eine neue Firma anlegen"
-    "Label174",         // help link "neuen Mitarbeiter anlegen"
-    "Label175",         // help link "eine Abrechnung erstellen"
-    "Label177",         // help link "monatl. Bericht Sozialvers."
-    "Label178",         // help link "elektronische Übermittlung"
-    "SpeedButton33",    // training videos window
 };
 
 TEST_F(Bedienelemente, Dienstnehmerfenster) {
@@ -176,6 +159,12 @@ TEST_F(Bedienelemente, KalenderTextbetrachterUndDatenordner) {
     TKalenderForm kalender;
     TDatenForm daten;
     for (QWidget* w : std::initializer_list<QWidget*>{&hilfe, &kalender, &daten}) BedienelementePruefen(w, {});
+}
+
+TEST_F(Bedienelemente, StartAssistentUndVideos) {
+    TStartAssistentForm assistent;
+    TVideosForm videos;
+    for (QWidget* w : std::initializer_list<QWidget*>{&assistent, &videos}) BedienelementePruefen(w, {});
 }
 
 TEST_F(Bedienelemente, L16VorschauUndDokumente) {

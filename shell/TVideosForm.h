@@ -1,0 +1,18 @@
+#pragma once
+// The training videos window: link labels that start the videos, the manual and the guide to
+// insured-person notifications. Created once at start, shown modeless by every caller.
+#include <QWidget>
+
+class TVideosForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TVideosForm(QWidget* parent = nullptr);
+    ~TVideosForm() override;
+};
+
+// the program's training videos window
+extern TVideosForm* VideosForm;
+
+// shows the window, not modal (created when there is none yet); over a modal window in front
+// (the employee window) it becomes that window's child so it takes input
+void VideosZeigen();
