@@ -2,6 +2,7 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "editions/Beitragssatztabelle.h"
+#include "payroll/Lohnsteuer.h"
 #include "platform/Dialoge.h"
 #include "platform/Uhr.h"
 #include "store/Routinen.h"
@@ -164,4 +165,10 @@ void BemerkungGeaendert(PersFormModell& m) {
 void NachtzuschlagBerechnen(PersFormModell& m) {
     m.setText(PF::davonNachtZuschl,
               FestkommaText(m.zahl(PF::Ueberstunden100Edit) * m.zahl(PF::StundenlohnEdit) * 0.5L, 10, 2));
+}
+
+QString LohnsteuerTestText(const PersFormModell& m) {
+    const long double lst = LohnsteuerBerechnen(m.angehakt(PF::Alleinverdiener), m.zahl(PF::GehaltEdit),
+                                                [&m] { return int(m.ganzzahl(PF::AnzahlKinderEdit)); });
+    return QStringLiteral("Lohnsteuer für ") + m.text(PF::GehaltEdit) + QStringLiteral(": ") + BetragText(lst);
 }

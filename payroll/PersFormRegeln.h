@@ -36,3 +36,5 @@ bool AmpfgGruppeVerlassen(PersFormModell& m, PF feld);
 void BemerkungGeaendert(PersFormModell& m);
 // the § 68 aid: the night-work share of the 100 % overtime
 void NachtzuschlagBerechnen(PersFormModell& m);
+// the hidden "Lst TEST" aid: the monthly wage tax of the salary field as a message text
+QString LohnsteuerTestText(const PersFormModell& m);

@@ -192,6 +192,8 @@ void PersFormSeitenVerbinden(TPersForm* form) {
         else
             shell().Oeffnen(QStringLiteral("HTML/Beitragsgruppen.pdf"));
     });
+    // hidden test aid of the tariff, never shown to the user
+    knopf("Button29", [&m] { dialoge().Nachricht(LohnsteuerTestText(m)); });
     knopf("SpeedButton36", [] { textZeigen("SozialeStellung.txt", "INFO: Soziale Stellung"); });
     knopf("SpeedButton35", [] { textZeigen("VersicherungsTraeger.txt", "INFO: Versicherungsträger"); });
     knopf("SpeedButton34",

@@ -106,7 +106,6 @@ TEST_F(Bedienelemente, Hauptfenster) {
 
 // still open in the employee window
 const QStringList PersFormOffen = {
-    "Button29",         // "Lst TEST", never shown
 };
 
 TEST_F(Bedienelemente, Dienstnehmerfenster) {

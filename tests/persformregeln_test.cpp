@@ -3,9 +3,11 @@
 // "Berechnen", and the smaller rules on the working memory.
 #include "editions/Ausgabeparameter.h"
 #include "payroll/Berechnen.h"
+#include "payroll/Lohnsteuer.h"
 #include "payroll/PersFormRegeln.h"
 #include "payroll/TPersForm.h"
 #include "store/Globale.h"
+#include "store/Zahlen.h"
 #include "support/PersFormOrdner.h"
 
 #include <QApplication>
@@ -272,3 +274,11 @@ TEST_F(PersFormRegeln, KleineRegeln) {
 }
 
 }  // namespace
+
+// the hidden "Lst TEST" button shows the tariff's wage tax of the salary field
+TEST_F(PersFormRegeln, LohnsteuerTestKnopf) {
+    form->modell().setText(PF::GehaltEdit, QStringLiteral("2500,00"));
+    dlg.nachricht(QStringLiteral("Lohnsteuer für 2500,00: ") + BetragText(LohnsteuerBerechnen(false, 2500.0L, 0)));
+    el<QPushButton>("Button29")->click();
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+}
