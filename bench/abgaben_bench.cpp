@@ -36,23 +36,17 @@ constexpr int Berichtsjahr = ErstesJahr + Jahre - 1;
 struct Firma;
 
 // inside the firm's folder with its dialogs and employer while it lives
-struct ImOrdner {
+struct ImOrdner : ImFirmenordner {
     explicit ImOrdner(Firma& f);
     ~ImOrdner();
-    QString vorher;
-    Dialoge* dialogeVorher;
     QString kennungVorher;
     DienstgeberTexte angabenVorher;
 };
 
-struct Firma {
-    std::unique_ptr<QTemporaryDir> dir;
-    StilleDialoge dlg{false};
+struct Firma : Firmenordner {
     DienstgeberTexte angaben;
 
     Firma() {
-        dir = std::make_unique<QTemporaryDir>();
-        if (!dir->isValid()) std::abort();
         angaben.Anrede = QStringLiteral("Firma");
         angaben.Name = QStringLiteral("Muster GmbH");
         angaben.Plz = QStringLiteral("1010");
@@ -96,10 +90,7 @@ struct Firma {
 };
 
 ImOrdner::ImOrdner(Firma& f)
-    : vorher(QDir::currentPath()), dialogeVorher(&dialoge()), kennungVorher(Dienstgeberkennung),
-      angabenVorher(Dienstgeberangaben) {
-    if (!QDir::setCurrent(f.dir->path())) std::abort();
-    dialogeSetzen(&f.dlg);
+    : ImFirmenordner(f), kennungVorher(Dienstgeberkennung), angabenVorher(Dienstgeberangaben) {
     Dienstgeberkennung = QStringLiteral("BENCH");
     BerichtDatei = QStringLiteral("kalm.doc");
     Dienstgeberangaben = f.angaben;
@@ -108,8 +99,6 @@ ImOrdner::ImOrdner(Firma& f)
 ImOrdner::~ImOrdner() {
     Dienstgeberangaben = angabenVorher;
     Dienstgeberkennung = kennungVorher;
-    dialogeSetzen(dialogeVorher);
-    QDir::setCurrent(vorher);
 }
 
 Firma& firma() {
@@ -119,15 +108,7 @@ Firma& firma() {
 
 void BM_Abgaben_DateienEinmalLesen(benchmark::State& state) {
     const ImOrdner im(firma());
-    for (auto _ : state) {
-        std::int64_t summe = 0;
-        for (const auto& [name, groesse] : {std::pair{QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse},
-                                            std::pair{QStringLiteral("BENCH.ABR"), Abrechnungsdatensatz::Groesse}}) {
-            Satzdurchgang d(name, groesse);
-            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
-        }
-        benchmark::DoNotOptimize(summe);
-    }
+    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
 }
 BENCHMARK(BM_Abgaben_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 

@@ -29,33 +29,20 @@ constexpr int Personen = 1000;
 constexpr int ErstesJahr = 2014;
 constexpr int Jahre = 3;
 
-struct Nachweisordner {
-    std::unique_ptr<QTemporaryDir> dir;
-    StilleDialoge dlg{false};
+struct Nachweisordner : Firmenordner {
     Nachweisordner();
 };
 
-struct ImNachweisordner {
-    explicit ImNachweisordner(Nachweisordner& k)
-        : vorher(QDir::currentPath()), dialogeVorher(&dialoge()), kennungVorher(Dienstgeberkennung) {
-        if (!QDir::setCurrent(k.dir->path())) std::abort();
-        dialogeSetzen(&k.dlg);
+struct ImNachweisordner : ImFirmenordner {
+    explicit ImNachweisordner(Nachweisordner& k) : ImFirmenordner(k), kennungVorher(Dienstgeberkennung) {
         Dienstgeberkennung = QStringLiteral("BEITRAG");
         BerichtDatei = QStringLiteral("kalm.doc");
     }
-    ~ImNachweisordner() {
-        dialogeSetzen(dialogeVorher);
-        QDir::setCurrent(vorher);
-        Dienstgeberkennung = kennungVorher;
-    }
-    QString vorher;
-    Dialoge* dialogeVorher;
+    ~ImNachweisordner() { Dienstgeberkennung = kennungVorher; }
     QString kennungVorher;
 };
 
 Nachweisordner::Nachweisordner() {
-    dir = std::make_unique<QTemporaryDir>();
-    if (!dir->isValid()) std::abort();
     const ImNachweisordner im(*this);
     Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
     Dienstgeberangaben.Bank = QStringLiteral("12345");
@@ -106,8 +93,7 @@ void BM_Beitragsnachweisung_DateiEinmalLesen(benchmark::State& state) {
     const ImNachweisordner im(ordner());
     for (auto _ : state) {
         std::int64_t summe = 0;
-        Satzdurchgang d(QStringLiteral("BEITRAG.ABR"), Abrechnungsdatensatz::Groesse);
-        d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
+        SatzdateiEinmalLesen(QStringLiteral("BEITRAG.ABR"), Abrechnungsdatensatz::Groesse, summe);
         benchmark::DoNotOptimize(summe);
     }
 }

@@ -34,24 +34,9 @@ namespace {
 constexpr int Personen = 1000;
 constexpr int Jahr = 2016;
 
-struct Druckfirma;
-
-// inside the firm's folder with its dialogs while it lives
-struct ImDruckordner {
-    explicit ImDruckordner(Druckfirma& f);
-    ~ImDruckordner();
-    QString vorher;
-    Dialoge* dialogeVorher;
-};
-
-struct Druckfirma {
-    std::unique_ptr<QTemporaryDir> dir;
-    StilleDialoge dlg{false};
-
+struct Druckfirma : Firmenordner {
     Druckfirma() {
-        dir = std::make_unique<QTemporaryDir>();
-        if (!dir->isValid()) std::abort();
-        const ImDruckordner im(*this);
+        const ImFirmenordner im(*this);
         const QString kennungVorher = Dienstgeberkennung;
         Dienstgeberkennung = QStringLiteral("DRUCK");
         BerichtDatei = QStringLiteral("kalm.doc");
@@ -88,23 +73,13 @@ struct Druckfirma {
     }
 };
 
-ImDruckordner::ImDruckordner(Druckfirma& f) : vorher(QDir::currentPath()), dialogeVorher(&dialoge()) {
-    if (!QDir::setCurrent(f.dir->path())) std::abort();
-    dialogeSetzen(&f.dlg);
-}
-
-ImDruckordner::~ImDruckordner() {
-    dialogeSetzen(dialogeVorher);
-    QDir::setCurrent(vorher);
-}
-
 Druckfirma& druckfirma() {
     static Druckfirma f;
     return f;
 }
 
 void BM_Druck_KalmTxtLesen(benchmark::State& state) {
-    const ImDruckordner im(druckfirma());
+    const ImFirmenordner im(druckfirma());
     for (auto _ : state)
         benchmark::DoNotOptimize(DateiLesen(QStringLiteral("KALM.TXT")));
     state.counters["Bytes"] = double(QFile(QStringLiteral("KALM.TXT")).size());
@@ -112,7 +87,7 @@ void BM_Druck_KalmTxtLesen(benchmark::State& state) {
 BENCHMARK(BM_Druck_KalmTxtLesen)->Unit(benchmark::kMillisecond);
 
 void BM_Druck_Seitenplan(benchmark::State& state) {
-    const ImDruckordner im(druckfirma());
+    const ImFirmenordner im(druckfirma());
     Druckvorgaben v;
     v.n = 10;
     v.logo = true;
@@ -128,7 +103,7 @@ void BM_Druck_Seitenplan(benchmark::State& state) {
 BENCHMARK(BM_Druck_Seitenplan)->Unit(benchmark::kMillisecond);
 
 void BM_Druck_PdfExport(benchmark::State& state) {
-    const ImDruckordner im(druckfirma());
+    const ImFirmenordner im(druckfirma());
     const QDateTime t(QDate(2016, 6, 30), QTime(12, 0));
     qsizetype groesse = 0;
     for (auto _ : state) {
@@ -142,7 +117,7 @@ BENCHMARK(BM_Druck_PdfExport)->Unit(benchmark::kMillisecond);
 
 // the same without writing the file
 void BM_Druck_PdfAufbau(benchmark::State& state) {
-    const ImDruckordner im(druckfirma());
+    const ImFirmenordner im(druckfirma());
     const QDateTime t(QDate(2016, 6, 30), QTime(12, 0));
     for (auto _ : state)
         benchmark::DoNotOptimize(PdfAusBericht(DateiLesen(QStringLiteral("KALM.TXT")), 10, ErstelltMitText(), t));

@@ -57,25 +57,9 @@ constexpr int Jahre = 3;
 constexpr int LetztesJahr = ErstesJahr + Jahre - 1;
 constexpr int Monat = 6;
 
-struct Firma;
-
-// inside the firm's folder with its dialogs while it lives; the other benchmarks of the
-// program keep their own folder and dialogs
-struct ImOrdner {
-    explicit ImOrdner(Firma& f);
-    ~ImOrdner();
-    QString vorher;
-    Dialoge* dialogeVorher;
-};
-
-struct Firma {
-    std::unique_ptr<QTemporaryDir> dir;
-    StilleDialoge dlg{false};
-
+struct Firma : Firmenordner {
     explicit Firma(int personen) {
-        dir = std::make_unique<QTemporaryDir>();
-        if (!dir->isValid()) std::abort();
-        const ImOrdner im(*this);
+        const ImFirmenordner im(*this);
         Dienstgeberkennung = QStringLiteral("BENCH");
         BerichtDatei = QStringLiteral("kalm.doc");
         Dienstgeberangaben.Anrede = QStringLiteral("Firma");
@@ -132,16 +116,6 @@ struct Firma {
     }
 };
 
-ImOrdner::ImOrdner(Firma& f) : vorher(QDir::currentPath()), dialogeVorher(&dialoge()) {
-    if (!QDir::setCurrent(f.dir->path())) std::abort();
-    dialogeSetzen(&f.dlg);
-}
-
-ImOrdner::~ImOrdner() {
-    dialogeSetzen(dialogeVorher);
-    QDir::setCurrent(vorher);
-}
-
 Firma& firma(int personen) {
     static std::map<int, std::unique_ptr<Firma>> firmen;
     auto& f = firmen[personen];
@@ -179,40 +153,26 @@ private:
 
 // one read of both files in large blocks, touching each record's key
 void LZ_EinmalLesen(benchmark::State& state) {
-    const ImOrdner im(firma(int(state.range(0))));
-    for (auto _ : state) {
-        std::int64_t summe = 0;
-        for (const auto& [name, groesse] : {std::pair{QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse},
-                                            std::pair{QStringLiteral("BENCH.ABR"), Abrechnungsdatensatz::Groesse}}) {
-            Satzdurchgang d(name, groesse);
-            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
-        }
-        benchmark::DoNotOptimize(summe);
-    }
+    const ImFirmenordner im(firma(int(state.range(0))));
+    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
 }
 
 // the same read after 64 MB of other memory traffic, as a report meets the files: at 1,000
 // employees the 80 MB payroll file otherwise stays in this machine's large last-level cache
 // between the iterations of the plain read, which no report run can count on
 void LZ_EinmalLesenKalt(benchmark::State& state) {
-    const ImOrdner im(firma(int(state.range(0))));
+    const ImFirmenordner im(firma(int(state.range(0))));
     std::vector<char> fremd(std::size_t(64) << 20);
     for (auto _ : state) {
         state.PauseTiming();
         std::memset(fremd.data(), fremd[0] + 1, fremd.size());
         state.ResumeTiming();
-        std::int64_t summe = 0;
-        for (const auto& [name, groesse] : {std::pair{QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse},
-                                            std::pair{QStringLiteral("BENCH.ABR"), Abrechnungsdatensatz::Groesse}}) {
-            Satzdurchgang d(name, groesse);
-            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
-        }
-        benchmark::DoNotOptimize(summe);
+        BeideDateienEinmalLesen(QStringLiteral("BENCH"));
     }
 }
 
 void LZ_Lohnzettel(benchmark::State& state) {
-    const ImOrdner im(firma(int(state.range(0))));
+    const ImFirmenordner im(firma(int(state.range(0))));
     Berichtsoptionen o;
     o.ZeilenEdit = QStringLiteral("6");
     for (auto _ : state)
@@ -221,7 +181,7 @@ void LZ_Lohnzettel(benchmark::State& state) {
 }
 
 void LZ_NachOK(benchmark::State& state) {
-    const ImOrdner im(firma(int(state.range(0))));
+    const ImFirmenordner im(firma(int(state.range(0))));
     Berichtsschreiber& s = berichtsschreiber();
     const Berichtsschreiber vorher = s;
     // the viewer's conversion and copies, without its window
@@ -241,7 +201,7 @@ void LZ_NachOK(benchmark::State& state) {
 }
 
 void LZ_MonatSemikolon(benchmark::State& state) {
-    const ImOrdner im(firma(int(state.range(0))));
+    const ImFirmenordner im(firma(int(state.range(0))));
     Berichtsoptionen o;
     o.ExportFuerExcel = true;
     for (auto _ : state)
@@ -260,7 +220,7 @@ BENCHMARK(LZ_MonatSemikolon)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(
 namespace {
 // the extract of the payroll file alone (the one read the check and the writer share)
 void LZ_Auszug(benchmark::State& state) {
-    const ImOrdner im(firma(int(state.range(0))));
+    const ImFirmenordner im(firma(int(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(AbrechnungsauszugLesen(QStringLiteral("BENCH.ABR"), Monat, Monat, LetztesJahr));
 }

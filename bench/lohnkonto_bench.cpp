@@ -32,35 +32,21 @@ constexpr int Personen = 1000;
 constexpr int ErstesJahr = 2014;
 constexpr int Jahre = 3;
 
-struct Konten {
-    std::unique_ptr<QTemporaryDir> dir;
-    StilleDialoge dlg{false};
-
+struct Konten : Firmenordner {
     Konten();
 };
 
 // inside the firm's folder with its dialogs while it lives
-struct ImOrdner {
-    explicit ImOrdner(Konten& k)
-        : vorher(QDir::currentPath()), dialogeVorher(&dialoge()), kennungVorher(Dienstgeberkennung) {
-        if (!QDir::setCurrent(k.dir->path())) std::abort();
-        dialogeSetzen(&k.dlg);
+struct ImOrdner : ImFirmenordner {
+    explicit ImOrdner(Konten& k) : ImFirmenordner(k), kennungVorher(Dienstgeberkennung) {
         Dienstgeberkennung = QStringLiteral("KONTO");
         BerichtDatei = QStringLiteral("kalm.doc");
     }
-    ~ImOrdner() {
-        dialogeSetzen(dialogeVorher);
-        QDir::setCurrent(vorher);
-        Dienstgeberkennung = kennungVorher;
-    }
-    QString vorher;
-    Dialoge* dialogeVorher;
+    ~ImOrdner() { Dienstgeberkennung = kennungVorher; }
     QString kennungVorher;
 };
 
 Konten::Konten() {
-    dir = std::make_unique<QTemporaryDir>();
-    if (!dir->isValid()) std::abort();
     const ImOrdner im(*this);
     Dienstgeberangaben.Anrede = QStringLiteral("Firma");
     Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
@@ -125,15 +111,7 @@ Konten& konten() {
 // one read of both files in large blocks, touching each record's key
 void BM_Lohnkonten_DateienEinmalLesen(benchmark::State& state) {
     const ImOrdner im(konten());
-    for (auto _ : state) {
-        std::int64_t summe = 0;
-        for (const auto& [name, groesse] : {std::pair{QStringLiteral("KONTO.PER"), Personaldatensatz::Groesse},
-                                            std::pair{QStringLiteral("KONTO.ABR"), Abrechnungsdatensatz::Groesse}}) {
-            Satzdurchgang d(name, groesse);
-            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
-        }
-        benchmark::DoNotOptimize(summe);
-    }
+    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("KONTO"));
 }
 BENCHMARK(BM_Lohnkonten_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 

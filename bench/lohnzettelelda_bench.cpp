@@ -32,32 +32,19 @@ constexpr int Personen = 1000;
 constexpr int ErstesJahr = 2014;
 constexpr int Jahre = 3;
 
-struct Lohnzettelfirma {
-    std::unique_ptr<QTemporaryDir> dir = std::make_unique<QTemporaryDir>();
-    StilleDialoge dlg{false};
+struct Lohnzettelfirma : Firmenordner {
     ShellAufzeichnung shell;
 
     Lohnzettelfirma();
 };
 
 // inside the firm's folder with its dialogs and shell while it lives
-struct ImOrdner {
-    explicit ImOrdner(Lohnzettelfirma& f) : vorher(QDir::currentPath()), dialogeVorher(&dialoge()) {
-        if (!QDir::setCurrent(f.dir->path())) std::abort();
-        dialogeSetzen(&f.dlg);
-        shellSetzen(&f.shell);
-    }
-    ~ImOrdner() {
-        shellSetzen(nullptr);
-        dialogeSetzen(dialogeVorher);
-        QDir::setCurrent(vorher);
-    }
-    QString vorher;
-    Dialoge* dialogeVorher;
+struct ImOrdner : ImFirmenordner {
+    explicit ImOrdner(Lohnzettelfirma& f) : ImFirmenordner(f) { shellSetzen(&f.shell); }
+    ~ImOrdner() { shellSetzen(nullptr); }
 };
 
 Lohnzettelfirma::Lohnzettelfirma() {
-    if (!dir->isValid()) std::abort();
     const ImOrdner im(*this);
     Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
     Dienstgeberangaben.Fax1 = QStringLiteral("123/4567");
@@ -107,15 +94,7 @@ Lohnzettelfirma& firma() {
 
 void BM_LohnzettelELDA_DateienEinmalLesen(benchmark::State& state) {
     const ImOrdner im(firma());
-    for (auto _ : state) {
-        std::int64_t summe = 0;
-        for (const auto& [name, groesse] : {std::pair{QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse},
-                                            std::pair{QStringLiteral("BENCH.ABR"), Abrechnungsdatensatz::Groesse}}) {
-            Satzdurchgang d(name, groesse);
-            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
-        }
-        benchmark::DoNotOptimize(summe);
-    }
+    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
 }
 BENCHMARK(BM_LohnzettelELDA_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 

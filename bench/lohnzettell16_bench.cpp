@@ -31,18 +31,13 @@ constexpr int Personen = 1000;
 constexpr int ErstesJahr = 2014;
 constexpr int Jahre = 3;
 
-struct L16Firma {
-    std::unique_ptr<QTemporaryDir> dir;
-    StilleDialoge dlg{true};  // "the next employee?": always yes
+struct L16Firma : Firmenordner {
     L16Firma();
 };
 
-struct ImOrdner {
+struct ImOrdner : ImFirmenordner {
     explicit ImOrdner(L16Firma& k)
-        : vorher(QDir::currentPath()), dialogeVorher(&dialoge()), kennungVorher(Dienstgeberkennung),
-          vorschauVorher(l16Vorschau()) {
-        if (!QDir::setCurrent(k.dir->path())) std::abort();
-        dialogeSetzen(&k.dlg);
+        : ImFirmenordner(k), kennungVorher(Dienstgeberkennung), vorschauVorher(l16Vorschau()) {
         Dienstgeberkennung = QStringLiteral("L16");
         BerichtDatei = QStringLiteral("kalm.doc");
         l16Vorschau().neu = [this] { ++neu; };
@@ -50,20 +45,14 @@ struct ImOrdner {
     }
     ~ImOrdner() {
         l16Vorschau() = vorschauVorher;
-        dialogeSetzen(dialogeVorher);
-        QDir::setCurrent(vorher);
         Dienstgeberkennung = kennungVorher;
     }
-    QString vorher;
-    Dialoge* dialogeVorher;
     QString kennungVorher;
     L16Vorschau vorschauVorher;
     std::int64_t neu = 0, texte = 0, formulare = 0;
 };
 
-L16Firma::L16Firma() {
-    dir = std::make_unique<QTemporaryDir>();
-    if (!dir->isValid()) std::abort();
+L16Firma::L16Firma() : Firmenordner(true) {  // "the next employee?": always yes
     const ImOrdner im(*this);
     Dienstgeberangaben.Anrede = QStringLiteral("Firma");
     Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
@@ -114,15 +103,7 @@ L16Firma& firma() {
 
 void BM_L16_DateienEinmalLesen(benchmark::State& state) {
     const ImOrdner im(firma());
-    for (auto _ : state) {
-        std::int64_t summe = 0;
-        for (const auto& [name, groesse] : {std::pair{QStringLiteral("L16.PER"), Personaldatensatz::Groesse},
-                                            std::pair{QStringLiteral("L16.ABR"), Abrechnungsdatensatz::Groesse}}) {
-            Satzdurchgang d(name, groesse);
-            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
-        }
-        benchmark::DoNotOptimize(summe);
-    }
+    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("L16"));
 }
 BENCHMARK(BM_L16_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 

@@ -32,24 +32,9 @@ constexpr int Personen = 1000;
 constexpr int ErstesJahr = 2014;
 constexpr int Jahre = 3;
 
-struct Firma;
-
-// inside the firm's folder with its dialogs while it lives
-struct ImOrdner {
-    explicit ImOrdner(Firma& f);
-    ~ImOrdner();
-    QString vorher;
-    Dialoge* dialogeVorher;
-};
-
-struct Firma {
-    std::unique_ptr<QTemporaryDir> dir;
-    StilleDialoge dlg{false};
-
+struct Firma : Firmenordner {
     Firma() {
-        dir = std::make_unique<QTemporaryDir>();
-        if (!dir->isValid()) std::abort();
-        const ImOrdner im(*this);
+        const ImFirmenordner im(*this);
         Dienstgeberkennung = QStringLiteral("BENCH");
         BerichtDatei = QStringLiteral("kalm.doc");
         Dienstgeberangaben.Anrede = QStringLiteral("Firma");
@@ -99,16 +84,6 @@ struct Firma {
     }
 };
 
-ImOrdner::ImOrdner(Firma& f) : vorher(QDir::currentPath()), dialogeVorher(&dialoge()) {
-    if (!QDir::setCurrent(f.dir->path())) std::abort();
-    dialogeSetzen(&f.dlg);
-}
-
-ImOrdner::~ImOrdner() {
-    dialogeSetzen(dialogeVorher);
-    QDir::setCurrent(vorher);
-}
-
 Firma& firma() {
     static Firma f;
     return f;
@@ -116,21 +91,13 @@ Firma& firma() {
 
 // one read of both files in large blocks, touching each record's key
 void BM_Ueberweisungsliste_DateienEinmalLesen(benchmark::State& state) {
-    const ImOrdner im(firma());
-    for (auto _ : state) {
-        std::int64_t summe = 0;
-        for (const auto& [name, groesse] : {std::pair{QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse},
-                                            std::pair{QStringLiteral("BENCH.ABR"), Abrechnungsdatensatz::Groesse}}) {
-            Satzdurchgang d(name, groesse);
-            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
-        }
-        benchmark::DoNotOptimize(summe);
-    }
+    const ImFirmenordner im(firma());
+    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
 }
 BENCHMARK(BM_Ueberweisungsliste_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 
 void BM_Ueberweisungsliste_Monat(benchmark::State& state) {
-    const ImOrdner im(firma());
+    const ImFirmenordner im(firma());
     const Berichtsoptionen o;
     for (auto _ : state)
         BerichtUeberweisungsliste(QStringLiteral("BENCH"), QStringLiteral("ABR"), 6, 6, ErstesJahr + Jahre - 1, 0, 0,
@@ -140,7 +107,7 @@ void BM_Ueberweisungsliste_Monat(benchmark::State& state) {
 BENCHMARK(BM_Ueberweisungsliste_Monat)->Unit(benchmark::kMillisecond);
 
 void BM_Ueberweisungsliste_Bestaetigung(benchmark::State& state) {
-    const ImOrdner im(firma());
+    const ImFirmenordner im(firma());
     const Berichtsoptionen o;
     for (auto _ : state)
         BerichtUeberweisungsliste(QStringLiteral("BENCH"), QStringLiteral("ABR"), 6, 6, ErstesJahr + Jahre - 1, 500,

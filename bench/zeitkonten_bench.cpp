@@ -34,24 +34,9 @@ constexpr int ErstesJahr = 2014;
 constexpr int Jahre = 3;
 constexpr int Berichtsjahr = ErstesJahr + Jahre - 1;
 
-struct Firma;
-
-// inside the firm's folder with its dialogs while it lives
-struct ImOrdner {
-    explicit ImOrdner(Firma& f);
-    ~ImOrdner();
-    QString vorher;
-    Dialoge* dialogeVorher;
-};
-
-struct Firma {
-    std::unique_ptr<QTemporaryDir> dir;
-    StilleDialoge dlg{false};
-
+struct Firma : Firmenordner {
     Firma() {
-        dir = std::make_unique<QTemporaryDir>();
-        if (!dir->isValid()) std::abort();
-        const ImOrdner im(*this);
+        const ImFirmenordner im(*this);
         Dienstgeberkennung = QStringLiteral("BENCH");
         BerichtDatei = QStringLiteral("kalm.doc");
         Dienstgeberangaben.Anrede = QStringLiteral("Firma");
@@ -95,16 +80,6 @@ struct Firma {
     }
 };
 
-ImOrdner::ImOrdner(Firma& f) : vorher(QDir::currentPath()), dialogeVorher(&dialoge()) {
-    if (!QDir::setCurrent(f.dir->path())) std::abort();
-    dialogeSetzen(&f.dlg);
-}
-
-ImOrdner::~ImOrdner() {
-    dialogeSetzen(dialogeVorher);
-    QDir::setCurrent(vorher);
-}
-
 Firma& firma() {
     static Firma f;
     return f;
@@ -112,39 +87,31 @@ Firma& firma() {
 
 // one read of both files in large blocks, touching each record's key
 void BM_Zeitkonten_DateienEinmalLesen(benchmark::State& state) {
-    const ImOrdner im(firma());
-    for (auto _ : state) {
-        std::int64_t summe = 0;
-        for (const auto& [name, groesse] : {std::pair{QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse},
-                                            std::pair{QStringLiteral("BENCH.ABR"), Abrechnungsdatensatz::Groesse}}) {
-            Satzdurchgang d(name, groesse);
-            d.durchlaufen([&](const char* satz, std::int64_t) { summe += satz[12]; });
-        }
-        benchmark::DoNotOptimize(summe);
-    }
+    const ImFirmenordner im(firma());
+    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
 }
 BENCHMARK(BM_Zeitkonten_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 
 void BM_Zeitkonten_DienstnehmerZeitenJahr(benchmark::State& state) {
-    const ImOrdner im(firma());
+    const ImFirmenordner im(firma());
     for (auto _ : state) BerichtDienstnehmerZeiten(QStringLiteral("BENCH"), QStringLiteral("ABR"), 1, 12, Berichtsjahr);
 }
 BENCHMARK(BM_Zeitkonten_DienstnehmerZeitenJahr)->Unit(benchmark::kMillisecond);
 
 void BM_Zeitkonten_UrlaubsZeitkontoAlle(benchmark::State& state) {
-    const ImOrdner im(firma());
+    const ImFirmenordner im(firma());
     for (auto _ : state) BerichtUrlaubsZeitkonto(QStringLiteral("BENCH"), QStringLiteral("ABR"), 1, 12, Berichtsjahr, 0);
 }
 BENCHMARK(BM_Zeitkonten_UrlaubsZeitkontoAlle)->Unit(benchmark::kMillisecond);
 
 void BM_Zeitkonten_BeitragsgrundlagenJahr(benchmark::State& state) {
-    const ImOrdner im(firma());
+    const ImFirmenordner im(firma());
     for (auto _ : state) BerichtBeitragsgrundlagen(QStringLiteral("BENCH"), QStringLiteral("ABR"), 1, 12, Berichtsjahr);
 }
 BENCHMARK(BM_Zeitkonten_BeitragsgrundlagenJahr)->Unit(benchmark::kMillisecond);
 
 void BM_Zeitkonten_DienstnehmerDaten(benchmark::State& state) {
-    const ImOrdner im(firma());
+    const ImFirmenordner im(firma());
     for (auto _ : state) ListeDienstnehmerDaten(QStringLiteral("BENCH"), QStringLiteral("PER"));
 }
 BENCHMARK(BM_Zeitkonten_DienstnehmerDaten)->Unit(benchmark::kMillisecond);
