@@ -14,6 +14,7 @@
 #include "store/Elda.h"
 #include "store/Text1252.h"
 #include "support/Beitragsordner.h"
+#include "support/Golden.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,16 +56,7 @@ protected:
     QStringList saetze(const QString& datei) const { return aus1252(lesen(datei)).split(QStringLiteral("\r\n")); }
     QString dateiname(const char* rest) const { return QStringLiteral("FIRMA%1%2").arg(jahr).arg(T(rest)); }
     void bnGolden(const QString& datei, const QString& golden) {
-        const QString g = QStringLiteral(ZQ_GOLDEN_ORDNER "/") + golden;
-        const QByteArray ist = lesen(datei);
-        if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
-            QFile f(g);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(ist);
-        }
-        QFile f(g);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << g.toStdString();
-        EXPECT_EQ(ist, f.readAll()) << golden.toStdString();
+        GoldenVergleichen(lesen(datei), golden);
     }
 
     Berichtsoptionen o;

@@ -12,6 +12,7 @@
 #include "store/Globale.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Golden.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,15 +90,7 @@ protected:
     QString golden(const QString& name) const { return QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name; }
     // compares a file with the golden file; ZQ_GOLDEN_SCHREIBEN=1 writes it anew
     void goldenVergleichen(const QString& datei, const QString& name) {
-        const QByteArray ist = lesen(datei);
-        if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
-            QFile f(golden(name));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(ist);
-        }
-        QFile f(golden(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden(name).toStdString();
-        EXPECT_EQ(ist, f.readAll()) << name.toStdString();
+        GoldenVergleichen(lesen(datei), name);
     }
     QString edition() const { return QString::number(GetParam()->ABRECHNUNGSjAHRconst); }
     QStringList saetze(const QString& datei) const { return aus1252(lesen(datei)).split(QStringLiteral("\r\n")); }

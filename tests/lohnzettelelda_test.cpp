@@ -14,6 +14,8 @@
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Firmendateien.h"
+#include "support/Golden.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,14 +104,10 @@ protected:
     }
 
     void personal(const QList<P>& ps) {
-        QList<Datensatz> l;
-        for (const P& p : ps) l << p;
-        Satzdatei(QStringLiteral("FIRMA.PER"), P::Groesse).schreiben(l, QStringLiteral("FIRMA.TMP"));
+        FirmenpersonalSchreiben(ps);
     }
     void abrechnungen(const QList<A>& as) {
-        QList<Datensatz> l;
-        for (const A& a : as) l << a;
-        Satzdatei(QStringLiteral("FIRMA.ABR"), A::Groesse).schreiben(l, QStringLiteral("FIRMA.TMA"));
+        FirmenabrechnungenSchreiben(as);
     }
 
     // Anna: the whole year, special payments in June and November, commuter credit, sole earner.
@@ -192,15 +190,7 @@ protected:
     }
     // compares an ELDA file with the golden file; ZQ_GOLDEN_SCHREIBEN=1 writes it anew
     void goldenVergleichen(const QString& datei, const QString& name) {
-        const QByteArray ist = lesen(datei);
-        if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
-            QFile f(golden(name));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(ist);
-        }
-        QFile f(golden(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden(name).toStdString();
-        EXPECT_EQ(ist, f.readAll()) << name.toStdString();
+        GoldenVergleichen(lesen(datei), name);
     }
     QString edition() const { return QString::number(GetParam()->ABRECHNUNGSjAHRconst); }
 

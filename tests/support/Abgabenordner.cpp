@@ -7,6 +7,8 @@
 #include "store/Satzdatei.h"
 #include "store/Standortdatei.h"
 #include "store/Text1252.h"
+#include "support/Firmendateien.h"
+#include "support/Golden.h"
 
 #include <QFile>
 
@@ -60,15 +62,11 @@ A Abgabenordner::abrechnung(std::int32_t nr, std::int32_t jahr, std::int32_t mon
 }
 
 void Abgabenordner::personal(const QList<P>& ps) {
-    QList<Datensatz> l;
-    for (const P& p : ps) l << p;
-    Satzdatei(QStringLiteral("FIRMA.PER"), P::Groesse).schreiben(l, QStringLiteral("FIRMA.TMP"));
+    FirmenpersonalSchreiben(ps);
 }
 
 void Abgabenordner::abrechnungen(const QList<A>& as) {
-    QList<Datensatz> l;
-    for (const A& a : as) l << a;
-    Satzdatei(QStringLiteral("FIRMA.ABR"), A::Groesse).schreiben(l, QStringLiteral("FIRMA.TMA"));
+    FirmenabrechnungenSchreiben(as);
 }
 
 void Abgabenordner::standorte() {
@@ -140,14 +138,5 @@ QStringList Abgabenordner::zeilen() const {
 }
 
 void Abgabenordner::goldenVergleichen(const QString& golden, const QString& datei) {
-    const QString pfadGolden = QStringLiteral(ZQ_GOLDEN_ORDNER "/") + golden;
-    const QByteArray ist = lesen(datei);
-    if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
-        QFile f(pfadGolden);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(ist);
-    }
-    QFile f(pfadGolden);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pfadGolden.toStdString();
-    EXPECT_EQ(ist, f.readAll()) << golden.toStdString();
+    GoldenVergleichen(lesen(datei), golden);
 }

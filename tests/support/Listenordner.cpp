@@ -6,6 +6,8 @@
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
+#include "support/Firmendateien.h"
+#include "support/Golden.h"
 
 #include <QFile>
 
@@ -31,15 +33,11 @@ void Listenordner::TearDown() {
 }
 
 void Listenordner::personal(const QList<Personaldatensatz>& ps) {
-    QList<Datensatz> l;
-    for (const Personaldatensatz& p : ps) l << p;
-    Satzdatei(QStringLiteral("FIRMA.PER"), Personaldatensatz::Groesse).schreiben(l, QStringLiteral("FIRMA.TMP"));
+    FirmenpersonalSchreiben(ps);
 }
 
 void Listenordner::abrechnungen(const QList<Abrechnungsdatensatz>& as) {
-    QList<Datensatz> l;
-    for (const Abrechnungsdatensatz& a : as) l << a;
-    Satzdatei(QStringLiteral("FIRMA.ABR"), Abrechnungsdatensatz::Groesse).schreiben(l, QStringLiteral("FIRMA.TMA"));
+    FirmenabrechnungenSchreiben(as);
 }
 
 QStringList Listenordner::zeilen() const {
@@ -47,16 +45,7 @@ QStringList Listenordner::zeilen() const {
 }
 
 void Listenordner::goldenVergleichen(const QString& name) {
-    const QString golden = QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name;
-    const QByteArray ist = lesen(QStringLiteral("kalm.doc"));
-    if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
-        QFile f(golden);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(ist);
-    }
-    QFile f(golden);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-    EXPECT_EQ(ist, f.readAll()) << name.toStdString();
+    GoldenVergleichen(lesen(QStringLiteral("kalm.doc")), name);
 }
 
 void Listenordner::blockieren(const QString& name) {

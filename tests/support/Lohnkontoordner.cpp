@@ -5,6 +5,8 @@
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
+#include "support/Firmendateien.h"
+#include "support/Golden.h"
 
 #include <QFile>
 #include <algorithm>
@@ -108,15 +110,11 @@ void Lohnkontoordner::TearDown() {
 }
 
 void Lohnkontoordner::personal(const QList<Personaldatensatz>& ps) {
-    QList<Datensatz> l;
-    for (const Personaldatensatz& p : ps) l << p;
-    Satzdatei(QStringLiteral("FIRMA.PER"), Personaldatensatz::Groesse).schreiben(l, QStringLiteral("FIRMA.TMP"));
+    FirmenpersonalSchreiben(ps);
 }
 
 void Lohnkontoordner::abrechnungen(const QList<Abrechnungsdatensatz>& as) {
-    QList<Datensatz> l;
-    for (const Abrechnungsdatensatz& a : as) l << a;
-    Satzdatei(QStringLiteral("FIRMA.ABR"), Abrechnungsdatensatz::Groesse).schreiben(l, QStringLiteral("FIRMA.TMA"));
+    FirmenabrechnungenSchreiben(as);
 }
 
 Personaldatensatz Lohnkontoordner::mitarbeiter(std::int32_t nr, const char* vorname, const char* name,
@@ -221,16 +219,7 @@ void Lohnkontoordner::fixtur(std::int32_t jahr) {
 }
 
 void Lohnkontoordner::goldenVergleichen(const QString& name) {
-    const QString golden = QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name;
-    const QByteArray ist = lesen(QStringLiteral("kalm.doc"));
-    if (qEnvironmentVariableIsSet("ZQ_GOLDEN_SCHREIBEN")) {
-        QFile f(golden);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(ist);
-    }
-    QFile f(golden);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-    EXPECT_EQ(ist, f.readAll()) << name.toStdString();
+    GoldenVergleichen(lesen(QStringLiteral("kalm.doc")), name);
 }
 
 QStringList Lohnkontoordner::zeilen() const {
