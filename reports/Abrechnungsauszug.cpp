@@ -1,5 +1,6 @@
 #include "reports/Abrechnungsauszug.h"
 
+#include "reports/Listenhilfen.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
 #include "store/Satzdatei.h"
@@ -13,15 +14,8 @@ namespace {
 
 using A = Abrechnungsdatensatz;
 
-std::int32_t rohInt32(const char* satz, int off) {
-    std::int32_t v;
-    std::memcpy(&v, satz + off, 4);
-    return v;
-}
-
-long double rohZahl(const char* satz, int off) {
-    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
-}
+using Listen::rohInt32;
+using Listen::rohZahl;
 
 // which file, in which state
 struct Stand {

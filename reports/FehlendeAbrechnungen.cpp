@@ -2,6 +2,7 @@
 
 #include "output/Bericht.h"
 #include "reports/Abrechnungsauszug.h"
+#include "reports/Listenhilfen.h"
 #include "platform/Dialoge.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Globale.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-std::int32_t rohInt32(const char* satz, int off) {
-    std::int32_t v;
-    std::memcpy(&v, satz + off, 4);
-    return v;
-}
+using Listen::rohInt32;
 
 // a Kurztext 50 of the employee record, read in place
 QString rohText(const char* satz, int off) {

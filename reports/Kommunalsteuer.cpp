@@ -6,6 +6,7 @@
 #include "platform/Fehler.h"
 #include "platform/Shell.h"
 #include "reports/Berichtssummen.h"
+#include "reports/Listenhilfen.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Gleitzahl6.h"
@@ -45,17 +46,11 @@ namespace {
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
-std::int32_t rohInt32(const char* satz, int off) {
-    std::int32_t v;
-    std::memcpy(&v, satz + off, 4);
-    return v;
-}
-long double rohZahl(const char* satz, int off) {
-    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
-}
+using Listen::rohInt32;
+using Listen::rohZahl;
 
-QString fb(long double w, int breite) { return FestBreite(w, breite, 2); }
-QString links(const QString& t, int n) { return t.size() >= n ? t : t + QString(n - t.size(), QLatin1Char(' ')); }
+using Listen::fb;
+using Listen::links;
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString striche(int n) { return QString(n, QLatin1Char('_')); }
 

@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "reports/Abrechnungsauszug.h"
+#include "reports/Listenhilfen.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -26,15 +27,8 @@ namespace {
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
-std::int32_t rohInt32(const char* satz, int off) {
-    std::int32_t v;
-    std::memcpy(&v, satz + off, 4);
-    return v;
-}
-
-long double rohZahl(const char* satz, int off) {
-    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
-}
+using Listen::rohInt32;
+using Listen::rohZahl;
 
 // a Kurztext read in place, its length byte clamped to the capacity
 QString rohText(const char* satz, int off, int cap) {

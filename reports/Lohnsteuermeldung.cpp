@@ -4,6 +4,7 @@
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "reports/Berichtssummen.h"
+#include "reports/Listenhilfen.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Gleitzahl6.h"
@@ -26,16 +27,10 @@ namespace {
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
-std::int32_t rohInt32(const char* satz, int off) {
-    std::int32_t v;
-    std::memcpy(&v, satz + off, 4);
-    return v;
-}
-long double rohZahl(const char* satz, int off) {
-    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
-}
+using Listen::rohInt32;
+using Listen::rohZahl;
 
-QString fb(long double w, int breite, int dezimalen = 2) { return FestBreite(w, breite, dezimalen); }
+using Listen::fb;
 QString zahl(std::int32_t v, int breite) { return QString::number(v).rightJustified(breite); }
 QString zeichen(int n, char c) { return QString(n, QLatin1Char(c)); }
 

@@ -2,6 +2,7 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
+#include "reports/Listenhilfen.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Gleitzahl6.h"
@@ -45,11 +46,7 @@ EldaFeld lfNull(const char* name, int pos) { return {name, pos, 11, E::BetragMit
 
 // ---- reading -------------------------------------------------------------------------------
 
-std::int32_t rohInt32(const char* satz, int off) {
-    std::int32_t v;
-    std::memcpy(&v, satz + off, 4);
-    return v;
-}
+using Listen::rohInt32;
 
 long double rohZahl(const char* satz, int off) {
     // exponent byte 0: the value 0 (most fields of a month are)
