@@ -69,15 +69,7 @@ class LohnabrechnungTest : public Arbeitsordner {
 protected:
     void SetUp() override {
         Arbeitsordner::SetUp();
-        Dienstgeberkennung = QStringLiteral("FIRMA");
-        BerichtDatei = QStringLiteral("kalm.doc");
-        ExportFuerExcel = false;
-        Dienstgeberangaben = DienstgeberTexte{};
-        Dienstgeberangaben.Anrede = T("Firma");
-        Dienstgeberangaben.Name = T("Muster Bau GmbH");
-        Dienstgeberangaben.Plz = T("1010");
-        Dienstgeberangaben.Ort = T("Wien");
-        Dienstgeberangaben.Strasse = T("Ring 1");
+        MusterfirmaEinrichten();
     }
     void TearDown() override {
         ParameterSetzen(Ausgabe2016);

@@ -17,21 +17,12 @@ using P = Personaldatensatz;
 
 void Abgabenordner::SetUp() {
     Arbeitsordner::SetUp();
-    Dienstgeberkennung = QStringLiteral("FIRMA");
-    BerichtDatei = QStringLiteral("kalm.doc");
-    ExportFuerExcel = false;
-    DienstgeberTexte d;
-    d.Anrede = T("Firma");
-    d.Name = T("Muster Bau GmbH");
-    d.Strasse = T("Ring 1");
-    d.Plz = T("1010");
-    d.Ort = T("Wien");
-    d.Telefon1 = T("01/1234567, Fax 01/1234568");
-    d.Fax1 = T("123/4567");
-    d.Notiz = T("07");
-    d.Bank = T("0815");
-    d.Blz = T("90001");
-    Dienstgeberangaben = d;
+    MusterfirmaEinrichten();
+    Dienstgeberangaben.Telefon1 = T("01/1234567, Fax 01/1234568");
+    Dienstgeberangaben.Fax1 = T("123/4567");
+    Dienstgeberangaben.Notiz = T("07");
+    Dienstgeberangaben.Bank = T("0815");
+    Dienstgeberangaben.Blz = T("90001");
 }
 
 void Abgabenordner::TearDown() {

@@ -13,15 +13,7 @@
 
 void Listenordner::SetUp() {
     Arbeitsordner::SetUp();
-    Dienstgeberkennung = QStringLiteral("FIRMA");
-    BerichtDatei = QStringLiteral("kalm.doc");
-    ExportFuerExcel = false;
-    Dienstgeberangaben = DienstgeberTexte{};
-    Dienstgeberangaben.Anrede = QStringLiteral("Firma");
-    Dienstgeberangaben.Name = QStringLiteral("Muster Bau GmbH");
-    Dienstgeberangaben.Plz = QStringLiteral("1010");
-    Dienstgeberangaben.Ort = QStringLiteral("Wien");
-    Dienstgeberangaben.Strasse = QStringLiteral("Ring 1");
+    MusterfirmaEinrichten();
     Dienstgeberangaben.Telefon3 = QStringLiteral("123456789");
     Dienstgeberangaben.Fax2 = QStringLiteral("Wiener Gebietskrankenkasse");
 }

@@ -93,15 +93,7 @@ Abrechnungsdatensatz Monatsabrechnung::satz() const {
 
 void Lohnkontoordner::SetUp() {
     Arbeitsordner::SetUp();
-    Dienstgeberkennung = QStringLiteral("FIRMA");
-    BerichtDatei = QStringLiteral("kalm.doc");
-    ExportFuerExcel = false;
-    Dienstgeberangaben = DienstgeberTexte{};
-    Dienstgeberangaben.Anrede = T("Firma");
-    Dienstgeberangaben.Name = T("Muster Bau GmbH");
-    Dienstgeberangaben.Plz = T("1010");
-    Dienstgeberangaben.Ort = T("Wien");
-    Dienstgeberangaben.Strasse = T("Ring 1");
+    MusterfirmaEinrichten();
 }
 
 void Lohnkontoordner::TearDown() {
