@@ -40,14 +40,7 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
     BerichtText::leeren();
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
-    if (!DateiZugreifbar(abrDatei)) {
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
-        return;
-    }
-    if (!DateiZugreifbar(perDatei)) {
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-        return;
-    }
+    if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return;
 
     std::vector<Mitarbeiter> mitarbeiter;
     QHash<std::int32_t, Grundlagen> grundlagen;

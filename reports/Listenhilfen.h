@@ -1,7 +1,9 @@
 #pragma once
 // Small pieces the list writers share: sums kept as stored 6-byte values, fixed-width fields
 // and raw field reads straight from the record bytes of a file pass.
+#include "platform/Dialoge.h"
 #include "store/Gleitzahl6.h"
+#include "store/Satzdatei.h"
 #include "store/Zahlen.h"
 
 #include <QHash>
@@ -19,6 +21,19 @@ inline std::int32_t rohInt32(const char* satz, int off) {
 
 inline long double rohZahl(const char* satz, int off) {
     return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
+}
+
+// Both files can be opened (the payroll file is tested first); else the message and false.
+inline bool dateienZugreifbar(const QString& abrDatei, const QString& perDatei) {
+    if (!DateiZugreifbar(abrDatei)) {
+        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
+        return false;
+    }
+    if (!DateiZugreifbar(perDatei)) {
+        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
+        return false;
+    }
+    return true;
 }
 
 // a sum kept as a stored 6-byte value: every addition in extended precision, then stored back.

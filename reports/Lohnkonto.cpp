@@ -4,6 +4,7 @@
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "reports/Betriebssummenblatt.h"
+#include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Globale.h"
@@ -249,14 +250,7 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     BerichtText::leeren();
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
-    if (!DateiZugreifbar(abrDatei)) {
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
-        return;
-    }
-    if (!DateiZugreifbar(perDatei)) {
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-        return;
-    }
+    if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return;
     const bool summenblatt = modus == 1;
 
     // the employees in file order

@@ -172,19 +172,6 @@ Daten lesen(const QString& perDatei, const QString& abrDatei, std::int32_t vonMo
     return d;
 }
 
-// true when both files can be opened; else the message
-bool dateienZugreifbar(const QString& perDatei, const QString& abrDatei) {
-    if (!DateiZugreifbar(abrDatei)) {
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
-        return false;
-    }
-    if (!DateiZugreifbar(perDatei)) {
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-        return false;
-    }
-    return true;
-}
-
 // ---- records -------------------------------------------------------------------------------
 
 QString ja(bool b) { return b ? QStringLiteral("J") : QStringLiteral(" "); }
@@ -528,7 +515,7 @@ std::int32_t ZaehleDNmitAbrechnung(const QString& kennung, const QString& endung
                                    std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr) {
     const QString perDatei = kennung + QStringLiteral(".PER");
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
-    if (!dateienZugreifbar(perDatei, abrDatei)) return 0;
+    if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return 0;
     return lesen(perDatei, abrDatei, vonMonat, bisMonat, jahr, persNr, false).abgerechnete;
 }
 
@@ -549,7 +536,7 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
     }
     const QString perDatei = kennung + QStringLiteral(".PER");
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
-    if (!dateienZugreifbar(perDatei, abrDatei)) return;
+    if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return;
 
     // everything is read and built before the first file is touched
     const Daten d = lesen(perDatei, abrDatei, vonMonat, bisMonat, jahr, persNr, auslandstaetigkeit);

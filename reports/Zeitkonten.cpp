@@ -24,18 +24,7 @@ struct Mitarbeiter {
     QString FamName, Vorname, Ort, SVNr, Beitragsgruppe;
 };
 
-// Both files can be opened (the payroll file is tested first); else the message and false.
-bool dateienZugreifbar(const QString& abrDatei, const QString& perDatei) {
-    if (!DateiZugreifbar(abrDatei)) {
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
-        return false;
-    }
-    if (!DateiZugreifbar(perDatei)) {
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-        return false;
-    }
-    return true;
-}
+using Listen::dateienZugreifbar;
 
 // the employees in file order, only persNr when it is not 0
 std::vector<Mitarbeiter> mitarbeiterLesen(const QString& perDatei, std::int32_t persNr) {
