@@ -36,13 +36,12 @@ Fensteroberflaeche::~Fensteroberflaeche() {
 void Fensteroberflaeche::FensterErzeugen() {
     Hauptmenue = new THauptmenue;
     WartenForm = new TWartenForm;
-    // the calendar and the text viewer are created anew by each opener; the data-folder window
-    // holds the working folder of the start
+    // the calendar and the text viewer are created anew by each opener; the videos window and the
+    // start assistant on first showing (kept after); the data-folder window holds the working
+    // folder of the start
     DatenForm = new TDatenForm;
     SoftwareLizenzForm = new TSoftwareLizenzForm;
     PasswordDlg = new TPasswordDlg;
-    VideosForm = new TVideosForm;
-    StartAssistentForm = new TStartAssistentForm;
 }
 
 void Fensteroberflaeche::Lizenzdialog() { SoftwareLizenzForm->exec(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The start assistant: a small stay-on-top window that walks a new user through six first
-// steps. Created once at start; the main window places and shows it (StartAssistentZeigen).
+// steps. Created when first shown and kept; the main window places and shows it (StartAssistentZeigen).
 #include "shell/StartAssistent.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 // The training videos window: link labels that start the videos, the manual and the guide to
-// insured-person notifications. Created once at start, shown modeless by every caller.
+// insured-person notifications. Created when first shown and kept, shown modeless by every caller.
 #include <QWidget>
 
 class TVideosForm : public QWidget {
