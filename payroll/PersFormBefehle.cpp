@@ -61,10 +61,7 @@ void PersFormBefehleVerbinden(TPersForm* form) {
     SVLohnTageKoppeln(m);
     EldaPanelVerbinden(form);
 
-    auto knopf = [form](const char* name, std::function<void()> handler) {
-        if (auto* k = qobject_cast<QAbstractButton*>(form->steuerelement(QString::fromLatin1(name))))
-            QObject::connect(k, &QAbstractButton::clicked, form, [handler] { Ausfuehren(handler); });
-    };
+    auto knopf = [form](const char* name, std::function<void()> handler) { form->knopfVerbinden(name, std::move(handler)); };
     knopf("BerechnenButon", [&b] { b.BerechnenButonClick(); });
     knopf("Button6", [&b] { b.Button6Click(); });
     knopf("SpeedButton4", [&b] { b.SpeedButton4Click(); });

@@ -95,10 +95,7 @@ void textZeigen(const char* datei, const char* titel) {
 void PersFormSeitenVerbinden(TPersForm* form) {
     PersFormModell& m = form->modell();
     auto el = [form](const char* name) { return form->steuerelement(QString::fromLatin1(name)); };
-    auto knopf = [&el, form](const char* name, std::function<void()> handler) {
-        if (auto* k = qobject_cast<QAbstractButton*>(el(name)))
-            QObject::connect(k, &QAbstractButton::clicked, form, [handler] { Ausfuehren(handler); });
-    };
+    auto knopf = [form](const char* name, std::function<void()> handler) { form->knopfVerbinden(name, std::move(handler)); };
     auto link = [&el](const char* name, std::function<void()> handler) {
         if (auto* l = qobject_cast<QLabel*>(el(name))) KlickVerbinden(l, std::move(handler));
     };

@@ -94,10 +94,7 @@ void RechnerVerbinden(TPersForm* form) {
         if (vorher) vorher();
     };
 
-    auto knopf = [form](const char* name, std::function<void()> handler) {
-        if (auto* k = qobject_cast<QAbstractButton*>(form->steuerelement(QString::fromLatin1(name))))
-            QObject::connect(k, &QAbstractButton::clicked, form, [handler] { Ausfuehren(handler); });
-    };
+    auto knopf = [form](const char* name, std::function<void()> handler) { form->knopfVerbinden(name, std::move(handler)); };
     knopf("SpeedButton30", [h, &m] {
         TTeilGehaltForm* d = h->teilGehalt();
         TeilGehaltVorbereiten(m, d->rechner());

@@ -869,10 +869,6 @@ void TPersForm::aufbauen() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Image21 = new QLabel(Panel2);
     Image21->setObjectName(QStringLiteral("Image21"));
-    for (QLabel* b : {Image20, Image21}) {
-        b->setCursor(Qt::PointingHandCursor);
-        b->installEventFilter(this);
-    }
     Panel1->hide();
     Panel2->hide();
     steuer_.insert(QStringLiteral("Panel1"), Panel1);
@@ -989,11 +985,13 @@ void TPersForm::feldGeaendert(PF f, Aenderungsquelle q) {
     if (f == PF::JSmanuellCB && Parameter().JahressechstelManuell) JSmanuellCBClick();
 }
 
+void TPersForm::knopfVerbinden(const char* name, std::function<void()> handler) {
+    if (auto* b = qobject_cast<QAbstractButton*>(steuer_.value(QString::fromLatin1(name))))
+        connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { Ausfuehren(handler); });
+}
+
 void TPersForm::befehleVerbinden() {
-    auto knopf = [this](const char* name, auto handler) {
-        if (auto* b = qobject_cast<QAbstractButton*>(steuer_.value(QString::fromLatin1(name))))
-            connect(b, &QAbstractButton::clicked, this, [handler] { Ausfuehren(handler); });
-    };
+    auto knopf = [this](const char* name, std::function<void()> handler) { knopfVerbinden(name, std::move(handler)); };
     knopf("Button1", [this] { Button1Click(); });
     knopf("SpeedButton21", [this] { Button1Click(); });
     knopf("Button2", [this] { Button2Click(); });

@@ -33,6 +33,8 @@ public:
 
     // the control of that name (nullptr when the window has none)
     QWidget* steuerelement(const QString& name) const { return steuer_.value(name); }
+    // a click on the button of that name runs the handler (nothing when the window has no such button)
+    void knopfVerbinden(const char* name, std::function<void()> handler);
 
     // Upward calls that the shell sets at start (the window never includes shell headers):
     // the toolbar's report buttons, "Prüfen" (SpeedButton19), "Konto ..." (SpeedButton32) and
