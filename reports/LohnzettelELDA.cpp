@@ -47,12 +47,7 @@ EldaFeld lfNull(const char* name, int pos) { return {name, pos, 11, E::BetragMit
 // ---- reading -------------------------------------------------------------------------------
 
 using Listen::rohInt32;
-
-long double rohZahl(const char* satz, int off) {
-    // exponent byte 0: the value 0 (most fields of a month are)
-    if (satz[off] == 0) return 0;
-    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
-}
+using Listen::rohZahl;
 
 // r(x): the month's value in whole cents. Sums of cents are kept as whole numbers, so they are
 // exact and an amount halfway between two units is recognised as such.
