@@ -4,6 +4,8 @@
 // or a code changes and when a field is left, the "heute" buttons, the days panel, and the
 // per-employee panel data file {DG}_EldaVM_{PersNr}.DAT (42 values, each followed by ";").
 // The window binds its widgets to this model; the .VM writer reads it.
+#include "platform/Feldmodell.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -46,7 +48,7 @@ const std::vector<EldaPanelFeld>& EldaPanelFelder();
 // the field of that name; nullptr when the panel has none
 const EldaPanelFeld* EldaPanelFeldNach(const QString& name);
 
-class EldaPanelModell {
+class EldaPanelModell : public Feldmodell {
 public:
     // told after a field's text, check state, colour or enabled state changed
     using Beobachter = std::function<void(const QString& feld)>;
@@ -76,6 +78,14 @@ public:
     void Leeren();  // the reset of the panel (EldaPanelLeeren)
 
     void anmelden(Beobachter b) { beobachter_ = std::move(b); }
+
+    // for the window binding: a list's choice runs ListeGewaehlt
+    bool feldVorhanden(const QString& name) const override { return EldaPanelFeldNach(name) != nullptr; }
+    QString feldText(const QString& name) const override { return text(name); }
+    bool feldAngehakt(const QString& name) const override { return angehakt(name); }
+    void eingegeben(const QString& name, const QString& t) override { setText(name, t); }
+    void geklickt(const QString& name, bool an) override { setAngehakt(name, an); }
+    void gewaehlt(const QString& liste, const QString& eintrag) override { ListeGewaehlt(liste, eintrag); }
 
 private:
     int index(const QString& feld) const;

@@ -6,12 +6,12 @@
 #include "payroll/TPersForm.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
+#include "platform/Feldbindung.h"
 #include "platform/Fensterhilfen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,7 +49,9 @@ QString farbText(EldaFarbe f) {
 // keeps the panel's working memory and its widgets as long as the window lives
 class EldaPanelHalter : public QObject {
 public:
-    EldaPanelHalter(TPersForm* form) : QObject(form), form_(form) { setObjectName(QStringLiteral("EldaPanelHalter")); }
+    EldaPanelHalter(TPersForm* form) : QObject(form), form_(form), bindung_(new Feldbindung(modell, this)) {
+        setObjectName(QStringLiteral("EldaPanelHalter"));
+    }
 
     EldaPanelModell modell;
 
@@ -63,7 +65,6 @@ private:
         w->setObjectName(name);
         if (!hinweis.isEmpty()) w->setToolTip(hinweis);
         w->installEventFilter(this);
-        widgets_.insert(name, w);
         return w;
     }
     QPushButton* knopf(const QString& name, const QString& text, std::function<void()> handler) {
@@ -73,6 +74,13 @@ private:
         connect(b, &QPushButton::clicked, this, [handler] { Ausfuehren(handler); });
         return b;
     }
+    // a text field: bound, and its leaving rule; an entry that is not a date or number keeps
+    // the focus, the user corrects it
+    void feldBinden(QLineEdit* e) {
+        bindung_->binden(e);
+        const QString name = e->objectName();
+        bindung_->beimVerlassen(e, [this, name] { modell.Verlassen(name); });
+    }
     void zeigen(const QString& feld);
     void oeffnen();
     void schliessen();
@@ -80,11 +88,11 @@ private:
     void tageOK();
 
     TPersForm* form_;
+    Feldbindung* bindung_;
     QWidget* panel_ = nullptr;
     QFrame* tagePanel_ = nullptr;
     QLineEdit* anzTage_ = nullptr;
     std::array<QCheckBox*, 31> tage_{};
-    QHash<QString, QWidget*> widgets_;
 };
 
 void EldaPanelHalter::aufbauen() {
@@ -159,9 +167,8 @@ void EldaPanelHalter::aufbauen() {
             // the items are longer than the box: the open list shows them whole
             c->view()->setMinimumWidth(280);
             if (!beschriftung.isEmpty()) label = new QLabel(beschriftung);
-            connect(c, &QComboBox::activated, this, [this, c, name](int idx) {
-                Ausfuehren([&] { modell.ListeGewaehlt(name, c->itemText(idx)); });
-            });
+            bindung_->binden(c);
+            if (breiteFokussiert(name) > 0) bindung_->beimVerlassen(c, [c] { c->setFixedWidth(ListenBreite); });
             feld = c;
             // the code (or the type) beside its list
             if (i + 1 < felder.size()
@@ -172,15 +179,14 @@ void EldaPanelHalter::aufbauen() {
                 e->setReadOnly(true);
                 e->setFixedWidth(34);
                 extra = neu(e, QString::fromLatin1(code.name), QString::fromUtf8(code.hinweis));
+                feldBinden(e);
             }
             break;
         }
         case EldaFeldArt::Haken: {
             auto* k = new QCheckBox(beschriftung);
             neu(k, name, hinweis);
-            connect(k, &QCheckBox::clicked, this, [this, name](bool an) {
-                Ausfuehren([&] { modell.setAngehakt(name, an); });
-            });
+            bindung_->binden(k);
             feld = k;
             if (name != QLatin1String("Testdaten_CB")) k->setText(QString());
             if (name != QLatin1String("Testdaten_CB")) label = new QLabel(beschriftung);
@@ -196,9 +202,7 @@ void EldaPanelHalter::aufbauen() {
             e->setFixedWidth(100);
             neu(e, name, hinweis);
             if (f.art == EldaFeldArt::Code || f.art == EldaFeldArt::Anzeige) e->setReadOnly(true);
-            connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-                Ausfuehren([&] { modell.setText(name, t); });
-            });
+            feldBinden(e);
             feld = e;
             if (!beschriftung.isEmpty()) label = new QLabel(beschriftung);
             if (f.heute) {
@@ -274,23 +278,17 @@ void EldaPanelHalter::aufbauen() {
     }
 }
 
+// the field's value through the binding, then its colour and enabled state
 void EldaPanelHalter::zeigen(const QString& feld) {
-    QWidget* w = widgets_.value(feld);
+    bindung_->zeigen(feld, false);
+    QWidget* w = bindung_->steuerelement(feld);
     if (!w) return;
     const QString farbe = farbText(modell.farbe(feld));
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text() != modell.text(feld)) {
-            const QSignalBlocker sperre(e);
-            e->setText(modell.text(feld));
-        }
         e->setStyleSheet(farbe.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: %1; }").arg(farbe));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const QSignalBlocker sperre(c);
-        c->setCurrentIndex(c->findText(modell.text(feld)));
         c->setStyleSheet(farbe.isEmpty() ? QString() : QStringLiteral("QComboBox { background: %1; }").arg(farbe));
     } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
-        const QSignalBlocker sperre(k);
-        k->setChecked(modell.angehakt(feld));
         k->setEnabled(modell.aktiv(feld));
     }
 }
@@ -332,16 +330,6 @@ bool EldaPanelHalter::eventFilter(QObject* o, QEvent* e) {
             form_->statusBar()->showMessage(QStringLiteral("Hinweis: ") + w->toolTip());
         if (name.startsWith(QLatin1String("ComboBox")) && breiteFokussiert(name) > 0)
             w->setFixedWidth(breiteFokussiert(name));
-        break;
-    }
-    case QEvent::FocusOut: {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
-        if (name.startsWith(QLatin1String("ComboBox")) && breiteFokussiert(name) > 0) w->setFixedWidth(ListenBreite);
-        if (EldaPanelFeldNach(name) && qobject_cast<QLineEdit*>(w)) {
-            // an entry that is not a date or number keeps the focus: the user corrects it
-            if (!Ausfuehren([&] { modell.Verlassen(name); })) w->setFocus(Qt::OtherFocusReason);
-        }
         break;
     }
     default: break;

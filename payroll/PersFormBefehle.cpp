@@ -8,10 +8,9 @@
 #include "payroll/TPersForm.h"
 #include "payroll/TPersFormLohnarten.h"
 #include "platform/Ereignis.h"
+#include "platform/Feldbindung.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPointer>
 #include <memory>
 
@@ -79,17 +78,10 @@ void PersFormBefehleVerbinden(TPersForm* form) {
     knopf("SpeedButton24", lohnartenZeigen);
     knopf("SpeedButton25", lohnartenZeigen);
 
-    // the period boxes: only the user's choice or typing runs a handler; the window's binding
-    // (connected before) has put the text into the working memory already
-    auto periode = [form](const char* name, std::function<void()> handler) {
-        auto* c = qobject_cast<QComboBox*>(form->steuerelement(QString::fromLatin1(name)));
-        if (!c) return;
-        QObject::connect(c, &QComboBox::activated, form, [handler](int) { Ausfuehren(handler); });
-        if (c->isEditable())
-            QObject::connect(c->lineEdit(), &QLineEdit::textEdited, form,
-                             [handler](const QString&) { Ausfuehren(handler); });
-    };
-    periode("MonatComboBox", [&b] { b.MonatComboBoxChange(); });
-    periode("JahrComboBox", [&b] { b.JahrComboBoxChange(); });
-    periode("AbrechngComboBox", [&b] { b.AbrechngComboBoxChange(); });
+    // the period boxes: only the user's choice or typing runs a handler, once the working
+    // memory holds the text
+    Feldbindung& bindung = form->bindung();
+    bindung.beiAenderung(QStringLiteral("MonatComboBox"), [&b] { b.MonatComboBoxChange(); });
+    bindung.beiAenderung(QStringLiteral("JahrComboBox"), [&b] { b.JahrComboBoxChange(); });
+    bindung.beiAenderung(QStringLiteral("AbrechngComboBox"), [&b] { b.AbrechngComboBoxChange(); });
 }

@@ -5,6 +5,7 @@
 // Numbers are read from the texts by the strict decimal-comma parser and written in the
 // form the table gives the field, so each written amount is rounded as the user sees it.
 #include "payroll/PersFormFelder.h"
+#include "platform/Feldmodell.h"
 
 #include <QString>
 #include <array>
@@ -18,7 +19,7 @@ struct Satzfeld;
 // who changed a field: the window binding passes Benutzer for typing and clicks
 enum class Aenderungsquelle : std::uint8_t { Programm, Benutzer };
 
-class PersFormModell {
+class PersFormModell : public Feldmodell {
 public:
     // told after a field's text or check state has changed (not when set to what it held)
     using Beobachter = std::function<void(PF feld, Aenderungsquelle quelle)>;
@@ -59,6 +60,16 @@ public:
     // returns a handle for abmelden
     int anmelden(Beobachter b);
     void abmelden(int handle);
+
+    // for the window binding: fields by control name, the user's input as Aenderungsquelle::Benutzer
+    bool feldVorhanden(const QString& name) const override {
+        PF f{};
+        return FeldSuchen(name, f);
+    }
+    QString feldText(const QString& name) const override { return text(name); }
+    bool feldAngehakt(const QString& name) const override { return angehakt(name); }
+    void eingegeben(const QString& name, const QString& t) override { setText(name, t, Aenderungsquelle::Benutzer); }
+    void geklickt(const QString& name, bool an) override { setAngehakt(name, an, Aenderungsquelle::Benutzer); }
 
 private:
     static std::size_t index(PF f) { return static_cast<std::size_t>(f); }

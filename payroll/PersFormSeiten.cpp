@@ -6,6 +6,7 @@
 #include "payroll/TPersForm.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
+#include "platform/Feldbindung.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
 #include "store/Globale.h"
@@ -14,7 +15,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -24,42 +24,6 @@ QString BeitragsgruppenrechnerAdresse = QStringLiteral("https://www.gesundheitsk
 namespace {
 
 const QColor Besucht(128, 0, 0);  // a visited link
-
-// rules on leaving a control; the window's own exit families run beside them
-class Verlassenregeln : public QObject {
-public:
-    explicit Verlassenregeln(TPersForm* form) : QObject(form), form_(form) {}
-
-    void ueberwachen(const char* name, std::function<bool()> regel) {
-        QWidget* w = form_->steuerelement(QString::fromLatin1(name));
-        if (!w) return;
-        regeln_.insert(w, std::move(regel));
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::FocusOut) return false;
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        // a message box taking the activation is no leaving of the field
-        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
-        auto* w = static_cast<QWidget*>(o);
-        const auto it = regeln_.constFind(w);
-        if (it == regeln_.constEnd()) return false;
-        bool bleiben = false;
-        const auto regel = *it;
-        Ausfuehren([&] { bleiben = !regel(); });
-        if (bleiben) {
-            w->setFocus(Qt::OtherFocusReason);
-            if (auto* e2 = qobject_cast<QLineEdit*>(w)) e2->selectAll();
-        }
-        return false;
-    }
-
-private:
-    TPersForm* form_;
-    QHash<QWidget*, std::function<bool()>> regeln_;
-};
 
 void farbeSetzen(QWidget* w, QPalette::ColorRole rolle) {
     if (!w) return;
@@ -104,19 +68,15 @@ void PersFormSeitenVerbinden(TPersForm* form) {
     // regard to case (both would change the text unseen by the rules)
     if (auto* c = qobject_cast<QComboBox*>(el("BeitragsgruppeComboBox"))) c->setCompleter(nullptr);
 
-    auto* verlassen = new Verlassenregeln(form);
-    verlassen->ueberwachen("BeitragsgruppeComboBox", [&m] {
-        BeitragsgruppeVerlassen(m);
-        return true;
-    });
-    verlassen->ueberwachen("SozialeStellungEdit", [&m] { return SozialeStellungVerlassen(m); });
-    verlassen->ueberwachen("ArbeiterCheckBoxNeu", [&m] {
-        ArbeiterNeuVerlassen(m);
-        return true;
-    });
-    verlassen->ueberwachen("AMPFG_RueckVerrGruppeEdit", [&m] { return AmpfgGruppeVerlassen(m, PF::AMPFG_RueckVerrGruppeEdit); });
-    verlassen->ueberwachen("AMPFG_RueckVerrGruppe_SZEdit",
-                           [&m] { return AmpfgGruppeVerlassen(m, PF::AMPFG_RueckVerrGruppe_SZEdit); });
+    // the plausibility rules on leaving; a rule that refuses takes the focus back
+    Feldbindung& bindung = form->bindung();
+    bindung.beimVerlassen(el("BeitragsgruppeComboBox"), [&m] { BeitragsgruppeVerlassen(m); });
+    bindung.beimVerlassen(el("SozialeStellungEdit"), [&m] { return SozialeStellungVerlassen(m); });
+    bindung.beimVerlassen(el("ArbeiterCheckBoxNeu"), [&m] { ArbeiterNeuVerlassen(m); });
+    bindung.beimVerlassen(el("AMPFG_RueckVerrGruppeEdit"),
+                          [&m] { return AmpfgGruppeVerlassen(m, PF::AMPFG_RueckVerrGruppeEdit); });
+    bindung.beimVerlassen(el("AMPFG_RueckVerrGruppe_SZEdit"),
+                          [&m] { return AmpfgGruppeVerlassen(m, PF::AMPFG_RueckVerrGruppe_SZEdit); });
 
     // the colours show which amounts are computed (button face) and which are entered (window)
     auto farben = [form, &m, el](PF f) {

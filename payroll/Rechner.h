@@ -7,6 +7,7 @@
 // Every handler may raise LohnFehler (conversion, division by zero, file errors); a handler
 // that raises has written nothing, neither into its own fields nor into the employee window.
 #include "payroll/PersFormModell.h"
+#include "platform/Feldmodell.h"
 
 #include <QHash>
 #include <QString>
@@ -15,7 +16,7 @@
 #include <functional>
 
 // The texts and check states of one calculator's fields.
-class Rechnermodell {
+class Rechnermodell : public Feldmodell {
 public:
     // told after a field's text or check state changed
     std::function<void(const QString& name)> geaendert;
@@ -39,6 +40,13 @@ public:
     long double zahl(const QString& name) const;
     // "'%s' ist kein gültiger Integerwert"
     std::int32_t ganzzahl(const QString& name) const;
+
+    // for the window binding
+    bool feldVorhanden(const QString& name) const override { return hat(name); }
+    QString feldText(const QString& name) const override { return text(name); }
+    bool feldAngehakt(const QString& name) const override { return angehakt(name); }
+    void eingegeben(const QString& name, const QString& t) override { setText(name, t); }
+    void geklickt(const QString& name, bool an) override { setAngehakt(name, an); }
 
 private:
     struct Feld {

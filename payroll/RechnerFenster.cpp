@@ -2,15 +2,14 @@
 
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
+#include "platform/Feldbindung.h"
 #include "platform/Shell.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 QColor RechnerFarbePflicht() { return QColor(255, 255, 185); }
 QColor RechnerFarbeBerechnet() { return QColor(192, 192, 192); }
@@ -23,9 +22,12 @@ std::function<void()>& Rechnerdialog::kalenderOeffnen() {
 
 Rechnerdialog::Rechnerdialog(QWidget* parent) : QDialog(parent) {}
 
+// before the widgets: the calculator's model has gone with the derived dialog
+Rechnerdialog::~Rechnerdialog() { delete bindung_; }
+
 void Rechnerdialog::aufbauen(Rechnermodell& m, const QString& titel, const Rechnerzeile* zeilen,
                              std::size_t anzahl, bool festeGroesse) {
-    m_ = &m;
+    bindung_ = new Feldbindung(m, this);
     setWindowTitle(titel);
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPointSize(8);
@@ -54,7 +56,6 @@ void Rechnerdialog::aufbauen(Rechnermodell& m, const QString& titel, const Rechn
                 p.setColor(QPalette::Base, farbe);
                 e->setPalette(p);
             }
-            e->installEventFilter(this);
             if (!text.isEmpty() && z.c > 0) {
                 auto* l = new QLabel(text, this);
                 l->setObjectName(name + QStringLiteral("Beschriftung"));
@@ -63,24 +64,11 @@ void Rechnerdialog::aufbauen(Rechnermodell& m, const QString& titel, const Rechn
                 steuer_.insert(l->objectName(), l);
                 if (z.fl & RF::Versteckt) l->hide();
             }
-            connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-                Ausfuehren([&] {
-                    m_->setText(name, t);
-                    if (auto f = aenderung_.value(name)) f();
-                });
-            });
             w = e;
             break;
         }
         case RK::Check: {
-            auto* c = new QCheckBox(text, this);
-            connect(c, &QCheckBox::clicked, this, [this, name](bool an) {
-                Ausfuehren([&] {
-                    m_->setAngehakt(name, an);
-                    if (auto f = aenderung_.value(name)) f();
-                });
-            });
-            w = c;
+            w = new QCheckBox(text, this);
             break;
         }
         case RK::Text: {
@@ -104,39 +92,23 @@ void Rechnerdialog::aufbauen(Rechnermodell& m, const QString& titel, const Rechn
         if (!name.isEmpty()) {
             w->setObjectName(name);
             steuer_.insert(name, w);
+            bindung_->binden(w);
         }
         if (z.hint) w->setToolTip(QString::fromUtf8(z.hint));
         g->addWidget(w, z.r, z.c, 1, z.span);
         if (z.fl & RF::Versteckt) w->hide();
     }
-    m.geaendert = [this](const QString& name) { aktualisieren(name); };
+    m.geaendert = [this](const QString& name) { bindung_->zeigen(name); };
     anzeigen();
     if (festeGroesse) layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void Rechnerdialog::aktualisieren(const QString& name) {
-    QWidget* w = steuer_.value(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text() == m_->text(name)) return;
-        const QSignalBlocker sperre(e);
-        e->setText(m_->text(name));
-        if (!e->hasFocus()) e->setCursorPosition(0);
-    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-        const QSignalBlocker sperre(c);
-        c->setChecked(m_->angehakt(name));
-    } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(m_->text(name));
-    }
-}
+void Rechnerdialog::anzeigen() { bindung_->alleZeigen(); }
 
-void Rechnerdialog::anzeigen() {
-    for (const QString& name : m_->namen()) aktualisieren(name);
-}
-
-void Rechnerdialog::beiAenderung(const QString& name, std::function<void()> f) { aenderung_.insert(name, std::move(f)); }
+void Rechnerdialog::beiAenderung(const QString& name, std::function<void()> f) { bindung_->beiAenderung(name, std::move(f)); }
 
 void Rechnerdialog::beimVerlassen(const QString& name, std::function<void()> f) {
-    if (QWidget* w = steuer_.value(name)) verlassen_.insert(w, std::move(f));
+    bindung_->beimVerlassen(steuer_.value(name), [f = std::move(f)] { Ausfuehren(f); });
 }
 
 void Rechnerdialog::beiKlick(const QString& name, std::function<void()> f) {
@@ -153,14 +125,4 @@ void Rechnerdialog::bildknoepfeVerbinden() {
     });
     beiKlick(QStringLiteral("RechnerButton"), [] { shell().Starten(QStringLiteral("calc")); });
     beiKlick(QStringLiteral("HandbuchButton"), [] { shell().Oeffnen(QStringLiteral("ZQ_Handbuch.pdf")); });
-}
-
-bool Rechnerdialog::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut) {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        // a message box or pop-up taking the activation is no leaving of the field
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
-            if (auto f = verlassen_.value(o)) Ausfuehren(f);
-    }
-    return QDialog::eventFilter(o, e);
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The common frame of the calculator dialogs: built from a control table by one builder and
-// bound to the calculator's Rechnermodell. A user's edit writes the model and then runs the
-// field's change handler; a change of the model updates the widget with its signals blocked;
-// leaving a field runs its exit handler (not when a message box took the activation).
+// bound to the calculator's Rechnermodell through the window binding (platform/Feldbindung.h).
 // Every handler runs through Ausfuehren, so an error shows its box and the dialog stays open.
 #include "payroll/Rechner.h"
 
@@ -11,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+
+class Feldbindung;
 
 // kinds of control
 enum class RK : std::uint8_t { Edit, Check, Text, Knopf };
@@ -41,6 +41,7 @@ class Rechnerdialog : public QDialog {
 public:
     // a new calendar window, shown modeless; set by the shell (empty: a notice)
     static std::function<void()>& kalenderOeffnen();
+    ~Rechnerdialog() override;
 
     QWidget* steuerelement(const QString& name) const { return steuer_.value(name); }
     // every control from the model (the model may have changed while the dialog was hidden)
@@ -53,20 +54,16 @@ protected:
                   bool festeGroesse);
     // handlers by control name; each runs through Ausfuehren
     void beiAenderung(const QString& name, std::function<void()> f);
+    // an error on leaving is shown and the focus moves on: the divisor days' file that
+    // cannot be written must not hold the user in the field
     void beimVerlassen(const QString& name, std::function<void()> f);
     void beiKlick(const QString& name, std::function<void()> f);
     // the three picture buttons "Kalender", "Rechner", "Handbuch"
     void bildknoepfeVerbinden();
 
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
-    void aktualisieren(const QString& name);
-
-    Rechnermodell* m_ = nullptr;
+    Feldbindung* bindung_ = nullptr;
     QHash<QString, QWidget*> steuer_;
-    QHash<QString, std::function<void()>> aenderung_;
-    QHash<QObject*, std::function<void()>> verlassen_;
 };
 
 // the fill colours of the calculators

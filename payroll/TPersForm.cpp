@@ -10,6 +10,7 @@
 #include "platform/Ereignis.h"
 #include "platform/Hilfsfenster.h"
 #include "platform/Fehler.h"
+#include "platform/Feldbindung.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Schulungsvideos.h"
 #include "platform/Shell.h"
@@ -581,6 +582,9 @@ TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
 TPersForm::~TPersForm() {
     modell_.abmelden(beobachter_);
     modell_.abmelden(kopplung_);
+    // before the working memory goes: the widgets' last focus changes must not reach it
+    delete bindung_;
+    bindung_ = nullptr;
     verwaltung_.reset();
     LandarbFreiMarkieren = nullptr;
     if (PersForm == this) PersForm = nullptr;
@@ -881,36 +885,19 @@ void TPersForm::aufbauen() {
 
 // widgets <-> model
 void TPersForm::binden() {
+    bindung_ = new Feldbindung(modell_, this);
     for (auto it = steuer_.cbegin(); it != steuer_.cend(); ++it) {
-        PF f{};
-        if (!FeldSuchen(it.key(), f)) continue;
-        QWidget* w = it.value();
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->setText(modell_.text(f));
-            connect(e, &QLineEdit::textEdited, this, [this, f](const QString& t) {
-                Ausfuehren([&] { modell_.setText(f, t, Aenderungsquelle::Benutzer); });
-            });
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            c->setEditText(modell_.text(f));
-            if (c->isEditable())
-                connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, f](const QString& t) {
-                    Ausfuehren([&] { modell_.setText(f, t, Aenderungsquelle::Benutzer); });
-                });
-            connect(c, &QComboBox::activated, this, [this, f, c](int i) {
-                Ausfuehren([&] {
-                    modell_.setText(f, c->itemText(i), Aenderungsquelle::Benutzer);
-                    // choosing an employee selects it, also when the item was chosen before
-                    if (f == PF::PersonalNrComboBox) PersonalNrComboBoxChange();
-                });
-            });
-        } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
-            k->setChecked(modell_.angehakt(f));
-            connect(k, &QCheckBox::clicked, this, [this, f](bool an) {
-                Ausfuehren([&] { modell_.setAngehakt(f, an, Aenderungsquelle::Benutzer); });
-            });
-        } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (f == PF::LandarbFrei) continue;  // its caption is the edition's
-            l->setText(modell_.text(f));
+        if (it.key() == QLatin1String("LandarbFrei")) continue;  // its caption is the edition's
+        bindung_->binden(it.value());
+    }
+    // choosing an employee selects it, also when the item was chosen before
+    bindung_->beiAenderung(QStringLiteral("PersonalNrComboBox"), [this] { PersonalNrComboBoxChange(); });
+    // widths and checks on leaving, from the table's columns
+    for (auto it = zeileVon_.cbegin(); it != zeileVon_.cend(); ++it) {
+        const Zeile& z = Tabelle[it.value()];
+        if (z.aus > 0 || z.au != Au::Kein || QLatin1String(z.name) == QLatin1String("JahressechstelEdit")) {
+            QWidget* w = it.key();
+            bindung_->beimVerlassen(w, [this, w] { verlassen(w); });
         }
     }
     beobachter_ = modell_.anmelden([this](PF f, Aenderungsquelle q) { feldGeaendert(f, q); });
@@ -939,29 +926,7 @@ void TPersForm::binden() {
 
 // a model field changed: the widget follows (signals blocked), then the window's change rules
 void TPersForm::feldGeaendert(PF f, Aenderungsquelle q) {
-    QWidget* w = steuer_.value(FeldName(f));
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text() != modell_.text(f)) {
-            const QSignalBlocker sperre(e);
-            e->setText(modell_.text(f));
-            if (q == Aenderungsquelle::Programm && !e->hasFocus()) e->setCursorPosition(0);
-        }
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const QSignalBlocker sperre(c);
-        if (c->isEditable()) {
-            if (c->currentText() != modell_.text(f)) {
-                c->setEditText(modell_.text(f));
-                if (q == Aenderungsquelle::Programm && !c->hasFocus()) c->lineEdit()->setCursorPosition(0);
-            }
-        } else {
-            c->setCurrentIndex(c->findText(modell_.text(f)));
-        }
-    } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
-        const QSignalBlocker sperre(k);
-        k->setChecked(modell_.angehakt(f));
-    } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        if (f != PF::LandarbFrei) l->setText(modell_.text(f));
-    }
+    bindung_->zeigen(FeldName(f), q == Aenderungsquelle::Programm);
 
     // family 3: filters while typing, on every change
     if (const Zeile* z = zeileNachName(FeldName(f))) {
@@ -1213,7 +1178,7 @@ void TPersForm::verlassen(QWidget* w) {
         modell_.setText(f, gefiltert, Aenderungsquelle::Benutzer);
         (void)TextZuZahl(gefiltert);
     };
-    const bool ok = Ausfuehren([&] {
+    {
         const QString t = modell_.text(f);
         switch (z.au) {
         case Au::Kein: break;
@@ -1245,9 +1210,7 @@ void TPersForm::verlassen(QWidget* w) {
         }
         }
         if (f == PF::JahressechstelEdit && Parameter().JahressechstelManuell) zahlFiltern();
-    });
-    // a text that is not a number keeps the focus: the user corrects it
-    if (!ok) w->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TPersForm::linkMarkieren(QLabel* link) {
@@ -1270,9 +1233,7 @@ bool TPersForm::eventFilter(QObject* o, QEvent* e) {
         break;
     }
     case QEvent::FocusOut: {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        // a message box taking the activation is no leaving of the field
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) verlassen(w);
+        // the leave rules run in the binding; the box narrows on any focus loss
         if (w == steuer_.value(QStringLiteral("JSmanuellCB"))) sechstelBoxSchmal();
         break;
     }

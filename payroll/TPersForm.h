@@ -1,10 +1,11 @@
 #pragma once
 // The employee window: one employee's master data, the month's payroll input and results,
 // help links, a toolbar and a status bar. Its widgets are built from one control table and
-// bound to the working memory (PersFormModell): a user's edit writes the model as
-// Aenderungsquelle::Benutzer, a change of the model updates the widget with its signals
-// blocked. The field families (hint, widening, filters, number and digit checks on leaving,
-// link hover) are connected from the table's columns.
+// bound to the working memory (PersFormModell) through the window binding
+// (platform/Feldbindung.h): a user's edit writes the model as Aenderungsquelle::Benutzer, a
+// change of the model updates the widget with its signals blocked. The handlers every field
+// shares (hint, widening, filters, number and digit checks on leaving, link hover) are
+// connected from the table's columns.
 //
 // Other parts connect their commands in PersFormBefehleVerbinden (payroll/PersFormBefehle.h),
 // called by the constructor after the widgets are built and bound and before FormCreate
@@ -17,6 +18,7 @@
 #include <QHash>
 #include <memory>
 
+class Feldbindung;
 class QLabel;
 class QStatusBar;
 class QFrame;
@@ -28,6 +30,9 @@ public:
     ~TPersForm() override;
 
     PersFormModell& modell() { return modell_; }
+    // the binding of the widgets to the working memory; other parts add their change
+    // handlers and leave rules to it
+    Feldbindung& bindung() { return *bindung_; }
     Dienstnehmerverwaltung& verwaltung() { return *verwaltung_; }
     QStatusBar* statusBar() const { return StatusBar1; }
 
@@ -76,7 +81,7 @@ private:
     void befehleVerbinden();
     void feldGeaendert(PF f, Aenderungsquelle q);
     void betreten(QWidget* w);
-    void verlassen(QWidget* w);
+    void verlassen(QWidget* w);  // raises when the entry is no number
     void linkMarkieren(QLabel* link);
     void persNrGeaendert(std::int32_t nr);
     void deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int rand);
@@ -84,6 +89,7 @@ private:
     void fensterEinpassen();
 
     PersFormModell modell_;
+    Feldbindung* bindung_ = nullptr;
     std::unique_ptr<Dienstnehmerverwaltung> verwaltung_;
     QHash<QString, QWidget*> steuer_;
     QHash<QWidget*, int> zeileVon_;   // widget -> row of the control table
