@@ -217,7 +217,7 @@ void ErgebnisfelderLeeren(PersFormModell& m) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// the steps
+// the calculation, in the order of berechnen()
 
 bool AMPFGGruppe(const PersFormModell& m) {
     const QString& g = m.text(PF::BeitragsgruppeComboBox);
@@ -250,25 +250,25 @@ void Abrechnung::berechnen() {
 }
 
 void Abrechnung::vorbereiten() {
-    // 1
+    // working values of an earlier run are not carried over
     KUWFbasisSzUeberSechstel = 0;
     SteuerfreieZuschlaege = 0;
-    // 2
+    // an empty amount counts as 0
     LeereFelderNullen(m_);
-    // 3: the pay kind is read from the two boxes where it matters
-    // 4
+    // (the pay kind is read from the two boxes where it matters)
+    // the results of an earlier run go
     ErgebnisfelderLeeren(m_);
     Gehaltsanteil = 0;
     Nachtbetrag = 0;
     GedeckelteGrundlage = 0;
     SZSVfreiDifferenz = 0;
     AMPFGVerhaeltnis = 1;
-    // 5
+    // the benefits in kind of the master data are this month's
     m_.setText(PF::SachbezuegeAbreEdit, m_.text(PF::SachbezuegeEdit));
 }
 
 void Abrechnung::bruttobezuege() {
-    // 6: hourly workers
+    // hourly workers
     if (m_.angehakt(PF::ArbeiterCheckBox)) {
         if (m_.zahl(PF::GehaltEdit) == 0) {
             m_.setText(PF::GehaltEdit, m_.text(PF::StundenlohnEdit));
@@ -277,7 +277,7 @@ void Abrechnung::bruttobezuege() {
         m_.setZahl(PF::LohnNormalstundenEdit, m_.zahl(PF::NormalstundenEdit) * m_.zahl(PF::GehaltEdit));
     }
 
-    // 7: additional hours and overtime
+    // additional hours and overtime
     {
         const long double stunden = m_.zahl(PF::MehrstundenEdit);
         const long double satz = m_.zahl(PF::MehrstdSatzEdit);
@@ -297,7 +297,7 @@ void Abrechnung::bruttobezuege() {
     for (const Ueberstunden& a : arten)
         m_.setZahl(a.lohn, m_.zahl(a.stunden) * m_.zahl(PF::StundenlohnEdit) * a.faktor);
 
-    // 8: tax-free overtime surcharge of the first 10 hours, taken from 50 % upwards
+    // tax-free overtime surcharge of the first 10 hours, taken from 50 % upwards
     {
         long double h50 = std::max(m_.zahl(PF::Ueberstunden50Edit), 0.0L);
         long double h75 = std::max(m_.zahl(PF::Ueberstunden75Edit), 0.0L);
@@ -322,7 +322,7 @@ void Abrechnung::bruttobezuege() {
         SteuerfreieZuschlaege = G6(SteuerfreieZuschlaege + zuschlag);
     }
 
-    // 9: tax-free night surcharge
+    // tax-free night surcharge
     {
         long double nacht = std::max(m_.zahl(PF::davonNachtZuschl), 0.0L);
         const long double grenze =
@@ -331,13 +331,13 @@ void Abrechnung::bruttobezuege() {
         SteuerfreieZuschlaege = G6(SteuerfreieZuschlaege + Nachtbetrag);
     }
 
-    // 10: holiday and absence pay of hourly workers
+    // holiday and absence pay of hourly workers
     if (m_.angehakt(PF::ArbeiterCheckBox)) {
         m_.setZahl(PF::LohnUrlaubstundenEdit, m_.zahl(PF::UrlaubstundenEdit) * m_.zahl(PF::GehaltEdit));
         m_.setZahl(PF::LohnFehlstundenEdit, m_.zahl(PF::FehlstundenEdit) * m_.zahl(PF::GehaltEdit));
     }
 
-    // 11: salary part and gross pay
+    // salary part and gross pay
     if (m_.angehakt(PF::AngestellterCheckBox)) Gehaltsanteil = G6(m_.zahl(PF::GehaltEdit));
     static const PF bezuege[] = {
         PF::LohnNormalstundenEdit,         PF::LohnGehaltMehrstundenEdit,     PF::LohnGehaltUeberstunden50Edit,
@@ -563,10 +563,10 @@ void Abrechnung::beitragssaetze() {
 }
 
 void Abrechnung::dienstnehmeranteile() {
-    // 1: the share by group rate
+    // the share by group rate
     m_.setZahl(PF::BetragDNAnteilEdit, m_.zahl(PF::DNAnteilEdit) * m_.zahl(PF::SVBeitragsgrundlageEdit) * Prozent);
 
-    // 2: chamber levy, on the base before part-time retirement when there is one
+    // chamber levy, on the base before part-time retirement when there is one
     if (m_.angehakt(PF::KU)) {
         m_.setZahl(PF::DN_KU_Edit, (ueberMaxSVBeitrGrdlSZUeberJSechstel_SV + m_.zahl(PF::SVBeitragsgrundlageEdit)
                                     - KUWFbasisSzUeberSechstel) * SatzKU * Prozent);
@@ -576,7 +576,7 @@ void Abrechnung::dienstnehmeranteile() {
                        (ueberMaxSVBeitrGrdlSZUeberJSechstel_SV + vorAlt - KUWFbasisSzUeberSechstel) * SatzKU * Prozent);
     }
 
-    // 3: housing fund; group "NKand" is capped only now
+    // housing fund; group "NKand" is capped only now
     if (m_.text(PF::BeitragsgruppeComboBox) == NKand) {
         const long double decke = m_.ganzzahl(PF::TageMaxSV) * Parameter().HBGLTag;
         if (decke < GedeckelteGrundlage) {
@@ -594,12 +594,12 @@ void Abrechnung::dienstnehmeranteile() {
                        (ueberMaxSVBeitrGrdlSZUeberJSechstel_SV + vorAlt - KUWFbasisSzUeberSechstel) * SatzWF * Prozent);
     }
 
-    // 4 to 6
+    // the agricultural chamber and bad-weather levies, and the employee's total
     if (m_.angehakt(PF::LK)) m_.setZahl(PF::DN_LK_Edit, m_.zahl(PF::SVBeitragsgrundlageEdit) * SatzLK * Prozent);
     if (m_.angehakt(PF::SW)) m_.setZahl(PF::DN_SW_Edit, m_.zahl(PF::SVBeitragsgrundlageEdit) * SatzSW * Prozent);
     m_.setZahl(PF::SV_DN_GesamtEdit, svDienstnehmerSumme(m_));
 
-    // 7 to 10: special payments
+    // the same on the special payments
     m_.setZahl(PF::BetragDNAnteilSonderZEdit,
                m_.zahl(PF::DNAnteilEdit) * m_.zahl(PF::SVBeitragsGrundlageSonderzahlungEdit) * Prozent);
     if (m_.angehakt(PF::LK) && m_.angehakt(PF::KaerntenCheckBox))

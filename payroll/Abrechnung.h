@@ -68,39 +68,39 @@ void ErgebnisfelderLeeren(PersFormModell& m);
 // unemployment contribution (the apprentice groups only in an edition that has them)
 bool AMPFGGruppe(const PersFormModell& m);
 
-// One calculation. The steps run in order through berechnen(); the step groups are public so
-// that tests and the manual-sixth aid can run parts of it.
+// One calculation. Its parts run in order through berechnen(); they are public so that tests
+// and the manual-sixth aid can run a part of it.
 class Abrechnung {
 public:
     Abrechnung(PersFormModell& m, FruehereAbrechnungen& quelle) : m_(m), quelle_(quelle) {}
 
-    // all steps of the month, 1 to 31
+    // the whole month: every part below, in this order
     void berechnen();
 
-    void vorbereiten();                // steps 1 to 5
-    void bruttobezuege();              // steps 6 to 11
-    void jahressechstelBerechnen();    // step 12
-    void sonderzahlungenAufteilen();   // step 13
-    void bruttoGesamtUndBMVG();        // step 14
-    void svFreibetrag();               // step 15
-    void sonderzahlungsHoechstwerte(); // step 16
-    void beitragsgrundlage();          // step 17
-    void beitragsgrundlageSZ();        // step 18
-    void anteilfelderNullen();         // step 19
-    void beitragssaetze();             // step 20
-    void dienstnehmeranteile();        // step 21
-    void ampfg();                      // step 22
-    // step 22, 5: part of the special-payment reduction moves to regular pay
+    void vorbereiten();                // working values and results reset, empty amounts 0
+    void bruttobezuege();              // hours, surcharges and the gross pay
+    void jahressechstelBerechnen();    // the annual sixth from the earlier months
+    void sonderzahlungenAufteilen();   // special payments within and above the sixth
+    void bruttoGesamtUndBMVG();        // total gross pay and the employee-provision contribution
+    void svFreibetrag();               // SV-free pay
+    void sonderzahlungsHoechstwerte(); // special payments against their yearly ceiling
+    void beitragsgrundlage();          // contribution base of regular pay
+    void beitragsgrundlageSZ();        // contribution base of the special payments
+    void anteilfelderNullen();         // the share fields start at 0
+    void beitragssaetze();             // the group's rates
+    void dienstnehmeranteile();        // the employee's contributions and levies
+    void ampfg();                      // the low-income reduction
+    // part of the special-payment reduction moves to regular pay (inside ampfg())
     void ampfgSonderzahlungVerschieben();
-    void zwanzigProzentRegel();        // step 23
-    void svAbzug();                    // step 24
-    void steuerfreieBetraege();        // step 25
-    void lohnsteuergrundlage();        // step 26
-    void sonderzahlungsFreibetrag();   // step 27
-    void lohnsteuer();                 // step 28
-    void sonderzahlungsSteuer();       // step 29
-    void pendlerEuro();                // step 30
-    void nettoUndAuszahlung();         // step 31
+    void zwanzigProzentRegel();        // the employee's share capped at 20 % of the gross pay
+    void svAbzug();                    // total social-insurance deduction
+    void steuerfreieBetraege();        // tax-free amounts
+    void lohnsteuergrundlage();        // wage-tax base of regular pay
+    void sonderzahlungsFreibetrag();   // tax-free part of the special payments
+    void lohnsteuer();                 // wage tax by the tariff
+    void sonderzahlungsSteuer();       // wage tax of the special payments
+    void pendlerEuro();                // the commuter euro
+    void nettoUndAuszahlung();         // net pay and payout
 
     // the gross pay of the year so far: earlier records' Brutto + SachbezuegeAbre and this
     // month's BruttoEdit + SachbezuegeAbreEdit
@@ -111,7 +111,7 @@ public:
     long double KUWFbasisSzUeberSechstel = 0;
     long double Gehaltsanteil = 0;
     long double Nachtbetrag = 0;
-    long double GedeckelteGrundlage = 0;  // contribution base of regular pay after step 17
+    long double GedeckelteGrundlage = 0;  // contribution base of regular pay as capped by beitragsgrundlage()
     long double SZSVfreiDifferenz = 0;    // SV-free special payment above the sixth not in SZUeberHBGLGesamt
     long double AMPFGVerhaeltnis = 1;     // share of the special-payment reduction moved to regular pay
 

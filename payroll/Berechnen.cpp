@@ -84,19 +84,19 @@ void PersFormBefehle::GeschaeftsfuehrerHinweis() {
 }
 
 void PersFormBefehle::BerechnenButonClick() {
-    // 1. the days of the partial-salary calculator
+    // the days of the partial-salary calculator
     m_.setText(PF::SV_Lohn_TageEdit, TeilGehaltTage);
 
-    // 2. every number field converts, before anything is written
+    // every number field converts, before anything is written
     for (PF f : ZahlFelder()) (void)m_.zahl(f);
 
-    // 3.
+    // nothing to compute without month, year and employee
     if (m_.leer(PF::MonatComboBox) || m_.leer(PF::JahrComboBox) || m_.leer(PF::FamNameEdit)) {
         dialoge().Nachricht(QStringLiteral("Selektieren Sie bitte vor der Berechnung Monat, Jahr und Dienstnehmer!"));
         return;
     }
 
-    // 4. update notice for a later year
+    // update notice for a year later than the edition's
     const int ausgabejahr = Parameter().ABRECHNUNGSjAHRconst;
     const std::int32_t jahr = m_.ganzzahl(PF::JahrComboBox);
     if (jahr > ausgabejahr && uhr().jetzt().date().year() > ausgabejahr) {
@@ -114,7 +114,7 @@ void PersFormBefehle::BerechnenButonClick() {
             shell().Oeffnen(HerstellerWebadresse + QStringLiteral("/Updates.htm"));
     }
 
-    // 5. to 9.
+    // the month is remembered, the hints are shown and the master data taken over
     LetzterAbrechnungsmonat = m_.ganzzahl(PF::MonatComboBox);
     GeringfuegigHinweis();
     GeschaeftsfuehrerHinweis();
@@ -125,8 +125,8 @@ void PersFormBefehle::BerechnenButonClick() {
             "gültiger Betrag erfasst!"));
     ansicht(TageslohnButtonAktiv, true);
 
-    // 10. and 11. both markers, created exclusively; they are erased when the command ends,
-    // also by an error
+    // both lock markers, created exclusively, so no other program writes the two files meanwhile;
+    // they are erased when the command ends, also by an error
     SperrdateiWaechter sperre(Dienstgeberkennung, {Sperrart::Abrechnung, Sperrart::Personal});
     if (!sperre) return;
 
@@ -135,7 +135,7 @@ void PersFormBefehle::BerechnenButonClick() {
         if (!DateiZugreifbar(DateinameAufloesen(abrechnungsdateiName())))
             throw EAFehler(EAFehler::DateiNichtOffen);
 
-        // 12.
+        // a group of before 2003 must be chosen anew
         const QString gruppe = m_.text(PF::BeitragsgruppeComboBox);
         if (gruppe.isEmpty() || AlteBeitragsgruppe(gruppe)) {
             dialoge().Nachricht(QStringLiteral(
@@ -150,13 +150,13 @@ void PersFormBefehle::BerechnenButonClick() {
             dialoge().Nachricht(BeitragsgruppeNichtVerfuegbar);
             return;
         }
-        // 13.
+        // a stored month is overwritten only when the user says so
         if (AbrechnungGeladen &&
             !dialoge().Frage(QStringLiteral("Wollen Sie die vorhandene Abrechnung wirklich neu berechnen und überschreiben?")))
             return;
-        // 14.
+        // the employee is checked and saved first
         if (!dienstnehmerPruefen || !dienstnehmerPruefen()) return;
-        // 15.
+        // compute; a negative net pay is not stored
         rufen(abrechnungBerechnen);
         if (m_.zahl(PF::NettoBetragEdit) >= 0)
             AbrechnungSpeichern(m_, zeilen_);
@@ -166,7 +166,7 @@ void PersFormBefehle::BerechnenButonClick() {
                 "Abrechnungen aus um diese ggf. zu korrigieren."));
     }();
 
-    // 16.
+    // back to the employee list
     rufen(personalNrFokussieren);
     sperre.freigeben();
 }

@@ -217,15 +217,15 @@ void UrlaubsAbfindungRechner::TageEditExit() {
 }
 
 void UrlaubsAbfindungRechner::Berechnen() {
-    // every step reads the texts of the steps before it; all is computed before anything is
-    // shown, so an error leaves every field as it was
+    // every amount is read from the text of the one before it, rounded as shown; all is computed
+    // before anything is shown, so an error leaves every field as it was
     const bool ganzeTage = Parameter().UrlaubAliquotGanzeTage;
 
-    // 1. the divisor days are at least 1
+    // the divisor days are at least 1
     QString tageText = m.text(QStringLiteral("TageEdit"));
     if (ziffernWert(NurZiffern(tageText)) <= 0) tageText = QStringLiteral("1");
 
-    // 2. aliquot entitlement, divided first
+    // aliquot entitlement, divided first
     const long double a = teilen(m.zahl(QStringLiteral("UrlaubsAnspruchEdit")), m.zahl(QStringLiteral("TageJahrEdit"))) *
                           m.zahl(QStringLiteral("KalenderTageEdit"));
     QString aliquot;
@@ -236,18 +236,18 @@ void UrlaubsAbfindungRechner::Berechnen() {
         aliquot = RechnerBetrag(a);
     }
 
-    // 3. remaining days
+    // remaining days
     const long double r = TextZuZahl(aliquot) - m.zahl(QStringLiteral("verbrauchterUrlaubEdit"));
     const QString rest = ganzeTage ? AllgemeinText(r) : RechnerBetrag(r);
     const long double restWert = TextZuZahl(rest);
 
-    // 4. and 5. on current pay and on special payments
+    // compensation on current pay and on special payments
     const long double tage = TextZuInt(tageText);
     const QString lfd = RechnerBetrag(teilen(m.zahl(QStringLiteral("MonatsentgeltEdit")), tage) * restWert);
     const QString sz = RechnerBetrag(
         teilen(m.zahl(QStringLiteral("Sonderzahlung12telEdit")) * EinZwoelftel, tage) * restWert);
 
-    // 6. and 7.
+    // the total; a negative part gives 0 everywhere
     const long double lfdWert = TextZuZahl(lfd);
     const long double szWert = TextZuZahl(sz);
     QString ges = RechnerBetrag(lfdWert + szWert);

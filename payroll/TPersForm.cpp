@@ -928,7 +928,7 @@ void TPersForm::binden() {
 void TPersForm::feldGeaendert(PF f, Aenderungsquelle q) {
     bindung_->zeigen(FeldName(f), q == Aenderungsquelle::Programm);
 
-    // family 3: filters while typing, on every change
+    // the filters while typing, on every change (also the program's)
     if (const Zeile* z = zeileNachName(FeldName(f))) {
         const QString t = modell_.text(f);
         switch (z->fi) {
@@ -1150,7 +1150,7 @@ QString TPersForm::hinweis(const QString& name) const {
     return tabellentext(z->hint);
 }
 
-// families 1 and 2 on entering
+// on entering: the hint in the status bar, the cover panels, widening
 void TPersForm::betreten(QWidget* w) {
     const int i = zeileVon_.value(w, -1);
     if (i < 0) return;
@@ -1164,7 +1164,7 @@ void TPersForm::betreten(QWidget* w) {
     if (name == QLatin1String("JahressechstelEdit") && Parameter().JahressechstelManuell) sechstelBoxSchmal();
 }
 
-// families 2, 4 and 5 on leaving
+// on leaving: the width back, then the number and digit checks; raises when the entry is no number
 void TPersForm::verlassen(QWidget* w) {
     const int i = zeileVon_.value(w, -1);
     if (i < 0) return;

@@ -4,6 +4,7 @@
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "reports/BeitragsnachweisungBN.h"
+#include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
@@ -401,10 +402,9 @@ void nachweisErstellen(const QString& kennung, const QString& endung, std::int32
 
     BerichtText b;
     kopfSchreiben(b, semi, vonMonat, bisMonat, jahr, o);
-    if (!DateiZugreifbar(abrDatei)) {
+    if (!Listen::abrechnungsdateiZugreifbar(abrDatei)) {
         // nothing to state and nothing to file
         b.schreiben();
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
         return;
     }
 

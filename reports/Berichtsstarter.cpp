@@ -160,10 +160,10 @@ void BerichtVorbereiten(Berichtsart art, DruOptFenster* fenster) {
     const Berichtsstarter& s = BerichtsstarterZu(art);
 
     if (!s.meldungVorher.isEmpty()) dialoge().Nachricht(s.meldungVorher);
-    // 1. and 2.
+    // the stored options, then a clean window
     if (s.optionenLaden) DruckOptionenLaden(f);
     f.AbbrechenClick();
-    // 3. the report's own controls
+    // the report's own controls
     for (const QString& n : s.gezeigt) f.setzeSichtbar(n, true);
     for (const auto& p : s.positionen) f.setzePosition(QLatin1String(p.name), p.links, p.oben);
     if (s.csvAbhaken) f.setzeAngehakt(QStringLiteral("CheckBox1"), false);
@@ -174,7 +174,7 @@ void BerichtVorbereiten(Berichtsart art, DruOptFenster* fenster) {
         f.setzeSichtbar(QStringLiteral("ELDASatzartLabel"), false);
         f.setzeSichtbar(QStringLiteral("ELDASatzartComboBox"), false);
     }
-    // 4. the period proposal; the current month is remembered even when nothing is proposed
+    // the period proposal; the current month is remembered even when nothing is proposed
     if (s.vorschlag == Z::Aktuell && LetzterAbrechnungsmonat == 0)
         LetzterAbrechnungsmonat = uhr().jetzt().date().month();
     if (f.angehakt(QStringLiteral("DatumVorschlagenCheckBox"))) {
@@ -194,16 +194,16 @@ void BerichtVorbereiten(Berichtsart art, DruOptFenster* fenster) {
             break;
         }
     }
-    // 5.
+    // shown before the period controls are set, unless the report wants it last
     if (!s.zuletztZeigen) f.zeigen();
-    // 6.
+    // the period controls the report takes, its key, and no levy control it does not take
     for (const QString& n : Periodensteuer)
         f.setzeSichtbar(n, s.periode == P::Alle || (s.periode == P::NurJahr && NurJahrSteuer.contains(n)));
     f.setzeText(QStringLiteral("DruckErgebnis"), s.schluessel);
     for (const QString& n : Abgabesteuer)
         if (!s.gezeigt.contains(n)) f.setzeSichtbar(n, false);
     if (s.zuletztZeigen) f.zeigen();
-    // 7.
+    // the report's notice after showing
     if (!s.meldungNachher.isEmpty()) dialoge().Nachricht(s.meldungNachher);
 }
 

@@ -46,10 +46,7 @@ void liste(const QString& kennung, const QString& endung,
            const std::function<void(BerichtText&)>& ende = {}) {
     BerichtText::leeren();
     const QString datei = kennung + QLatin1Char('.') + endung;
-    if (!DateiZugreifbar(datei)) {
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-        return;
-    }
+    if (!personaldateiZugreifbar(datei)) return;
     BerichtText b;
     bool erster = true;
     Satzdurchgang per(datei, P::Groesse);

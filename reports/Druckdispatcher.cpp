@@ -156,8 +156,8 @@ long double dezimal(const DruOptFenster& f, const char* feld) {
     return Gleitzahl6Runden(TextZuZahl(f.text(QLatin1String(feld))));
 }
 
-// Steps 3.1 and 3.2: valid period? The levy report's last month follows its first month
-// afterwards, whatever the outcome (the check saw the old last month).
+// Is the period valid? The levy report's last month follows its first month afterwards,
+// whatever the outcome (the check saw the old last month).
 bool zeitraumGueltig(DruOptFenster& f) {
     if (!f.sichtbar(VonMonatFeld)) return true;
     const Nr von = TextZuInt(f.text(VonMonatFeld));
@@ -228,7 +228,7 @@ bool anzeigen(int groesse, const QString& text) {
 
 void nichtVerfuegbar() { dialoge().Nachricht(BerichtNichtVerfuegbarMeldung()); }
 
-// Step 6: every row is compared; at most the one matching runs.
+// Every row of the report table is compared; at most the one matching runs.
 void zeileAusfuehren(DruOptFenster& f, const QString& k, const Werte& w) {
     auto& s = berichtsschreiber();
     const Berichtsoptionen o = BerichtsoptionenLesen(f);
@@ -390,17 +390,17 @@ bool DruckEingabenPruefen(DruOptFenster& f) {
 }
 
 void druckOptionOK(DruOptFenster& f) {
-    // 1. the municipal tax declaration's launcher renamed the box
+    // the municipal tax declaration's launcher renamed the box
     f.setzeText(QStringLiteral("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
     const QString k = f.text(QStringLiteral("DruckErgebnis"));
-    // 2. to 4.: filters and period; the window stays open on an impossible period
+    // filters and period; the window stays open on an impossible period
     if (!zeitraumGueltig(f)) {
         dialoge().Nachricht(ZeitraumMeldung());
         return;
     }
     const Werte w = werteLesen(f, k);
     dezimalwertePruefen(f, k);
-    // 5. and 6.
+    // the report runs with a notice in the status line
     f.setzeStatus(QStringLiteral("Die Daten für den Bericht werden vorbereitet ..."));
     try {
         // the missing-record check and the writer share what they read of the payroll file
@@ -412,7 +412,7 @@ void druckOptionOK(DruOptFenster& f) {
         throw;
     }
     f.setzeStatus({});
-    // 7.
+    // done: the options are hidden and the window closes
     f.VersteckeOptionen();
     f.schliessen();
 }

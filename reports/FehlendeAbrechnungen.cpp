@@ -45,14 +45,8 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     // A file that cannot be opened must not look like "every month recorded"; the work file
     // stays empty unless the whole list is written
-    if (!DateiZugreifbar(perDatei)) {
+    if (!Listen::personaldateiZugreifbar(perDatei) || !Listen::abrechnungsdateiZugreifbar(abrDatei)) {
         BerichtText::leeren();
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-        return false;
-    }
-    if (!DateiZugreifbar(abrDatei)) {
-        BerichtText::leeren();
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
         return false;
     }
 

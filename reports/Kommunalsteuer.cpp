@@ -107,14 +107,8 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
                  std::array<Monatssummen, 12>& summen) {
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
-    if (!DateiZugreifbar(abrDatei)) {
-        for (int m = 0; m < 12; ++m) dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
-        return false;
-    }
-    if (!DateiZugreifbar(perDatei)) {
-        for (int m = 0; m < 12; ++m) dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-        return false;
-    }
+    // each month of the year gives the message
+    if (!Listen::dateienZugreifbar(abrDatei, perDatei, 12)) return false;
 
     // the selected employees in file order (a number twice counts twice)
     std::vector<std::int32_t> reihe;

@@ -23,17 +23,22 @@ inline long double rohZahl(const char* satz, int off) {
     return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
 }
 
+// The one test of every report whether its record files can be opened now. A file that
+// cannot gives its message (`wiederholt` times) and false.
+inline bool satzdateiZugreifbar(const QString& datei, const QString& meldung, int wiederholt) {
+    if (DateiZugreifbar(datei)) return true;
+    for (int i = 0; i < wiederholt; ++i) dialoge().Nachricht(meldung);
+    return false;
+}
+inline bool abrechnungsdateiZugreifbar(const QString& datei, int wiederholt = 1) {
+    return satzdateiZugreifbar(datei, QStringLiteral("Abrechnungsdatei wird gerade verwendet"), wiederholt);
+}
+inline bool personaldateiZugreifbar(const QString& datei, int wiederholt = 1) {
+    return satzdateiZugreifbar(datei, QStringLiteral("Personaldatei wird gerade verwendet"), wiederholt);
+}
 // Both files can be opened (the payroll file is tested first); else the message and false.
-inline bool dateienZugreifbar(const QString& abrDatei, const QString& perDatei) {
-    if (!DateiZugreifbar(abrDatei)) {
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
-        return false;
-    }
-    if (!DateiZugreifbar(perDatei)) {
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-        return false;
-    }
-    return true;
+inline bool dateienZugreifbar(const QString& abrDatei, const QString& perDatei, int wiederholt = 1) {
+    return abrechnungsdateiZugreifbar(abrDatei, wiederholt) && personaldateiZugreifbar(perDatei, wiederholt);
 }
 
 // a sum kept as a stored 6-byte value: every addition in extended precision, then stored back.

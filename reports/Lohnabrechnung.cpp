@@ -634,14 +634,8 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
 
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
-    if (!DateiZugreifbar(perDatei)) {
+    if (!Listen::personaldateiZugreifbar(perDatei) || !Listen::abrechnungsdateiZugreifbar(abrDatei)) {
         BerichtText::leeren();
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-        return;
-    }
-    if (!DateiZugreifbar(abrDatei)) {
-        BerichtText::leeren();
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
         return;
     }
 

@@ -91,11 +91,7 @@ void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::i
     long double aeltere = 0;
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
-    if (!DateiZugreifbar(abrDatei)) {
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
-    } else if (!DateiZugreifbar(perDatei)) {
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-    } else {
+    if (Listen::dateienZugreifbar(abrDatei, perDatei)) {
         std::vector<Mitarbeiter> mitarbeiter;
         QHash<std::int32_t, int> index;
         {

@@ -3,6 +3,7 @@
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "reports/Druckdispatcher.h"
+#include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
@@ -277,24 +278,20 @@ QList<L16Text> L16Texte(const L16Dienstnehmer& dn, const L16Summen& s, const L16
 void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t vonMonat, std::int32_t bisMonat,
                    std::int32_t jahr, bool mitVorschau, std::int32_t persNr, std::int32_t vonTag, std::int32_t bisTag,
                    bool mitAuslandsTaet, const Berichtsoptionen&) {
-    // 1. the work file: its head, then the deregistered employees
+    // the work file: its head, then the deregistered employees
     BerichtText::leeren();
     BerichtText b;
     for (int i = 0; i < 6; ++i) b.zeile(abgemeldetKopf(i));
     bool abgemeldete = false;
 
-    // 2.
+    // the first and last day as printed
     vonTag = L16VonTag(vonTag);
     bisTag = L16BisTag(bisTag);
 
-    // 3. and 4.
+    // each employee's sums of the period onto the form; a file in use gives its message and no form
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
-    if (!DateiZugreifbar(abrDatei)) {
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
-    } else if (!DateiZugreifbar(perDatei)) {
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-    } else {
+    if (Listen::dateienZugreifbar(abrDatei, perDatei)) {
         std::vector<L16Dienstnehmer> personal;
         {
             Satzdurchgang per(perDatei, P::Groesse);
@@ -339,7 +336,7 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
         }
     }
 
-    // 6.
+    // the list of the deregistered employees, shown when the user asks for it
     b.schreiben();
     if (abgemeldete && dialoge().Frage(L16AbgemeldetFrage())) {
         auto& s = berichtsschreiber();

@@ -604,7 +604,7 @@ void TDruOptForm::AufloesHilfeClick() {
 
 void TDruOptForm::druckOKClick() {
     Ausfuehren([this] {
-        // 1. clean every field once more
+        // clean every field once more
         for (const char* n : {"KommunalstEdit", "DBedit", "DZedit", "DGAAnzMitarbCBox", "Wochen", "DGAabzugEdit",
                               "DGABeitrag", "befreitDGA", "MalusArbEdit", "MalusAngEdit", "unbezUrlEdit"})
             setzeText(QLatin1String(n), NurZahlzeichen(text(QLatin1String(n))));
@@ -621,7 +621,7 @@ void TDruOptForm::druckOKClick() {
         if (!DruckEingabenPruefen(*this)) return;
         BetraegePruefen(*this);
 
-        // 2. and 3. the option files
+        // the option files
         QStringList werte;
         for (const QString& n : DruOptFelder) werte << text(n);
         OptionsdateiSchreiben(DruOptDateiname(Dienstgeberkennung), werte);
@@ -633,14 +633,14 @@ void TDruOptForm::druckOKClick() {
                                   dga);
         }
 
-        // 4. empty the report work file; the report runs anyway
+        // empty the report work file; the report runs anyway
         try {
             BerichtText::leeren();
         } catch (const std::exception&) {
             dialoge().Nachricht(BerichtNichtErstellbarMeldung());
         }
 
-        // 5.
+        // the dispatcher runs the chosen report
         druckOptionOK(*this);
     });
 }

@@ -343,14 +343,7 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
     BerichtText::leeren();
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
-    if (!DateiZugreifbar(perDatei)) {
-        dialoge().Nachricht(QStringLiteral("Personaldatei wird gerade verwendet"));
-        return;
-    }
-    if (!DateiZugreifbar(abrDatei)) {
-        dialoge().Nachricht(QStringLiteral("Abrechnungsdatei wird gerade verwendet"));
-        return;
-    }
+    if (!personaldateiZugreifbar(perDatei) || !abrechnungsdateiZugreifbar(abrDatei)) return;
 
     // the employees taken, in file order
     std::vector<Mitarbeiter> mitarbeiter;

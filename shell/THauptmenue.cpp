@@ -230,7 +230,7 @@ void THauptmenue::FormShow() {
     ++formShowLaeufe_;
     Ausfuehren([this] {
         const QSize innen = centralWidget()->size();
-        // 1. the welcome panel, unless the start assistant was switched off
+        // the welcome panel, unless the start assistant was switched off
         if (!DateiExistiert(QStringLiteral("keinStartAssistent.opt"))) {
             StarterPanel->setGeometry(1, 112, innen.width() - 5, innen.height() - 117);
             const QSize menue = StarterMenuePanel->size();
@@ -239,7 +239,7 @@ void THauptmenue::FormShow() {
             StarterPanel->show();
             StarterPanel->raise();
         }
-        // 2. to 5.
+        // title, menu texts and the panels of this edition
         setWindowTitle(HauptfensterTitel());
         if (DateiExistiert(QStringLiteral("developmentToos.cfg"))) DevTestPanel->show();
         Autobackupausschalten1->setText(AutoBackupMenuText());
@@ -247,9 +247,9 @@ void THauptmenue::FormShow() {
         VorJahrBearbeiten->setText(VorjahrMenuetext());
         VorJahrBearbeiten->setVisible(true);
         if (Panel3) Panel3->show();
-        // 6. the new year's hint
+        // the new year's hint
         if (NeujahrsHinweisFaellig(uhr().jetzt().date())) dialoge().Nachricht(NeujahrsHinweisText());
-        // 7. the navigator picture on a window higher than 600 pixels
+        // the navigator picture on a window higher than 600 pixels
         const QRect aussen = frameGeometry();
         if (aussen.height() > 600) {
             QRect ort(aussen.width() - 720, aussen.height() - 162, WegweiserImage->width(), WegweiserImage->height());

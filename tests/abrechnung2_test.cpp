@@ -1,4 +1,4 @@
-// Steps 15 to 31 of the monthly calculation in both editions: the contribution bases with
+// The second half of the monthly calculation in both editions: the contribution bases with
 // their ceilings, the employee shares and levies, the low-income reduction and its sharing,
 // the 20 % rule, the special-payment allowance and flat tax, wage tax, commuter credit, net
 // pay and payout; and whole months end to end. Expected amounts worked out by hand show their
@@ -88,7 +88,7 @@ TEST_P(Abrechnung2Test, BeitragsgrundlageMitIhrenHoechstgrenzen) {
     struct Fall {
         const char *gruppe, *tage, *gehalt, *vorAlt;
         bool freierDN, lk, sw;
-        const char *grundlage2016, *grundlage2015;  // SVBeitragsgrundlageEdit after step 21
+        const char *grundlage2016, *grundlage2015;  // SVBeitragsgrundlageEdit after the employee shares
         const char *fiktiv2016, *fiktiv2015;
         const char *anteil2016, *anteil2015;        // BetragDNAnteilEdit
     };
@@ -137,7 +137,7 @@ TEST_P(Abrechnung2Test, BeitragsgrundlageMitIhrenHoechstgrenzen) {
 TEST_P(Abrechnung2Test, SonderzahlungsHoechstwerteUndGrundlageDerSonderzahlungen) {
     struct Fall {
         const char* name;
-        const char *summe, *innerh, *ueber, *svfrei, *innerhSvfrei;  // after step 13
+        const char *summe, *innerh, *ueber, *svfrei, *innerhSvfrei;  // after the special payments are split
         long double bisher;                                          // SonderzahlungenBisher
         const char* brutto;
         // 2016 | 2015: SZUeberHBGLGesamt, ueberMax..._SV, KUWF base, SVBeitragsgrundlageEdit, SZ base

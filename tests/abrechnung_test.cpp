@@ -1,4 +1,4 @@
-// Steps 1 to 14 of the monthly calculation in both editions: preparation, gross pay, the
+// The first half of the monthly calculation in both editions: preparation, gross pay, the
 // tax-free surcharges, the annual sixth from the earlier months and the split of the special
 // payments, the employee-provision contribution, and what a bad field text leaves behind.
 #include "editions/Ausgabeparameter.h"
@@ -70,7 +70,7 @@ protected:
         for (const auto& [f, t] : felder)
             EXPECT_EQ(m.text(f), T(t)) << FeldName(f).toStdString();
     }
-    // runs steps 1 to 14 and keeps the working values
+    // runs the calculation and keeps the working values
     Abrechnung& rechnen() {
         a = std::make_unique<Abrechnung>(m, monate);
         a->berechnen();
