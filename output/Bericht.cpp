@@ -154,15 +154,14 @@ QString BerichtDateiName() {
 bool BerichtDateiLesen(QByteArray& b) {
     b.clear();
     const QString name = DateinameAufloesen(BerichtDateiName());
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) {
-        // missing is no error (an empty report); present but unreadable is
+    try {
+        b = DateiLesen(name);
+    } catch (const EAFehler&) {
+        b.clear();
+        // missing is no error (an empty report); present but unreadable (or no plain file) is
         struct stat st{};
         return ::lstat(QFile::encodeName(name).constData(), &st) != 0 && errno == ENOENT;
     }
-    b = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
     const qsizetype ende = b.indexOf(char(26));
     if (ende >= 0)
         b.truncate(ende);

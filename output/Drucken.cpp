@@ -63,6 +63,16 @@ bool DruckdialogZeigen(QPrinter& drucker) {
     return d ? d(drucker) : systemDialog(drucker);
 }
 
+QImage BilddateiLaden(const QString& name, const char* format) {
+    QByteArray inhalt;
+    try {
+        inhalt = DateiLesen(DateinameAufloesen(name));
+    } catch (const EAFehler&) {
+        return {};
+    }
+    return QImage::fromData(inhalt, format);
+}
+
 QString LogoFehltMeldung() {
     return QStringLiteral("HINWEIS: Datei LOGO.bmp existiert nicht! Bericht wird daher ohne Logo gedruckt.");
 }
@@ -140,7 +150,7 @@ void BerichtDrucken(const Druckauftrag& auftrag) {
     QImage logo;
     if (auftrag.logo) {
         if (DateiExistiert(QStringLiteral("LOGO.bmp")))
-            logo.load(DateinameAufloesen(QStringLiteral("LOGO.bmp")));
+            logo = BilddateiLaden(QStringLiteral("LOGO.bmp"));
         else
             dialoge().Nachricht(LogoFehltMeldung());
     }

@@ -27,6 +27,10 @@ bool DruckdialogZeigen(QPrinter& drucker);
 // print output carries the font with it
 QStringList DruckerSchriften();
 
+// An image file of the working folder, read through the record layer's safe open (a named pipe
+// or device in its place never blocks); a null image when it cannot be read or decoded.
+QImage BilddateiLaden(const QString& name, const char* format = nullptr);
+
 // "HINWEIS: Datei LOGO.bmp existiert nicht! Bericht wird daher ohne Logo gedruckt."
 QString LogoFehltMeldung();
 

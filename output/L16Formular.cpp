@@ -21,8 +21,8 @@ QString L16BildFehltMeldung(int seite) {
 
 QImage L16BildLaden(int seite) {
     const QString datei = DateinameAufloesen(L16BildDatei(seite));
-    QImage bild;
-    if (DateiExistiert(datei) && bild.load(datei, "BMP") && !bild.isNull())
+    const QImage bild = DateiExistiert(datei) ? BilddateiLaden(datei, "BMP") : QImage();
+    if (!bild.isNull())
         return bild.convertToFormat(QImage::Format_RGB32);
     dialoge().Nachricht(L16BildFehltMeldung(seite));
     QImage leer(L16SeitenBreite, L16SeitenHoehe, QImage::Format_RGB32);

@@ -26,29 +26,38 @@ QByteArray zahl(double v) {
 }
 
 // how each byte goes into a string literal: 0 as it is, 1 escaped, 2 as "?" (control
-// characters and the bytes of code page 1252 that WinAnsi leaves undefined)
+// characters and the bytes of code page 1252 that WinAnsi leaves undefined), 3 a tab
 struct Zeichenklassen {
     unsigned char art[256];
     Zeichenklassen() {
         for (int c = 0; c < 256; ++c)
             art[c] = (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) ? 2 : 0;
         art[int('\\')] = art[int('(')] = art[int(')')] = 1;
+        art[int('\t')] = 3;
     }
 };
 const Zeichenklassen klassen;
+
+// a tab (a user's text copied into a report) stands for blanks up to the next multiple of 8
+constexpr int Tabweite = 8;
 
 void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
     ziel += '(';
     const char* d = text.data();
     const qsizetype n = text.size();
-    qsizetype lauf = 0;  // start of the run of plain bytes
+    qsizetype lauf = 0;    // start of the run of plain bytes
+    qsizetype mehr = 0;    // columns the tabs so far added beyond their own byte
     for (qsizetype i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(d[i]);
         if (klassen.art[c] == 0)
             continue;
         ziel.append(d + lauf, i - lauf);
         lauf = i + 1;
-        if (klassen.art[c] == 2) {
+        if (klassen.art[c] == 3) {
+            const qsizetype blanks = Tabweite - (i + mehr) % Tabweite;
+            ziel.append(blanks, ' ');
+            mehr += blanks - 1;
+        } else if (klassen.art[c] == 2) {
             ziel += '?';
         } else if (eckig && c != '\\') {
             ziel += c == '(' ? '[' : ']';
@@ -192,9 +201,13 @@ int PdfBreitesteZeile(const QByteArray& kalmTxt) {
             titel = true;
             ++a;
         }
-        while (e > a && (kalmTxt.at(e - 1) == '\r' || kalmTxt.at(e - 1) == ' '))
+        while (e > a && (kalmTxt.at(e - 1) == '\r' || kalmTxt.at(e - 1) == ' ' || kalmTxt.at(e - 1) == '\t'))
             --e;
-        breiteste = std::max(breiteste, int(e - a) * (titel ? 2 : 1));
+        // the columns as written, tabs expanded
+        qsizetype spalten = 0;
+        for (qsizetype i = a; i < e; ++i)
+            spalten += kalmTxt.at(i) == '\t' ? Tabweite - spalten % Tabweite : 1;
+        breiteste = std::max(breiteste, int(spalten) * (titel ? 2 : 1));
         erste = false;
         anfang = lf + 1;
     }

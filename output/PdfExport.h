@@ -39,8 +39,8 @@ private:
     QByteArray inhalt_;                 // the current page's content
 };
 
-// a string literal of the PDF syntax for 1252 bytes: "\", "(" and ")" escaped, bytes outside
-// WinAnsi as "?"
+// a string literal of the PDF syntax for 1252 bytes: "\", "(" and ")" escaped, a tab as blanks up
+// to the next multiple of eight columns, other bytes outside WinAnsi as "?"
 QByteArray PdfZeichenkette(QByteArrayView text1252);
 
 // ---- the export's page layout --------------------------------------------------------------------

@@ -73,15 +73,12 @@ public:
 
 QString BerichtFontLesen(bool* vorhanden) {
     const QString name = DateinameAufloesen(FontDatei);
-    QFile f(name);
-    if (!f.exists()) {
+    if (!QFile::exists(name)) {
         if (vorhanden) *vorhanden = false;
         return {};
     }
-    if (!f.open(QIODevice::ReadOnly))
-        throw EAFehler(EAFehler::DateiNichtOffen);
+    QString text = aus1252(DateiLesen(name));
     if (vorhanden) *vorhanden = true;
-    QString text = aus1252(f.readAll());
     if (text.endsWith(QLatin1Char(';')))
         text.chop(1);
     const qsizetype p = text.lastIndexOf(QLatin1Char(';'));

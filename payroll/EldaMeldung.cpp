@@ -99,13 +99,13 @@ const EldaSatzart& EldaMeldungSatzart() {
         {"LBDA", 658, 8, E::ZahlLinks, "", 0},
         {"TAMO", 666, 1, E::Text, "", 0},
         {"ABEZ", 667, 1, E::Text, "", 0},
-        {"BETR", 668, 8, E::Zahl, "", 0},
+        {"BETR", 668, 8, E::Ziffern, "", 2},
         {"SBZC", 676, 1, E::Text, "", 0},
         {"", 677, 30, E::Leer, "", 0},
-        {"BTAG", 707, 1, E::Zahl, "", 0},
-        {"BSTD", 708, 4, E::Zahl, "", 0},
+        {"BTAG", 707, 1, E::Ziffern, "", 0},
+        {"BSTD", 708, 4, E::Ziffern, "", 2},
         {"MALU", 712, 1, E::Text, "", 0},
-        {"BGMA", 713, 6, E::Zahl, "", 0},
+        {"BGMA", 713, 6, E::Ziffern, "", 2},
         {"Beitraege", 719, 15, E::Text, "", 0},
         {"BKFZ", 734, 3, E::Text, "", 0},
         {"BPLZ", 737, 9, E::Text, "", 0},
@@ -177,27 +177,40 @@ QByteArray EldaMeldungInhalt(const PersFormModell& m, const EldaPanelModell& p) 
         if (d.leerzeichen) s.setzen(d.feld, ziffern.isEmpty() ? QStringLiteral("0") : ziffern);
         else s.setzen(d.feld, ziffern);
     }
-    // amounts: the digits of their two-decimal form (38,5 and 38,50 both give 3850)
-    for (const char* f : {"BETR", "BSTD", "BGMA"}) {
+    // amounts: the digits of their two-decimal form (38,5 and 38,50 both give 3850); the days a
+    // whole number. The fields hold no sign, and one that does not fit is refused, never cut.
+    for (const char* f : {"BETR", "BSTD", "BGMA", "BTAG"}) {
+        const bool tage = QLatin1String(f) == QLatin1String("BTAG");
         const QString text = t(f).trimmed();
-        if (text.isEmpty()) {
-            s.setzen(f, QString());
-            continue;
+        long double wert = 0;
+        if (tage) {
+            if (NurZiffernOderLeer(text) != text) {
+                ablehnen(KonvertierungsFehler::Integer(t(f)).text(), f);
+                return {};
+            }
+            for (const QChar c : text) wert = wert * 10 + (c.unicode() - u'0');
+        } else if (!text.isEmpty()) {
+            try {
+                wert = TextZuZahl(text);
+            } catch (const KonvertierungsFehler& e) {
+                ablehnen(e.text(), f);
+                return {};
+            }
+        }
+        if (wert < 0) {
+            ablehnen(QStringLiteral("'%1' ist negativ und kann nicht gemeldet werden").arg(text), f);
+            return {};
         }
         try {
-            s.setzen(f, NurZiffern(FestkommaText(TextZuZahl(text), 12, 2)));
-        } catch (const KonvertierungsFehler& e) {
-            ablehnen(e.text(), f);
+            s.betrag(f, wert);
+        } catch (const EldaBetragZuGross&) {
+            const EldaFeld& feld = s.art().feld(f);
+            ablehnen(QStringLiteral("'%1' passt nicht in %2").arg(text,
+                         feld.breite == 1 ? QStringLiteral("die Stelle %1").arg(feld.position)
+                                          : QStringLiteral("die Stellen %1-%2").arg(feld.position).arg(feld.ende())),
+                     f);
             return {};
         }
-    }
-    {
-        const QString tage = t("BTAG").trimmed();
-        if (NurZiffernOderLeer(tage) != tage) {
-            ablehnen(KonvertierungsFehler::Integer(t("BTAG")).text(), "BTAG");
-            return {};
-        }
-        s.setzen("BTAG", tage);
     }
 
     s.setzen("Beitragskonto", Dienstgeberangaben.Telefon3);

@@ -1,7 +1,9 @@
 #pragma once
 // Arithmetic the levy reports share: sums kept as stored 6-byte values and amounts brought to
 // whole cents.
+#include "platform/Fehler.h"
 #include "reports/Listenhilfen.h"
+#include "store/Zahlen.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,8 +11,11 @@
 // a sum kept as a stored value (the list helpers' addition)
 inline void SummeAddieren(long double& summe, long double wert) { Listen::addieren(summe, wert); }
 
-// the amount in whole cents: times 100, the nearest integer with a half to the even one
+// the amount in whole cents: times 100, the nearest integer with a half to the even one. An
+// amount whose cents a 64-bit integer cannot hold (or no number at all) raises the conversion
+// error, as the filed amounts do.
 inline std::int64_t Cent(long double betrag) {
+    if (!std::isfinite(betrag) || std::fabs(betrag) >= 9e16L) throw KonvertierungsFehler::Fliesskomma(BetragText(betrag));
     return static_cast<std::int64_t>(std::nearbyintl(betrag * 100.0L));
 }
 

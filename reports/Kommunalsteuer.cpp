@@ -20,9 +20,15 @@
 
 #include <QDir>
 #include <QHash>
-#include <QLockFile>
+#include <QFile>
 #include <cstring>
 #include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString KommStFormulareAdresse = QStringLiteral("https://www.bmf.gv.at/services/formulare.html");
 QString KommStGemeindeAdresse = QStringLiteral("https://www.statistik.at/");
@@ -317,16 +323,69 @@ void BerichtKommunalsteuererklaerung(const QString& kennung, const QString& endu
 
 QString PaketNrDateiname() { return QStringLiteral("PaketNr.dat"); }
 
-std::int32_t PaketNrWeiterzaehlen() {
-    // both editions and every user of a shared folder draw from this counter: one at a time
-    QLockFile sperre(QDir::current().filePath(QStringLiteral("PaketNr.lck")));
-    sperre.setStaleLockTime(30000);
-    if (!sperre.tryLock(10000)) {
-        // a folder where nothing may be created is no busy counter
-        if (sperre.error() != QLockFile::LockFailedError) throw EAFehler(EAFehler::ZugriffVerweigert);
-        throw LohnFehler(QStringLiteral("Der Paketzähler \"PaketNr.dat\" wird gerade von einem anderen Programm "
-                                        "verwendet. Versuchen Sie es bitte in einigen Sekunden noch einmal."));
+namespace {
+
+// The counter's lock: a lock of the system (flock) on the open file "PaketNr.lck", so that the
+// system releases it when its holder ends in whatever way; a file a dead holder left behind is
+// taken over at once. The holder removes the file before it lets go, and a waiter that got the
+// lock on a file no longer under the name tries again.
+class Paketsperre {
+public:
+    explicit Paketsperre(int wartenMs) {
+        const QByteArray pfad = QFile::encodeName(QDir::current().filePath(QStringLiteral("PaketNr.lck")));
+        pfad_ = pfad;
+        for (int gewartet = 0;;) {
+            fd_ = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0666);
+            struct stat offen{};
+            // a folder where nothing may be created (or something odd under the name) is no busy counter
+            if (fd_ < 0 || ::fstat(fd_, &offen) != 0 || !S_ISREG(offen.st_mode)) {
+                schliessen();
+                throw EAFehler(EAFehler::ZugriffVerweigert);
+            }
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                struct stat jetzt{};
+                if (::stat(pfad.constData(), &jetzt) == 0 && jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino)
+                    return;
+                schliessen();  // removed by the holder before us: the next one under the name
+                continue;
+            }
+            const int err = errno;
+            if (err == EINTR) {
+                schliessen();
+                continue;
+            }
+            if (err != EWOULDBLOCK) return;  // a file system without such locks: none to be had
+            schliessen();
+            if (gewartet >= wartenMs)
+                throw LohnFehler(QStringLiteral("Der Paketzähler \"PaketNr.dat\" wird gerade von einem anderen "
+                                                "Programm verwendet. Versuchen Sie es bitte in einigen Sekunden noch "
+                                                "einmal."));
+            ::usleep(20000);
+            gewartet += 20;
+        }
     }
+    ~Paketsperre() {
+        if (fd_ < 0) return;
+        ::unlink(pfad_.constData());
+        schliessen();
+    }
+    Paketsperre(const Paketsperre&) = delete;
+    Paketsperre& operator=(const Paketsperre&) = delete;
+
+private:
+    void schliessen() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    QByteArray pfad_;
+    int fd_ = -1;
+};
+
+}  // namespace
+
+std::int32_t PaketNrWeiterzaehlen(int wartenMs) {
+    // both editions and every user of a shared folder draw from this counter: one at a time
+    const Paketsperre sperre(wartenMs);
     const QString name = DateinameAufloesen(PaketNrDateiname());
     // a missing counter starts at 0; one that exists but cannot be read is an I/O error, never
     // a new start that would hand out numbers again

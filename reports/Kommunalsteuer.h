@@ -43,8 +43,10 @@ QString PaketNrDateiname();
 // folder: under an exclusive lock it reads the number (0 when the file is missing), adds 1 and
 // replaces the file atomically. A content that is not a whole number raises the conversion
 // error ("'%s' ist kein gültiger Integerwert") and leaves the file as it is; a lock that cannot
-// be had within a few seconds raises an error with a German message.
-std::int32_t PaketNrWeiterzaehlen();
+// be had within wartenMs milliseconds raises an error with a German message. The lock is the
+// system's on "PaketNr.lck" and ends with its holder, so a program killed while it counted
+// blocks nobody.
+std::int32_t PaketNrWeiterzaehlen(int wartenMs = 10000);
 
 // what goes into the XML file besides the counter and the clock
 struct KommStXMLDaten {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 
 namespace Listen {
 
@@ -67,6 +68,8 @@ inline QString links(const QString& text, int n) {
 
 // FestBreite with a memory: the amounts of a report repeat (0.00 above all), and each distinct
 // value and width is formatted once. Values are told apart by their bits, so -0 stays -0.
+// The texts live in nodes that never move, so a returned reference stays valid for the
+// memory's lifetime, also when later calls in the same expression add new values.
 class Festbreiten {
 public:
     const QString& operator()(long double wert, int breite) { return eintrag(wert, breite).text; }
@@ -81,13 +84,16 @@ private:
             return breite == o.breite && std::memcmp(bits, o.bits, 10) == 0;
         }
     };
-    friend size_t qHash(const Schluessel& k, size_t seed) {
-        std::uint64_t a;
-        std::uint16_t b;
-        std::memcpy(&a, k.bits, 8);
-        std::memcpy(&b, k.bits + 8, 2);
-        return size_t((a ^ (std::uint64_t(b) << 48) ^ std::uint64_t(k.breite)) * 0x9E3779B97F4A7C15ull) ^ seed;
-    }
+    struct Streuung {
+        size_t operator()(const Schluessel& k) const {
+            std::uint64_t a;
+            std::uint16_t b;
+            std::memcpy(&a, k.bits, 8);
+            std::memcpy(&b, k.bits + 8, 2);
+            const std::uint64_t h = (a ^ (std::uint64_t(b) << 48) ^ std::uint64_t(k.breite)) * 0x9E3779B97F4A7C15ull;
+            return size_t(h ^ (h >> 29));
+        }
+    };
     struct Eintrag {
         QString text;
         QByteArray bytes;
@@ -96,14 +102,15 @@ private:
         Schluessel k{};
         std::memcpy(k.bits, &wert, 10);
         k.breite = breite;
-        auto it = texte_.constFind(k);
-        if (it == texte_.constEnd()) {
+        auto it = texte_.find(k);
+        if (it == texte_.end()) {
             const QString t = FestBreite(wert, breite, 2);
-            it = texte_.insert(k, {t, t.toLatin1()});
+            it = texte_.emplace(k, Eintrag{t, t.toLatin1()}).first;
         }
-        return *it;
+        return it->second;
     }
-    QHash<Schluessel, Eintrag> texte_;
+    // node-based: a rehash moves no element
+    std::unordered_map<Schluessel, Eintrag, Streuung> texte_;
 };
 
 inline QString zahl(std::int32_t v) { return QString::number(v); }

@@ -93,10 +93,11 @@ struct Konten {
 // the employee's expense or advance text as stored (up to a character 26); false when it
 // cannot be opened
 bool seitendateiLesen(const QString& name, QByteArray& inhalt) {
-    QFile f(DateinameAufloesen(name));
-    if (!f.open(QIODevice::ReadOnly))
+    try {
+        inhalt = DateiLesen(DateinameAufloesen(name));
+    } catch (const EAFehler&) {
         return false;
-    inhalt = f.readAll();
+    }
     const qsizetype ende = inhalt.indexOf(char(26));
     if (ende >= 0)
         inhalt.truncate(ende);

@@ -96,9 +96,9 @@ bool allesSchreiben(int fd, const char* p, ssize_t n) {
 // replaced, not written through. The copy gets the original's permission bits.
 void kopieren(int ordner, const QString& quelle, const QString& name) {
     Dateideskriptor ein;
-    ein.fd = ::open(lokal(quelle).constData(), O_RDONLY | O_CLOEXEC);
     struct stat st{};
-    if (ein.fd < 0 || ::fstat(ein.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw Misslungen{};
+    // a named pipe or device in a record file's place fails the backup instead of blocking it
+    ein.fd = LesedateiOeffnen(quelle, &st);
 
     const QByteArray ziel = lokal(name);
     QByteArray temp;

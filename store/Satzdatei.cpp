@@ -246,17 +246,20 @@ void atomarSchreiben(const QString& name, const QString& tempName, const std::fu
 }
 
 // a plain file, opened and checked; closed again when it goes out of scope. Anything but a
-// plain file is refused with ZugriffVerweigert.
+// plain file is refused with ZugriffVerweigert. The open never waits: a named pipe or device
+// in the file's place would otherwise block it until some other program opens its other end.
 class OffeneDatei {
 public:
     OffeneDatei(const QString& name, int flags) {
-        fd = ::open(pfad(DateinameAufloesen(name)).constData(), flags | O_CLOEXEC, 0666);
-        if (fd < 0) fehler(errno, EAFehler::DateiNichtOffen);
+        fd = ::open(pfad(DateinameAufloesen(name)).constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+        if (fd < 0) fehler(errno == ENXIO ? EACCES : errno, EAFehler::DateiNichtOffen);
         int code = 0;
         if (::fstat(fd, &st) != 0)
             code = eaCode(errno, EAFehler::DateiNichtOffen);
         else if (!S_ISREG(st.st_mode))
             code = EAFehler::ZugriffVerweigert;
+        else if (const int f = ::fcntl(fd, F_GETFL); f < 0 || ::fcntl(fd, F_SETFL, f & ~O_NONBLOCK) != 0)
+            code = eaCode(errno, EAFehler::DateiNichtOffen);
         if (code) {
             ::close(fd);
             throw EAFehler(code);
@@ -370,6 +373,12 @@ void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const Q
     atomarSchreiben(name, tempName, [&](int fd) {
         if (!allesSchreiben(fd, inhalt.constData(), inhalt.size())) fehler(errno, EAFehler::SchreibFehler);
     });
+}
+
+int LesedateiOeffnen(const QString& name, struct stat* st) {
+    OffeneDatei d(name, O_RDONLY);
+    if (st) *st = d.st;
+    return d.freigeben();
 }
 
 QByteArray DateiLesen(const QString& name) {

@@ -41,6 +41,11 @@ void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const Q
 QString EigenerTempname(const QString& tempName);
 // the whole file; throws EAFehler when it cannot be opened or read
 QByteArray DateiLesen(const QString& name);
+// Opens a plain file for reading and gives its descriptor (the caller closes it) and, when st
+// is given, its state. The open never blocks: a named pipe, device or anything else that is no
+// plain file is refused with EAFehler ZugriffVerweigert; EAFehler too when it cannot be opened.
+// Every reader of a record or data file opens it through here (or DateiLesen, Satzdurchgang).
+int LesedateiOeffnen(const QString& name, struct stat* st = nullptr);
 
 class Satzdatei {
 public:

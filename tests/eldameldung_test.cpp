@@ -230,7 +230,7 @@ TEST_P(EldaMeldungTest, AenderungsmeldungMitTestdaten) {
     setzen("ADAT", "01.07.2016");
     setzen("BETR", "2800");  // never left: the writer takes its two-decimal form
     setzen("BSTD", "0,25");
-    setzen("BTAG", "12");
+    setzen("BTAG", "1");
     p.setAngehakt(QStringLiteral("Testdaten_CB"), true);
     orakel(erstellen(QStringLiteral("06")),
            {{1, {{"Testdaten", "TM"}}},
@@ -299,6 +299,13 @@ TEST_P(EldaMeldungTest, FehlendeAuswahlUndUngueltigeEingabenErstellenKeineDatei)
         {"BETR", "25OO", "'25OO' ist kein gültiger Fließkommawert (Feld \"Gesamtentgelt (btto+Sachb)\")"},
         {"BSTD", "1.234,50", "'1.234,50' ist kein gültiger Fließkommawert (Feld \"Stunden pro Woche\")"},
         {"BTAG", "5a", "'5a' ist kein gültiger Integerwert (Feld \"Tage pro Woche\")"},
+        // what does not fit its field or has a sign is refused, never cut or made positive
+        {"BETR", "1234567,89", "'1234567,89' passt nicht in die Stellen 668-675 (Feld \"Gesamtentgelt (btto+Sachb)\")"},
+        {"BETR", "-2500,00", "'-2500,00' ist negativ und kann nicht gemeldet werden (Feld \"Gesamtentgelt (btto+Sachb)\")"},
+        {"BSTD", "100", "'100' passt nicht in die Stellen 708-711 (Feld \"Stunden pro Woche\")"},
+        {"BGMA", "-0,01", "'-0,01' ist negativ und kann nicht gemeldet werden (Feld \"BG für Malus\")"},
+        {"BGMA", "10000,00", "'10000,00' passt nicht in die Stellen 713-718 (Feld \"BG für Malus\")"},
+        {"BTAG", "12", "'12' passt nicht in die Stelle 707 (Feld \"Tage pro Woche\")"},
     };
     for (const Fall& f : faelle) {
         setzen(f.feld, f.wert);

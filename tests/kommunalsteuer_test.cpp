@@ -6,11 +6,19 @@
 #include "reports/Kommunalsteuer.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Text1252.h"
+#include "store/Zahlen.h"
 #include "support/Abgabenordner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -248,6 +256,27 @@ TEST_F(KommunalsteuerTest, BeschaedigteDateiLaesstBerichtLeer) {
     EXPECT_FALSE(existiert(QStringLiteral("XML")));
 }
 
+// A month whose pay has no whole-cent form in a 64-bit integer: the conversion error, an empty
+// work file and no XML file, never an allowance taken from a garbage comparison.
+TEST_F(KommunalsteuerTest, MonatOhneGanzeCentGibtKonvertierungsfehler) {
+    personal({mitarbeiter(1, "Anna", "Berger", 0)});
+    for (const long double brutto : {1e17L, -1e17L, 9.3e16L}) {
+        const A a = abrechnung(1, 2016, 4, brutto);
+        abrechnungen({abrechnung(1, 2016, 3, 1000), a});
+        schreiben(QStringLiteral("kalm.doc"), "alt");
+        try {
+            erklaerung(0, false, 3, true);
+            ADD_FAILURE() << double(brutto);
+        } catch (const KonvertierungsFehler& e) {
+            EXPECT_EQ(e.text(), T("'%1' ist kein gültiger Fließkommawert").arg(BetragText(a.gleitzahl(A::OffBrutto))))
+                << double(brutto);
+        }
+        EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray()) << double(brutto);
+        EXPECT_FALSE(existiert(PaketNrDateiname()));
+        EXPECT_FALSE(existiert(QStringLiteral("XML")));
+    }
+}
+
 // ---- the XML file and its counter -------------------------------------------------------------
 
 TEST_F(KommunalsteuerTest, XMLGoldenUndWohlgeformt) {
@@ -319,6 +348,63 @@ TEST_F(KommunalsteuerTest, PaketNummerZaehltWeiter) {
     EXPECT_EQ(xmlElemente().value("PAKET_NR"), T("310"));
     EXPECT_EQ(lesen(PaketNrDateiname()), QByteArray("10"));
     EXPECT_EQ(QDir().entryList({T("PaketNr*")}, QDir::Files), QStringList{T("PaketNr.dat")});
+}
+
+// The counter's lock ends with its holder: an empty "PaketNr.lck" as a kill between creating
+// and filling it leaves behind, and the lock of a killed process, let the next XML be written
+// at once; a live holder in another process makes the counter wait and refuse.
+TEST_F(KommunalsteuerTest, ZaehlersperreEndetMitIhremProzess) {
+    personal({mitarbeiter(1, "Anna", "Berger", 0)});
+    abrechnungen({});
+    const QString lck = QStringLiteral("PaketNr.lck");
+    schreiben(lck, "");
+    QElapsedTimer uhr;
+    uhr.start();
+    erklaerung();
+    EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_EQ(xmlElemente().value("PAKET_NR"), T("31"));
+    EXPECT_FALSE(existiert(lck));
+
+    const QByteArray pfadLck = QFile::encodeName(pfad(lck));
+    int bereit[2];
+    ASSERT_EQ(::pipe(bereit), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // another program holding the counter: only calls that are safe after fork; it ends by
+        // itself should the test stop before killing it
+        ::alarm(30);
+        const int fd = ::open(pfadLck.constData(), O_RDWR | O_CREAT, 0666);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(bereit[1], "x", 1) != 1) ::_exit(1);
+        for (;;) ::pause();
+    }
+    struct Beenden {
+        pid_t pid;
+        ~Beenden() {
+            if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
+        }
+    } beenden{kind};
+    ::close(bereit[1]);
+    char c = 0;
+    ASSERT_EQ(::read(bereit[0], &c, 1), 1);
+    ::close(bereit[0]);
+    try {
+        PaketNrWeiterzaehlen(200);
+        ADD_FAILURE() << "Zähler trotz Sperre weitergezählt";
+    } catch (const LohnFehler& e) {
+        EXPECT_EQ(e.text(), T("Der Paketzähler \"PaketNr.dat\" wird gerade von einem anderen Programm verwendet. "
+                              "Versuchen Sie es bitte in einigen Sekunden noch einmal."));
+    }
+    EXPECT_EQ(lesen(PaketNrDateiname()), QByteArray("1"));
+    ASSERT_EQ(::kill(kind, SIGKILL), 0);
+    ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+    beenden.pid = 0;
+
+    uhr.restart();
+    erklaerung();
+    EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_EQ(xmlElemente().value("PAKET_NR"), T("32"));
+    EXPECT_FALSE(existiert(lck));
 }
 
 TEST_F(KommunalsteuerTest, ZaehlerOhneGanzeZahlSchreibtKeineXML) {

@@ -4,6 +4,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "platform/Fehler.h"
 #include "reports/Lohnsteuermeldung.h"
+#include "store/Zahlen.h"
 #include "support/Abgabenordner.h"
 
 #include <QDir>
@@ -109,6 +110,29 @@ TEST_F(LohnsteuermeldungTest, FreibetragDBUndDZ) {
     }
 }
 
+// A base whose cents a 64-bit integer cannot hold: the conversion error naming it and an empty
+// work file, never a base made up of garbage; just below the limit the report is written.
+TEST_F(LohnsteuermeldungTest, BasisOhneGanzeCentGibtKonvertierungsfehler) {
+    personal({mitarbeiter(1, "Anna", "Berger", 0)});
+    for (const long double brutto : {1e17L, -1e17L, 9.3e16L, 1e30L}) {
+        const A a = abrechnung(1, 2016, 3, brutto);
+        abrechnungen({a});
+        schreiben(QStringLiteral("kalm.doc"), "alt");
+        try {
+            bericht();
+            ADD_FAILURE() << double(brutto);
+        } catch (const KonvertierungsFehler& e) {
+            EXPECT_EQ(e.text(), T("'%1' ist kein gültiger Fließkommawert").arg(BetragText(a.gleitzahl(A::OffBrutto))))
+                << double(brutto);
+        }
+        EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray()) << double(brutto);
+    }
+    abrechnungen({abrechnung(1, 2016, 3, 8e16L)});
+    bericht();
+    EXPECT_EQ(zeileMit(T("Basis:")),
+              (T("Basis:") + QString(45, QLatin1Char(' ')) + T("80000000000000000.00")).toStdString());
+}
+
 // Base after the allowance 0 or below: no base, DB, DZ or municipal tax lines.
 TEST_F(LohnsteuermeldungTest, OhneBasisNurLohnsteuer) {
     personal({mitarbeiter(1, "Anna", "Berger", 0)});
@@ -211,12 +235,19 @@ TEST_F(LohnsteuermeldungTest, DateiBelegtUndBeschaedigt) {
     f.close();
     EXPECT_THROW(bericht(), KonvertierungsFehler);
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
+    // one such record before a partial one: only it is read, and its base, too large for whole
+    // cents, is refused with its own value
     abrechnungen({riesig});
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("xyz");
     f.close();
-    bericht();
-    EXPECT_TRUE(zeilen().contains(T("LOHNSTEUER, DB, DZ, KOMMUNALSTEUER")));
+    try {
+        bericht();
+        ADD_FAILURE() << "kein Konvertierungsfehler";
+    } catch (const KonvertierungsFehler& e) {
+        EXPECT_EQ(e.text(), T("'%1' ist kein gültiger Fließkommawert").arg(BetragText(riesig.gleitzahl(A::OffBrutto))));
+    }
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
 }
 
 }  // namespace

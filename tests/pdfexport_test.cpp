@@ -209,6 +209,26 @@ TEST_F(PdfExportTest, BreiteBerichteQuer) {
     EXPECT_LE(pdfRechtesterRand(pfad("t.pdf")), 792 - 30 + 0.5);
 }
 
+// A tab of the report text (a user's expense text copied into a payslip) stands for blanks up
+// to the next multiple of eight columns, in the page text and in the widest line.
+TEST_F(PdfExportTest, TabulatorAlsLeerzeichenBisZurNaechstenAchterspalte) {
+    const std::pair<QByteArray, QByteArray> faelle[] = {
+        {"\t", "(        )"},
+        {"a\tb", "(a       b)"},
+        {"1234567\tx", "(1234567 x)"},
+        {"12345678\tx", "(12345678        x)"},
+        {"a\t\tb", "(a               b)"},
+        {"(\\\tx", "(\\(\\\\      x)"},  // an escape is one column
+    };
+    for (const auto& [text, literal] : faelle) EXPECT_EQ(PdfZeichenkette(text), literal) << text.toStdString();
+    EXPECT_EQ(PdfBreitesteZeile("Titel\r\nSpesen:\tTaxi\r\n\fA\tB\r\n"), 18);  // a title counts twice
+
+    // in a page of the report, the title's columns counted from its own start
+    const QByteArray pdf = PdfAusBericht("A\tB\r\nSpesen:\tTaxi\t 12.50\r\n", 10, {}, zeit.jetzt()).pdf;
+    EXPECT_TRUE(pdf.contains("(A       B) Tj")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("(Spesen: Taxi     12.50) Tj")) << pdf.toStdString();
+}
+
 TEST_F(PdfExportTest, DateinameNurImArbeitsordner) {
     schreiben(QStringLiteral("kalmora.pdf"), "alt");
     struct Fall { const char* eingabe; const char* datei; };

@@ -148,6 +148,38 @@ TEST_F(ZeitkontenTest, KontenAnfangsstandUndGesamt) {
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
 }
 
+// Many distinct balances: every employee's opening balance is the sum of his changes of the
+// earlier years and his total adds the report year's change, on every page of the report.
+TEST_F(ZeitkontenTest, AnfangsstandJedesMitarbeitersBeiVielenBetraegen) {
+    constexpr int Anzahl = 40;
+    QList<P> ps;
+    QList<A> as;
+    QStringList anfang, gesamt;
+    const auto betrag = [](long double w, int breite) { return QString::number(double(w), 'f', 2).rightJustified(breite); };
+    for (int i = 0; i < Anzahl; ++i) {
+        const std::int32_t nr = 100 + i;
+        ps << mitarbeiter(nr, "Vorname", "Name");
+        // quarters add up exactly, so the expected sums are plain arithmetic
+        long double urlaub = 0, zeit = 0;
+        for (int k = 0; k < 3; ++k) {
+            const long double u = 0.25L * (i + 1) + 1.5L * k, z = 2.25L * k - 0.75L * i - 0.5L;
+            as << monat(nr, 2013 + k, 1 + k, u, z);
+            urlaub += u;
+            zeit += z;
+        }
+        const long double uJahr = -0.5L * (i + 3), zJahr = 1.25L * (i + 1);
+        as << monat(nr, 2016, 4, uJahr, zJahr);
+        anfang << T("    Anfangsstand:") + betrag(urlaub, 12) + betrag(zeit, 24);
+        gesamt << T("    Gesamt:      ") + betrag(urlaub + uJahr, 12) + betrag(zeit + zJahr, 24);
+    }
+    personal(ps);
+    abrechnungen(as);
+    konten();
+    const QStringList z = zeilen();
+    EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^    Anfangsstand:"))), anfang);
+    EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^    Gesamt:"))), gesamt);
+}
+
 TEST_F(ZeitkontenTest, DateiBelegtGibtMeldungUndLeerenBericht) {
     fixtur();
     blockieren(QStringLiteral("FIRMA.PER"));
