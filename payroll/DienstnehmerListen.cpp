@@ -42,14 +42,14 @@ QStringList BeitragsgruppenListe() {
 
 QStringList MeldungsartListe() {
     return teile(
-        "|03 Anmeldung|04 Abmeldung|05 Meldung fallweise Beschäftigter|06 Änderungsmeldung|08 Richtigstellung "
+        "03 Anmeldung|04 Abmeldung|05 Meldung fallweise Beschäftigter|06 Änderungsmeldung|08 Richtigstellung "
         "Anmeldung|09 Richtigstellung Abmeldung|13 Storno Anmeldung|14 Storno Abmeldung|15 Storno Meldung fallweise "
         "Beschäftigter|16 Sonderzahlungsmeldung|17 Storno Sonderzahlungsmeldung");
 }
 
 QStringList GesetzlicheGrundlageListe() {
     return teile(
-        "|01 - EFZG|02 - Angestelltengesetz|03 - Gutsangestelltengesetz|04 - Vertragsbedienstetengesetz|05 - "
+        "01 - EFZG|02 - Angestelltengesetz|03 - Gutsangestelltengesetz|04 - Vertragsbedienstetengesetz|05 - "
         "Journalistengesetz|06 - Schauspielergesetz|07 - Landarbeitsgesetz|08 - Hausbesorgergesetz|09 - "
         "Hausgehilfen- und Hausang.|10 - Heimarbeitsgesetz|11 - Berufsausbildungsgesetz|12 - freier "
         "Dienstvertrag|13 - Unterrichtspraktikum|14 - Rechtspraktikantengesetz|15 - Zahnärztlicher Lehrgang|16 - "
@@ -59,12 +59,12 @@ QStringList GesetzlicheGrundlageListe() {
 }
 
 QStringList VerwandtschaftListe() {
-    return teile("|0 - nicht verwandt|1 - verheir./eing.Partnerschaft|2 - verwandt");
+    return teile("0 - nicht verwandt|1 - verheir./eing.Partnerschaft|2 - verwandt");
 }
 
 QStringList ZugehoerigkeitListe() {
     return teile(
-        "|01 - Arbeiter(in)|02 - Arbeiterlehrling|03 - Ferialarbeiter(in)|05 - Angestellte(r)|06 - "
+        "01 - Arbeiter(in)|02 - Arbeiterlehrling|03 - Ferialarbeiter(in)|05 - Angestellte(r)|06 - "
         "Angestelltenlehrling|07 - Ferialangestellte(r)|08 - Ferialpraktikant(in)|09 - "
         "pensionsversicherungsfrei|10 - Gehilfe(in)|11 - Kraftfahrer(in)|12 - Vertreter(in)|13 - Alppersonal|14 - "
         "Entwicklungshelfer(in)|15 - Vorstandsmitglied|16 - Geschäftsführer(in)|17 - Ladner(in)|18 - "

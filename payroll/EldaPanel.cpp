@@ -25,7 +25,7 @@ constexpr const char* DatumHinweis = "Format: TT.MM.JJJJ";
 
 const std::vector<EldaPanelFeld>& EldaPanelFelder() {
     static const std::vector<EldaPanelFeld> felder = {
-        {"ComboBox1", F::Liste, "Art der Meldung:", "Art der Meldung", "", false, C::Pflicht, false},
+        {"ComboBox1", F::Liste, "Art der Meldung:", "Art der Meldung", "03 Anmeldung", false, C::Pflicht, false},
         {"DN_Satzart", F::Anzeige, "", "Satzart der Meldung", nullptr, false, C::Inaktiv, false},
         {"Testdaten_CB", F::Haken, "ELDA Testdaten", "zur Test-Übermittlung erstellen", "0", true, C::Fenster, false},
         {"ADAT", F::Datum, "An/Abmeld/Änd.-Datum", DatumHinweis, "", true, C::Pflicht, true},
@@ -34,14 +34,14 @@ const std::vector<EldaPanelFeld>& EldaPanelFelder() {
         {"AKGR", F::Text, "Akad. Grad, Titel", "Akademischer Grad, Titel", "", true, C::Fenster, false},
         {"STSL", F::Text, "Staatsangehörigkeit", "AUT = Österr.", "AUT", true, C::Pflicht, false},
         {"RDAT", F::Datum, "Richtiges An/Abmeldedatum", DatumHinweis, "", true, C::Fenster, true},
-        {"ComboBox2", F::Liste, "Gesetzl. Grundlage Code", "Gesetzliche Grundlage", "", false, C::Pflicht, false},
+        {"ComboBox2", F::Liste, "Gesetzl. Grundlage Code", "Gesetzliche Grundlage", "01 - EFZG", false, C::Pflicht, false},
         {"GEGC", F::Code, "", "Gesetzl. Grundlage Code", "", true, C::Inaktiv, false},
         {"GEGT", F::Text, "Gesetzl. Grundlage Text", "Gesetzl. Grundlage Text", "", true, C::Inaktiv, false},
-        {"ComboBox3", F::Liste, "Verwantsch.Verhältnis Code", "Verwandtschaftsverhältnis", "", false, C::Pflicht, false},
+        {"ComboBox3", F::Liste, "Verwantsch.Verhältnis Code", "Verwandtschaftsverhältnis", "0 - nicht verwandt", false, C::Pflicht, false},
         {"VWVC", F::Code, "", "Verwantsch.Verhältnis Code", "", true, C::Inaktiv, false},
         {"VWVT", F::Text, "Verwantsch.Verhältnis Text", "Verwantsch.Verhältnis Text", "", true, C::Inaktiv, false},
         {"BETL", F::Text, "Beteiligung", "Art und Höhe (z.B.: Teilhaber 25 %)", "", true, C::Fenster, false},
-        {"ComboBox4", F::Liste, "Zugehörigkeit", "Zugehörigkeit", "", false, C::Pflicht, false},
+        {"ComboBox4", F::Liste, "Zugehörigkeit", "Zugehörigkeit", "01 - Arbeiter(in)", false, C::Pflicht, false},
         {"ZUGE", F::Code, "", "Zugehörigkeit Code", "", true, C::Inaktiv, false},
         {"LVDA", F::Datum, "Lehrzeitdatum von", DatumHinweis, "", true, C::Inaktiv, true},
         {"LBDA", F::Datum, "Lehrzeitdatum bis", DatumHinweis, "", true, C::Inaktiv, true},

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -92,6 +93,14 @@ void BeitragsgruppeVerlassen(PersFormModell& m) {
     }
 }
 
+namespace {
+constexpr SozialeStellungCode Stellungen[] = {
+    {1, "Lehrling"}, {2, "Arbeiter"}, {3, "Angestellter"}, {4, ""}, {5, ""}, {6, ""}, {7, ""}, {8, ""},
+};
+}  // namespace
+
+std::span<const SozialeStellungCode> SozialeStellungTabelle() { return Stellungen; }
+
 bool SozialeStellungVerlassen(PersFormModell& m) {
     m.setText(PF::SozialeStellungEdit, NurZiffern(m.text(PF::SozialeStellungEdit)));
     const QString t = m.text(PF::SozialeStellungEdit);
@@ -103,7 +112,7 @@ bool SozialeStellungVerlassen(PersFormModell& m) {
                   "neben der Beitragsgruppe) ist nicht plausibel.");
     // at most two digits: the value always fits
     const int wert = t.toInt();
-    if (wert < 1 || wert > 8) {
+    if (wert < Stellungen[0].code || wert > std::end(Stellungen)[-1].code) {
         nachricht("Hinweis: Soziale Stellung ist nicht plausibel. Wählen Sie bitte 1 = Lehrling, 2 = Arbeiter oder "
                   "3 = Angestellte.");
         m.setText(PF::SozialeStellungEdit, QStringLiteral("2"));

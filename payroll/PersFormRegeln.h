@@ -7,6 +7,7 @@
 #include "payroll/PersFormModell.h"
 
 #include <QString>
+#include <span>
 
 // "-" or a group of the edition's rate table
 bool ZulaessigeBeitragsgruppe(const QString& gruppe);
@@ -20,6 +21,13 @@ extern const QString BeitragsgruppeNichtVerfuegbar;
 // leaving the group box: an unknown text becomes "A1" (with the message), then the worker,
 // marginal-employment and levy rules
 void BeitragsgruppeVerlassen(PersFormModell& m);
+// the social positions "Soz.Stellg" accepts, ascending; the first three have a name
+struct SozialeStellungCode {
+    int code;
+    const char* text;  // UTF-8, empty when the program knows no name
+};
+std::span<const SozialeStellungCode> SozialeStellungTabelle();
+
 // leaving "Soz.Stellg"; false when the field takes the focus back
 bool SozialeStellungVerlassen(PersFormModell& m);
 // leaving "Arbeiter"

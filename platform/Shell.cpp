@@ -177,7 +177,11 @@ bool SystemShell::Oeffnen(const QString& ziel) {
     }
     if (!url.isValid() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
-    return QDesktopServices::openUrl(url);
+    const bool geoeffnet = urlOeffnen ? urlOeffnen(url) : QDesktopServices::openUrl(url);
+    // no program for the document: the user must learn where the file is
+    if (!geoeffnet && url.isLocalFile())
+        dialoge().Nachricht(QStringLiteral("Die Datei ") + ziel + QStringLiteral(" kann nicht geöffnet werden."));
+    return geoeffnet;
 }
 
 bool SystemShell::Starten(const QString& programm, const QStringList& argumente, const QString& ordner) {

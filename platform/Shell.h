@@ -8,6 +8,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QUrl;
 
 class Shell {
 public:
@@ -46,11 +49,16 @@ QString ProgrammAufloesen(const QString& windowsName);
 // "Das Programm " + name + " wurde nicht gefunden."
 QString ProgrammFehltMeldung(const QString& windowsName);
 
-// the real implementation: QDesktopServices::openUrl and QProcess::startDetached
+// the real implementation: QDesktopServices::openUrl and QProcess::startDetached. A document or
+// folder that is missing or that no program opens gives "Die Datei ... kann nicht geöffnet
+// werden." and false.
 class SystemShell : public Shell {
 public:
     bool Oeffnen(const QString& ziel) override;
     bool Starten(const QString& programm, const QStringList& argumente, const QString& ordner) override;
+
+    // the desktop's opener; tests install their own (empty: QDesktopServices::openUrl)
+    std::function<bool(const QUrl&)> urlOeffnen;
 };
 
 // test double: records every call and answers with `ergebnis`

@@ -262,6 +262,11 @@ QString BNKostenstelleMeldung() {
         "übermittelt: es wurden keine ELDA-Daten erstellt.");
 }
 
+QString BNKeineAbrechnungMeldung(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr) {
+    return QStringLiteral("Für den Zeitraum ") + Listen::zeitraumText(vonMonat, bisMonat, jahr)
+           + QStringLiteral(" gibt es keine Abrechnung. Es wurden keine ELDA-Daten erstellt.");
+}
+
 QString BNZuVieleBloeckeMeldung(const QStringList& codes) {
     return QStringLiteral("Die Beitragsnachweisung enthält %1 Beitragsgruppen und Rückverrechnungen (%2), eine "
                           "ELDA-Beitragsnachweisung fasst höchstens 12. Es wurden keine ELDA-Daten erstellt.")
@@ -581,6 +586,11 @@ void nachweisErstellen(const QString& kennung, const QString& endung, std::int32
     // the filing is built whole before anything is written; the statement is shown either way
     QByteArray bn;
     QString bnName;
+    // a statement of zeros for a period nobody was paid in is no filing
+    if (elda && a.ohneSaetze()) {
+        dialoge().Nachricht(BNKeineAbrechnungMeldung(vonMonat, bisMonat, jahr));
+        elda = false;
+    }
     if (elda) bn = BNDateiBauen(kennung, o, d, bnName);
     b.schreiben();
     if (elda && !bn.isEmpty() && BNDateiSchreiben(bnName, bn)) BNOrdnerFragen(BNErstelltFrage());

@@ -75,6 +75,9 @@ public:
     std::vector<Nachweisblock>* bloecke = nullptr;
     NachweisSummen summen;
 
+    // no payroll record of the period (of the cost centre)
+    bool ohneSaetze() const { return saetze_.empty(); }
+
     // the person count of the month (main payrolls only, every cost centre)
     void personenZaehlen(std::int32_t monat, std::int32_t jahr, Nachweisdaten& d) const;
 
@@ -113,3 +116,5 @@ QString BNErstelltFrage();
 // the messages when a statement is not filed
 QString BNKostenstelleMeldung();
 QString BNZuVieleBloeckeMeldung(const QStringList& codes);
+// "Für den Zeitraum 03/2016 gibt es keine Abrechnung. Es wurden keine ELDA-Daten erstellt."
+QString BNKeineAbrechnungMeldung(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr);

@@ -41,6 +41,12 @@ QString KommStXMLUnvollstaendigMeldung() {
         "Die XML-Datei zur Kommunalsteuererklärung wurde nicht erstellt, weil nicht alle Monate gelesen werden "
         "konnten. Erstellen Sie den Bericht bitte erneut, wenn die Dateien wieder verfügbar sind.");
 }
+QString KommStXMLKeineAbrechnungMeldung(std::int32_t jahr, std::int32_t standort) {
+    QString wo;
+    if (standort != 0) wo = QStringLiteral(" für den Standort Nr. ") + QString::number(standort);
+    return QStringLiteral("Für das Jahr ") + QString::number(jahr) + QStringLiteral(" gibt es keine Abrechnung") + wo
+           + QStringLiteral(". Die XML-Datei zur Kommunalsteuererklärung wurde nicht erstellt.");
+}
 QString KommStXMLOrdnerFrage() {
     return QStringLiteral(
         "Kalmora hat eine XML-Datei zur elektronischen Übermittlung an FinanzOnline erstellt. Wollen Sie jetzt "
@@ -108,9 +114,11 @@ struct Monatssummen {
     long double brutto = 0, sonderzahlung = 0, szSVfrei = 0, sachbezuege = 0, frei = 0;
 };
 
-// false when a file could not be opened (the month then prints zeros)
+// false when a file could not be opened (the month then prints zeros); abgerechnet tells
+// whether any payroll record of the year belongs to the selected employees
 bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jahr, std::int32_t standort,
-                 std::array<Monatssummen, 12>& summen) {
+                 std::array<Monatssummen, 12>& summen, bool& abgerechnet) {
+    abgerechnet = false;
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     // each month of the year gives the message
@@ -137,6 +145,7 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
             if (m < 1 || m > 12) return;
             const auto it = index.constFind(rohInt32(satz, A::OffPersNr));
             if (it == index.constEnd()) return;
+            abgerechnet = true;
             saetze[std::size_t(*it)][std::size_t(m - 1)].push_back(
                 {rohZahl(satz, A::OffBrutto), rohZahl(satz, A::OffSonderzahlung), rohZahl(satz, A::OffSZSVfrei),
                  rohZahl(satz, A::OffSachbezuegeAbre), rohZahl(satz, A::OffDbDzKommStFreierBetrag)});
@@ -242,7 +251,8 @@ void BerichtKommunalsteuererklaerung(const QString& kennung, const QString& endu
     }
 
     std::array<Monatssummen, 12> summen{};
-    const bool vollstaendig = monateLesen(kennung, endung, jahr, standort, summen);
+    bool abgerechnet = false;
+    const bool vollstaendig = monateLesen(kennung, endung, jahr, standort, summen, abgerechnet);
 
     long double jahrBasis = 0, jahrSteuer = 0, jahrDGA = 0;
     for (int m = 1; m <= 12; ++m) {
@@ -297,6 +307,11 @@ void BerichtKommunalsteuererklaerung(const QString& kennung, const QString& endu
     // understated totals are never filed
     if (!vollstaendig) {
         dialoge().Nachricht(KommStXMLUnvollstaendigMeldung());
+        return;
+    }
+    // a declaration of zeros for a year nobody was paid in is no filing
+    if (!abgerechnet) {
+        dialoge().Nachricht(KommStXMLKeineAbrechnungMeldung(jahr, standort));
         return;
     }
     KommStXMLDaten x;

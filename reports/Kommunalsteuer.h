@@ -19,11 +19,15 @@ QString KommStSatzNullMeldung();
 QString KommStSatzNegativMeldung();
 // the message when a month could not be read and therefore no XML file was written
 QString KommStXMLUnvollstaendigMeldung();
+// "Für das Jahr 2016 gibt es keine Abrechnung[ für den Standort Nr. n]. Die XML-Datei zur
+// Kommunalsteuererklärung wurde nicht erstellt."
+QString KommStXMLKeineAbrechnungMeldung(std::int32_t jahr, std::int32_t standort);
 // the question after the XML file was written (with "XML-Datei erstellen" ticked)
 QString KommStXMLOrdnerFrage();
 
 // Writes the declaration of January to December of jahr into the report work file, then (when
-// every month could be read) advances the package counter and writes the XML file.
+// every month could be read and the selected employees have a payroll record of jahr; else a
+// message names the year) advances the package counter and writes the XML file.
 // vonMonat and bisMonat play no part. standort 0: every employee and the employer's address,
 // else the employees of that location and the location's head data. abgabe: the sixty values
 // of the levy dialog (Edit1 to Edit60), used only with dga.

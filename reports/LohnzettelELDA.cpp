@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -321,13 +322,9 @@ EldaSatz satzI1(const Lauf& l, std::int32_t anzahl) {
 
 QString zweistellig(const QString& t) { return TextAufLaenge(t, 2, false, u'0'); }
 
-// what the employer's data lack for a filing, in words; empty when complete
-QStringList fehlendeDienstgeberdaten() {
-    QStringList fehlt;
-    if (NurZiffernOderLeer(Dienstgeberangaben.Fax1).isEmpty()) fehlt << QStringLiteral("Steuernummer");
-    if (NurZiffernOderLeer(Dienstgeberangaben.Bank).isEmpty()) fehlt << QStringLiteral("DVR-Nummer bzw. ELDA-Seriennummer");
-    return fehlt;
-}
+// the tax number is filed only in the tax office's file
+bool ohneSteuernummer() { return NurZiffernOderLeer(Dienstgeberangaben.Fax1).isEmpty(); }
+bool ohneDVR() { return NurZiffernOderLeer(Dienstgeberangaben.Bank).isEmpty(); }
 
 }  // namespace
 
@@ -491,6 +488,21 @@ QString LohnzettelELDAFrage() {
         "Meldebestätigung von ELDA!");
 }
 
+QString LohnzettelKeineAbrechnungMeldung(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr,
+                                        std::int32_t persNr, bool auslandstaetigkeit) {
+    QString was = QStringLiteral("keine Abrechnung");
+    if (auslandstaetigkeit) was += QStringLiteral(" mit Auslandstätigkeit");
+    if (persNr != 0) was += QStringLiteral(" von Personal Nr. ") + QString::number(persNr);
+    return QStringLiteral("Für den Zeitraum ") + Listen::zeitraumText(vonMonat, bisMonat, jahr)
+           + QStringLiteral(" gibt es ") + was + QStringLiteral(". Es wurden keine ELDA-Daten erstellt.");
+}
+
+QString LohnzettelOhneSteuernummerMeldung(const QString& name) {
+    return QStringLiteral("In den Dienstgeberdaten fehlt: Steuernummer. Die Datei ELDA\\") + name
+           + QStringLiteral(".BG (Lohnzettel SV) wurde erstellt, die Datei ") + name
+           + QStringLiteral(".LF (Lohnzettel Finanz) nicht.");
+}
+
 QString LohnzettelDateiname(const QString& kennung, const Berichtsoptionen& o, bool auslandstaetigkeit) {
     // the texts as entered, of which a file name takes the digits only (never a path)
     const auto ziffern = [](const QString& t) { return NurZiffernOderLeer(t); };
@@ -523,18 +535,28 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
             "ELDA-Daten erstellt."));
         return;
     }
-    const QStringList fehlt = fehlendeDienstgeberdaten();
-    if (!fehlt.isEmpty()) {
+    // both files carry the DVR number; only the ".LF" carries the tax number
+    if (ohneDVR()) {
+        QStringList fehlt;
+        if (ohneSteuernummer()) fehlt << QStringLiteral("Steuernummer");
+        fehlt << QStringLiteral("DVR-Nummer bzw. ELDA-Seriennummer");
         dialoge().Nachricht(QStringLiteral("In den Dienstgeberdaten fehlt: ") + fehlt.join(QStringLiteral(", "))
                             + QStringLiteral(". Es wurden keine ELDA-Daten erstellt."));
         return;
     }
+    const bool mitLF = !ohneSteuernummer();
     const QString perDatei = kennung + QStringLiteral(".PER");
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return;
 
     // everything is read and built before the first file is touched
     const Daten d = lesen(perDatei, abrDatei, vonMonat, bisMonat, jahr, persNr, auslandstaetigkeit);
+    // a file without a single statement would be filed as if the period had been stated
+    if (std::none_of(d.mitarbeiter.begin(), d.mitarbeiter.end(),
+                     [](const Mitarbeiter& m) { return m.zeitraum->zaehlt; })) {
+        dialoge().Nachricht(LohnzettelKeineAbrechnungMeldung(vonMonat, bisMonat, jahr, persNr, auslandstaetigkeit));
+        return;
+    }
 
     Lauf l;
     l.kopfSV = EldaKopfDesDienstgebers();
@@ -567,7 +589,7 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
         const Zeitraum& z = *m.zeitraum;
         if (!z.zaehlt) continue;
         try {
-            lfDatei.anhaengen(satzL1(l, lfDatei.anzahl() + 1, m.satz, z));
+            if (mitLF) lfDatei.anhaengen(satzL1(l, lfDatei.anzahl() + 1, m.satz, z));
             bg.anhaengen(satzSV(l, bg.anzahl() + 1, m.satz, z));
         } catch (const EldaBetragZuGross& f) {
             dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht in "
@@ -586,14 +608,15 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
     const QString name = LohnzettelDateiname(kennung, o, auslandstaetigkeit);
     const QString zielBG = EldaZielPruefen(ordner, name + QStringLiteral(".BG"));
     if (zielBG.isEmpty()) return;
-    const QString zielLF = EldaZielPruefen(ordner, name + QStringLiteral(".LF"));
-    if (zielLF.isEmpty()) return;
+    const QString zielLF = mitLF ? EldaZielPruefen(ordner, name + QStringLiteral(".LF")) : QString();
+    if (mitLF && zielLF.isEmpty()) return;
 
     EldaDateiSchreiben(zielBG, bg.bytes());
-    EldaDateiSchreiben(zielLF, lfDatei.bytes());
+    if (mitLF) EldaDateiSchreiben(zielLF, lfDatei.bytes());
     // the employer's statement file is left empty, as the program always left it
     const QString elz = DateinameAufloesen(kennung + QStringLiteral(".ELZ"));
     if (!QFileInfo(elz).isFile() || QFileInfo(elz).size() != 0) DateiAtomarSchreiben(elz, {});
 
+    if (!mitLF) dialoge().Nachricht(LohnzettelOhneSteuernummerMeldung(name));
     EldaOrdnerFragen(LohnzettelELDAFrage());
 }

@@ -21,8 +21,10 @@ constexpr int Fehlerindikator = 2;  // "Fehlerindikator = LZ Finanz ohne Fehlerh
 // {kennung}.{endung} in the months vonMonat to bisMonat of jahr (with auslandstaetigkeit only
 // the records with foreign activity, else only those without), then asks whether to open the
 // folder. Nothing is written, and nothing asked, when a day lies outside 1 to 31, the employer
-// lacks its tax number or DVR/ELDA serial number, a file cannot be read, a target cannot be
-// written, or an amount does not fit its field (a message names employee and field).
+// lacks its DVR/ELDA serial number, no employee has a payroll record that counts (a message
+// names the period), a file cannot be read, a target cannot be written, or an amount does not
+// fit its field (a message names employee and field). Without the employer's tax number only
+// the ".BG" is written and a message says so.
 // A damaged record raises the conversion or I/O error, again before any file is written.
 void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t vonTag, std::int32_t vonMonat,
                     std::int32_t bisTag, std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
@@ -34,6 +36,13 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
 // verwendet", when a file cannot be opened.
 std::int32_t ZaehleDNmitAbrechnung(const QString& kennung, const QString& endung, std::int32_t vonMonat,
                                    std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr);
+
+// "Für den Zeitraum 01/2016 bis 12/2016 gibt es keine Abrechnung[ mit Auslandstätigkeit][ von
+// Personal Nr. n]. Es wurden keine ELDA-Daten erstellt."
+QString LohnzettelKeineAbrechnungMeldung(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr,
+                                        std::int32_t persNr, bool auslandstaetigkeit);
+// the ".BG" written, the ".LF" not: the tax number is missing (name without folder and extension)
+QString LohnzettelOhneSteuernummerMeldung(const QString& name);
 
 // the file name without folder and extension (period part, personnel number, kind suffix)
 QString LohnzettelDateiname(const QString& kennung, const Berichtsoptionen& optionen, bool auslandstaetigkeit);

@@ -3,10 +3,28 @@
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 QString HilfeTextDatei;
+QString HilfeProgrammordner;
+
+namespace {
+// the working folder's file; when it has none, the one shipped beside the program
+QString hilfeDatei(const QString& datei) {
+    const QString hier = DateinameAufloesen(datei);
+    if (DateiExistiert(hier) || datei.contains(u'/') || datei.contains(u'\\')) return hier;
+    QString ordner = HilfeProgrammordner;
+    if (ordner.isEmpty() && QCoreApplication::instance()) ordner = QCoreApplication::applicationDirPath();
+    if (ordner.isEmpty()) return hier;
+    const QString beigelegt = QDir(ordner).filePath(datei);
+    return QFileInfo(beigelegt).isFile() ? beigelegt : hier;
+}
+}  // namespace
 
 QStringList HilfeZeilenLesen(const QString& datei) {
-    const QString text = aus1252(DateiLesen(DateinameAufloesen(datei)));
+    const QString text = aus1252(DateiLesen(hilfeDatei(datei)));
     QStringList zeilen;
     QString zeile;
     for (const QChar c : text) {

@@ -11,6 +11,9 @@
 #include "store/Installation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 
 bool Angemeldet = false;
 
@@ -20,6 +23,19 @@ QString LaeuftBereitsMeldung() {
 }
 
 void FormateSetzen() { QLocale::setDefault(ProgrammLocale()); }
+
+void QtUebersetzungLaden() {
+    static QPointer<QTranslator> geladen;
+    if (geladen || !QCoreApplication::instance()) return;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::German, QLocale::Austria), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return;
+    }
+    QCoreApplication::installTranslator(t);
+    geladen = t;
+}
 
 namespace {
 // gives the guard back on every way out of the start
@@ -31,6 +47,7 @@ struct Freigabe {
 
 int ProgrammStarten(Startoberflaeche& ui, Einzelinstanz& instanz) {
     FormateSetzen();
+    QtUebersetzungLaden();
 
     if (!instanz.belegen()) {
         dialoge().Nachricht(LaeuftBereitsMeldung());

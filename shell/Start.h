@@ -35,10 +35,14 @@ QString LaeuftBereitsMeldung();
 // formats itself follows ProgrammLocale(), installed here as the default locale
 void FormateSetzen();
 
+// Qt's own texts (standard buttons, print and file dialogs) in German: the translations of the
+// system's Qt, installed once into the application object; without them the texts stay English
+void QtUebersetzungLaden();
+
 // the login flag of the start
 extern bool Angemeldet;
 
-// The whole start: formats, single instance, settings and global record, windows, agreement,
+// The whole start: formats, Qt's German texts, single instance, settings and global record, windows, agreement,
 // splash, login, message loop. Returns the exit code; the single-instance guard is given back
 // before it returns.
 int ProgrammStarten(Startoberflaeche& ui, Einzelinstanz& instanz);

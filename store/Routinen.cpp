@@ -171,6 +171,12 @@ QString NameAusPfad(const QString& pfad) {
     return punkt < 0 ? name : name.left(punkt);
 }
 
+QList<VersTraegerEintrag> VersTraegerTabelle() {
+    QList<VersTraegerEintrag> l;
+    for (const Traeger& t : traegerTabelle) l.append({t.code, QString::fromUtf16(t.name)});
+    return l;
+}
+
 QString VersTraegerText(const QString& code) {
     const QString ziffern = NurZiffern(code.left(50));
     std::int64_t wert = 0;

@@ -3,6 +3,7 @@
 // the 50-character wage-type line, date and time stamps, file names and carrier names.
 // Texts are counted in characters; "digit" means "0" to "9" only.
 #include <QChar>
+#include <QList>
 #include <QString>
 
 // the digits of the text in order; "0" when there are none
@@ -54,3 +55,9 @@ QString NameAusPfad(const QString& pfad);
 // an unknown code. Leading zeros stay in the digits ("011 - ..."). A code whose value does not
 // fit an int32 raises KonvertierungsFehler::Integer.
 QString VersTraegerText(const QString& code);
+// the carrier table of VersTraegerText, in ascending order of code
+struct VersTraegerEintrag {
+    int code;
+    QString name;
+};
+QList<VersTraegerEintrag> VersTraegerTabelle();

@@ -271,6 +271,14 @@ TEST_P(BNTest, AbgelehnteDateien) {
     EXPECT_EQ(lesen(name), vorher);
     o.KostenstelleEdit.clear();
 
+    // a period nobody was paid in: the statement of zeros is shown, nothing is filed
+    dlg.nachricht(T("Für den Zeitraum 03/%1 gibt es keine Abrechnung. Es wurden keine ELDA-Daten erstellt.")
+                      .arg(jahr + 10));
+    BerichtBeitragsnachweisung(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 3, 3, jahr + 10, 12.5L, 301.1L, false,
+                               o);
+    EXPECT_TRUE(zeilen().size() > 20);
+    EXPECT_EQ(lesen(name), vorher);
+
     // an amount text that is no number: the conversion error, an empty statement, no file
     o.unbezUrlEdit = T("1.500,00");
     EXPECT_THROW(nachweis(3, 3), KonvertierungsFehler);

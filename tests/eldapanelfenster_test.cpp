@@ -2,6 +2,7 @@
 // lists and leaving rules through the widgets, the days panel, the panel data with the
 // employee selection, and the button that writes the .VM file.
 #include "editions/Ausgabeparameter.h"
+#include "payroll/DienstnehmerListen.h"
 #include "payroll/EldaMeldung.h"
 #include "payroll/EldaPanel.h"
 #include "payroll/EldaPanelFenster.h"
@@ -70,7 +71,7 @@ TEST_F(EldaPanelFenster, SteuerelementeOeffnenUndSchliessen) {
                           "AnzTageEdit", "Tag01", "Tag31", "TageOKButton", "TageBeendenButton", "TageXButton"})
         EXPECT_NE(form->findChild<QWidget*>(L(n)), nullptr) << n;
     EXPECT_EQ(el<QPushButton>("BitBtn2")->text(), T("Daten für ELDA erstellen"));
-    EXPECT_EQ(el<QComboBox>("ComboBox1")->count(), 12);
+    EXPECT_EQ(el<QComboBox>("ComboBox1")->count(), 11);
     EXPECT_FALSE(el<QWidget>("ERTG")->isVisibleTo(form.get()));
 
     QWidget* panel = el("DnEldaPanel");
@@ -146,6 +147,29 @@ TEST_F(EldaPanelFenster, DatenMitDemDienstnehmerUndMeldungErstellen) {
     EXPECT_EQ(el<QLineEdit>("ADAT")->text(), L("01.03.2016"));
     EXPECT_TRUE(el<QCheckBox>("Testdaten_CB")->isChecked());
     EXPECT_EQ(EldaPanelDesFensters(form.get())->text(L("ADAT")), L("01.03.2016"));
+}
+
+TEST_F(EldaPanelFenster, ZuruecksetzenZeigtDieErstenEintraegeDerListen) {
+    el<QPushButton>("BitBtn1")->click();
+    waehlen("ComboBox1", T("06 Änderungsmeldung"));
+    waehlen("ComboBox2", L("99 - andere Gesetze"));
+    waehlen("ComboBox3", L("2 - verwandt"));
+    waehlen("ComboBox4", T("16 - Geschäftsführer(in)"));
+    waehlen("ComboBox5", L("04 - Zeitablauf"));
+    el<QPushButton>("Button1")->click();
+    // the four lists have no empty item; the deregistration reason keeps one (none chosen)
+    const std::pair<const char*, QStringList> listen[] = {{"ComboBox1", MeldungsartListe()},
+                                                          {"ComboBox2", GesetzlicheGrundlageListe()},
+                                                          {"ComboBox3", VerwandtschaftListe()},
+                                                          {"ComboBox4", ZugehoerigkeitListe()}};
+    for (const auto& [name, eintraege] : listen) {
+        EXPECT_FALSE(eintraege.contains(QString())) << name;
+        EXPECT_EQ(el<QComboBox>(name)->currentText(), eintraege.first()) << name;
+    }
+    EXPECT_EQ(el<QComboBox>("ComboBox1")->currentText(), L("03 Anmeldung"));
+    EXPECT_EQ(el<QComboBox>("ComboBox5")->currentText(), QString());
+    // the reset leaves the type and its codes as the lists' change handlers left them
+    EXPECT_EQ(el<QLineEdit>("DN_Satzart")->text(), L("06"));
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ TEST_F(KommunalsteuerTest, FreibetragUndMonatszeile) {
             l << a;
         }
         abrechnungen(l);
+        if (l.isEmpty()) dlg.nachricht(KommStXMLKeineAbrechnungMeldung(2016, 0));
         erklaerung();
         EXPECT_TRUE(zeilen().contains(T(f.zeile))) << f.fall;
     }
@@ -178,12 +179,26 @@ TEST_F(KommunalsteuerTest, StandortOhneDaten) {
     fixtur();
     dlg.nachricht(T("Für den Standort Nr. \"9\" existieren keine Standort-Daten, daher wird der Bericht mit der "
                     "Adresse der Dienstgeberdaten erstellt!"));
+    dlg.nachricht(T("Für das Jahr 2016 gibt es keine Abrechnung für den Standort Nr. 9. Die XML-Datei zur "
+                    "Kommunalsteuererklärung wurde nicht erstellt."));
     erklaerung(9);
     const QStringList z = zeilen();
     EXPECT_TRUE(z.contains(T("Betriebsort:  Ring 1")));
     EXPECT_TRUE(z.contains(T("GemeindeKennzahl:  ")));
     EXPECT_TRUE(z.contains(T("Summen:                                   0.00        0.00")));
-    EXPECT_EQ(xmlElemente(9).value("GD"), QString());
+    EXPECT_FALSE(existiert(QStringLiteral("XML")));
+}
+
+TEST_F(KommunalsteuerTest, JahrOhneAbrechnungSchreibtKeineXML) {
+    // the declaration of zeros is shown; no file, no package number
+    fixtur();
+    dlg.nachricht(T("Für das Jahr 2026 gibt es keine Abrechnung. Die XML-Datei zur Kommunalsteuererklärung wurde "
+                    "nicht erstellt."));
+    BerichtKommunalsteuererklaerung(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 12, 2026, 3, false,
+                                    abgabeVorgaben(), 0, Berichtsoptionen{});
+    EXPECT_TRUE(zeilen().contains(T("für das Jahr 2026")));
+    EXPECT_FALSE(existiert(QStringLiteral("XML")));
+    EXPECT_FALSE(existiert(PaketNrDateiname()));
 }
 
 TEST_F(KommunalsteuerTest, SatzNullOderNegativSchreibtNichts) {
@@ -337,7 +352,7 @@ TEST_F(KommunalsteuerTest, XMLZeilenUndEinrueckung) {
 
 TEST_F(KommunalsteuerTest, PaketNummerZaehltWeiter) {
     personal({mitarbeiter(1, "Anna", "Berger", 0)});
-    abrechnungen({});
+    abrechnungen({abrechnung(1, 2016, 1, 1000)});
     erklaerung();
     EXPECT_EQ(lesen(PaketNrDateiname()), QByteArray("1"));
     EXPECT_EQ(xmlElemente().value("PAKET_NR"), T("31"));
@@ -409,7 +424,7 @@ TEST_F(KommunalsteuerTest, ZaehlersperreEndetMitIhremProzess) {
 
 TEST_F(KommunalsteuerTest, ZaehlerOhneGanzeZahlSchreibtKeineXML) {
     personal({mitarbeiter(1, "Anna", "Berger", 0)});
-    abrechnungen({});
+    abrechnungen({abrechnung(1, 2016, 1, 1000)});
     for (const char* inhalt : {"", "abc", "5\r\n", "2147483647"}) {
         schreiben(PaketNrDateiname(), inhalt);
         try {
@@ -427,7 +442,7 @@ TEST_F(KommunalsteuerTest, ZaehlerOhneGanzeZahlSchreibtKeineXML) {
 
 TEST_F(KommunalsteuerTest, KennungDesUebermittlers) {
     personal({mitarbeiter(1, "Anna", "Berger", 0)});
-    abrechnungen({});
+    abrechnungen({abrechnung(1, 2016, 1, 1000)});
     const std::pair<const char*, const char*> faelle[] = {
         {"12-345/6789", "123456789"}, {"", "071234567"}, {"12-345/678", "071234567"}, {"1234567890", "071234567"}};
     for (const auto& [feld, kennung] : faelle) {
@@ -442,7 +457,7 @@ TEST_F(KommunalsteuerTest, KennungDesUebermittlers) {
 
 TEST_F(KommunalsteuerTest, XMLWerteMaskiertOderAbgelehnt) {
     personal({mitarbeiter(1, "Anna", "Berger", 0)});
-    abrechnungen({});
+    abrechnungen({abrechnung(1, 2016, 1, 1000)});
     Dienstgeberangaben.Ort = T("Hart & Weich <Süd>");
     erklaerung();
     EXPECT_TRUE(xml().contains(T("    <GEM>Hart &amp; Weich &lt;Süd&gt;</GEM> \r\n")));
@@ -476,7 +491,7 @@ TEST_F(KommunalsteuerTest, XMLWerteMaskiertOderAbgelehnt) {
 
 TEST_F(KommunalsteuerTest, OrdnerOeffnenAufFrage) {
     personal({mitarbeiter(1, "Anna", "Berger", 0)});
-    abrechnungen({});
+    abrechnungen({abrechnung(1, 2016, 1, 1000)});
     // unticked: no question, file and counter all the same
     erklaerung(0, false, 3, false);
     EXPECT_TRUE(existiert(QStringLiteral("XML/FIRMA_KommSt20160.XML")));
@@ -493,7 +508,7 @@ TEST_F(KommunalsteuerTest, OrdnerOeffnenAufFrage) {
         ASSERT_TRUE(QDir().mkpath(unter));
         ASSERT_TRUE(QDir::setCurrent(unter));
         personal({mitarbeiter(1, "Anna", "Berger", 0)});
-        abrechnungen({});
+        abrechnungen({abrechnung(1, 2016, 1, 1000)});
         const QString pfadXML = QDir::toNativeSeparators(unter + QStringLiteral("/XML"));
         ASSERT_EQ(pfadXML.size(), laenge);
         dlg.frage(KommStXMLOrdnerFrage(), true);

@@ -406,15 +406,26 @@ TEST_P(LohnzettelELDATest, DateinameNimmtNurZiffernDerEingaben) {
     EXPECT_EQ(LohnzettelDateiname(QStringLiteral("DEMO"), o, false), QStringLiteral("DEMO20160312"));
 }
 
-TEST_P(LohnzettelELDATest, OhneAbrechnungNurVorlaufUndAbschluss) {
-    dlg.frage(LohnzettelELDAFrage(), false);
-    LohnzettelELDA(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 1, 31, 12, 2017, 0, false, optionen);
-    const QStringList bg = saetze(QStringLiteral("ELDA/FIRMA20160112.BG"));
-    ASSERT_EQ(bg.size(), 2);
-    EXPECT_EQ(bg[1].left(26), QStringLiteral("990000002") + Parameter().EldaKennung + QStringLiteral("001234511000002"));
-    const QStringList lf = saetze(QStringLiteral("ELDA/FIRMA20160112.LF"));
-    ASSERT_EQ(lf.size(), 3);
-    EXPECT_EQ(lf[2].left(26), QStringLiteral("990000003") + Parameter().EldaKennung + QStringLiteral("001234594000003"));
+TEST_P(LohnzettelELDATest, OhneAbrechnungImZeitraumKeineDatei) {
+    // a period without a statement that counts: no file with only the opening and closing records
+    struct Fall {
+        std::int32_t jahr, persNr;
+        bool ausland;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {2017, 0, false, "Für den Zeitraum 01/2017 bis 12/2017 gibt es keine Abrechnung. Es wurden keine ELDA-Daten "
+                         "erstellt."},
+        {2016, 2, true, "Für den Zeitraum 01/2016 bis 12/2016 gibt es keine Abrechnung mit Auslandstätigkeit von "
+                        "Personal Nr. 2. Es wurden keine ELDA-Daten erstellt."},
+    };
+    for (const Fall& f : faelle) {
+        dlg.nachricht(T(f.meldung));
+        LohnzettelELDA(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 1, 31, 12, f.jahr, f.persNr, f.ausland,
+                       optionen);
+        EXPECT_FALSE(existiert(QStringLiteral("ELDA"))) << f.jahr;
+        EXPECT_FALSE(existiert(QStringLiteral("FIRMA.ELZ"))) << f.jahr;
+    }
 }
 
 // ---- refusals: a message, no file, no question -----------------------------------------------
@@ -436,6 +447,16 @@ TEST_P(LohnzettelELDATest, FehlendeDienstgeberdatenWerdenGenannt) {
                     "keine ELDA-Daten erstellt."));
     ausfuehren();
     EXPECT_FALSE(existiert(QStringLiteral("ELDA")));
+}
+
+TEST_P(LohnzettelELDATest, OhneSteuernummerNurDieSVDatei) {
+    Dienstgeberangaben.Fax1 = T("St.Nr. fehlt");
+    dlg.nachricht(T("In den Dienstgeberdaten fehlt: Steuernummer. Die Datei ELDA\\FIRMA20160112.BG (Lohnzettel SV) "
+                    "wurde erstellt, die Datei FIRMA20160112.LF (Lohnzettel Finanz) nicht."));
+    dlg.frage(LohnzettelELDAFrage(), false);
+    ausfuehren();
+    EXPECT_EQ(eldaDateien(), QStringList{QStringLiteral("FIRMA20160112.BG")});
+    goldenVergleichen(QStringLiteral("ELDA/FIRMA20160112.BG"), QStringLiteral("lohnzettel_") + edition() + ".BG");
 }
 
 TEST_P(LohnzettelELDATest, DateiInVerwendungOderUnvollstaendig) {

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -307,6 +308,25 @@ protected:
         zqTestApp();
     }
 };
+
+TEST_F(PdfFensterTest, OhneProgrammFuerPdfEineMeldung) {
+    // the file is written; that no program opens it is said, naming the file
+    SystemShell system;
+    QList<QUrl> geoeffnet;
+    system.urlOeffnen = [&geoeffnet](const QUrl& u) {
+        geoeffnet << u;
+        return false;
+    };
+    shellSetzen(&system);
+    bericht(zeilen(1, 3));
+    ui.name = QStringLiteral("Bericht");
+    dlg.nachricht(QStringLiteral("Die Datei Bericht.PDF kann nicht geöffnet werden."));
+    PdfExportAusfuehren(QStringLiteral("10"), ui);
+    EXPECT_TRUE(existiert(QStringLiteral("Bericht.PDF")));
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_EQ(geoeffnet[0].fileName(), QStringLiteral("Bericht.PDF"));
+    EXPECT_TRUE(ui.geschlossen);
+}
 
 TEST_F(PdfFensterTest, HinweisFenster) {
     TPDFAuswahlForm& f = PDFAuswahlForm();

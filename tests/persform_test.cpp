@@ -91,7 +91,7 @@ TEST_F(PersFormFenster, ListenBeimErstellen) {
     EXPECT_EQ(el<QComboBox>("AbrechngComboBox")->currentText(), QStringLiteral("0"));
     EXPECT_EQ(el<QComboBox>("SonderZlgComboBox")->count(), 3);
     EXPECT_EQ(el<QComboBox>("ComboBox5")->count(), 34);
-    EXPECT_EQ(el<QComboBox>("ComboBox1")->count(), 12);
+    EXPECT_EQ(el<QComboBox>("ComboBox1")->count(), 11);
     EXPECT_FALSE(el("TageslohnButton")->isEnabled());
     EXPECT_EQ(el<QLineEdit>("PersNrEdit")->text(), QStringLiteral("1"));
 }

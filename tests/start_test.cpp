@@ -10,7 +10,10 @@
 #include "store/Kennwort.h"
 #include "support/Arbeitsordner.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/wait.h>
@@ -145,6 +148,20 @@ TEST_F(StartTest, ErsterStartInLeeremOrdner) {
     EXPECT_FALSE(m.isEmpty());
     EXPECT_FALSE(m.contains('\r') || m.contains('\n'));
     EXPECT_EQ(m, QByteArray("Softwarelizenzvertrag angenommen am 05.03.2016 07:04:09"));
+}
+
+TEST_F(StartTest, QtEigeneDialogeSindDeutsch) {
+    zqTestApp();
+    ordnerVorbereiten(QStringLiteral("kalm"));
+    schreiben("lc_ZQ24.acc", "angenommen");
+    TestOberflaeche ui;
+    TestEinzelinstanz instanz;
+    ASSERT_EQ(ProgrammStarten(ui, instanz), 0);
+    // standard buttons as every Qt dialog (print, file, message) shows them
+    QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::Save)->text(), QStringLiteral("Speichern"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Drucken"));
 }
 
 class StartAusgabeTest : public StartTest, public testing::WithParamInterface<const Ausgabeparameter*> {};
