@@ -370,7 +370,7 @@ TEST_F(KommunalsteuerTest, PaketNummerZaehltWeiter) {
 // at once; a live holder in another process makes the counter wait and refuse.
 TEST_F(KommunalsteuerTest, ZaehlersperreEndetMitIhremProzess) {
     personal({mitarbeiter(1, "Anna", "Berger", 0)});
-    abrechnungen({});
+    abrechnungen({abrechnung(1, 2016, 1, 1000)});
     const QString lck = QStringLiteral("PaketNr.lck");
     schreiben(lck, "");
     QElapsedTimer uhr;
