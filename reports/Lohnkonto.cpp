@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -121,8 +122,56 @@ const std::vector<Tabelle>& tabellen() {
     return t;
 }
 
+// the records of the period are kept as their raw bytes (a third of a decoded record) in one
+// array in file order, each employee's chained by index; an account decodes its own records
+// into a small reused buffer just before they are written
+struct Rohsatz {
+    std::int32_t naechster = -1;  // next record of the same employee
+    std::uint32_t bemerkungAnfang = 0;
+    std::uint8_t bemerkungLaenge = 0;
+    char satz[L::RohGroesse];
+};
+
+struct Saetze {
+    std::vector<Rohsatz> roh;
+    QByteArray bemerkungen;  // the remarks of all records, end to end
+    struct Kette {
+        std::int32_t erster = -1, letzter = -1;
+    };
+    std::vector<Kette> ketten;  // one per distinct personnel number
+
+    void anhaengen(std::int32_t kette, const char* satz) {
+        Rohsatz& r = roh.emplace_back();
+        const QByteArrayView bem = L::BemerkungenAus(satz);
+        r.bemerkungAnfang = std::uint32_t(bemerkungen.size());
+        r.bemerkungLaenge = std::uint8_t(bem.size());
+        bemerkungen.append(bem);
+        L::rohKopieren(satz, r.satz);
+        const std::int32_t nr = std::int32_t(roh.size() - 1);
+        Kette& k = ketten[std::size_t(kette)];
+        if (k.letzter < 0)
+            k.erster = nr;
+        else
+            roh[std::size_t(k.letzter)].naechster = nr;
+        k.letzter = nr;
+    }
+
+    // the chain's records decoded into puffer, in file order
+    void lesen(std::int32_t kette, std::vector<L>& puffer, bool mitBemerkungen) const {
+        puffer.clear();
+        for (std::int32_t i = ketten[std::size_t(kette)].erster; i >= 0; i = roh[std::size_t(i)].naechster) {
+            const Rohsatz& r = roh[std::size_t(i)];
+            L& s = puffer.emplace_back();
+            L::ausRoh(r.satz, s);
+            if (mitBemerkungen)
+                s.Bemerkungen = aus1252(bemerkungen.constData() + r.bemerkungAnfang, r.bemerkungLaenge);
+        }
+    }
+};
+
 struct Mitarbeiter {
     std::int32_t PersNr = 0;
+    std::int32_t kette = 0;
     QString SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger;
 };
 
@@ -131,17 +180,30 @@ QString kurztext(const char* satz, int off, int cap) {
     return aus1252(satz + off + 1, laenge);
 }
 
+// a whole number right-aligned in breite, as QString::number(n).rightJustified(breite)
+void ganzzahl(BerichtText& b, std::int64_t n, int breite) {
+    char z[24];
+    const int laenge = std::snprintf(z, sizeof z, "%lld", static_cast<long long>(n));
+    b.zeichen(' ', breite - laenge);
+    b.roh(QByteArray::fromRawData(z, laenge));
+}
+
 class Konto {
 public:
-    Konto(BerichtText& b, bool semikolon) : b_(b), semi_(semikolon) {}
+    Konto(BerichtText& b, bool semikolon) : b_(b), semi_(semikolon) {
+        for (const Tabelle& t : tabellen()) {
+            koepfe_.push_back({QString::fromUtf8(t.kopfSemikolon), QString::fromUtf8(t.kopf1),
+                               QString::fromUtf8(t.kopf2)});
+        }
+    }
 
     void schreiben(const Mitarbeiter& m, const std::vector<L>& saetze, std::int32_t von, std::int32_t bis,
                    std::int32_t jahr) {
         kopf(m, von, bis, jahr);
         const Ausgabeparameter& p = Parameter();
-        for (const Tabelle& t : tabellen())
-            if (t.geschrieben(p))
-                tabelle(t, saetze);
+        for (std::size_t i = 0; i < tabellen().size(); ++i)
+            if (tabellen()[i].geschrieben(p))
+                tabelle(tabellen()[i], koepfe_[i], saetze);
         b_.zeile(QStringLiteral("*) Teilabrechnung"));
         b_.zeile(QStringLiteral("Zahltag soweit nicht anders vermerkt: laut gesetzlicher Fälligkeit (Angestellte: "
                                 "der Letzte des lfd Monats, Arbeiter: kollektivvertragliche Fälligkeit)"));
@@ -149,96 +211,123 @@ public:
     }
 
 private:
+    struct Koepfe {
+        QString semikolon, zeile1, zeile2;
+    };
+
     void kopf(const Mitarbeiter& m, std::int32_t von, std::int32_t bis, std::int32_t jahr) {
         if (!erster_)
             b_.text(QStringLiteral("\f"));
         if (semi_)
             b_.zeile();
+        if (erster_) {
+            dienstgeber_ = LohnkontoDienstgeber();
+            dienstgeberOrt_ = LohnkontoDienstgeberOrt();
+            zeitraum_ = LohnkontoZeitraum(von, bis, jahr);
+        }
         erster_ = false;
         b_.zeile(QStringLiteral("LOHN / GEHALTS-KONTO"));
-        b_.zeile(LohnkontoDienstgeber());
-        b_.zeile(LohnkontoDienstgeberOrt());
+        b_.zeile(dienstgeber_);
+        b_.zeile(dienstgeberOrt_);
         b_.zeile();
-        b_.zeile(LohnkontoZeitraum(von, bis, jahr));
-        b_.zeile(QStringLiteral("Personal Nr: ") + QString::number(m.PersNr));
+        b_.zeile(zeitraum_);
+        b_.text(QStringLiteral("Personal Nr: "));
+        ganzzahl(b_, m.PersNr, 0);
+        b_.zeilenende();
         b_.zeile(QStringLiteral("Name: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
         b_.zeile(QStringLiteral("Sozialversicherungsträger: ") + VersTraegerText(m.SVtraeger));
         b_.zeile(QStringLiteral("Versicherungs-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
         b_.zeile(QStringLiteral("Ein-/Austrittsdatum: ") + m.EintrittsDatum);
     }
 
-    void tabelle(const Tabelle& t, const std::vector<L>& saetze) {
-        const QString semi = semi_ ? QStringLiteral(";") : QString();
-        b_.zeile(LohnkontoStrich());
-        if (semi_) {
-            b_.zeile(QString::fromUtf8(t.kopfSemikolon));
-        } else {
-            b_.zeile(QString::fromUtf8(t.kopf1));
-            b_.zeile(QString::fromUtf8(t.kopf2));
-        }
-        b_.zeile(LohnkontoStrich());
+    void strich(char c) {
+        b_.zeichen(c, LohnkontoStrich().size());
+        b_.zeilenende();
+    }
 
-        std::vector<long double> summen(t.spalten.size(), 0.0L);
+    void trenner() {
+        if (semi_)
+            b_.zeichen(';');
+    }
+
+    void tabelle(const Tabelle& t, const Koepfe& k, const std::vector<L>& saetze) {
+        strich('_');
+        if (semi_) {
+            b_.zeile(k.semikolon);
+        } else {
+            b_.zeile(k.zeile1);
+            b_.zeile(k.zeile2);
+        }
+        strich('_');
+
+        // the sums in the order of the file's records, each stored as a 6-byte value
+        long double summen[32] = {};
+        const std::size_t spalten = t.spalten.size();
         for (const L& s : saetze) {
-            QString z;
-            z.reserve(240 + s.Bemerkungen.size());
-            z += QString::number(s.Monat).rightJustified(2);
-            z += s.Abrechng > 0 ? QLatin1Char('*') : QLatin1Char(' ');
-            z += semi;
-            for (std::size_t i = 0; i < t.spalten.size(); ++i) {
+            ganzzahl(b_, s.Monat, 2);
+            b_.zeichen(s.Abrechng > 0 ? '*' : ' ');
+            trenner();
+            for (std::size_t i = 0; i < spalten; ++i) {
                 if (i > 0)
-                    z += semi;
+                    trenner();
                 const Spalte& sp = t.spalten[i];
                 switch (sp.art) {
                 case Art::Betrag: {
                     const long double w = sp.wert(s);
-                    z += LohnkontoBetrag(w, 9);
+                    b_.betrag(w, 9);
                     Aufsummieren(summen[i], w);
                     break;
                 }
                 case Art::CentBetrag: {
                     const long double w = sp.wert(s);
-                    z += LohnkontoBetrag(w, 9);
+                    b_.betrag(w, 9);
                     Aufsummieren(summen[i], AufCentGerundet(w));
                     break;
                 }
                 case Art::Standort:
-                    z += QString::number(s.gehoertZuStandort).rightJustified(9);
+                    ganzzahl(b_, s.gehoertZuStandort, 9);
                     break;
                 case Art::DbDzGrundlage:
                     if (s.ueberSechzig) {
-                        z += QStringLiteral("        0");
+                        b_.zeichen(' ', 8);
+                        b_.zeichen('0');
                     } else {
                         const long double w = sp.wert(s);
-                        z += LohnkontoBetrag(w, 9);
+                        b_.betrag(w, 9);
                         Aufsummieren(summen[i], w);
                     }
                     break;
                 }
             }
-            if (t.bemerkungen)
-                z += (semi_ ? QStringLiteral(";") : QStringLiteral("  ")) + s.Bemerkungen;
-            b_.zeile(z);
+            if (t.bemerkungen) {
+                if (semi_)
+                    b_.zeichen(';');
+                else
+                    b_.zeichen(' ', 2);
+                b_.text(s.Bemerkungen);
+            }
+            b_.zeilenende();
         }
 
-        b_.zeile(LohnkontoStrich());
-        QString z = semi;
-        z.reserve(240);
-        for (std::size_t i = 0; i < t.spalten.size(); ++i) {
+        strich('_');
+        trenner();
+        for (std::size_t i = 0; i < spalten; ++i) {
             if (i > 0)
-                z += semi;
+                trenner();
             if (t.spalten[i].art == Art::Standort)
-                z += QString(9, QLatin1Char(' '));
+                b_.zeichen(' ', 9);
             else
-                z += LohnkontoBetrag(summen[i], i == 0 ? 12 : 9);
+                b_.betrag(summen[i], i == 0 ? 12 : 9);
         }
-        b_.zeile(z);
-        b_.zeile(LohnkontoDoppelstrich());
+        b_.zeilenende();
+        strich('=');
     }
 
     BerichtText& b_;
     bool semi_;
     bool erster_ = true;
+    std::vector<Koepfe> koepfe_;
+    QString dienstgeber_, dienstgeberOrt_, zeitraum_;
 };
 
 } // namespace
@@ -253,9 +342,10 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return;
     const bool summenblatt = modus == 1;
 
-    // the employees in file order
+    // the employees in file order; employees of the same number share one chain of records
     std::vector<Mitarbeiter> mitarbeiter;
-    QHash<std::int32_t, std::vector<L>> saetze;
+    Saetze saetze;
+    QHash<std::int32_t, std::int32_t> kettenNr;
     {
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
@@ -273,38 +363,52 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
                 m.Beitragsgruppe = kurztext(satz, P::OffBeitragsgruppe, P::TextKapazitaet);
                 m.SVtraeger = kurztext(satz, P::OffSVtraeger, P::TextKapazitaet);
             }
-            mitarbeiter.push_back(m);
-            saetze.insert(m.PersNr, {});
+            const auto it = kettenNr.constFind(m.PersNr);
+            if (it != kettenNr.cend()) {
+                m.kette = *it;
+            } else {
+                m.kette = std::int32_t(saetze.ketten.size());
+                kettenNr.insert(m.PersNr, m.kette);
+                saetze.ketten.emplace_back();
+            }
+            mitarbeiter.push_back(std::move(m));
         });
     }
 
     // one pass over the payroll file: each employee's records of the period in file order,
-    // partial payrolls included
+    // partial payrolls included; room for a main payroll a month and employee from the start
     {
         Satzdurchgang abr(abrDatei, Abrechnungsdatensatz::Groesse);
+        const std::int64_t monate = std::max(bisMonat - vonMonat + 1, 1);
+        saetze.roh.reserve(std::size_t(std::min<std::int64_t>(abr.anzahl(), monate * std::int64_t(saetze.ketten.size()))));
         abr.durchlaufen([&](const char* satz, std::int64_t) {
             if (L::JahrAus(satz) != jahr)
                 return;
             const std::int32_t monat = L::MonatAus(satz);
             if (monat < vonMonat || monat > bisMonat)
                 return;
-            const auto it = saetze.find(L::PersNrAus(satz));
-            if (it != saetze.end())
-                it.value().push_back(L::lesen(satz));
+            const auto it = kettenNr.constFind(L::PersNrAus(satz));
+            if (it != kettenNr.cend())
+                saetze.anhaengen(*it, satz);
         });
     }
 
     BerichtText b;
+    std::vector<L> puffer;
     if (summenblatt) {
         Betriebssummen summen;
-        for (const Mitarbeiter& m : mitarbeiter)
-            for (const L& s : *saetze.constFind(m.PersNr))
+        for (const Mitarbeiter& m : mitarbeiter) {
+            saetze.lesen(m.kette, puffer, false);
+            for (const L& s : puffer)
                 summen.addieren(s);
+        }
         summen.schreiben(b, vonMonat, bisMonat, jahr, optionen.DBedit, optionen.DZedit, optionen.ExportFuerExcel);
     } else {
         Konto konto(b, optionen.ExportFuerExcel);
-        for (const Mitarbeiter& m : mitarbeiter)
-            konto.schreiben(m, *saetze.constFind(m.PersNr), vonMonat, bisMonat, jahr);
+        for (const Mitarbeiter& m : mitarbeiter) {
+            saetze.lesen(m.kette, puffer, true);
+            konto.schreiben(m, puffer, vonMonat, bisMonat, jahr);
+        }
     }
     b.schreiben();
 }
