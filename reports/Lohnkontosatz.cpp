@@ -49,8 +49,9 @@ std::int32_t Lohnkontosatz::MonatAus(const char* satz) { return int32(satz, A::O
 namespace {
 // the layout of a raw copy: the five whole numbers, the flag, then the amounts' six bytes each
 constexpr int RohGanzzahlen[] = {A::OffMonat, A::OffJahr, A::OffPersNr, A::OffAbrechng, A::OffgehoertZuStandort};
-constexpr int RohFlag = 4 * int(std::size(RohGanzzahlen));
-constexpr int RohWerte = RohFlag + 1;
+constexpr int RohFlag = L::RohFlagOffset;
+constexpr int RohWerte = L::RohWerteOffset;
+static_assert(RohFlag == 4 * int(std::size(RohGanzzahlen)) && RohWerte == RohFlag + 1);
 static_assert(RohWerte + 6 * L::AnzahlFelder <= L::RohGroesse);
 } // namespace
 

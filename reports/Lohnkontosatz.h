@@ -37,7 +37,11 @@ struct Lohnkontosatz {
 
     // The bytes of a record the reports use, copied out whole in RohGroesse bytes, for a
     // report that must keep many records before it writes them (a third of a decoded record).
+    // The copy: Monat, Jahr, PersNr, Abrechng, gehoertZuStandort (int32 each), the flag
+    // ueberSechzig at RohFlagOffset, the amounts' stored six bytes from RohWerteOffset on.
     static constexpr int RohGroesse = 240;
+    static constexpr int RohFlagOffset = 20;
+    static constexpr int RohWerteOffset = 21;
     static void rohKopieren(const char* satz, char* roh);
     // every value but the remarks from such a copy, into s
     static void ausRoh(const char* roh, Lohnkontosatz& s);
