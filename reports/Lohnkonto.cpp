@@ -129,24 +129,31 @@ const std::vector<Tabelle>& tabellen() {
 // Everything the accounts keep between the two passes lives in few, small arrays: fresh memory
 // costs more than the reading and formatting (about 10 ms a MB on the machines we measured).
 
-// 1252 bytes as they come out of BerichtText::text after aus1252, byte for byte
+// a text in code page 1252 as BerichtText::text writes it: ASCII byte for byte, the rest
+// through the code page's table
+QByteArray bytes1252(const QString& text) {
+    QByteArray b(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSurrogate())
+            return nach1252(text);
+        b[i] = c.unicode() < 0x80 ? char(c.unicode()) : zeichenNach1252(c);
+    }
+    return b;
+}
+
+// the 1252 bytes of a record's text as they reach the report (read with aus1252 and written
+// with BerichtText::text), byte for byte
 struct Bytetabelle {
     char b[256];
     Bytetabelle() {
         for (int i = 0; i < 256; ++i) {
             const char c = char(i);
-            BerichtText t;
-            t.text(aus1252(&c, 1));
-            b[i] = t.bytes().size() == 1 ? t.bytes()[0] : '?';
+            const QByteArray z = bytes1252(aus1252(&c, 1));
+            b[i] = z.size() == 1 ? z[0] : '?';
         }
     }
 };
-
-QByteArray bytes1252(const QString& text) {
-    BerichtText t;
-    t.text(text);
-    return t.bytes();
-}
 
 // The records of the period in file order, each employee's chained by offset. A record holds
 // only what differs from the employee's previous record (mostly a few amounts a month): its
