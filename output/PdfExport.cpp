@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace {
 
@@ -104,6 +105,19 @@ void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayVie
         erste = false;
     }
     inhalt_ += "ET\n";
+}
+
+void PdfSchreiber::reservieren(qsizetype n) {
+    if (n <= inhalt_.capacity())
+        return;
+    inhalt_.reserve(n);
+    // Large pages for a large buffer: every page of fresh memory costs a fault, and on the
+    // virtual machines we measured a fault costs more than filling the page.
+    constexpr std::uintptr_t gross = std::uintptr_t(2) << 20;
+    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(inhalt_.data()) + gross - 1) & ~(gross - 1);
+    const std::uintptr_t e = (reinterpret_cast<std::uintptr_t>(inhalt_.data()) + std::uintptr_t(n)) & ~(gross - 1);
+    if (e > a)
+        ::madvise(reinterpret_cast<void*>(a), e - a, MADV_HUGEPAGE);
 }
 
 void PdfSchreiber::seiteBeenden() { seiten_ << inhalt_.size(); }
@@ -237,6 +251,8 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
     w.PageHeight = f.hoehe;
     w.Erstellt = erstellt;
     w.PdfBeginnen();
+    // the content is larger than the text: each line gets its operators, each page its objects
+    w.reservieren(kalmTxt.size() / 4 * 7 + 65536);
     w.Schriftgroesse = 2 * f.n;
 
     // the page being collected: its title (on a title page) and body lines, views into the text

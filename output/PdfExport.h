@@ -29,6 +29,8 @@ public:
     void NaechstePdfSeite();
     // ends the last page and gives the whole file
     QByteArray PdfAbschliessen();
+    // room for about n bytes of page content, taken at once
+    void reservieren(qsizetype n);
 
     static constexpr double Zeilenabstand = 12.5;
 
