@@ -131,7 +131,7 @@ void BM_Lohnkonten_JahrSemikolon(benchmark::State& state) {
 }
 BENCHMARK(BM_Lohnkonten_JahrSemikolon)->Unit(benchmark::kMillisecond);
 
-void BM_Betriebssummenblatt_Jahr(benchmark::State& state) {
+void BM_Lohnkonten_Betriebssummenblatt(benchmark::State& state) {
     const ImOrdner im(konten());
     Berichtsoptionen o;
     o.DBedit = QStringLiteral("4,5");
@@ -139,6 +139,6 @@ void BM_Betriebssummenblatt_Jahr(benchmark::State& state) {
     for (auto _ : state)
         BerichtLohnkonten(QStringLiteral("KONTO"), QStringLiteral("ABR"), 1, 12, ErstesJahr + Jahre - 1, 0, 1, o);
 }
-BENCHMARK(BM_Betriebssummenblatt_Jahr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lohnkonten_Betriebssummenblatt)->Unit(benchmark::kMillisecond);
 
 } // namespace
