@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -62,3 +63,11 @@ void BeideDateienEinmalLesen(const QString& kennung);
 
 // a 32-bit little-endian number into the record bytes at off
 inline void Int32Setzen(QByteArray& b, qsizetype off, std::int32_t v) { qToLittleEndian(v, b.data() + off); }
+
+// The measurement of every report of the dispatcher in fresh processes (berichte_bench.cpp).
+// Runs the modes "--liste", "--liste-pruefen" and "--einzelmessung" of the command line and sets
+// erledigt; the result is the program's exit code.
+int BerichtsmessungModus(int argc, char** argv, bool& erledigt);
+// the summary: every report at each number of employees, `runden` fresh processes each, and
+// the PDF export at the largest number (only that with nurPdf)
+void BerichtsmessungZusammenfassung(int runden, const QList<int>& groessen, bool nurPdf = false);

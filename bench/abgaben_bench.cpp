@@ -1,11 +1,9 @@
 // The municipal tax declaration (with its XML file) and the monthly wage-tax and levy report of a
 // generated employer (1,000 employees, 3 years of monthly payroll records), beside one plain
 // read of the employee and payroll files.
-// Measured (RelWithDebInfo, median of 5, CPU time, quiet machine): one read of both files 3.7 ms;
-// declaration 9.8 ms (2.7x); declaration of one location with the levy table 7.1 ms (2.0x); monthly
-// report 8.6 ms (2.3x), wall 9.3 ms (2.5x). The declaration's wall time adds the flushed writes
-// of the counter and the XML file (27 to 67 ms, the disk's flush time). Under heavy load: read
-// 12.0 ms, declaration 18.0 ms (1.5x), monthly report 18.7 ms (1.6x).
+// This loop runs warm, in one process with reused memory. The figures of the report after OK
+// and of its writer alone, each first in a fresh process, are the ones the summary after the
+// run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"

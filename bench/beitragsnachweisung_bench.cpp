@@ -1,11 +1,8 @@
 // The contribution statement of a generated employer (1,000 employees in five groups, 3 years
 // of monthly payroll records) beside one plain read of the payroll file, the only file it reads.
-// Measured (RelWithDebInfo, warm cache, medians of 5, machine shared with other builds): one
-// read of the 80 MB payroll file 12.5 ms wall / 12.0 ms CPU; the statement of one month with
-// its .BN file 29 to 41 ms wall (2.3x to 3.2x) / 15 ms CPU (1.2x), the extra wall time being the
-// two files written whole and flushed to disk; the statement of a whole year (12,000 records
-// evaluated) 39 to 48 ms wall (3.1x to 3.7x) / 31 to 32 ms CPU (2.6x to 2.7x), most of it
-// decoding the stored amounts. Aim: 3x.
+// This loop runs warm, in one process with reused memory. The figures of the report after OK
+// and of its writer alone, each first in a fresh process, are the ones the summary after the
+// run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"

@@ -15,13 +15,9 @@
 // iterations of the plain read (about 5 ms, 16 GB/s), which no report run can count on: inside
 // a report the same pass takes 9-11 ms, as the cold read does. At 5,000 (400 MB) both agree.
 //
-// Measured on 8 shared cores under load (RelWithDebInfo, files in the page cache; the summary
-// after the run prints the ratios; aims: payslips <= 3x, after OK <= 4x):
-//                     read      payslips                after OK
-//   1,000 employees   4-5 ms    3.3-4.3x (cold 2.2x)      4.6-6.0x (cold 2.8-3.2x)
-//   5,000 employees   44-50 ms  1.8-2.4x (cold 1.7-2.2x)  2.7-3.2x (cold 2.5-2.9x)
-// (with the exact number routines, a copy of every record and the payroll file read by the
-// check and again by the writer: payslips 7x, after OK 13-18x at 1,000).
+// This loop runs warm, in one process with reused memory. The figures of the report after OK
+// and of its writer alone, each first in a fresh process, are the ones the summary after the
+// run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"

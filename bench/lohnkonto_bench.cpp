@@ -1,11 +1,9 @@
 // The wage accounts and the company totals sheet of a year of a generated employer (1,000
 // employees, 3 years of monthly payroll records) beside one plain read of the employee and
 // payroll files.
-// Measured (RelWithDebInfo, warm cache, medians of 3, 8.6 MB of report): one read of both
-// files 4.0 ms; the wage accounts 246 ms (about 60x; the ";" layout the same), about 60 % of
-// it the fixed-point formatting of some 480,000 amounts, most of the rest building and writing
-// the work file; the totals sheet 34 ms (8.5x), decoding and summing 34 values of 12,000
-// records. Aim: 3x.
+// This loop runs warm, in one process with reused memory. The figures of the report after OK
+// and of its writer alone, each first in a fresh process, are the ones the summary after the
+// run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
@@ -133,7 +131,7 @@ void BM_Lohnkonten_JahrSemikolon(benchmark::State& state) {
 }
 BENCHMARK(BM_Lohnkonten_JahrSemikolon)->Unit(benchmark::kMillisecond);
 
-void BM_Betriebssummenblatt_Jahr(benchmark::State& state) {
+void BM_Lohnkonten_Betriebssummenblatt(benchmark::State& state) {
     const ImOrdner im(konten());
     Berichtsoptionen o;
     o.DBedit = QStringLiteral("4,5");
@@ -141,6 +139,6 @@ void BM_Betriebssummenblatt_Jahr(benchmark::State& state) {
     for (auto _ : state)
         BerichtLohnkonten(QStringLiteral("KONTO"), QStringLiteral("ABR"), 1, 12, ErstesJahr + Jahre - 1, 0, 1, o);
 }
-BENCHMARK(BM_Betriebssummenblatt_Jahr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lohnkonten_Betriebssummenblatt)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,10 +1,8 @@
 // The annual wage statements (.BG and .LF) of a generated employer (1,000 employees, 3 years of
 // monthly payroll records) beside one plain read of the employee and payroll files.
-// Measured (RelWithDebInfo, medians, 2016-12-14): on a quiet machine one block-wise read 9 ms
-// CPU and both files for a year 25 ms CPU (ratio ~2.8); under a load of 12-15 the read drops to
-// 4 ms (warm cache) while the files take 24-27 ms (ratio ~6). Beside the whole-file read into
-// memory (DateiLesen, 34 ms) the files take less (~0.7). The wall time adds the flush of the two
-// new files before they are renamed (20-30 ms on this machine), which no read pays.
+// This loop runs warm, in one process with reused memory. The figures of the report after OK
+// and of its writer alone, each first in a fresh process, are the ones the summary after the
+// run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"

@@ -1,11 +1,9 @@
 // The annual wage statement L16 of a year of a generated employer (1,000 employees, 3 years of
 // monthly payroll records): every employee's sums and form texts, handed to a preview that
 // only takes them, beside one plain read of the employee and payroll files.
-// Measured (RelWithDebInfo, warm cache, medians of 3, 1,000 forms of 76 texts), on a machine
-// shared with other builds (load about 20): one read of both files 11.7 ms, the year's forms
-// 35.4 ms (about 3x). On a quieter machine the read took 3.6 ms and the forms 35 to 40 ms (about
-// 10x), most of it decoding and summing 29 amounts of 12,000 records and formatting the amounts.
-// Aim: 3x.
+// This loop runs warm, in one process with reused memory. The figures of the report after OK
+// and of its writer alone, each first in a fresh process, are the ones the summary after the
+// run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
 #include "output/L16Formular.h"
 #include "platform/Dialoge.h"

@@ -229,6 +229,33 @@ ZQ_BENCH(ABR_Anhaengen);
 ZQ_BENCH(ABR_Loeschen);
 
 int main(int argc, char** argv) {
+    bool erledigt = false;
+    const int rc = BerichtsmessungModus(argc, argv, erledigt);
+    if (erledigt) return rc;
+    // our own options: "--nur-berichte" (only the reports in fresh processes), "--nur-pdf",
+    // "--ohne-berichte",
+    // "--runden=N" (fresh processes per report, 3), "--groessen=1000,5000"
+    bool berichte = true, benchmarks = true, nurPdf = false;
+    int runden = 3;
+    QList<int> groessen = {1000, 5000};
+    int behalten = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--nur-berichte") benchmarks = false;
+        else if (a == "--nur-pdf") benchmarks = false, nurPdf = true;
+        else if (a == "--ohne-berichte") berichte = false;
+        else if (a.startsWith("--runden=")) runden = std::max(1, a.mid(9).toInt());
+        else if (a.startsWith("--groessen=")) {
+            groessen.clear();
+            for (const QByteArray& g : a.mid(11).split(','))
+                if (g.toInt() > 0) groessen << g.toInt();
+        } else argv[behalten++] = argv[i];
+    }
+    argc = behalten;
+    if (!benchmarks) {
+        BerichtsmessungZusammenfassung(runden, groessen, nurPdf);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     QTemporaryDir ordner;
     if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) return 1;
@@ -246,21 +273,40 @@ int main(int argc, char** argv) {
         const auto i = sammler.zeit.find(name);
         return i != sammler.zeit.end() ? i->second : 0.0;
     };
-    std::printf("\n%-24s %10s %10s %12s %12s\n", "operation", "ms", "x read", "x read+write", "x cold read");
+    // every benchmark gets its row; its reference is the read of its group (the longest prefix
+    // of its name, cut at "_", that has one) with the same arguments
+    const char* const referenzen[] = {"_EinmalLesen", "_DateienEinmalLesen", "_DateiEinmalLesen", "_KalmTxtLesen"};
+    const auto istReferenz = [&](const std::string& name) {
+        for (const char* r : referenzen)
+            if (name.find(r) != std::string::npos) return true;
+        return name.find("_EinmalSchreiben") != std::string::npos;
+    };
+    std::printf("\n%-48s %10s %10s %12s %12s\n", "operation", "ms", "x read", "x read+write", "x cold read");
     for (const auto& [lang, t] : sammler.zeit) {
-        const std::size_t strich = lang.find('_'), schraeg = lang.find('/');
-        if (strich == std::string::npos || lang.find("_Einmal") != std::string::npos) continue;
-        const std::string gruppe = lang.substr(0, strich);
+        const std::size_t schraeg = lang.find('/');
+        const std::string basis = lang.substr(0, schraeg);
         const std::string argumente = schraeg == std::string::npos ? "" : lang.substr(schraeg);
-        const std::string& name = lang;
-        const double lesen = zeit(gruppe + "_EinmalLesen" + argumente);
+        if (istReferenz(basis)) {
+            std::printf("%-48s %10.3f %10s\n", lang.c_str(), t, "reference");
+            continue;
+        }
+        std::string gruppe;
+        double lesen = 0;
+        for (std::size_t ende = basis.rfind('_'); ende != std::string::npos && ende > 0 && lesen <= 0;
+             ende = basis.rfind('_', ende - 1)) {
+            for (const char* r : referenzen)
+                if (lesen <= 0 && (lesen = zeit(basis.substr(0, ende) + r + argumente)) > 0) gruppe = basis.substr(0, ende);
+        }
+        if (lesen <= 0) {
+            std::printf("%-48s %10.3f %10s\n", lang.c_str(), t, "no read");
+            continue;
+        }
         const double schreiben = zeit(gruppe + "_EinmalSchreiben" + argumente);
         const double kalt = zeit(gruppe + "_EinmalLesenKalt" + argumente);
-        if (lesen <= 0) continue;
         char mitSchreiben[32] = "-", mitKalt[32] = "-";
         if (schreiben > 0) std::snprintf(mitSchreiben, sizeof mitSchreiben, "%.2fx", t / (lesen + schreiben));
         if (kalt > 0) std::snprintf(mitKalt, sizeof mitKalt, "%.2fx", t / kalt);
-        std::printf("%-24s %10.3f %9.2fx %12s %12s\n", name.c_str(), t, t / lesen, mitSchreiben, mitKalt);
+        std::printf("%-48s %10.3f %9.2fx %12s %12s\n", lang.c_str(), t, t / lesen, mitSchreiben, mitKalt);
     }
     for (const char* datei : {"PER", "ABR"})
         if (zeit(std::string(datei) + "_EinmalLesen") > 0)
@@ -275,5 +321,6 @@ int main(int argc, char** argv) {
     dialogeSetzen(nullptr);
     benchmark::Shutdown();
     QDir::setCurrent(QDir::homePath());
+    if (berichte) BerichtsmessungZusammenfassung(runden, groessen);
     return 0;
 }

@@ -1,10 +1,9 @@
 // The month's transfer and booking list and a work and wage confirmation of a generated
 // employer (1,000 employees, 3 years of monthly payroll records) beside one plain read of the
 // employee and payroll files.
-// Measured (RelWithDebInfo, medians of 5 on a loaded shared machine, CPU time): one read 3.8 to
-// 4.4 ms with the files in the page cache (9.8 ms under heavier load); transfer and booking list
-// 13.2 to 14.1 ms (3.2x to 3.5x; 2.4x against the loaded read), of which the record pass is
-// half; confirmation 4.7 ms (1.2x).
+// This loop runs warm, in one process with reused memory. The figures of the report after OK
+// and of its writer alone, each first in a fresh process, are the ones the summary after the
+// run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"

@@ -1,11 +1,9 @@
 // The period and account reports and the employee lists of a generated employer (1,000
 // employees, 3 years of monthly payroll records) beside one plain read of the employee and
 // payroll files.
-// Measured (RelWithDebInfo, medians of 5 on a loaded shared machine, CPU time): one read 3.8 ms
-// with the files in the page cache (8 to 10 ms under heavier load); hours report for a year
-// 17.5 ms (4.6x); holiday and time accounts of all employees 19.2 ms (5.0x, the slowest);
-// contribution bases for a year 11.1 ms (2.9x); master-data list 6.1 ms (1.6x). What remains
-// above the read is mostly writing the 1.2 MB of report text, not the record pass.
+// This loop runs warm, in one process with reused memory. The figures of the report after OK
+// and of its writer alone, each first in a fresh process, are the ones the summary after the
+// run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sys/mman.h>
 
 namespace {
 
@@ -114,36 +116,42 @@ void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayVie
     inhalt_ += "ET\n";
 }
 
-void PdfSchreiber::seiteBeenden() {
-    seiten_ << inhalt_;
-    inhalt_.clear();
+void PdfSchreiber::reservieren(qsizetype n) {
+    if (n <= inhalt_.capacity())
+        return;
+    inhalt_.reserve(n);
+    // Large pages for a large buffer: every page of fresh memory costs a fault, and on the
+    // virtual machines we measured a fault costs more than filling the page.
+    constexpr std::uintptr_t gross = std::uintptr_t(2) << 20;
+    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(inhalt_.data()) + gross - 1) & ~(gross - 1);
+    const std::uintptr_t e = (reinterpret_cast<std::uintptr_t>(inhalt_.data()) + std::uintptr_t(n)) & ~(gross - 1);
+    if (e > a)
+        ::madvise(reinterpret_cast<void*>(a), e - a, MADV_HUGEPAGE);
 }
+
+void PdfSchreiber::seiteBeenden() { seiten_ << inhalt_.size(); }
 
 void PdfSchreiber::NaechstePdfSeite() { seiteBeenden(); }
 
 QByteArray PdfSchreiber::PdfAbschliessen() {
     seiteBeenden();
     // 1 catalog, 2 page tree, 3 font, 4 information, then each page and its content
-    const int anzahl = 4 + 2 * int(seiten_.size());
+    const int seiten = int(seiten_.size());
+    const int anzahl = 4 + 2 * seiten;
     QList<qsizetype> lage(anzahl + 1, 0);
-    QByteArray pdf;
-    qsizetype groesse = 1024;
-    for (const QByteArray& s : std::as_const(seiten_))
-        groesse += s.size() + 220;
-    pdf.reserve(groesse);
-    pdf += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    QByteArray kopf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     auto objekt = [&](int nr, const QByteArray& rumpf) {
-        lage[nr] = pdf.size();
-        pdf += QByteArray::number(nr) + " 0 obj\n" + rumpf + "\nendobj\n";
+        lage[nr] = kopf.size();
+        kopf += QByteArray::number(nr) + " 0 obj\n" + rumpf + "\nendobj\n";
     };
     objekt(1, "<< /Type /Catalog /Pages 2 0 R >>");
     QByteArray kinder;
-    for (int i = 0; i < seiten_.size(); ++i) {
+    for (int i = 0; i < seiten; ++i) {
         if (i > 0)
             kinder += ' ';
         kinder += QByteArray::number(5 + 2 * i) + " 0 R";
     }
-    objekt(2, "<< /Type /Pages /Kids [" + kinder + "] /Count " + QByteArray::number(seiten_.size()) + " >>");
+    objekt(2, "<< /Type /Pages /Kids [" + kinder + "] /Count " + QByteArray::number(seiten) + " >>");
     objekt(3, "<< /Type /Font /Subtype /Type1 /BaseFont /" + Schrift + " /Encoding /WinAnsiEncoding >>");
     QByteArray info = "<< /Title " + PdfZeichenkette(Titel) + " /Producer (Kalmora)";
     if (Erstellt.isValid())
@@ -151,16 +159,45 @@ QByteArray PdfSchreiber::PdfAbschliessen() {
     objekt(4, info + " >>");
     const QByteArray seite = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + zahl(PageWidth) + ' ' + zahl(PageHeight)
                              + "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ";
-    for (int i = 0; i < seiten_.size(); ++i) {
+    static const QByteArray nach = "\nendstream\nendobj\n";
+    const auto anfang = [&](int i) { return i == 0 ? qsizetype(0) : seiten_[i - 1]; };
+    // page i's object and the head of its content object
+    QByteArray vor;
+    const auto vorBauen = [&](int i) {
         const int nr = 5 + 2 * i;
-        objekt(nr, seite + QByteArray::number(nr + 1) + " 0 R >>");
-        lage[nr + 1] = pdf.size();
-        pdf += QByteArray::number(nr + 1) + " 0 obj\n<< /Length " + QByteArray::number(seiten_[i].size())
+        vor = QByteArray::number(nr) + " 0 obj\n" + seite + QByteArray::number(nr + 1) + " 0 R >>\nendobj\n";
+        const qsizetype objekt = vor.size();
+        vor += QByteArray::number(nr + 1) + " 0 obj\n<< /Length " + QByteArray::number(seiten_[i] - anfang(i))
                + " >>\nstream\n";
-        pdf += seiten_[i];
-        pdf += "\nendstream\nendobj\n";
+        return objekt;
+    };
+
+    // The file is laid out in the content buffer itself: each page's content moves up to its
+    // place, last page first, and the objects around it are written into the gaps. A second
+    // buffer of the file's size would be fresh memory, which costs more than building the file.
+    QList<qsizetype> ziel(seiten + 1, 0);  // where page i's object starts
+    qsizetype groesse = kopf.size();
+    for (int i = 0; i < seiten; ++i) {
+        ziel[i] = groesse;
+        vorBauen(i);
+        groesse += vor.size() + (seiten_[i] - anfang(i)) + nach.size();
     }
-    const qsizetype xref = pdf.size();
+    const qsizetype xref = groesse;
+    QByteArray pdf = std::move(inhalt_);
+    inhalt_ = QByteArray();
+    pdf.reserve(groesse + 20 * (anzahl + 1) + 256);
+    pdf.resize(groesse);
+    char* d = pdf.data();
+    for (int i = seiten - 1; i >= 0; --i) {
+        const qsizetype objektLaenge = vorBauen(i);
+        const qsizetype inhaltZiel = ziel[i] + vor.size(), laenge = seiten_[i] - anfang(i);
+        std::memmove(d + inhaltZiel, d + anfang(i), std::size_t(laenge));
+        std::memcpy(d + ziel[i], vor.constData(), std::size_t(vor.size()));
+        std::memcpy(d + inhaltZiel + laenge, nach.constData(), std::size_t(nach.size()));
+        lage[5 + 2 * i] = ziel[i];
+        lage[6 + 2 * i] = ziel[i] + objektLaenge;
+    }
+    std::memcpy(d, kopf.constData(), std::size_t(kopf.size()));
     pdf += "xref\n0 " + QByteArray::number(anzahl + 1) + "\n0000000000 65535 f \n";
     for (int nr = 1; nr <= anzahl; ++nr)
         pdf += QByteArray::number(lage[nr]).rightJustified(10, '0') + " 00000 n \n";
@@ -227,6 +264,8 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
     w.PageHeight = f.hoehe;
     w.Erstellt = erstellt;
     w.PdfBeginnen();
+    // the content is larger than the text: each line gets its operators, each page its objects
+    w.reservieren(kalmTxt.size() / 4 * 7 + 65536);
     w.Schriftgroesse = 2 * f.n;
 
     // the page being collected: its title (on a title page) and body lines, views into the text

@@ -29,14 +29,18 @@ public:
     void NaechstePdfSeite();
     // ends the last page and gives the whole file
     QByteArray PdfAbschliessen();
+    // room for about n bytes of page content, taken at once
+    void reservieren(qsizetype n);
 
     static constexpr double Zeilenabstand = 12.5;
 
 private:
     void seiteBeenden();
     void zeichenkette(QByteArrayView text);
-    QList<QByteArray> seiten_;          // finished content streams
-    QByteArray inhalt_;                 // the current page's content
+    // the content streams of all pages end to end, the current one last; seiten_ holds where
+    // each finished one ends (one buffer: a page of its own would cost an allocation each)
+    QList<qsizetype> seiten_;
+    QByteArray inhalt_;
 };
 
 // a string literal of the PDF syntax for 1252 bytes: "\", "(" and ")" escaped, a tab as blanks up

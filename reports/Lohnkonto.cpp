@@ -11,12 +11,17 @@
 #include "store/Personaldatensatz.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
+#include "store/Gleitzahl6.h"
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -121,124 +126,383 @@ const std::vector<Tabelle>& tabellen() {
     return t;
 }
 
-struct Mitarbeiter {
-    std::int32_t PersNr = 0;
-    QString SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger;
-};
+// Everything the accounts keep between the two passes lives in few, small arrays: fresh memory
+// costs more than the reading and formatting (about 10 ms a MB on the machines we measured).
 
-QString kurztext(const char* satz, int off, int cap) {
-    const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), cap);
-    return aus1252(satz + off + 1, laenge);
+// a text in code page 1252 as BerichtText::text writes it: ASCII byte for byte, the rest
+// through the code page's table
+QByteArray bytes1252(const QString& text) {
+    QByteArray b(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSurrogate())
+            return nach1252(text);
+        b[i] = c.unicode() < 0x80 ? char(c.unicode()) : zeichenNach1252(c);
+    }
+    return b;
 }
 
-class Konto {
-public:
-    Konto(BerichtText& b, bool semikolon) : b_(b), semi_(semikolon) {}
+// the 1252 bytes of a record's text as they reach the report (read with aus1252 and written
+// with BerichtText::text), byte for byte
+struct Bytetabelle {
+    char b[256];
+    Bytetabelle() {
+        for (int i = 0; i < 256; ++i) {
+            const char c = char(i);
+            const QByteArray z = bytes1252(aus1252(&c, 1));
+            b[i] = z.size() == 1 ? z[0] : '?';
+        }
+    }
+};
 
-    void schreiben(const Mitarbeiter& m, const std::vector<L>& saetze, std::int32_t von, std::int32_t bis,
-                   std::int32_t jahr) {
-        kopf(m, von, bis, jahr);
-        const Ausgabeparameter& p = Parameter();
-        for (const Tabelle& t : tabellen())
-            if (t.geschrieben(p))
-                tabelle(t, saetze);
-        b_.zeile(QStringLiteral("*) Teilabrechnung"));
-        b_.zeile(QStringLiteral("Zahltag soweit nicht anders vermerkt: laut gesetzlicher Fälligkeit (Angestellte: "
-                                "der Letzte des lfd Monats, Arbeiter: kollektivvertragliche Fälligkeit)"));
-        b_.zeile(QStringLiteral("Betriebsstätten lt Bericht \"STANDORT-DATEN\""));
+// The records of the period in file order, each employee's chained by offset. A record holds
+// only what differs from the employee's previous record (mostly a few amounts a month): its
+// month, flags, a bit per amount that changed and those amounts' six stored bytes.
+class Saetze {
+public:
+    static constexpr int Werte = L::AnzahlFelder;
+    static constexpr int MaskeBytes = (Werte + 7) / 8;
+
+    Saetze(std::int64_t hoechstensSaetze) {
+        // address space for every record at its largest; only what is written is touched
+        kapazitaet_ = std::max<std::int64_t>(hoechstensSaetze, 1) * groessterSatz;
+        arena_.reset(new char[std::size_t(kapazitaet_)]);
+    }
+
+    std::int64_t anzahl() const { return anzahl_; }
+
+    std::int32_t neueKette() {
+        ketten_.emplace_back();
+        return std::int32_t(ketten_.size() - 1);
+    }
+
+    void anhaengen(std::int32_t kette, const char* satz) {
+        Kette& k = ketten_[std::size_t(kette)];
+        char raw[L::RohGroesse];
+        L::rohKopieren(satz, raw);
+        const QByteArrayView bem = L::BemerkungenAus(satz);
+        char* anfang = arena_.get() + groesse_;
+        char* p = anfang;
+        const std::int32_t keiner = -1;
+        std::memcpy(p, &keiner, 4);
+        p += 4;
+        std::memcpy(p, raw + 0, 4);  // month
+        p += 4;
+        std::int32_t abrechng, standort;
+        std::memcpy(&abrechng, raw + 12, 4);
+        std::memcpy(&standort, raw + 16, 4);
+        const bool neueBemerkung = bem.size() != k.bemerkungLaenge
+                                   || std::memcmp(bem.data(), arena_.get() + k.bemerkung, std::size_t(bem.size())) != 0;
+        std::uint8_t flags = (raw[L::RohFlagOffset] != 0 ? 1 : 0) | (abrechng != 0 ? 2 : 0)
+                             | (standort != k.standort ? 4 : 0) | (neueBemerkung ? 8 : 0);
+        *p++ = char(flags);
+        if (abrechng != 0) {
+            std::memcpy(p, &abrechng, 4);
+            p += 4;
+        }
+        if (standort != k.standort) {
+            std::memcpy(p, &standort, 4);
+            p += 4;
+            k.standort = standort;
+        }
+        if (neueBemerkung) {
+            *p++ = char(bem.size());
+            k.bemerkung = std::uint32_t(p - arena_.get());
+            k.bemerkungLaenge = std::uint8_t(bem.size());
+            std::memcpy(p, bem.data(), std::size_t(bem.size()));
+            p += bem.size();
+        }
+        std::uint8_t* maske = reinterpret_cast<std::uint8_t*>(p);
+        std::memset(maske, 0, MaskeBytes);
+        p += MaskeBytes;
+        const char* werte = raw + L::RohWerteOffset;
+        for (int f = 0; f < Werte; ++f) {
+            if (std::memcmp(werte + 6 * f, k.werte + 6 * f, 6) == 0)
+                continue;
+            maske[f / 8] |= std::uint8_t(1u << (f % 8));
+            std::memcpy(p, werte + 6 * f, 6);
+            std::memcpy(k.werte + 6 * f, werte + 6 * f, 6);
+            p += 6;
+        }
+        const std::int64_t nr = groesse_;
+        groesse_ = p - arena_.get();
+        ++anzahl_;
+        if (k.letzter < 0)
+            k.erster = nr;
+        else
+            std::memcpy(arena_.get() + k.letzter, &nr, 4);
+        k.letzter = nr;
+    }
+
+    // the chain's records decoded into puffer in file order; the remarks as 1252 bytes
+    void lesen(std::int32_t kette, std::vector<L>& puffer, std::vector<QByteArrayView>& bemerkungen) const {
+        puffer.clear();
+        bemerkungen.clear();
+        char werte[6 * Werte] = {};
+        std::int32_t standort = 0;
+        QByteArrayView bemerkung;
+        std::int64_t nr = ketten_[std::size_t(kette)].erster;
+        while (nr >= 0) {
+            const char* p = arena_.get() + nr;
+            std::int32_t naechster;
+            std::memcpy(&naechster, p, 4);
+            L& s = puffer.emplace_back();
+            std::memcpy(&s.Monat, p + 4, 4);
+            const std::uint8_t flags = std::uint8_t(p[8]);
+            p += 9;
+            s.ueberSechzig = flags & 1;
+            if (flags & 2) {
+                std::memcpy(&s.Abrechng, p, 4);
+                p += 4;
+            }
+            if (flags & 4) {
+                std::memcpy(&standort, p, 4);
+                p += 4;
+            }
+            s.gehoertZuStandort = standort;
+            if (flags & 8) {
+                const int laenge = std::uint8_t(*p++);
+                bemerkung = QByteArrayView(p, laenge);
+                p += laenge;
+            }
+            bemerkungen.push_back(bemerkung);
+            const std::uint8_t* maske = reinterpret_cast<const std::uint8_t*>(p);
+            p += MaskeBytes;
+            for (int f = 0; f < Werte; ++f) {
+                if (maske[f / 8] & (1u << (f % 8))) {
+                    std::memcpy(werte + 6 * f, p, 6);
+                    p += 6;
+                }
+                s.w[f] = Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(werte + 6 * f));
+            }
+            nr = naechster;
+        }
     }
 
 private:
-    void kopf(const Mitarbeiter& m, std::int32_t von, std::int32_t bis, std::int32_t jahr) {
-        if (!erster_)
-            b_.text(QStringLiteral("\f"));
-        if (semi_)
-            b_.zeile();
-        erster_ = false;
-        b_.zeile(QStringLiteral("LOHN / GEHALTS-KONTO"));
-        b_.zeile(LohnkontoDienstgeber());
-        b_.zeile(LohnkontoDienstgeberOrt());
-        b_.zeile();
-        b_.zeile(LohnkontoZeitraum(von, bis, jahr));
-        b_.zeile(QStringLiteral("Personal Nr: ") + QString::number(m.PersNr));
-        b_.zeile(QStringLiteral("Name: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
-        b_.zeile(QStringLiteral("Sozialversicherungsträger: ") + VersTraegerText(m.SVtraeger));
-        b_.zeile(QStringLiteral("Versicherungs-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
-        b_.zeile(QStringLiteral("Ein-/Austrittsdatum: ") + m.EintrittsDatum);
+    static constexpr int groessterSatz = 4 + 4 + 1 + 4 + 4 + 1 + 255 + MaskeBytes + 6 * Werte;
+    struct Kette {
+        std::int64_t erster = -1, letzter = -1;
+        std::int32_t standort = 0;
+        std::uint32_t bemerkung = 0;
+        std::uint8_t bemerkungLaenge = 0;
+        char werte[6 * Werte] = {};
+    };
+    std::vector<Kette> ketten_;
+    std::unique_ptr<char[]> arena_;
+    std::int64_t kapazitaet_ = 0, groesse_ = 0, anzahl_ = 0;
+};
+
+// an employee's header texts as 1252 bytes
+struct Mitarbeiter {
+    std::int32_t PersNr = 0;
+    std::int32_t kette = 0;
+    std::uint32_t texte = 0;  // start of its seven texts in the text arena
+};
+
+// the texts of the header, in this order, each a length byte and its bytes
+constexpr int KopfTexte[] = {P::OffSVNr, P::OffVorname, P::OffFamName, P::OffOrt, P::OffEintrittsDatum,
+                             P::OffBeitragsgruppe, P::OffSVtraeger};
+enum { SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger };
+
+class Konto {
+public:
+    Konto(BerichtText& b, bool semikolon, const QByteArray& texte)
+        : b_(b), semi_(semikolon), texte_(texte) {
+        for (const Tabelle& t : tabellen())
+            koepfe_.push_back({bytes1252(QString::fromUtf8(t.kopfSemikolon)), bytes1252(QString::fromUtf8(t.kopf1)),
+                               bytes1252(QString::fromUtf8(t.kopf2))});
+        fuss_ = bytes1252(QStringLiteral("*) Teilabrechnung\r\n"
+                                         "Zahltag soweit nicht anders vermerkt: laut gesetzlicher Fälligkeit "
+                                         "(Angestellte: der Letzte des lfd Monats, Arbeiter: kollektivvertragliche "
+                                         "Fälligkeit)\r\n"
+                                         "Betriebsstätten lt Bericht \"STANDORT-DATEN\"\r\n"));
+        zeile_.reserve(1024);
     }
 
-    void tabelle(const Tabelle& t, const std::vector<L>& saetze) {
-        const QString semi = semi_ ? QStringLiteral(";") : QString();
-        b_.zeile(LohnkontoStrich());
-        if (semi_) {
-            b_.zeile(QString::fromUtf8(t.kopfSemikolon));
-        } else {
-            b_.zeile(QString::fromUtf8(t.kopf1));
-            b_.zeile(QString::fromUtf8(t.kopf2));
-        }
-        b_.zeile(LohnkontoStrich());
+    void schreiben(const Mitarbeiter& m, const std::vector<L>& saetze, const std::vector<QByteArrayView>& bemerkungen,
+                   std::int32_t von, std::int32_t bis, std::int32_t jahr) {
+        kopf(m, von, bis, jahr);
+        const Ausgabeparameter& p = Parameter();
+        for (std::size_t i = 0; i < tabellen().size(); ++i)
+            if (tabellen()[i].geschrieben(p))
+                tabelle(tabellen()[i], koepfe_[i], saetze, bemerkungen);
+        b_.roh(fuss_);
+    }
 
-        std::vector<long double> summen(t.spalten.size(), 0.0L);
-        for (const L& s : saetze) {
-            QString z;
-            z.reserve(240 + s.Bemerkungen.size());
-            z += QString::number(s.Monat).rightJustified(2);
-            z += s.Abrechng > 0 ? QLatin1Char('*') : QLatin1Char(' ');
-            z += semi;
-            for (std::size_t i = 0; i < t.spalten.size(); ++i) {
+private:
+    struct Koepfe {
+        QByteArray semikolon, zeile1, zeile2;
+    };
+
+    // ---- the line being built, handed to the report text whole --------------------------------
+    void an(const char* d, qsizetype n) { zeile_.append(d, n); }
+    void an(const QByteArray& b) { zeile_.append(b); }
+    void an(char c, qsizetype n = 1) { zeile_.append(std::size_t(n), c); }
+    void anText(QByteArrayView t) {
+        for (const char c : t)
+            zeile_.push_back(tabelle_.b[static_cast<unsigned char>(c)]);
+    }
+    void ganzzahl(std::int64_t n, int breite) {
+        char z[24];
+        const int laenge = std::snprintf(z, sizeof z, "%lld", static_cast<long long>(n));
+        if (breite > laenge)
+            an(' ', breite - laenge);
+        an(z, laenge);
+    }
+    // as BerichtText::betrag
+    void betrag(long double wert, int breite) {
+        char z[ZahlzeichenPlatz];
+        const int n = FestZeichen(wert, 2, z);
+        if (n < 0) {
+            an(bytes1252(FestBreite(wert, breite, 2)));
+            return;
+        }
+        if (breite > n)
+            an(' ', breite - n);
+        an(z, n);
+    }
+    void ende() {
+        zeile_.append("\r\n", 2);
+        b_.roh(QByteArray::fromRawData(zeile_.data(), qsizetype(zeile_.size())));
+        zeile_.clear();
+    }
+    void trenner() {
+        if (semi_)
+            zeile_.push_back(';');
+    }
+    void strich(char c) {
+        an(c, LohnkontoStrich().size());
+        ende();
+    }
+    QByteArrayView text(const Mitarbeiter& m, int nr) const {
+        const char* p = texte_.constData() + m.texte;
+        for (int i = 0; i < nr; ++i)
+            p += 1 + std::uint8_t(*p);
+        return QByteArrayView(p + 1, std::uint8_t(*p));
+    }
+
+    void kopf(const Mitarbeiter& m, std::int32_t von, std::int32_t bis, std::int32_t jahr) {
+        if (!erster_)
+            an('\f');
+        if (semi_)
+            ende();
+        if (erster_)
+            anfang_ = bytes1252(QStringLiteral("LOHN / GEHALTS-KONTO\r\n") + LohnkontoDienstgeber() + QStringLiteral("\r\n")
+                                + LohnkontoDienstgeberOrt() + QStringLiteral("\r\n\r\n") + LohnkontoZeitraum(von, bis, jahr)
+                                + QStringLiteral("\r\n"));
+        erster_ = false;
+        an(anfang_);
+        an("Personal Nr: ", 13);
+        ganzzahl(m.PersNr, 0);
+        ende();
+        an("Name: ", 6);
+        anText(text(m, FamName));
+        an(' ');
+        anText(text(m, Vorname));
+        an(", ", 2);
+        anText(text(m, Ort));
+        ende();
+        const QByteArrayView traeger = text(m, SVtraeger);
+        an(bytes1252(QStringLiteral("Sozialversicherungsträger: ")
+                     + VersTraegerText(aus1252(traeger.data(), int(traeger.size())))));
+        ende();
+        an("Versicherungs-Nr: ", 18);
+        anText(text(m, SVNr));
+        an(" BeitragsGruppe: ", 17);
+        anText(text(m, Beitragsgruppe));
+        ende();
+        an("Ein-/Austrittsdatum: ", 21);
+        anText(text(m, EintrittsDatum));
+        ende();
+    }
+
+    void tabelle(const Tabelle& t, const Koepfe& k, const std::vector<L>& saetze,
+                 const std::vector<QByteArrayView>& bemerkungen) {
+        strich('_');
+        if (semi_) {
+            an(k.semikolon);
+            ende();
+        } else {
+            an(k.zeile1);
+            ende();
+            an(k.zeile2);
+            ende();
+        }
+        strich('_');
+
+        // the sums in the order of the file's records, each stored as a 6-byte value
+        long double summen[L::AnzahlFelder] = {};
+        const std::size_t spalten = t.spalten.size();
+        for (std::size_t z = 0; z < saetze.size(); ++z) {
+            const L& s = saetze[z];
+            ganzzahl(s.Monat, 2);
+            an(s.Abrechng > 0 ? '*' : ' ');
+            trenner();
+            for (std::size_t i = 0; i < spalten; ++i) {
                 if (i > 0)
-                    z += semi;
+                    trenner();
                 const Spalte& sp = t.spalten[i];
                 switch (sp.art) {
                 case Art::Betrag: {
                     const long double w = sp.wert(s);
-                    z += LohnkontoBetrag(w, 9);
+                    betrag(w, 9);
                     Aufsummieren(summen[i], w);
                     break;
                 }
                 case Art::CentBetrag: {
                     const long double w = sp.wert(s);
-                    z += LohnkontoBetrag(w, 9);
+                    betrag(w, 9);
                     Aufsummieren(summen[i], AufCentGerundet(w));
                     break;
                 }
                 case Art::Standort:
-                    z += QString::number(s.gehoertZuStandort).rightJustified(9);
+                    ganzzahl(s.gehoertZuStandort, 9);
                     break;
                 case Art::DbDzGrundlage:
                     if (s.ueberSechzig) {
-                        z += QStringLiteral("        0");
+                        an(' ', 8);
+                        an('0');
                     } else {
                         const long double w = sp.wert(s);
-                        z += LohnkontoBetrag(w, 9);
+                        betrag(w, 9);
                         Aufsummieren(summen[i], w);
                     }
                     break;
                 }
             }
-            if (t.bemerkungen)
-                z += (semi_ ? QStringLiteral(";") : QStringLiteral("  ")) + s.Bemerkungen;
-            b_.zeile(z);
+            if (t.bemerkungen) {
+                if (semi_)
+                    an(';');
+                else
+                    an(' ', 2);
+                anText(bemerkungen[z]);
+            }
+            ende();
         }
 
-        b_.zeile(LohnkontoStrich());
-        QString z = semi;
-        z.reserve(240);
-        for (std::size_t i = 0; i < t.spalten.size(); ++i) {
+        strich('_');
+        trenner();
+        for (std::size_t i = 0; i < spalten; ++i) {
             if (i > 0)
-                z += semi;
+                trenner();
             if (t.spalten[i].art == Art::Standort)
-                z += QString(9, QLatin1Char(' '));
+                an(' ', 9);
             else
-                z += LohnkontoBetrag(summen[i], i == 0 ? 12 : 9);
+                betrag(summen[i], i == 0 ? 12 : 9);
         }
-        b_.zeile(z);
-        b_.zeile(LohnkontoDoppelstrich());
+        ende();
+        strich('=');
     }
 
     BerichtText& b_;
     bool semi_;
+    const QByteArray& texte_;
     bool erster_ = true;
+    std::vector<Koepfe> koepfe_;
+    QByteArray anfang_, fuss_;
+    std::string zeile_;
+    const Bytetabelle tabelle_;
 };
 
 } // namespace
@@ -253,9 +517,13 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return;
     const bool summenblatt = modus == 1;
 
-    // the employees in file order
+    Satzdurchgang abr(abrDatei, Abrechnungsdatensatz::Groesse);
+    Saetze saetze(abr.anzahl());
+
+    // the employees in file order; employees of the same number share one chain of records
     std::vector<Mitarbeiter> mitarbeiter;
-    QHash<std::int32_t, std::vector<L>> saetze;
+    QByteArray texte;
+    QHash<std::int32_t, std::int32_t> kettenNr;
     {
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
@@ -264,47 +532,61 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
             std::memcpy(&m.PersNr, satz + P::OffPersNr, 4);
             if (persNr != 0 && m.PersNr != persNr)
                 return;
-            if (!summenblatt) {
-                m.SVNr = kurztext(satz, P::OffSVNr, P::TextKapazitaet);
-                m.Vorname = kurztext(satz, P::OffVorname, P::TextKapazitaet);
-                m.FamName = kurztext(satz, P::OffFamName, P::TextKapazitaet);
-                m.Ort = kurztext(satz, P::OffOrt, P::TextKapazitaet);
-                m.EintrittsDatum = kurztext(satz, P::OffEintrittsDatum, P::TextKapazitaet);
-                m.Beitragsgruppe = kurztext(satz, P::OffBeitragsgruppe, P::TextKapazitaet);
-                m.SVtraeger = kurztext(satz, P::OffSVtraeger, P::TextKapazitaet);
+            m.texte = std::uint32_t(texte.size());
+            if (!summenblatt)
+                for (const int off : KopfTexte) {
+                    const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet);
+                    texte.append(char(laenge));
+                    texte.append(satz + off + 1, laenge);
+                }
+            const auto it = kettenNr.constFind(m.PersNr);
+            if (it != kettenNr.cend()) {
+                m.kette = *it;
+            } else {
+                m.kette = saetze.neueKette();
+                kettenNr.insert(m.PersNr, m.kette);
             }
             mitarbeiter.push_back(m);
-            saetze.insert(m.PersNr, {});
         });
     }
 
     // one pass over the payroll file: each employee's records of the period in file order,
     // partial payrolls included
-    {
-        Satzdurchgang abr(abrDatei, Abrechnungsdatensatz::Groesse);
-        abr.durchlaufen([&](const char* satz, std::int64_t) {
-            if (L::JahrAus(satz) != jahr)
-                return;
-            const std::int32_t monat = L::MonatAus(satz);
-            if (monat < vonMonat || monat > bisMonat)
-                return;
-            const auto it = saetze.find(L::PersNrAus(satz));
-            if (it != saetze.end())
-                it.value().push_back(L::lesen(satz));
-        });
-    }
+    abr.durchlaufen([&](const char* satz, std::int64_t) {
+        if (L::JahrAus(satz) != jahr)
+            return;
+        const std::int32_t monat = L::MonatAus(satz);
+        if (monat < vonMonat || monat > bisMonat)
+            return;
+        const auto it = kettenNr.constFind(L::PersNrAus(satz));
+        if (it != kettenNr.cend())
+            saetze.anhaengen(*it, satz);
+    });
 
+    // room for the whole text at once (only what is written is touched): growing it step by
+    // step would copy it into fresh memory again and again
     BerichtText b;
+    const std::int64_t satzzahl = saetze.anzahl();
+    b.reservieren(qsizetype(summenblatt ? 64 * 1024 : std::int64_t(mitarbeiter.size()) * 4096 + satzzahl * 512));
+    std::vector<L> puffer;
+    std::vector<QByteArrayView> bemerkungen;
     if (summenblatt) {
         Betriebssummen summen;
-        for (const Mitarbeiter& m : mitarbeiter)
-            for (const L& s : *saetze.constFind(m.PersNr))
+        for (const Mitarbeiter& m : mitarbeiter) {
+            saetze.lesen(m.kette, puffer, bemerkungen);
+            for (L& s : puffer) {
+                s.PersNr = m.PersNr;
+                s.Jahr = jahr;
                 summen.addieren(s);
+            }
+        }
         summen.schreiben(b, vonMonat, bisMonat, jahr, optionen.DBedit, optionen.DZedit, optionen.ExportFuerExcel);
     } else {
-        Konto konto(b, optionen.ExportFuerExcel);
-        for (const Mitarbeiter& m : mitarbeiter)
-            konto.schreiben(m, *saetze.constFind(m.PersNr), vonMonat, bisMonat, jahr);
+        Konto konto(b, optionen.ExportFuerExcel, texte);
+        for (const Mitarbeiter& m : mitarbeiter) {
+            saetze.lesen(m.kette, puffer, bemerkungen);
+            konto.schreiben(m, puffer, bemerkungen, vonMonat, bisMonat, jahr);
+        }
     }
     b.schreiben();
 }

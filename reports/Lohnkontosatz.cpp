@@ -46,6 +46,39 @@ std::int32_t Lohnkontosatz::PersNrAus(const char* satz) { return int32(satz, A::
 std::int32_t Lohnkontosatz::JahrAus(const char* satz) { return int32(satz, A::OffJahr); }
 std::int32_t Lohnkontosatz::MonatAus(const char* satz) { return int32(satz, A::OffMonat); }
 
+namespace {
+// the layout of a raw copy: the five whole numbers, the flag, then the amounts' six bytes each
+constexpr int RohGanzzahlen[] = {A::OffMonat, A::OffJahr, A::OffPersNr, A::OffAbrechng, A::OffgehoertZuStandort};
+constexpr int RohFlag = L::RohFlagOffset;
+constexpr int RohWerte = L::RohWerteOffset;
+static_assert(RohFlag == 4 * int(std::size(RohGanzzahlen)) && RohWerte == RohFlag + 1);
+static_assert(RohWerte + 6 * L::AnzahlFelder <= L::RohGroesse);
+} // namespace
+
+void Lohnkontosatz::rohKopieren(const char* satz, char* roh) {
+    for (std::size_t i = 0; i < std::size(RohGanzzahlen); ++i)
+        std::memcpy(roh + 4 * i, satz + RohGanzzahlen[i], 4);
+    roh[RohFlag] = satz[A::OffueberSechzig];
+    for (int f = 0; f < AnzahlFelder; ++f)
+        std::memcpy(roh + RohWerte + 6 * f, satz + Offsets[f], 6);
+}
+
+void Lohnkontosatz::ausRoh(const char* roh, Lohnkontosatz& s) {
+    s.Monat = int32(roh, 0);
+    s.Jahr = int32(roh, 4);
+    s.PersNr = int32(roh, 8);
+    s.Abrechng = int32(roh, 12);
+    s.gehoertZuStandort = int32(roh, 16);
+    s.ueberSechzig = roh[RohFlag] != 0;
+    for (int f = 0; f < AnzahlFelder; ++f)
+        s.w[f] = Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(roh + RohWerte + 6 * f));
+}
+
+QByteArrayView Lohnkontosatz::BemerkungenAus(const char* satz) {
+    const int laenge = std::min<int>(static_cast<unsigned char>(satz[A::OffBemerkungen]), A::BemerkungenKapazitaet);
+    return QByteArrayView(satz + A::OffBemerkungen + 1, laenge);
+}
+
 Lohnkontosatz Lohnkontosatz::lesen(const char* satz) {
     Lohnkontosatz s;
     s.Monat = int32(satz, A::OffMonat);

@@ -1,6 +1,7 @@
 #pragma once
 // What the wage accounts and the company totals sheet take from one payroll record, decoded
 // once from the record bytes, and the pieces of text both reports share.
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
@@ -33,6 +34,19 @@ struct Lohnkontosatz {
     static std::int32_t MonatAus(const char* satz);
     // every value of raw payroll-record bytes; a text's length byte is clamped to its field
     static Lohnkontosatz lesen(const char* satz);
+
+    // The bytes of a record the reports use, copied out whole in RohGroesse bytes, for a
+    // report that must keep many records before it writes them (a third of a decoded record).
+    // The copy: Monat, Jahr, PersNr, Abrechng, gehoertZuStandort (int32 each), the flag
+    // ueberSechzig at RohFlagOffset, the amounts' stored six bytes from RohWerteOffset on.
+    static constexpr int RohGroesse = 240;
+    static constexpr int RohFlagOffset = 20;
+    static constexpr int RohWerteOffset = 21;
+    static void rohKopieren(const char* satz, char* roh);
+    // every value but the remarks from such a copy, into s
+    static void ausRoh(const char* roh, Lohnkontosatz& s);
+    // the remarks' 1252 bytes in the record, clamped to their field
+    static QByteArrayView BemerkungenAus(const char* satz);
 };
 
 // Derived values of one record. Nothing is rounded.

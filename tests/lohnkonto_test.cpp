@@ -259,6 +259,47 @@ TEST_F(LohnkontoTest, ZeilenDerKonten) {
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray());
 }
 
+// an employee's values change from month to month and back, to zero and to an empty remark
+// too, while another employee's records lie between them in the file
+TEST_F(LohnkontoTest, WerteWechselnVonMonatZuMonatUndZurueck) {
+    personal({mitarbeiter(1, "Anna", "Berger", "01.04.2010"), mitarbeiter(2, "Bernd", "Kraus", "")});
+    const struct {
+        long double brutto;
+        std::int32_t standort;
+        const char* bemerkung;
+        const char* text;
+    } monate[] = {{2000, 3, "erst", "2000.00"}, {0, 0, "", "0.00"}, {2000, 3, "erst", "2000.00"},
+                  {2500.5L, 7, "zweit", "2500.50"}, {2500.5L, 7, "zweit", "2500.50"}};
+    QList<Abrechnungsdatensatz> as;
+    for (std::int32_t m = 1; m <= 5; ++m) {
+        Monatsabrechnung a{1, 2016, m};
+        a.brutto = monate[m - 1].brutto;
+        a.standort = monate[m - 1].standort;
+        a.bemerkung = monate[m - 1].bemerkung;
+        as << a.satz();
+        Monatsabrechnung b{2, 2016, m};
+        b.brutto = 1000 + m;
+        b.bemerkung = "anders";
+        as << b.satz();
+    }
+    abrechnungen(as);
+    konten(1, 5, 2016, 1);
+    // the month lines of tables 1, 2 and 3 in this order
+    QStringList zeilenDerMonate;
+    for (const QString& z : zeilen())
+        if (QRegularExpression(QStringLiteral("^ [1-5] ")).match(z).hasMatch()) zeilenDerMonate << z;
+    ASSERT_EQ(zeilenDerMonate.size(), 15);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(werte(zeilenDerMonate[i])[1], T(monate[i].text));
+        const QString t2 = zeilenDerMonate[5 + i];
+        EXPECT_EQ(werte(t2)[5], QString::number(monate[i].standort));
+        EXPECT_TRUE(t2.endsWith(QStringLiteral("  ") + T(monate[i].bemerkung))) << t2.toStdString();
+        EXPECT_FALSE(t2.contains(T("anders")));
+    }
+    EXPECT_EQ(werte(summenzeilen(1)[0])[0], T("9001.00"));
+}
+
 TEST_F(LohnkontoTest, AbgabengrundlageMitFreibetrag) {
     // 1024.71 + 435.29 summed as stored values lies above 1460 in binary, but is 1460.00
     long double summe = 0;
