@@ -74,7 +74,7 @@ std::shared_ptr<const Abrechnungsauszug> AbrechnungsauszugLesen(const QString& d
         auto abr = std::make_shared<const Satzdurchgang>(name, A::Groesse);
         a->datei = abr;
         a->eintraege.reserve(std::size_t(abr->anzahl()));
-        abr->abtasten([&](const char* satz, std::int64_t index) {
+        abr->durchlaufen([&](const char* satz, std::int64_t index) {
             const std::int32_t j = rohInt32(satz, A::OffJahr);
             if (j > jahr) return;
             const std::int32_t m = rohInt32(satz, A::OffMonat);

@@ -1,6 +1,5 @@
 #pragma once
-// What the reports of a period take from the payroll file, gathered in one pass over it that
-// touches only the fields it takes: the key and the holiday and time-account changes of every
+// What the reports of a period take from the payroll file, gathered in one pass over it: the key and the holiday and time-account changes of every
 // record up to the period's year, and where the records of the period lie (they are read from
 // the file, kept open, when they are needed; no copy of them is kept). Within one Auszugslauf (the dispatcher's run after OK) a
 // second request for the same file and a period inside the first is answered from memory, so

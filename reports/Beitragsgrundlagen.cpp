@@ -55,7 +55,7 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
     }
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.abtasten([&](const char* satz, std::int64_t) {
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t monat = rohInt32(satz, A::OffMonat);
             if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
             const auto it = grundlagen.find(rohInt32(satz, A::OffPersNr));

@@ -73,7 +73,7 @@ Nachweisauswertung::Nachweisauswertung(const QString& abrDatei, std::int32_t von
                                        std::int32_t jahr, std::int32_t kostenstelle)
     : kostenstelle_(kostenstelle) {
     Satzdurchgang abr(abrDatei, A::Groesse);
-    abr.abtasten([&](const char* p, std::int64_t) {
+    abr.durchlaufen([&](const char* p, std::int64_t) {
         if (int32(p, A::OffJahr) != jahr) return;
         const std::int32_t monat = int32(p, A::OffMonat);
         if (monat < vonMonat || monat > bisMonat) return;

@@ -64,11 +64,11 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
     QString frage = aufruf == 1 ? QStringLiteral("Für die Dienstnehmer mit Personal Nr.: ")
                                 : QStringLiteral("HINWEIS: Für die Dienstnehmer mit Personal Nr.: ");
 
-    // the personnel numbers with a record in the period: only the keys are read, in place
+    // the personnel numbers with a record in the period: only the keys are taken, no record kept
     QSet<std::int32_t> erfasst;
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.abtasten([&](const char* satz, std::int64_t) {
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t m = rohInt32(satz, A::OffMonat);
             if (rohInt32(satz, A::OffJahr) == jahr && m >= vonMonat && m <= bisMonat)
                 erfasst.insert(rohInt32(satz, A::OffPersNr));

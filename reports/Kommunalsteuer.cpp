@@ -131,7 +131,7 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
     std::vector<std::array<std::vector<Betraege>, 12>> saetze(std::size_t(index.size()));
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.abtasten([&](const char* satz, std::int64_t) {
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
             if (rohInt32(satz, A::OffJahr) != jahr) return;
             const std::int32_t m = rohInt32(satz, A::OffMonat);
             if (m < 1 || m > 12) return;

@@ -116,7 +116,7 @@ void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::i
         std::vector<std::vector<Satz>> saetze(std::size_t(index.size()));
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
-            abr.abtasten([&](const char* satz, std::int64_t) {
+            abr.durchlaufen([&](const char* satz, std::int64_t) {
                 const std::int32_t monat = rohInt32(satz, A::OffMonat);
                 if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
                 if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;

@@ -149,7 +149,7 @@ Daten lesen(const QString& perDatei, const QString& abrDatei, std::int32_t vonMo
     }
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.abtasten([&](const char* satz, std::int64_t) {
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
             if (rohInt32(satz, A::OffJahr) != jahr) return;
             const std::int32_t monat = rohInt32(satz, A::OffMonat);
             if (monat < vonMonat || monat > bisMonat) return;

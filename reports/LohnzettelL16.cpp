@@ -305,7 +305,7 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
         QHash<std::int32_t, QList<L16Abrechnung>> saetze;
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
-            abr.abtasten([&](const char* satz, std::int64_t) {
+            abr.durchlaufen([&](const char* satz, std::int64_t) {
                 const std::int32_t monat = int32(satz, A::OffMonat);
                 if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
                 const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;

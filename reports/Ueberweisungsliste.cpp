@@ -371,7 +371,7 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
     // one pass over the payroll file: each employee's records of the month in file order
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.abtasten([&](const char* satz, std::int64_t) {
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
             if (rohInt32(satz, A::OffJahr) != jahr) return;
             const std::int32_t m = rohInt32(satz, A::OffMonat);
             if (m < vonMonat || m > bisMonat) return;

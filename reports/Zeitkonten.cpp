@@ -86,7 +86,7 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     for (const Mitarbeiter& m : mitarbeiter) zeilen.insert(m.PersNr, {});
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.abtasten([&](const char* satz, std::int64_t) {
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t monat = rohInt32(satz, A::OffMonat);
             if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
             const auto it = zeilen.find(rohInt32(satz, A::OffPersNr));
@@ -144,7 +144,7 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     for (const Mitarbeiter& m : mitarbeiter) konten.insert(m.PersNr, {});
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.abtasten([&](const char* satz, std::int64_t) {
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t j = rohInt32(satz, A::OffJahr);
             if (j > jahr) return;
             const auto it = konten.find(rohInt32(satz, A::OffPersNr));

@@ -18,7 +18,6 @@
 #include <memory>
 #include <stdexcept>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -421,35 +420,6 @@ void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64
         if (!allesLesen(fd_, puffer.get(), n * groesse_, i * groesse_))
             throw EAFehler(errno ? eaCode(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
         for (std::int64_t k = 0; k < n; ++k) f(puffer.get() + k * groesse_, i + k);
-    }
-}
-
-void Satzdurchgang::abtasten(const std::function<void(const char*, std::int64_t)>& f) const {
-    // windows of 16 MiB on page boundaries; a record that crosses a window's end is read whole
-    // from the next window, which starts at that record's page
-    static const std::int64_t seite = std::max<long>(::sysconf(_SC_PAGESIZE), 4096);
-    const std::int64_t fenster = std::int64_t(16) << 20;
-    const std::int64_t ende = anzahl_ * groesse_;
-    std::int64_t i = 0;
-    while (i < anzahl_) {
-        const std::int64_t von = (i * groesse_) / seite * seite;
-        const std::int64_t bis = std::min(ende, von + std::max(fenster, 2 * std::int64_t(groesse_) + seite));
-        void* karte = ::mmap(nullptr, std::size_t(bis - von), PROT_READ, MAP_SHARED, fd_, von);
-        if (karte == MAP_FAILED) {
-            if (i == 0) {
-                durchlaufen(f);
-                return;
-            }
-            fehler(errno, EAFehler::LesenHinterDateiende);
-        }
-        ::madvise(karte, std::size_t(bis - von), MADV_SEQUENTIAL);
-        const char* basis = static_cast<const char*>(karte) - von;
-        struct Freigeben {
-            void* k;
-            std::size_t n;
-            ~Freigeben() { ::munmap(k, n); }
-        } frei{karte, std::size_t(bis - von)};
-        for (; i < anzahl_ && (i + 1) * groesse_ <= bis; ++i) f(basis + i * groesse_, i);
     }
 }
 

@@ -82,10 +82,6 @@ public:
 
     // f(record bytes, index) for every record in file order, read in large blocks
     void durchlaufen(const std::function<void(const char* satz, std::int64_t index)>& f) const;
-    // f(record, index) for every record in file order, the record seen in place through a
-    // mapping of the file: only the bytes f touches are read, and no more than one window of
-    // the file is mapped at a time (the plain block read where mapping is not offered)
-    void abtasten(const std::function<void(const char* satz, std::int64_t index)>& f) const;
     // record i into ziel (satzgroesse bytes); EAFehler when it cannot be read
     void satzLesen(std::int64_t i, char* ziel) const;
     // index of the first record for which passt holds, -1 when there is none; reads no

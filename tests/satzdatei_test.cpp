@@ -225,34 +225,6 @@ TEST_F(SatzdateiTest, DurchgangSchreibtAusStueckenDerAltenDatei) {
     EXPECT_EQ(dateien(), QStringList{"demo.dat"});
 }
 
-TEST_F(SatzdateiTest, AbtastenSiehtJedenSatzWieDerBlockweiseDurchgang) {
-    // more than one mapped window, a record size that does not divide a page, a partial tail
-    const int groesse = 2236;
-    const int anzahl = (40 << 20) / groesse;
-    QByteArray inhalt(qsizetype(anzahl) * groesse + 100, '\0');
-    for (int i = 0; i < anzahl; ++i) {
-        std::memcpy(inhalt.data() + qsizetype(i) * groesse, &i, sizeof i);
-        std::memcpy(inhalt.data() + qsizetype(i + 1) * groesse - sizeof i, &i, sizeof i);
-    }
-    schreiben("gross.abr", inhalt);
-    const Satzdurchgang d("GROSS.ABR", groesse);
-    std::int64_t gesehen = 0;
-    bool richtig = true;
-    d.abtasten([&](const char* p, std::int64_t i) {
-        int a = 0, e = 0;
-        std::memcpy(&a, p, sizeof a);
-        std::memcpy(&e, p + groesse - sizeof e, sizeof e);
-        richtig = richtig && a == i && e == i && i == gesehen;
-        ++gesehen;
-    });
-    EXPECT_TRUE(richtig);
-    EXPECT_EQ(gesehen, anzahl);
-    QByteArray einer(groesse, 'x');
-    d.satzLesen(anzahl - 1, einer.data());
-    EXPECT_EQ(einer, inhalt.mid(qsizetype(anzahl - 1) * groesse, groesse));
-    EXPECT_THROW(d.satzLesen(anzahl, einer.data()), std::out_of_range);
-}
-
 // The one way to make a file anew, in its kinds: a folder of its own, durable or not, the
 // permission bits given or kept. An error before the end leaves the old file and nothing else.
 TEST_F(SatzdateiTest, NeueDateiErsetztErstAmEndeUndLaesstNichtsZurueck) {
