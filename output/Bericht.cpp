@@ -3,6 +3,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include "store/Globale.h"
+#include "store/NeueDatei.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
@@ -22,6 +23,21 @@
 
 bool ExportFuerExcel = false;
 
+namespace {
+// what a BerichtText holds before it passes it on to its file
+constexpr qsizetype Pufferbytes = 256 * 1024;
+
+NeueDatei::Art erzeugteDatei() {
+    NeueDatei::Art art;
+    art.dauer = NeueDatei::Dauer::Fluechtig;
+    return art;
+}
+} // namespace
+
+BerichtText::BerichtText(const QString& datei) : ziel_(datei) { daten_.reserve(4096); }
+
+BerichtText::~BerichtText() = default;
+
 void BerichtText::zeile(const QString& t) {
     text(t);
     zeilenende();
@@ -31,8 +47,8 @@ void BerichtText::zeilenende() { std::memcpy(platz(2), "\r\n", 2); }
 
 void BerichtText::text(const QString& t) {
     // most report text is ASCII: byte for byte, the rest through the code page table
-    const qsizetype alt = daten_.size();
     char* ziel = platz(t.size());
+    const qsizetype alt = daten_.size() - t.size();
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c.unicode() < 0x80) {
@@ -47,19 +63,38 @@ void BerichtText::text(const QString& t) {
     }
 }
 
-void BerichtText::roh(const QByteArray& bytes) { daten_ += bytes; }
+void BerichtText::roh(const QByteArray& bytes) {
+    if (bytes.size() >= Pufferbytes) {
+        weitergeben();
+        datei_->schreiben(bytes);
+        weitergegeben_ += bytes.size();
+        return;
+    }
+    std::memcpy(platz(bytes.size()), bytes.constData(), std::size_t(bytes.size()));
+}
 
 void BerichtText::leerzeilen(int n) {
     for (int i = 0; i < n; ++i)
-        daten_ += "\r\n";
+        zeilenende();
 }
 
 char* BerichtText::platz(qsizetype n) {
+    if (daten_.size() + n > Pufferbytes && !daten_.isEmpty())
+        weitergeben();
     const qsizetype alt = daten_.size();
     if (alt + n > daten_.capacity())
-        daten_.reserve(std::max(2 * daten_.capacity(), alt + n + 4096));
+        daten_.reserve(std::max(std::min(2 * daten_.capacity(), Pufferbytes), alt + n));
     daten_.resize(alt + n);
     return daten_.data() + alt;
+}
+
+void BerichtText::weitergeben() {
+    if (!datei_)
+        datei_ = std::make_unique<NeueDatei>(DateinameAufloesen(ziel_.isEmpty() ? BerichtDateiName() : ziel_),
+                                             erzeugteDatei());
+    datei_->schreiben(daten_.constData(), daten_.size());
+    weitergegeben_ += daten_.size();
+    daten_.resize(0);
 }
 
 void BerichtText::links(const QString& t, int n) {
@@ -86,8 +121,16 @@ void BerichtText::zeichen(char c, int n) {
         std::memset(platz(n), c, std::size_t(n));
 }
 
-void BerichtText::schreiben(const QString& datei) const {
-    ErzeugteDateiSchreiben(datei.isEmpty() ? BerichtDateiName() : datei, daten_);
+void BerichtText::schreiben() {
+    if (!datei_) {
+        ErzeugteDateiSchreiben(ziel_.isEmpty() ? BerichtDateiName() : ziel_, daten_);
+    } else {
+        weitergeben();
+        datei_->abschliessen();
+    }
+    datei_.reset();
+    daten_.resize(0);
+    weitergegeben_ = 0;
 }
 
 void BerichtText::leeren(const QString& datei) {
@@ -99,52 +142,7 @@ void BerichtText::leeren(const QString& datei) {
 }
 
 void ErzeugteDateiSchreiben(const QString& name, const QByteArray& inhalt) {
-    const QByteArray ziel = QFile::encodeName(DateinameAufloesen(name));
-    if (ziel.isEmpty())
-        throw EAFehler(EAFehler::SchreibFehler);
-    // a name no other writer uses: this process, a counter, created exclusively
-    static std::atomic<unsigned> zaehler{0};
-    const QByteArray temp = ziel + ".~" + QByteArray::number(qint64(::getpid())) + '-'
-                            + QByteArray::number(zaehler++);
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        throw EAFehler(errno == ENOENT ? EAFehler::DateiNichtGefunden : EAFehler::SchreibFehler);
-    bool gut = true;
-    struct stat st{};
-    // the new file keeps the old one's permissions
-    if (::stat(ziel.constData(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(fd, st.st_mode & 07777);
-    const char* p = inhalt.constData();
-    qsizetype rest = inhalt.size();
-    while (gut && rest > 0) {
-        const ssize_t k = ::write(fd, p, std::size_t(rest));
-        if (k < 0 && errno == EINTR)
-            continue;
-        gut = k > 0;
-        if (gut) {
-            p += k;
-            rest -= k;
-        }
-    }
-    gut = ::close(fd) == 0 && gut;
-    // An existing file is swapped with the new one in one step and the old one removed after:
-    // a reader finds the old file or the new one, never half of one, never none. (A plain
-    // rename over an existing file makes the file system start writing the new data out at
-    // once, which a scratch file does not need.)
-    struct stat alt{};
-    const bool tauschen = ::lstat(ziel.constData(), &alt) == 0 && (S_ISREG(alt.st_mode) || S_ISLNK(alt.st_mode));
-    if (gut) {
-        if (tauschen
-            && ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0) {
-            ::unlink(temp.constData());  // now the old file
-            return;
-        }
-        gut = ::rename(temp.constData(), ziel.constData()) == 0;
-    }
-    if (!gut) {
-        ::unlink(temp.constData());
-        throw EAFehler(EAFehler::SchreibFehler);
-    }
+    NeueDateiSchreiben(DateinameAufloesen(name), inhalt, erzeugteDatei());
 }
 
 QString BerichtDateiName() {
@@ -185,24 +183,14 @@ QString BerichtDateienBelegtMeldung() {
                           "Versuchen Sie es bitte nochmals oder beenden Sie das andere Programm!");
 }
 
-Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool exportFuerExcel) {
-    Berichtsumwandlung u;
-    u.mitCsv = exportFuerExcel;
-    QByteArray daten = werkdatei;
-    const qsizetype ende = daten.indexOf(char(26));
-    if (ende >= 0)
-        daten.truncate(ende);
+namespace {
 
-    u.txt = daten;
-    // HTML: the buffer is sized once from the growth of each character (a table), then every
-    // character is written with one fixed-size store and the pointer moves by its length
-    const char* const anfang = daten.constData();
-    const qsizetype n = daten.size();
-    static constexpr char kopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
-    struct Ersatz {
-        char text[16];
-        unsigned char laenge;
-    };
+// what each character becomes in the HTML copy
+struct Ersatz {
+    char text[16];
+    unsigned char laenge;
+};
+const std::array<Ersatz, 256>& htmlTabelle() {
     static const auto tabelle = [] {
         std::array<Ersatz, 256> t{};
         for (int c = 0; c < 256; ++c) {
@@ -219,59 +207,156 @@ Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool expor
         }
         return t;
     }();
-    qsizetype groesse = qsizetype(sizeof kopf - 1);
-    for (qsizetype i = 0; i < n; ++i)
-        groesse += tabelle[static_cast<unsigned char>(anfang[i])].laenge;
-    u.htm.resize(groesse + 16); // room for the last fixed-size store
-    char* ziel = u.htm.data();
-    std::memcpy(ziel, kopf, sizeof kopf - 1);
-    ziel += sizeof kopf - 1;
-    for (qsizetype i = 0; i < n; ++i) {
-        const Ersatz& z = tabelle[static_cast<unsigned char>(anfang[i])];
-        std::memcpy(ziel, z.text, 16);
-        ziel += z.laenge;
-    }
-    u.htm.truncate(groesse);
-    if (exportFuerExcel) {
-        u.csv.resize(n);
-        char* c = u.csv.data();
-        for (qsizetype i = 0; i < n; ++i) {
-            const char z = anfang[i];
-            if (z == '.')
-                *c++ = ',';
-            else if (z != '_' && z != '=')
-                *c++ = z;
-        }
-        u.csv.truncate(c - u.csv.constData());
-    }
+    return tabelle;
+}
 
-    // the viewer's lines: text after the last CR is not shown; page breaks add three blank
-    // lines that do not count
-    int zeilen = 0;
-    QByteArray aktuell; // a line broken by a form feed or LF; otherwise lines are cut out whole
+constexpr char HtmlKopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
+// the work file is converted in portions of this size
+constexpr qsizetype Stueckbytes = 64 * 1024;
+
+} // namespace
+
+Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, QStringList& zeilen)
+    : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen) {
+    puffer_.reserve(16 * Stueckbytes + 16);
+    htm_(HtmlKopf, qsizetype(sizeof HtmlKopf - 1));
+}
+
+bool Berichtsumwandler::daten(const char* p, qsizetype n) {
+    if (zu_)
+        return false;
+    const void* ende = std::memchr(p, 26, std::size_t(n));
+    if (ende) {
+        n = static_cast<const char*>(ende) - p;
+        zu_ = true;
+    }
+    // in portions, so the HTML of one (each character at most 16 bytes) fits the fixed buffer
+    for (qsizetype von = 0; von < n; von += Stueckbytes) {
+        const char* a = p + von;
+        const qsizetype m = std::min(Stueckbytes, n - von);
+        txt_(a, m);
+        // HTML: every character written with one fixed-size store, the pointer moved by its length
+        const auto& tabelle = htmlTabelle();
+        puffer_.resize(16 * m + 16);
+        char* ziel = puffer_.data();
+        for (qsizetype i = 0; i < m; ++i) {
+            const Ersatz& z = tabelle[static_cast<unsigned char>(a[i])];
+            std::memcpy(ziel, z.text, 16);
+            ziel += z.laenge;
+        }
+        htm_(puffer_.constData(), ziel - puffer_.constData());
+        if (csv_) {
+            char* c = puffer_.data();
+            for (qsizetype i = 0; i < m; ++i) {
+                const char z = a[i];
+                if (z == '.')
+                    *c++ = ',';
+                else if (z != '_' && z != '=')
+                    *c++ = z;
+            }
+            csv_(puffer_.constData(), c - puffer_.constData());
+        }
+        zeilenAus(a, m);
+    }
+    return !zu_;
+}
+
+// the viewer's lines: text after the last CR is not shown; page breaks add three blank lines
+// that do not count
+void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n && zeilen <= 10000; ++i) {
+    for (qsizetype i = 0; i < n && gezaehlt_ <= 10000; ++i) {
         const char c = anfang[i];
         if (c == '\r') {
-            if (zeilen == 10000) {
-                u.zeilen << MaxZeilenHinweis();
-            } else if (aktuell.isEmpty()) {
-                u.zeilen << aus1252(anfang + start, int(i - start));
+            if (gezaehlt_ == 10000) {
+                zeilen_ << MaxZeilenHinweis();
+            } else if (aktuell_.isEmpty()) {
+                zeilen_ << aus1252(anfang + start, int(i - start));
             } else {
-                aktuell.append(anfang + start, i - start);
-                u.zeilen << aus1252(aktuell);
-                aktuell.clear();
+                aktuell_.append(anfang + start, i - start);
+                zeilen_ << aus1252(aktuell_);
+                aktuell_.clear();
             }
             start = i + 1;
-            ++zeilen;
+            ++gezaehlt_;
         } else if (c == '\n' || c == '\f') {
-            aktuell.append(anfang + start, i - start);
+            aktuell_.append(anfang + start, i - start);
             start = i + 1;
             if (c == '\f')
-                u.zeilen << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
+                zeilen_ << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
         }
     }
+    // a line that goes on in the next portion
+    if (gezaehlt_ <= 10000 && start < n)
+        aktuell_.append(anfang + start, n - start);
+}
+
+void Berichtsumwandler::ende() { zu_ = true; }
+
+Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool exportFuerExcel) {
+    Berichtsumwandlung u;
+    u.mitCsv = exportFuerExcel;
+    const auto an = [](QByteArray& b) { return [&b](const char* p, qsizetype n) { b.append(p, n); }; };
+    Berichtsumwandler w(an(u.txt), an(u.htm), exportFuerExcel ? Berichtsumwandler::Ausgabe(an(u.csv)) : nullptr,
+                        u.zeilen);
+    w.daten(werkdatei.constData(), werkdatei.size());
+    w.ende();
     return u;
+}
+
+bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen) {
+    zeilen.clear();
+    const QString name = DateinameAufloesen(BerichtDateiName());
+    const int ein = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st{};
+    if (ein < 0 ? errno != ENOENT : (::fstat(ein, &st) != 0 || !S_ISREG(st.st_mode))) {
+        // present but unreadable: the copies stay as they were
+        if (ein >= 0)
+            ::close(ein);
+        dialoge().Nachricht(BerichtDateienBelegtMeldung());
+        return false;
+    }
+    struct Schliessen {
+        int fd;
+        ~Schliessen() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } schliessen{ein};
+    try {
+        NeueDatei txt(DateinameAufloesen(QStringLiteral("KALM.TXT")), erzeugteDatei());
+        NeueDatei htm(DateinameAufloesen(QStringLiteral("KALM.HTM")), erzeugteDatei());
+        std::unique_ptr<NeueDatei> csv;
+        if (exportFuerExcel)
+            csv = std::make_unique<NeueDatei>(DateinameAufloesen(QStringLiteral("Kalmora.csv")), erzeugteDatei());
+        const auto an = [](NeueDatei& d) { return [&d](const char* p, qsizetype n) { d.schreiben(p, n); }; };
+        Berichtsumwandler w(an(txt), an(htm), csv ? Berichtsumwandler::Ausgabe(an(*csv)) : nullptr, zeilen);
+        if (ein >= 0) {
+            std::unique_ptr<char[]> puffer(new char[std::size_t(Stueckbytes) * 4]);
+            for (;;) {
+                const ssize_t k = ::read(ein, puffer.get(), std::size_t(Stueckbytes) * 4);
+                if (k < 0 && errno == EINTR)
+                    continue;
+                if (k < 0) {
+                    // the copies stay as they were
+                    zeilen.clear();
+                    dialoge().Nachricht(BerichtDateienBelegtMeldung());
+                    return false;
+                }
+                if (k == 0 || !w.daten(puffer.get(), k))
+                    break;
+            }
+        }
+        w.ende();
+        txt.abschliessen();
+        htm.abschliessen();
+        if (csv)
+            csv->abschliessen();
+    } catch (const LohnFehler&) {
+        dialoge().Nachricht(BerichtDateienBelegtMeldung());
+        return false;
+    }
+    return true;
 }
 
 bool BerichtDateienSchreiben(const Berichtsumwandlung& u) {

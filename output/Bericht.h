@@ -1,7 +1,8 @@
 #pragma once
 // The report work file ("kalm.doc") and its copies for other programs.
-// Writers collect the whole report in a BerichtText and write it once, so a report that ends
-// with an error leaves the work file empty instead of half written.
+// Writers stream the report through a BerichtText into a temporary file of the work file's own,
+// which takes the work file's place only when the report is whole: a report that ends with an
+// error leaves no half-written work file.
 // Work file format: code page 1252, lines end with CR LF; a form feed as the first character
 // of a line starts a page whose title is the rest of that line; a line beginning with "_____"
 // is a table rule. Every reader stops at a character with code 26.
@@ -9,12 +10,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class NeueDatei;
+
 // set by the options window's "Export für Excel" box: the ";" layout of the writers, the
 // spreadsheet copy and the spreadsheet button of the viewer
 extern bool ExportFuerExcel;
 
 class BerichtText {
 public:
+    // datei: the file schreiben() puts in place (empty: the work file)
+    explicit BerichtText(const QString& datei = {});
+    // not written: the temporary file is removed and the target left as it was
+    ~BerichtText();
+    BerichtText(const BerichtText&) = delete;
+    BerichtText& operator=(const BerichtText&) = delete;
+
     // the text and CR LF, text in code page 1252
     void zeile(const QString& text = {});
     // text without line end
@@ -34,22 +47,27 @@ public:
     // n copies of the character c
     void zeichen(char c, int n = 1);
     void zeilenende();
-    // room for about n bytes, so a long report does not grow line by line
-    void reservieren(qsizetype n) { daten_.reserve(n); }
+    // kept for callers that know their size; the buffer stays fixed
+    void reservieren(qsizetype) {}
 
+    // the text not yet passed on to the file (all of it for a short text)
     const QByteArray& bytes() const { return daten_; }
-    bool leer() const { return daten_.isEmpty(); }
+    bool leer() const { return daten_.isEmpty() && weitergegeben_ == 0; }
 
-    // writes the collected text over the work file (replaced by rename: a reader sees the old
-    // or the new file, never half of one); EAFehler on failure
-    void schreiben(const QString& datei = {}) const;
+    // puts the text in place of the target (by rename: a reader sees the old or the new file,
+    // never half of one); EAFehler on failure
+    void schreiben();
     // empties the work file (nothing to do when it is empty already); EAFehler on failure
     static void leeren(const QString& datei = {});
 
 private:
-    // n more bytes at the end, to be filled by the caller; grows by doubling
+    // n more bytes at the end, to be filled by the caller; a full buffer goes to the file first
     char* platz(qsizetype n);
+    void weitergeben();
+    QString ziel_;
     QByteArray daten_;
+    std::unique_ptr<NeueDatei> datei_;
+    qint64 weitergegeben_ = 0;
 };
 
 // the work file's name as the main window sets it (BerichtDatei, "kalm.doc")
@@ -82,6 +100,33 @@ QString BerichtDateienBelegtMeldung();
 // Writes "KALM.TXT", "KALM.HTM" and (with mitCsv) "Kalmora.csv", each replaced by rename. On
 // failure shows BerichtDateienBelegtMeldung() and returns false; files written so far stay.
 bool BerichtDateienSchreiben(const Berichtsumwandlung& u);
+
+// The conversion in pieces: the work file's bytes in any portions, each copy's bytes handed on
+// as they are made (only a small fixed part held at a time). ende() after the last portion.
+class Berichtsumwandler {
+public:
+    using Ausgabe = std::function<void(const char* p, qsizetype n)>;
+    // csv may be empty (no spreadsheet copy); zeilen receives the viewer's list
+    Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, QStringList& zeilen);
+    // false once a character 26 ended the text (the rest is not needed)
+    bool daten(const char* p, qsizetype n);
+    void ende();
+
+private:
+    void zeilenAus(const char* p, qsizetype n);
+    Ausgabe txt_, htm_, csv_;
+    QStringList& zeilen_;
+    QByteArray puffer_;
+    QByteArray aktuell_;  // the viewer's line so far
+    int gezaehlt_ = 0;
+    bool zu_ = false;
+};
+
+// Converts the work file as it is read into "KALM.TXT", "KALM.HTM" and (with exportFuerExcel)
+// "Kalmora.csv", streamed into each file's temporary name and renamed in that order, and fills
+// zeilen with the viewer's list. A work file that exists but cannot be read leaves the copies
+// as they were. On failure shows BerichtDateienBelegtMeldung() and returns false.
+bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen);
 
 // ---- the viewer (defined with the window in TDruckShowForm.cpp) ------------------------------
 class TDruckShowForm;

@@ -371,19 +371,13 @@ TDruckShowForm::~TDruckShowForm() {
 }
 
 TDruckShowForm* ZeigeBericht() {
-    QByteArray werkdatei;
-    if (!BerichtDateiLesen(werkdatei)) {
-        // the copies stay as they were: nothing would be there to put into them
-        dialoge().Nachricht(BerichtDateienBelegtMeldung());
-        return nullptr;
-    }
-    const Berichtsumwandlung u = ZeigeBerichtUmwandeln(werkdatei, ExportFuerExcel);
-    if (!BerichtDateienSchreiben(u))
+    QStringList zeilen;
+    if (!BerichtKopienSchreiben(ExportFuerExcel, zeilen))
         return nullptr;
     auto* f = new TDruckShowForm;
     DruckShowForm = f;
     f->SpeedButton6->setVisible(ExportFuerExcel);
-    f->zeilenSetzen(u.zeilen);
+    f->zeilenSetzen(zeilen);
     f->setWindowState(Qt::WindowMaximized);
     f->show();
     return f;

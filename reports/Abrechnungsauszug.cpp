@@ -50,9 +50,9 @@ std::vector<Gemerkt>& gemerkt() {
 
 } // namespace
 
-std::int64_t Abrechnungsauszug::anzahlSaetze() const { return saetze.size() / A::Groesse; }
-
-const char* Abrechnungsauszug::satz(std::int64_t i) const { return saetze.constData() + i * A::Groesse; }
+void Abrechnungsauszug::satzLesen(std::int64_t i, char* ziel) const {
+    datei->satzLesen(periode.at(std::size_t(i)).index, ziel);
+}
 
 std::shared_ptr<const Abrechnungsauszug> AbrechnungsauszugLesen(const QString& datei, std::int32_t vonMonat,
                                                                 std::int32_t bisMonat, std::int32_t jahr) {
@@ -71,15 +71,16 @@ std::shared_ptr<const Abrechnungsauszug> AbrechnungsauszugLesen(const QString& d
     a->bisMonat = bisMonat;
     a->jahr = jahr;
     {
-        Satzdurchgang abr(name, A::Groesse);
-        a->eintraege.reserve(std::size_t(abr.anzahl()));
-        abr.durchlaufen([&](const char* satz, std::int64_t) {
+        auto abr = std::make_shared<const Satzdurchgang>(name, A::Groesse);
+        a->datei = abr;
+        a->eintraege.reserve(std::size_t(abr->anzahl()));
+        abr->durchlaufen([&](const char* satz, std::int64_t index) {
             const std::int32_t j = rohInt32(satz, A::OffJahr);
             if (j > jahr) return;
             const std::int32_t m = rohInt32(satz, A::OffMonat);
             a->eintraege.push_back({rohInt32(satz, A::OffPersNr), j, m, rohZahl(satz, A::OffUrlaubsKontoTage),
                                     rohZahl(satz, A::OffZeitKontoStd)});
-            if (j == jahr && m >= vonMonat && m <= bisMonat) a->saetze.append(satz, A::Groesse);
+            if (j == jahr && m >= vonMonat && m <= bisMonat) a->periode.push_back({index, rohInt32(satz, A::OffPersNr), m});
         });
     }
     // kept only when the file did not change while it was read

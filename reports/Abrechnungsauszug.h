@@ -1,7 +1,7 @@
 #pragma once
-// What the reports of a period take from the payroll file, gathered in one pass over it: the
-// key and the holiday and time-account changes of every record up to the period's year, and
-// the whole records of the period. Within one Auszugslauf (the dispatcher's run after OK) a
+// What the reports of a period take from the payroll file, gathered in one pass over it: the key and the holiday and time-account changes of every
+// record up to the period's year, and where the records of the period lie (they are read from
+// the file, kept open, when they are needed; no copy of them is kept). Within one Auszugslauf (the dispatcher's run after OK) a
 // second request for the same file and a period inside the first is answered from memory, so
 // the missing-record check and the writer after it read the file once. A file changed in
 // between (size, modification time or identity) is read again; outside a run nothing is kept.
@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class Satzdurchgang;
+
 struct Abrechnungsauszug {
     struct Eintrag {
         std::int32_t persNr, jahr, monat;
@@ -19,11 +21,18 @@ struct Abrechnungsauszug {
     std::int32_t vonMonat = 0, bisMonat = 0, jahr = 0;
     // every record of a year up to jahr, in file order
     std::vector<Eintrag> eintraege;
-    // the records of months vonMonat to bisMonat of jahr (any partial payroll), whole and one
-    // after the other in file order
-    QByteArray saetze;
-    std::int64_t anzahlSaetze() const;
-    const char* satz(std::int64_t i) const;
+    // the places in the file of the records of months vonMonat to bisMonat of jahr (any
+    // partial payroll), in file order
+    struct Stelle {
+        std::int64_t index;
+        std::int32_t persNr, monat;
+    };
+    std::vector<Stelle> periode;
+    std::int64_t anzahlSaetze() const { return std::int64_t(periode.size()); }
+    // record i of the period into ziel (Abrechnungsdatensatz::Groesse bytes), read from the
+    // file as it was when the extract was made; EAFehler when it cannot be read
+    void satzLesen(std::int64_t i, char* ziel) const;
+    std::shared_ptr<const Satzdurchgang> datei;
 };
 
 // The extract of the payroll file `datei` for months vonMonat to bisMonat of jahr. Raises the

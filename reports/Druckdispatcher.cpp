@@ -403,7 +403,7 @@ void druckOptionOK(DruOptFenster& f) {
     // the report runs with a notice in the status line
     f.setzeStatus(QStringLiteral("Die Daten für den Bericht werden vorbereitet ..."));
     try {
-        // the missing-record check and the writer share what they read of the payroll file
+        // an extract of the payroll file asked for twice in this run is made once
         const Auszugslauf lauf;
         zeileAusfuehren(f, k, w);
     } catch (...) {

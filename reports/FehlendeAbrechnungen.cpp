@@ -1,7 +1,6 @@
 #include "reports/FehlendeAbrechnungen.h"
 
 #include "output/Bericht.h"
-#include "reports/Abrechnungsauszug.h"
 #include "reports/Listenhilfen.h"
 #include "platform/Dialoge.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -59,13 +58,15 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
     QString frage = aufruf == 1 ? QStringLiteral("Für die Dienstnehmer mit Personal Nr.: ")
                                 : QStringLiteral("HINWEIS: Für die Dienstnehmer mit Personal Nr.: ");
 
-    // the personnel numbers with a record in the period (the writer after it in the same run
-    // takes the same extract, so the payroll file is read once)
+    // the personnel numbers with a record in the period: only the keys are taken, no record kept
     QSet<std::int32_t> erfasst;
     {
-        const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr);
-        for (std::int64_t i = 0; i < auszug->anzahlSaetze(); ++i)
-            erfasst.insert(rohInt32(auszug->satz(i), A::OffPersNr));
+        Satzdurchgang abr(abrDatei, A::Groesse);
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
+            const std::int32_t m = rohInt32(satz, A::OffMonat);
+            if (rohInt32(satz, A::OffJahr) == jahr && m >= vonMonat && m <= bisMonat)
+                erfasst.insert(rohInt32(satz, A::OffPersNr));
+        });
     }
     bool fehlt = false;
     {

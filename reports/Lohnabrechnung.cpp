@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <array>
 #include <cstring>
 #include <tuple>
 #include <vector>
@@ -87,7 +88,7 @@ struct Mitarbeiter {
 
 struct Konten {
     long double urlaubMonat = 0, zeitMonat = 0, urlaubGesamt = 0, zeitGesamt = 0;
-    std::vector<const char*> saetze;  // the month's records in file order, in the extract
+    std::vector<std::int64_t> saetze;  // the month's records in file order (their number in the extract)
 };
 
 // the employee's expense or advance text as stored (up to a character 26); false when it
@@ -682,22 +683,22 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
         }
     }
     for (std::int64_t i = 0; i < auszug->anzahlSaetze(); ++i) {
-        const char* satz = auszug->satz(i);
-        const auto it = konten.find(rohInt32(satz, A::OffPersNr));
-        const std::int32_t m = rohInt32(satz, A::OffMonat);
-        if (it != konten.end() && m >= vonMonat && m <= bisMonat)
-            it.value().saetze.push_back(satz);
+        const Abrechnungsauszug::Stelle& st = auszug->periode[std::size_t(i)];
+        const auto it = konten.find(st.persNr);
+        if (it != konten.end() && st.monat >= vonMonat && st.monat <= bisMonat)
+            it.value().saetze.push_back(i);
     }
 
     BerichtText b;
-    // a payslip's text is shorter than its record
-    b.reservieren(auszug->saetze.size() + 4096);
     Lohnzettel zettel(b, kennung, zeilen);
+    // one record at a time, read where the extract found it
+    std::array<char, A::Groesse> puffer;
     for (const Mitarbeiter& m : mitarbeiter) {
         const Konten& k = konten[m.PersNr];
         zettel.neuerMitarbeiter();
-        for (const char* stelle : k.saetze) {
-            const Satz s(stelle);
+        for (const std::int64_t i : k.saetze) {
+            auszug->satzLesen(i, puffer.data());
+            const Satz s(puffer.data());
             zettel.summieren(s);
             if (optionen.ExportFuerExcel)
                 zettel.csv(m, k, s);

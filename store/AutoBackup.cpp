@@ -3,13 +3,13 @@
 #include "platform/Fehler.h"
 #include "platform/Uhr.h"
 #include "store/Dienstgeber.h"
+#include "store/NeueDatei.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -78,49 +78,22 @@ struct Dateideskriptor {
     }
 };
 
-bool allesSchreiben(int fd, const char* p, ssize_t n) {
-    while (n > 0) {
-        const ssize_t k = ::write(fd, p, std::size_t(n));
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += k;
-        n -= k;
-    }
-    return true;
-}
-
-// Copies quelle into the folder under name: into a new file of our own there (exclusive, never
-// through a link), flushed, then renamed over the name, so a link planted under the name is
-// replaced, not written through. The copy gets the original's permission bits.
+// Copies quelle into the folder under name through a new file of our own there, flushed and
+// renamed over the name (so a link planted under the name is replaced, not written through),
+// with the original's permission bits.
 void kopieren(int ordner, const QString& quelle, const QString& name) {
     Dateideskriptor ein;
     struct stat st{};
     // a named pipe or device in a record file's place fails the backup instead of blocking it
     ein.fd = LesedateiOeffnen(quelle, &st);
 
-    const QByteArray ziel = lokal(name);
-    QByteArray temp;
-    Dateideskriptor aus;
-    for (int versuch = 0; aus.fd < 0; ++versuch) {
-        temp = lokal(QLatin1Char('.') + name + QLatin1Char('~') + QString::number(::getpid()) + QLatin1Char('~') +
-                     QString::number(QRandomGenerator::system()->generate(), 16) + QStringLiteral(".tmp"));
-        aus.fd = ::openat(ordner, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (aus.fd < 0 && (errno != EEXIST || versuch >= 8)) throw Misslungen{};
-    }
-    bool fertig = false;
-    struct Wegraeumen {
-        int ordner;
-        const QByteArray& temp;
-        const bool& fertig;
-        ~Wegraeumen() {
-            if (!fertig) ::unlinkat(ordner, temp.constData(), 0);
-        }
-    } wegraeumen{ordner, temp, fertig};
-
-    if (::fchmod(aus.fd, st.st_mode & 0777) != 0) throw Misslungen{};
-    char puffer[8192];
+    NeueDatei::Art art;
+    art.dauer = NeueDatei::Dauer::Dauerhaft;
+    art.ordner = ordner;
+    art.tempName = QLatin1Char('.') + name + QStringLiteral(".tmp");
+    art.rechte = int(st.st_mode & 0777);
+    NeueDatei aus(name, art);
+    char puffer[65536];
     for (;;) {
         const ssize_t n = ::read(ein.fd, puffer, sizeof puffer);
         if (n < 0) {
@@ -128,13 +101,9 @@ void kopieren(int ordner, const QString& quelle, const QString& name) {
             throw Misslungen{};
         }
         if (n == 0) break;
-        if (!allesSchreiben(aus.fd, puffer, n)) throw Misslungen{};
+        aus.schreiben(puffer, n);
     }
-    if (::fsync(aus.fd) != 0) throw Misslungen{};
-    const int c = ::close(aus.fd);
-    aus.fd = -1;
-    if (c != 0 || ::renameat(ordner, temp.constData(), ordner, ziel.constData()) != 0) throw Misslungen{};
-    fertig = true;
+    aus.abschliessen();
 }
 }  // namespace
 
@@ -184,7 +153,6 @@ void AutoBackupErstellen(const QString& dienstgeber) {
         Dateideskriptor zeitOrdner;
         zeitOrdner.fd = zeitOrdnerOeffnen(ordner, modus);
         for (const QString& quelle : quellen) kopieren(zeitOrdner.fd, quelle, QFileInfo(quelle).fileName());
-        ::fsync(zeitOrdner.fd);  // the renames themselves
     } catch (...) {
         // a failed backup never stops the command that asked for it
         dialoge().Nachricht(QStringLiteral("Autobackup konnte keine Sicherungskopien erstellen! Prüfen Sie "

@@ -2,12 +2,11 @@
 
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
+#include "store/NeueDatei.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSysInfo>
 
 #include <algorithm>
 
@@ -57,19 +56,6 @@ int eaCode(int err, int sonst) {
 
 [[noreturn]] void fehler(int err, int sonst) { throw EAFehler(eaCode(err, sonst)); }
 
-bool allesSchreiben(int fd, const char* p, std::int64_t n) {
-    while (n > 0) {
-        const ssize_t k = ::write(fd, p, std::size_t(n));
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += k;
-        n -= k;
-    }
-    return true;
-}
-
 // reads exactly n bytes at off; false on an error or a premature end
 bool allesLesen(int fd, char* p, std::int64_t n, std::int64_t off) {
     while (n > 0) {
@@ -113,7 +99,7 @@ void bereichKopieren(int quelle, std::int64_t off, std::int64_t n, int ziel) {
         const std::int64_t m = std::min(n, block);
         if (!allesLesen(quelle, puffer.get(), m, von))
             throw EAFehler(errno ? eaCode(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
-        if (!allesSchreiben(ziel, puffer.get(), m)) fehler(errno, EAFehler::SchreibFehler);
+        if (!AllesSchreiben(ziel, puffer.get(), m)) fehler(errno, EAFehler::SchreibFehler);
         von += m;
         n -= m;
     }
@@ -126,18 +112,6 @@ constexpr char TempTrenner = '~';
 // a temporary file whose writer cannot be asked counts as abandoned only after this long
 constexpr std::int64_t TempVerlassenNachSekunden = 24 * 60 * 60;
 
-const QString& hostKennung() {
-    static const QString kennung = [] {
-        QString h;
-        for (const QChar c : QSysInfo::machineHostName()) {
-            const char16_t u = c.unicode();
-            if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-') h += c;
-        }
-        return h.left(24).isEmpty() ? QStringLiteral("host") : h.left(24);
-    }();
-    return kennung;
-}
-
 // "DEMO.TMA" -> stem "DEMO", extension ".TMA"; a name without extension keeps it empty
 struct TempMuster {
     QString stamm, endung;
@@ -146,12 +120,6 @@ struct TempMuster {
         const qsizetype trenner = std::max(tempName.lastIndexOf(u'/'), tempName.lastIndexOf(u'\\'));
         if (punkt > trenner + 1) return {tempName.left(punkt), tempName.mid(punkt)};
         return {tempName, {}};
-    }
-    QString eigenerName() const {
-        const quint32 zufall = QRandomGenerator::system()->generate();
-        return stamm + QLatin1Char(TempTrenner) + hostKennung() + QLatin1Char(TempTrenner) +
-               QString::number(::getpid()) + QLatin1Char(TempTrenner) +
-               QStringLiteral("%1").arg(zufall, 8, 16, QLatin1Char('0')) + endung;
     }
 };
 
@@ -182,7 +150,7 @@ void verlasseneTempDateienEntfernen(const TempMuster& muster, const QString& alt
                 n.mid(praefix.size(), n.size() - praefix.size() - muster.endung.size()).split(QLatin1Char(TempTrenner));
             bool zahl = false;
             const qint64 pid = teile.size() == 3 ? teile[1].toLongLong(&zahl) : 0;
-            if (zahl && pid > 0 && teile[0] == hostKennung() && pid != ::getpid())
+            if (zahl && pid > 0 && teile[0] == TempHostKennung() && pid != ::getpid())
                 verlassen = ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
         }
         if (verlassen) weg << p;
@@ -191,58 +159,21 @@ void verlasseneTempDateienEntfernen(const TempMuster& muster, const QString& alt
     for (const QString& p : weg) ::unlink(pfad(p).constData());
 }
 
-// Writes a new file under a temporary name of this writer's own, flushes it to the disk and
+// Writes a new file under a temporary name of this writer's own, flushed to the disk, and
 // renames it over the target; pruefen (when set) runs just before the rename and may still
 // refuse. On any failure the temporary file is removed and the target is left as it was.
 void atomarSchreiben(const QString& name, const QString& tempName, const std::function<void(int)>& fuellen,
                      const std::function<void()>& pruefen = {}) {
     const QString ziel = DateinameAufloesen(name);
     const QString alterName = DateinameAufloesen(tempName.isEmpty() ? ziel + u'~' : tempName);
-    const TempMuster muster = TempMuster::aus(tempName.isEmpty() ? ziel + QStringLiteral(".tmp") : tempName);
-    const QByteArray zielPfad = pfad(ziel);
-    if (ziel.isEmpty() || pfad(alterName) == zielPfad) throw EAFehler(EAFehler::SchreibFehler);
-
-    // exclusive creation: a fresh file of our own, never through a link; a name taken by
-    // chance is drawn again
-    QByteArray tempPfad;
-    int fd = -1;
-    for (int versuch = 0; fd < 0; ++versuch) {
-        tempPfad = pfad(muster.eigenerName());
-        fd = ::open(tempPfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && (errno != EEXIST || versuch >= 8)) fehler(errno, EAFehler::SchreibFehler);
-    }
-
-    struct Aufraeumen {
-        const QByteArray& p;
-        int fd;
-        bool fertig = false;
-        ~Aufraeumen() {
-            if (fd >= 0) ::close(fd);
-            if (!fertig) ::unlink(p.constData());
-        }
-    } g{tempPfad, fd};
-
-    // the new file keeps the old one's permissions (set before anything is written)
-    struct stat st{};
-    if (::stat(zielPfad.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
-
-    fuellen(fd);
-    if (::fsync(fd) != 0) fehler(errno, EAFehler::SchreibFehler);
-    const int c = ::close(fd);
-    g.fd = -1;
-    if (c != 0) fehler(errno, EAFehler::SchreibFehler);
-    if (pruefen) pruefen();
-    if (::rename(tempPfad.constData(), zielPfad.constData()) != 0) fehler(errno, EAFehler::SchreibFehler);
-    g.fertig = true;
-
-    // make the rename itself durable; a failure here no longer changes the outcome
-    const QByteArray ordner = pfad(QFileInfo(ziel).absolutePath());
-    const int d = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d >= 0) {
-        ::fsync(d);
-        ::close(d);
-    }
-    verlasseneTempDateienEntfernen(muster, alterName);
+    const QString muster = tempName.isEmpty() ? ziel + QStringLiteral(".tmp") : tempName;
+    if (ziel.isEmpty() || pfad(alterName) == pfad(ziel)) throw EAFehler(EAFehler::SchreibFehler);
+    NeueDatei::Art art;
+    art.tempName = muster;
+    NeueDatei neu(ziel, art);
+    fuellen(neu.fd());
+    neu.abschliessen(pruefen);
+    verlasseneTempDateienEntfernen(TempMuster::aus(muster), alterName);
 }
 
 // a plain file, opened and checked; closed again when it goes out of scope. Anything but a
@@ -367,11 +298,9 @@ void DateiZugreifbarSonstFehler(const QString& name) {
     if (!DateiZugreifbar(name)) throw EAFehler(EAFehler::DateiNichtOffen);
 }
 
-QString EigenerTempname(const QString& tempName) { return TempMuster::aus(tempName).eigenerName(); }
-
 void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName) {
     atomarSchreiben(name, tempName, [&](int fd) {
-        if (!allesSchreiben(fd, inhalt.constData(), inhalt.size())) fehler(errno, EAFehler::SchreibFehler);
+        if (!AllesSchreiben(fd, inhalt.constData(), inhalt.size())) fehler(errno, EAFehler::SchreibFehler);
     });
 }
 
@@ -446,7 +375,7 @@ void Satzdatei::anhaengen(const Datensatz& satz) const {
     // lands on a record boundary
     const off_t ganz = d->st.st_size - d->st.st_size % groesse_;
     if (ganz != d->st.st_size && ::ftruncate(fd, ganz) != 0) fehler(errno, EAFehler::SchreibFehler);
-    if (!allesSchreiben(fd, satz.bytes().constData(), groesse_)) {
+    if (!AllesSchreiben(fd, satz.bytes().constData(), groesse_)) {
         const int err = errno;
         if (::ftruncate(fd, ganz) != 0) { /* nothing more we can do */ }
         fehler(err, EAFehler::SchreibFehler);
@@ -503,6 +432,12 @@ void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64
     }
 }
 
+void Satzdurchgang::satzLesen(std::int64_t i, char* ziel) const {
+    if (i < 0 || i >= anzahl_) throw std::out_of_range("Satzdurchgang: Index");
+    if (!allesLesen(fd_, ziel, groesse_, i * groesse_))
+        throw EAFehler(errno ? eaCode(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+}
+
 void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const {
     // Another writer changed the file since it was read (markers released, another program):
     // its result is kept and ours refused, rather than one silently replacing the other. The
@@ -523,7 +458,7 @@ void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tem
         [&](int ziel) {
             for (const Stueck& s : stuecke) {
                 if (!s.neu.isEmpty()) {
-                    if (!allesSchreiben(ziel, s.neu.constData(), s.neu.size()))
+                    if (!AllesSchreiben(ziel, s.neu.constData(), s.neu.size()))
                         fehler(errno, EAFehler::SchreibFehler);
                 } else if (s.bis > s.von) {
                     if (s.von < 0 || s.bis > anzahl_) throw std::out_of_range("Satzdurchgang: Bereich");

@@ -8,6 +8,7 @@
 // short lock on the file (an append for its write, a rewrite for its last check and rename);
 // readers take none.
 #include "store/Datensatz.h"
+#include "store/NeueDatei.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -37,8 +38,6 @@ void DateiZugreifbarSonstFehler(const QString& name);
 // they have not changed for a day; the plain tempName counts as one of unknown owner).
 // Throws EAFehler on failure; the old file is then unchanged.
 void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName = {});
-// a name this process gives a temporary file of tempName ("DEMO.TMA" -> "DEMO~host~pid~random.TMA")
-QString EigenerTempname(const QString& tempName);
 // the whole file; throws EAFehler when it cannot be opened or read
 QByteArray DateiLesen(const QString& name);
 // Opens a plain file for reading and gives its descriptor (the caller closes it) and, when st
@@ -88,6 +87,8 @@ public:
 
     // f(record bytes, index) for every record in file order, read in large blocks
     void durchlaufen(const std::function<void(const char* satz, std::int64_t index)>& f) const;
+    // record i into ziel (satzgroesse bytes); EAFehler when it cannot be read
+    void satzLesen(std::int64_t i, char* ziel) const;
     // index of the first record for which passt holds, -1 when there is none; reads no
     // record behind it
     std::int64_t ersterTreffer(const std::function<bool(const char* satz)>& passt) const;

@@ -1,6 +1,6 @@
-// The payroll file's extract for a period: what it holds, and that one run of the dispatcher
-// reads the file once for the missing-record check and the writer, but never serves a changed
-// file or a wider period from memory.
+// The payroll file's extract for a period: what it holds, that the period's records are read
+// from the file it was made of, and that one run of the dispatcher makes it once, but never
+// serves a changed file or a wider period from memory.
 #include "reports/Abrechnungsauszug.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Satzdatei.h"
@@ -37,9 +37,17 @@ TEST_F(AuszugTest, EintraegeBisZumJahrUndDieSaetzeDesZeitraums) {
     EXPECT_EQ(a->eintraege[3].monat, 5);
     EXPECT_EQ(a->eintraege[2].urlaub, 3.0L);
     EXPECT_EQ(a->eintraege[2].zeit, -3.0L);
-    ASSERT_EQ(a->anzahlSaetze(), 2);  // months 3 and 4 of 2016, whole, in file order
-    EXPECT_EQ(QByteArray(a->satz(0), A::Groesse), satz(2, 2016, 3, 2).bytes());
-    EXPECT_EQ(QByteArray(a->satz(1), A::Groesse), satz(1, 2016, 4, 3).bytes());
+    ASSERT_EQ(a->anzahlSaetze(), 2);  // months 3 and 4 of 2016, read whole, in file order
+    QByteArray b(A::Groesse, '\0');
+    a->satzLesen(0, b.data());
+    EXPECT_EQ(b, satz(2, 2016, 3, 2).bytes());
+    a->satzLesen(1, b.data());
+    EXPECT_EQ(b, satz(1, 2016, 4, 3).bytes());
+    EXPECT_EQ(a->periode[1].persNr, 1);
+    // the file replaced meanwhile: the records come from the file the extract was made of
+    abr({satz(9, 2016, 3, 9)});
+    a->satzLesen(0, b.data());
+    EXPECT_EQ(b, satz(2, 2016, 3, 2).bytes());
 }
 
 TEST_F(AuszugTest, EinLaufLiestDieDateiEinmal) {

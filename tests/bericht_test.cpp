@@ -78,6 +78,35 @@ TEST(ZeigeBerichtUmwandeln, HoechstensZehntausendZeilen) {
     EXPECT_EQ(s.last(), MaxZeilenHinweis());
 }
 
+// a report of some size with page breaks, lines broken by a lone LF, umlauts and rules
+QByteArray langerBericht(int zeilen) {
+    QByteArray b;
+    for (int i = 1; i <= zeilen; ++i) {
+        if (i % 50 == 1) b += "\fSeite " + QByteArray::number(i / 50 + 1) + "\r\n";
+        b += "Zeile " + QByteArray::number(i) + (i % 7 == 0 ? "\nweiter" : "") + " Betr\xE4ge & <1.234,5> ____ ==\r\n";
+    }
+    return b;
+}
+
+TEST(ZeigeBerichtUmwandeln, StueckweiseWieAufEinmal) {
+    const QByteArray werk = langerBericht(12000) + "ohne Ende\x1A" "danach\r\n";
+    const Berichtsumwandlung ganz = ZeigeBerichtUmwandeln(werk, true);
+    ASSERT_GT(ganz.zeilen.size(), 10001);
+    EXPECT_EQ(ganz.zeilen.last(), MaxZeilenHinweis());
+    for (const qsizetype stueck : {qsizetype(1), qsizetype(7), qsizetype(65537), qsizetype(300000)}) {
+        Berichtsumwandlung u;
+        QStringList zeilen;
+        const auto an = [](QByteArray& b) { return [&b](const char* p, qsizetype n) { b.append(p, n); }; };
+        Berichtsumwandler w(an(u.txt), an(u.htm), an(u.csv), zeilen);
+        for (qsizetype i = 0; i < werk.size(); i += stueck) w.daten(werk.constData() + i, std::min(stueck, werk.size() - i));
+        w.ende();
+        EXPECT_EQ(u.txt, ganz.txt) << stueck;
+        EXPECT_EQ(u.htm, ganz.htm) << stueck;
+        EXPECT_EQ(u.csv, ganz.csv) << stueck;
+        EXPECT_EQ(zeilen, ganz.zeilen) << stueck;
+    }
+}
+
 class BerichtAnzeigeTest : public Arbeitsordner {
 protected:
     void SetUp() override {
@@ -180,6 +209,40 @@ TEST_F(BerichtAnzeigeTest, ErzeugteDateiErsetztPerUmbenennungUndLaesstNichtsZuru
     BerichtText::leeren(QStringLiteral("kalm.doc"));
     EXPECT_EQ(QFileInfo(QStringLiteral("kalm.doc")).fileTime(QFileDevice::FileMetadataChangeTime),
               vorher.fileTime(QFileDevice::FileMetadataChangeTime));
+}
+
+TEST_F(BerichtAnzeigeTest, LangerBerichtGehtErstAmEndeAnDieStelleDerArbeitsdatei) {
+    schreiben(QStringLiteral("kalm.doc"), "voriger Bericht");
+    const QByteArray text = langerBericht(20000);
+    {
+        // ended by an error: the work file as it was, no temporary file left
+        BerichtText b;
+        b.roh(text);
+        b.zeile(T("Größe"));
+        EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray("voriger Bericht"));
+    }
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("kalm.doc")});
+    BerichtText b;
+    for (const QByteArray& z : text.split('\n')) {
+        b.text(QString::fromLatin1(z));
+        b.zeichen('\n');
+    }
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray("voriger Bericht"));
+    b.schreiben();
+    const QByteArray erwartet = text + '\n';
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), erwartet);
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("kalm.doc")});
+
+    // the copies, streamed, are what the conversion of the whole file gives
+    ExportFuerExcel = true;
+    TDruckShowForm* f = ZeigeBericht();
+    ASSERT_NE(f, nullptr);
+    const Berichtsumwandlung u = ZeigeBerichtUmwandeln(erwartet, true);
+    EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), u.txt);
+    EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), u.htm);
+    EXPECT_EQ(lesen(QStringLiteral("Kalmora.csv")), u.csv);
+    EXPECT_EQ(f->ListBox1->count(), u.zeilen.size());
+    f->close();
 }
 
 TEST_F(BerichtAnzeigeTest, KnoepfeUndSchalter) {

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 #include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -222,4 +223,48 @@ TEST_F(SatzdateiTest, DurchgangSchreibtAusStueckenDerAltenDatei) {
     }
     EXPECT_EQ(lesen("demo.dat"), "ddddxxxxaaaabbbb");
     EXPECT_EQ(dateien(), QStringList{"demo.dat"});
+}
+
+// The one way to make a file anew, in its kinds: a folder of its own, durable or not, the
+// permission bits given or kept. An error before the end leaves the old file and nothing else.
+TEST_F(SatzdateiTest, NeueDateiErsetztErstAmEndeUndLaesstNichtsZurueck) {
+    ASSERT_TRUE(QDir().mkdir("ordner"));
+    const int ordner = ::open("ordner", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(ordner, 0);
+    struct Fall {
+        const char* name;
+        NeueDatei::Dauer dauer;
+        bool imOrdner;
+        int rechte;
+        QFile::Permissions erwartet;
+    } faelle[] = {
+        {"kopie.txt", NeueDatei::Dauer::Fluechtig, false, -1, QFile::ReadOwner | QFile::WriteOwner},
+        {"satz.dat", NeueDatei::Dauer::Dauerhaft, false, -1, QFile::ReadOwner | QFile::WriteOwner},
+        {"sicher.per", NeueDatei::Dauer::Dauerhaft, true, 0640, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup},
+    };
+    for (const Fall& f : faelle) {
+        const QString pfadName = (f.imOrdner ? QStringLiteral("ordner/") : QString()) + f.name;
+        schreiben(pfadName, "alt");
+        ASSERT_TRUE(QFile::setPermissions(pfadName, QFile::ReadOwner | QFile::WriteOwner));
+        NeueDatei::Art art;
+        art.dauer = f.dauer;
+        art.ordner = f.imOrdner ? ordner : AT_FDCWD;
+        art.rechte = f.rechte;
+        {
+            NeueDatei abgebrochen(QString::fromLatin1(f.name), art);
+            abgebrochen.schreiben("halb");
+        }
+        EXPECT_EQ(lesen(pfadName), "alt") << f.name;
+        NeueDatei neu(QString::fromLatin1(f.name), art);
+        neu.schreiben("ne");
+        neu.schreiben("u");
+        EXPECT_TRUE(QString::fromLatin1(neu.tempPfad()).startsWith(QString::fromLatin1(f.name) + "~")) << f.name;
+        EXPECT_EQ(lesen(pfadName), "alt") << f.name;
+        neu.abschliessen();
+        EXPECT_EQ(lesen(pfadName), "neu") << f.name;
+        EXPECT_EQ(QFile::permissions(pfadName) & QFile::Permissions(0x7077), f.erwartet) << f.name;
+    }
+    EXPECT_EQ(dateien(), (QStringList{"kopie.txt", "ordner", "satz.dat"}));
+    EXPECT_EQ(QDir("ordner").entryList(QDir::Files | QDir::Hidden), QStringList{"sicher.per"});
+    ::close(ordner);
 }

@@ -1,0 +1,65 @@
+#pragma once
+// The one way this program makes a file anew: the bytes go to a temporary file of this writer's
+// own next to the target (stem + "~" + host + "~" + process + "~" + random + extension, created
+// exclusively, never through a link) and the finished file takes the target's place in one
+// step, so a reader finds the old file or the new one, never a torn one, and an error leaves
+// the old file as it was and no temporary file behind.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <fcntl.h>
+#include <functional>
+#include <sys/types.h>
+
+// all n bytes to fd (interrupted writes are resumed); false with errno set on failure
+bool AllesSchreiben(int fd, const char* p, std::int64_t n);
+
+// the host part of this program's temporary names (letters, digits and "-" of the host name)
+const QString& TempHostKennung();
+// a temporary name of this writer for tempName ("DEMO.TMA" -> "DEMO~host~pid~random.TMA")
+QString EigenerTempname(const QString& tempName);
+
+class NeueDatei {
+public:
+    enum class Dauer {
+        Fluechtig,  // a copy that is simply made again when lost: no flush to the disk
+        Dauerhaft,  // flushed to the disk before it replaces the old one, the rename flushed too
+    };
+    struct Art {
+        Dauer dauer = Dauer::Dauerhaft;
+        // the folder the name is relative to (an open directory), else the working folder
+        int ordner = AT_FDCWD;
+        // the temporary name's pattern (stem and extension); empty: the target's name + ".tmp"
+        QString tempName;
+        // the new file's permission bits; negative: those of the file it replaces (else the
+        // defaults of a new file)
+        int rechte = -1;
+    };
+
+    // EAFehler when the temporary file cannot be created
+    NeueDatei(const QString& name, const Art& art);
+    // not finished: the temporary file is removed, the target left as it was
+    ~NeueDatei();
+    NeueDatei(const NeueDatei&) = delete;
+    NeueDatei& operator=(const NeueDatei&) = delete;
+
+    int fd() const { return fd_; }
+    // EAFehler on failure
+    void schreiben(const char* p, std::int64_t n);
+    void schreiben(const QByteArray& b) { schreiben(b.constData(), b.size()); }
+    // puts the file in place; pruefen (when set) runs just before and may still refuse by
+    // throwing. EAFehler on failure, the target then unchanged.
+    void abschliessen(const std::function<void()>& pruefen = {});
+    // the temporary file's name (relative to the folder)
+    const QByteArray& tempPfad() const { return temp_; }
+
+private:
+    QByteArray ziel_, temp_;
+    Art art_;
+    int fd_ = -1;
+    bool fertig_ = false;
+};
+
+// the whole file at once through NeueDatei
+void NeueDateiSchreiben(const QString& name, const QByteArray& inhalt, const NeueDatei::Art& art);
