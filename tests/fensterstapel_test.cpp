@@ -370,6 +370,25 @@ TEST_F(Fensterstapel, BerichtsfensterNachPdfUndDruckVorne) {
     druckdialogSetzen(nullptr);
 }
 
+// the window manager maximises the main window after it was shown: the welcome panel and the
+// navigator follow the new size
+TEST_F(Fensterstapel, HauptfensterFolgtDemMaximieren) {
+    QFile::remove(pfad(QStringLiteral("keinStartAssistent.opt")));
+    delete haupt.data();
+    haupt = new THauptmenue;
+    haupt->resize(700, 500);
+    haupt->showMaximized();
+    QWidget* flaeche = haupt->centralWidget();
+    QWidget* starter = haupt->findChild<QWidget*>(QStringLiteral("StarterPanel"));
+    QWidget* wegweiser = haupt->findChild<QWidget*>(QStringLiteral("WegweiserImage"));
+    ASSERT_TRUE(warten([&] { return haupt->frameGeometry().height() > 700 && wegweiser->isVisible(); }))
+        << haupt->frameGeometry().height();
+    EXPECT_TRUE(starter->isVisible());
+    EXPECT_GT(starter->y(), haupt->findChild<QWidget*>(QStringLiteral("Panel2"))->geometry().bottom());
+    EXPECT_EQ(starter->geometry().bottom(), flaeche->height() - 6);
+    EXPECT_TRUE(flaeche->rect().contains(wegweiser->geometry())) << wegweiser->y() << "+" << wegweiser->height();
+}
+
 // the employee window fits the screen, also when opened a second time (its frame is known then)
 TEST_F(Fensterstapel, MitarbeiterfensterPasstAufDenBildschirm) {
     for (int mal = 1; mal <= 2; ++mal) {
