@@ -83,26 +83,35 @@ protected:
         if (e->type() == QEvent::Show) {
             if (modal || !arbeitsfenster(w)) return false;
             modal = w;
+            // a modal window deleted while shown sends no hide
+            weg_ = connect(w, &QObject::destroyed, this, [this] { wiederzeigen(); });
             for (const QPointer<QWidget>& f : fenster)
                 if (f && f->isVisible() && !gehoertZu(w, f)) {
                     ausgeblendet.append(f);
                     f->hide();
                 }
         } else if (w == modal) {
-            modal = nullptr;
-            const auto liste = ausgeblendet;
-            ausgeblendet.clear();
-            for (const QPointer<QWidget>& f : liste)
-                if (f && !f->isVisible()) {
-                    wiederEingeblendet = f;
-                    f->show();
-                    wiederEingeblendet = nullptr;
-                }
+            wiederzeigen();
         }
         return false;
     }
 
 private:
+    QMetaObject::Connection weg_;
+
+    void wiederzeigen() {
+        disconnect(weg_);
+        modal = nullptr;
+        const auto liste = ausgeblendet;
+        ausgeblendet.clear();
+        for (const QPointer<QWidget>& f : liste)
+            if (f && !f->isVisible()) {
+                wiederEingeblendet = f;
+                f->show();
+                wiederEingeblendet = nullptr;
+            }
+    }
+
     // a modal window the user works in; message and input boxes are answered and gone
     static bool arbeitsfenster(QWidget* w) {
         return w->isModal() && !qobject_cast<QMessageBox*>(w) && !qobject_cast<QInputDialog*>(w);
