@@ -247,7 +247,7 @@ void THauptmenue::FormShow() {
         if (Panel3) Panel3->show();
         // 6. the new year's hint
         if (NeujahrsHinweisFaellig(uhr().jetzt().date())) dialoge().Nachricht(NeujahrsHinweisText());
-        // 7. with 1.
+        // 7. the navigator picture, placed together with the welcome panel
         groessenabhaengigAnordnen();
     });
 }
@@ -258,7 +258,7 @@ void THauptmenue::groessenabhaengigAnordnen() {
     if (QLayout* l = flaeche->layout()) l->activate();
     const QSize innen = flaeche->size();
     // the welcome panel lies below the link panels and the employer box, whatever their height
-    if (StarterPanel->isVisible() || StarterPanel->isVisibleTo(this)) {
+    if (StarterPanel->isVisibleTo(this)) {
         int oben = 112;
         for (QWidget* w : {Panel1, Panel2, DienstgeberBox, Panel3})
             if (w && w->isVisibleTo(this)) oben = std::max(oben, w->geometry().bottom() + 4);
