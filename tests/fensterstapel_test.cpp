@@ -45,7 +45,6 @@
 #include <functional>
 #include <csignal>
 #include <sys/prctl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -70,28 +69,22 @@ public:
         for (const char* p : {"Xvfb", "openbox", "xprop"})
             ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(p)).isEmpty())
                 << p << " fehlt: scripts/pakete.sh installiert es";
-        // a free display number; a lost race for it ends that server, and the next number is tried
-        for (int versuch = 0; versuch < 30 && display.isEmpty(); ++versuch) {
-            const int n = 200 + (int(getpid()) + versuch * 37) % 700;
-            const QString sockel = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            if (QFile::exists(sockel) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-            xvfb_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-            xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
-                                                 QStringLiteral("0"), QStringLiteral("1366x768x24"),
-                                                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!xvfb_.waitForStarted(10000)) continue;
-            QElapsedTimer uhr;
-            uhr.start();
-            bool beendet = false;
-            while (!QFile::exists(sockel) && !(beendet = xvfb_.waitForFinished(50)) && uhr.elapsed() < 30000) {
-            }
-            if (!beendet && QFile::exists(sockel)) {
-                display = QStringLiteral(":%1").arg(n);
-            } else {
-                xvfb_.kill();
-                xvfb_.waitForFinished(5000);
-            }
+        // the server picks a free display number itself and writes it out once it is ready
+        xvfb_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                             QStringLiteral("0"), QStringLiteral("1366x768x24"),
+                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        ASSERT_TRUE(xvfb_.waitForStarted(10000)) << "Xvfb startet nicht";
+        QElapsedTimer uhr;
+        uhr.start();
+        QByteArray ausgabe;
+        while (!ausgabe.contains('\n') && xvfb_.state() == QProcess::Running && uhr.elapsed() < 30000) {
+            xvfb_.waitForReadyRead(100);
+            ausgabe += xvfb_.readAllStandardOutput();
         }
+        bool zahl = false;
+        const int n = ausgabe.trimmed().toInt(&zahl);
+        if (zahl) display = QStringLiteral(":%1").arg(n);
         ASSERT_FALSE(display.isEmpty()) << "Xvfb startet nicht";
 
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
