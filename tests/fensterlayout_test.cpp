@@ -159,6 +159,7 @@ TEST_F(Fensterlayout, DienstgeberfensterZeigtAlleZiffern) {
         ASSERT_NE(e, nullptr) << feld;
         EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(QString(ziffern, QLatin1Char('0'))) + 8) << feld;
     }
+    EXPECT_TRUE(Maengel(&f).isEmpty()) << text(Maengel(&f));
 }
 
 }  // namespace
