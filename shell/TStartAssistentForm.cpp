@@ -272,8 +272,7 @@ void StartAssistentZeigen(QWidget* haupt, bool ersterStart) {
 
     a->move(p.start, p.oben);
     a->einfaerben(ersterStart);
-    a->show();
-    a->raise();
+    Vorholen(a);
     if (ersterStart) dialoge().Nachricht(StartAssistentHinweis);
     for (int x : p.weg) {
         a->move(x, p.oben);
