@@ -240,7 +240,7 @@ class Fensterstapel : public Arbeitsordner {
 protected:
     void SetUp() override {
         Arbeitsordner::SetUp();
-        if (HasFatalFailure() || !qApp) GTEST_SKIP() << "kein X-Server (siehe Fehler der Umgebung)";
+        ASSERT_NE(qApp, nullptr) << "kein X-Server (siehe Fehler der Umgebung)";
         schreiben("FIRMA1.PER", {});
         schreiben("FIRMA1.ABR", {});
         Dienstgeberdatensatz satz;
