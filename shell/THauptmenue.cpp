@@ -236,6 +236,7 @@ void THauptmenue::FormShow() {
         if (!DateiExistiert(QStringLiteral("keinStartAssistent.opt"))) {
             StarterPanel->show();
             StarterPanel->raise();
+            groessenabhaengigAnordnen();
         }
         // 2. to 5.
         setWindowTitle(HauptfensterTitel());
