@@ -2,6 +2,7 @@
 
 #include "output/TsendenAnDruckerForm.h"
 #include "platform/Dialoge.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/Fehler.h"
 #include "store/Einstellungen.h"
 #include "store/Satzdatei.h"
@@ -20,7 +21,8 @@ Druckdialog& dialogFunktion() {
 }
 
 bool systemDialog(QPrinter& drucker) {
-    QPrintDialog d(&drucker);
+    const FensterZurueckholen zurueck;
+    QPrintDialog d(&drucker, zurueck.fenster());
     d.setWindowTitle(QStringLiteral("Drucken"));
     return d.exec() == QDialog::Accepted;
 }
@@ -163,6 +165,8 @@ void BerichtDrucken(const Druckauftrag& auftrag) {
         v.fusszeile = ErstelltMitText();
     const Druckplan plan = DruckplanErstellen(text, v);
 
+    // the progress window takes the focus; the window that printed gets it back afterwards
+    const FensterZurueckholen zurueck;
     TsendenAnDruckerForm& fenster = SendenAnDruckerForm();
     fenster.show();
     fenster.anzeigen(QStringLiteral("sende Seite 1"));

@@ -320,11 +320,16 @@ void TDruckShowForm::SpeedButton6Click() {
 void TDruckShowForm::SpeedButton12Click() { shell().Oeffnen(DateinameAufloesen(QStringLiteral("kalm.txt"))); }
 void TDruckShowForm::SpeedButton4Click() { shell().Oeffnen(DateinameAufloesen(QStringLiteral("kalm.htm"))); }
 
+// the print and PDF dialogs are separate windows; the viewer comes back to the front after them
 void TDruckShowForm::SpeedButton13Click() {
+    const FensterZurueckholen zurueck;
     BerichtDrucken({ListBox1->font(), SchriftgradComboBox->currentText(), printLogoCheckBox->isChecked()});
 }
 
-void TDruckShowForm::SpeedButton11Click() { PdfExportAusfuehren(SchriftgradComboBox->currentText(), pdfOberflaeche()); }
+void TDruckShowForm::SpeedButton11Click() {
+    const FensterZurueckholen zurueck;
+    PdfExportAusfuehren(SchriftgradComboBox->currentText(), pdfOberflaeche());
+}
 
 void TDruckShowForm::Label2Click() {
     dialoge().Nachricht(QStringLiteral(
@@ -379,7 +384,7 @@ TDruckShowForm* ZeigeBericht() {
     f->SpeedButton6->setVisible(ExportFuerExcel);
     f->zeilenSetzen(zeilen);
     f->setWindowState(Qt::WindowMaximized);
-    f->show();
+    Vorholen(f);
     return f;
 }
 

@@ -2,6 +2,7 @@
 
 #include "output/TPDFAuswahlForm.h"
 #include "output/TPDFSpeichernUnterForm.h"
+#include "platform/Fensterhilfen.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -33,8 +34,13 @@ namespace {
 
 class FensterPdfOberflaeche : public PdfOberflaeche {
 public:
-    void HinweisZeigen() override { PDFAuswahlForm().exec(); }
+    // the window that asked for the PDF gets the focus back after each dialog
+    void HinweisZeigen() override {
+        const FensterZurueckholen zurueck;
+        PDFAuswahlForm().exec();
+    }
     QString DateinameErfragen() override {
+        const FensterZurueckholen zurueck;
         TPDFSpeichernUnterForm& d = PDFSpeichernUnterForm();
         d.exec();
         return d.DateiNameEdit->text();

@@ -1093,9 +1093,11 @@ void TPersForm::fensterEinpassen() {
     QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!bildschirm) return;
     const QRect frei = bildschirm->availableGeometry();
-    // the frame of the window system; before the first showing a usual one
+    // the frame of the window system, at least a usual one: the frame a hidden window reports
+    // from its last showing may be smaller than the one it gets when shown again
     QSize rahmen = frameGeometry().size() - size();
-    if (!testAttribute(Qt::WA_WState_Visible) || rahmen.isEmpty()) rahmen = rahmen.expandedTo(QSize(16, 40));
+    if (!testAttribute(Qt::WA_WState_Visible) || rahmen.isEmpty()) rahmen = QSize();
+    rahmen = rahmen.expandedTo(QSize(16, 40));
 
     QWidget* menue = steuer_.value(QStringLiteral("MenuePanel"));
     const int designbreite = menue && menue->isHidden() ? 810 : 990;

@@ -1,5 +1,7 @@
 #include "platform/Dialoge.h"
 
+#include "platform/Fensterhilfen.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -17,17 +19,23 @@ Dialoge& dialoge() { return *aktuelleDialoge; }
 void dialogeSetzen(Dialoge* d) { aktuelleDialoge = d ? d : &fensterDialoge; }
 
 void FensterDialoge::Nachricht(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, titel(), text, QMessageBox::Ok, QApplication::activeWindow());
+    // the window that showed the box gets the focus back when it closes
+    const FensterZurueckholen zurueck;
+    QMessageBox box(QMessageBox::NoIcon, titel(), text, QMessageBox::Ok, zurueck.fenster());
     box.exec();
 }
 
 void FensterDialoge::Fehler(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, titel(), text, QMessageBox::Ok, QApplication::activeWindow());
+    // the window that showed the box gets the focus back when it closes
+    const FensterZurueckholen zurueck;
+    QMessageBox box(QMessageBox::Critical, titel(), text, QMessageBox::Ok, zurueck.fenster());
     box.exec();
 }
 
 bool FensterDialoge::Frage(const QString& text) {
-    QMessageBox box(QMessageBox::Question, titel(), text, QMessageBox::NoButton, QApplication::activeWindow());
+    // the window that showed the box gets the focus back when it closes
+    const FensterZurueckholen zurueck;
+    QMessageBox box(QMessageBox::Question, titel(), text, QMessageBox::NoButton, zurueck.fenster());
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(ja);
@@ -37,7 +45,9 @@ bool FensterDialoge::Frage(const QString& text) {
 }
 
 bool FensterDialoge::Eingabe(const QString& t, const QString& aufforderung, QString& wert, bool maskiert) {
-    QInputDialog dlg(QApplication::activeWindow());
+    // the window that showed the box gets the focus back when it closes
+    const FensterZurueckholen zurueck;
+    QInputDialog dlg(zurueck.fenster());
     dlg.setWindowTitle(t);
     dlg.setLabelText(aufforderung);
     dlg.setTextValue(wert);

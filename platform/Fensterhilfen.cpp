@@ -3,8 +3,13 @@
 #include "platform/Ereignis.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QList>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 
 QWidget* Besitzerfenster() { return QApplication::activeModalWidget(); }
 
@@ -20,6 +25,126 @@ void AnModalesFensterBinden(QWidget* fenster) {
     const bool sichtbar = fenster->isVisible();
     fenster->setParent(modal, flags | Qt::Window);
     if (sichtbar) fenster->show();
+}
+
+namespace {
+// the window the running command brought forward; forgotten when the command returns to the
+// event loop
+QPointer<QWidget> vorgeholt;
+}  // namespace
+
+void Vorholen(QWidget* fenster) {
+    if (!fenster) return;
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    const bool neu = !vorgeholt;
+    vorgeholt = fenster->window();
+    if (neu) QTimer::singleShot(0, qApp, [] { vorgeholt = nullptr; });
+}
+
+QWidget* Meldungsfenster() {
+    if (vorgeholt && vorgeholt->isVisible()) return vorgeholt;
+    if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
+    return QApplication::activeModalWidget();
+}
+
+struct FensterZurueckholen::Daten {
+    QPointer<QWidget> fenster;
+};
+
+FensterZurueckholen::FensterZurueckholen() : d_(new Daten{Meldungsfenster()}) {}
+
+FensterZurueckholen::~FensterZurueckholen() {
+    if (d_->fenster && d_->fenster->isVisible()) {
+        d_->fenster->raise();
+        d_->fenster->activateWindow();
+    }
+    delete d_;
+}
+
+QWidget* FensterZurueckholen::fenster() const { return d_->fenster; }
+
+namespace {
+
+// hides the registered stay-on-top windows while a modal window is open
+class ObenfensterWaechter : public QObject {
+public:
+    QList<QPointer<QWidget>> fenster;
+    QList<QPointer<QWidget>> ausgeblendet;
+    QPointer<QWidget> modal;
+    QPointer<QWidget> wiederEingeblendet;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow()) return false;
+        if (e->type() == QEvent::Show) {
+            if (modal || !arbeitsfenster(w)) return false;
+            modal = w;
+            // a modal window deleted while shown sends no hide
+            weg_ = connect(w, &QObject::destroyed, this, [this] { wiederzeigen(); });
+            for (const QPointer<QWidget>& f : fenster)
+                if (f && f->isVisible() && !gehoertZu(w, f)) {
+                    ausgeblendet.append(f);
+                    f->hide();
+                }
+        } else if (w == modal) {
+            wiederzeigen();
+        }
+        return false;
+    }
+
+private:
+    QMetaObject::Connection weg_;
+
+    void wiederzeigen() {
+        disconnect(weg_);
+        modal = nullptr;
+        const auto liste = ausgeblendet;
+        ausgeblendet.clear();
+        for (const QPointer<QWidget>& f : liste)
+            if (f && !f->isVisible()) {
+                wiederEingeblendet = f;
+                f->show();
+                wiederEingeblendet = nullptr;
+            }
+    }
+
+    // a modal window the user works in; message and input boxes are answered and gone
+    static bool arbeitsfenster(QWidget* w) {
+        return w->isModal() && !qobject_cast<QMessageBox*>(w) && !qobject_cast<QInputDialog*>(w);
+    }
+    static bool gehoertZu(QWidget* w, QWidget* f) {
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (p == f) return true;
+        return false;
+    }
+};
+
+ObenfensterWaechter* waechter() {
+    static QPointer<ObenfensterWaechter> w;
+    if (!w) {
+        w = new ObenfensterWaechter;
+        w->setParent(qApp);
+        qApp->installEventFilter(w);
+    }
+    return w;
+}
+
+}  // namespace
+
+void BeiModalenFensternAusblenden(QWidget* fenster) {
+    if (!fenster || !qApp) return;
+    ObenfensterWaechter* w = waechter();
+    for (const QPointer<QWidget>& f : w->fenster)
+        if (f == fenster) return;
+    w->fenster.append(fenster);
+}
+
+bool WirdWiederEingeblendet(const QWidget* fenster) {
+    return fenster && qApp && waechter()->wiederEingeblendet == fenster;
 }
 
 namespace {

@@ -15,6 +15,39 @@ QWidget* Besitzerfenster();
 // modal window is open or `fenster` already lies under it; call before showing
 void AnModalesFensterBinden(QWidget* fenster);
 
+// Stacking. A window the user asked for is brought to the front and given focus (Vorholen).
+// Under a window manager the activation arrives later; a message box shown by the same command
+// before that still belongs to the window just brought forward, and gives it the focus back when
+// it closes (Meldungsfenster, FensterZurueckholen).
+
+// shows `fenster`, raises it and gives it focus
+void Vorholen(QWidget* fenster);
+// the window a message box shown now belongs to: the window just brought forward by the running
+// command, else the active window, else the modal window in front
+QWidget* Meldungsfenster();
+
+// Remembers the window in front when created and brings it back to the front when destroyed,
+// around dialogs a window opens for its own command (print dialog, PDF name dialog, message box).
+class FensterZurueckholen {
+public:
+    FensterZurueckholen();
+    ~FensterZurueckholen();
+    FensterZurueckholen(const FensterZurueckholen&) = delete;
+    FensterZurueckholen& operator=(const FensterZurueckholen&) = delete;
+    QWidget* fenster() const;
+
+private:
+    struct Daten;
+    Daten* d_;
+};
+
+// A stay-on-top tool window registered here is hidden while a modal window the user must work in
+// (not a message box) is open, and shown again when that window closes.
+void BeiModalenFensternAusblenden(QWidget* fenster);
+// true while such a window is being shown again after the modal window closed (its show handler
+// then keeps its state)
+bool WirdWiederEingeblendet(const QWidget* fenster);
+
 // A link label: a click on it runs `klick` through the event wrapper. The label shows the
 // pointing-hand cursor; its connection is the label's child named "Klickverbindung".
 void KlickVerbinden(QLabel* label, std::function<void()> klick);

@@ -43,7 +43,7 @@ const QString ArbeitsbescheinigungHinweis = QStringLiteral(
 
 using Pos = Berichtsstarter::Position;
 const QList<Pos> KostenstelleLinks = {
-    {"KostenstelleLabel", 73, 211}, {"KostenstelleEdit", 152, 208}, {"KostenstellenSpeedButton", 197, 208}};
+    {"KostenstelleLabel", 50, 211}, {"KostenstelleEdit", 152, 208}, {"KostenstellenSpeedButton", 197, 208}};
 const QList<Pos> AuslandOben = {{"MitAuslandsTaetPar3CheckBox", -1, 208}, {"AuslandstaetHilfeLabel", -1, 208}};
 
 QList<Berichtsstarter> tabelleBauen() {
@@ -85,7 +85,7 @@ QList<Berichtsstarter> tabelleBauen() {
                                        QStringLiteral("MalusArbLabel"), QStringLiteral("MalusAngLabel"),
                                        QStringLiteral("unbezUrlLabel"), QStringLiteral("unbezUrlEdit")},
                      Z::Aktuell, P::Alle);
-    bn.positionen = {{"KostenstelleLabel", 380, 235}, {"KostenstelleEdit", 459, 232},
+    bn.positionen = {{"KostenstelleLabel", 357, 235}, {"KostenstelleEdit", 459, 232},
                      {"KostenstellenSpeedButton", 504, 232}};
 
     auto& lst = zeile(Berichtsart::LohnsteuerDBDZ, BS::LohnsteuerDBDZ,
@@ -107,7 +107,8 @@ QList<Berichtsstarter> tabelleBauen() {
                            + QStringList{QStringLiteral("ELDATestDatenCheckBox"), QStringLiteral("LohnzettelSatzartLabel"),
                                          QStringLiteral("LohnzettelSatzartComboBox")},
                        Z::JahrTag31, P::Alle);
-    elda.positionen = AuslandOben + QList<Pos>{{"LohnzettelSatzartLabel", -1, 275}, {"LohnzettelSatzartComboBox", -1, 271}};
+    // below the test-data box, which it would otherwise cover
+    elda.positionen = AuslandOben + QList<Pos>{{"LohnzettelSatzartLabel", -1, 292}, {"LohnzettelSatzartComboBox", -1, 289}};
     elda.optionenLaden = false;
     elda.zuletztZeigen = true;
 

@@ -7,6 +7,7 @@
 #include "reports/DruOptFenster.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 
@@ -64,6 +65,8 @@ TDZForm::TDZForm(DruOptFenster& optionen, QWidget* parent) : QDialog(parent), op
     setWindowTitle(QStringLiteral("  DZ Dienstgeberzuschlag"));
     setModal(false);
     setToolTip(U("Klicken Sie bitte auf Ihr Bundesland um den Prozentsatz zu übernehmen"));
+    int rechts = 0;
+    QWidget* vorige = nullptr;
     for (const Steuerelement& s : steuertabelle()) {
         QWidget* w = nullptr;
         if (s.art == Art::Button) {
@@ -83,16 +86,21 @@ TDZForm::TDZForm(DruOptFenster& optionen, QWidget* parent) : QDialog(parent), op
             w = l;
         }
         w->setObjectName(s.name);
-        w->setGeometry(s.x, s.y, s.b, s.h);
+        // a text wider than its place in the table (another font than designed) gets the room it needs
+        const int breite = s.art == Art::Button ? s.b : std::max(s.b, w->sizeHint().width());
+        // the button stays right of the link beside it
+        const int links = s.art == Art::Button && vorige ? std::max(s.x, vorige->geometry().right() + 10) : s.x;
+        w->setGeometry(links, s.y, breite, s.h);
+        vorige = w;
+        rechts = std::max(rechts, links + breite);
         steuer_.insert(s.name, w);
     }
-    setFixedSize(580, ErsteZeile + 9 * Zeilenhoehe + 50);
+    setFixedSize(std::max(580, rechts + 12), ErsteZeile + 9 * Zeilenhoehe + 50);
 }
 
 void TDZForm::zeigen() {
-    show();
-    raise();
-    activateWindow();
+    AnModalesFensterBinden(this);
+    Vorholen(this);
 }
 
 void TDZForm::LandClick(int index) {

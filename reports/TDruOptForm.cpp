@@ -65,13 +65,13 @@ const Steuerelement Steuertabelle[] = {
     {"vonTagEdit", Art::Edit, 60, 66, 36, 22, "1", "Berichtzeitraum von Tag", true, Filter::Ziffern, Ausgang::Keiner, nullptr, 0},
     {"bisTagEdit", Art::Edit, 155, 66, 36, 22, "31", "Berichtzeitraum bis Tag", true, Filter::Ziffern, Ausgang::Keiner, nullptr, 0},
     // rates and the Vienna levy
-    {"KommunalstLabel", Art::Label, 8, 98, 110, 20, "Kommunalsteuer %", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
-    {"KommunalstEdit", Art::Edit, 120, 96, 46, 22, "3", "Kommunalsteuer % -Satz", true, Filter::Zahlzeichen, Ausgang::Keiner, nullptr, 0},
-    {"DBlabel", Art::Label, 176, 98, 24, 20, "DB", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
-    {"DBedit", Art::Edit, 200, 96, 46, 22, "4,5", "Dienstgeberbeitrag FLAG %", true, Filter::Zahlzeichen, Ausgang::Dezimaltest, nullptr, 0},
-    {"DZlabel", Art::Label, 256, 98, 24, 20, "DZ", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
-    {"DZedit", Art::Edit, 280, 96, 46, 22, "0,42", "Dienstgeberzuschlag % (setzen Sie den aktuellen %-Satz ein)", true, Filter::Zahlzeichen, Ausgang::Dezimaltest, nullptr, 0},
-    {"DZButton", Art::Button, 330, 96, 24, 22, "?", "öffnet die Tabelle mit den DZ %-Sätzen für die Bundesländer", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"KommunalstLabel", Art::Label, 8, 98, 120, 20, "Kommunalsteuer %", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"KommunalstEdit", Art::Edit, 130, 96, 46, 22, "3", "Kommunalsteuer % -Satz", true, Filter::Zahlzeichen, Ausgang::Keiner, nullptr, 0},
+    {"DBlabel", Art::Label, 186, 98, 24, 20, "DB", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"DBedit", Art::Edit, 210, 96, 46, 22, "4,5", "Dienstgeberbeitrag FLAG %", true, Filter::Zahlzeichen, Ausgang::Dezimaltest, nullptr, 0},
+    {"DZlabel", Art::Label, 266, 98, 24, 20, "DZ", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"DZedit", Art::Edit, 290, 96, 46, 22, "0,42", "Dienstgeberzuschlag % (setzen Sie den aktuellen %-Satz ein)", true, Filter::Zahlzeichen, Ausgang::Dezimaltest, nullptr, 0},
+    {"DZButton", Art::Button, 340, 96, 24, 22, "?", "öffnet die Tabelle mit den DZ %-Sätzen für die Bundesländer", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"DGACheckBox", Art::Check, 8, 126, 110, 22, "DGA (Wien)", "Bericht mit Dienstgeberabgabe für Wien erstellen", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"Label7", Art::Label, 124, 128, 260, 20, "DGA seit 1.6.2012 EUR 2", "tragen Sie den neuen Wert in das Feld \"Beitrag\" ein", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"Label5", Art::Label, 8, 154, 26, 20, "DN", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
@@ -91,8 +91,8 @@ const Steuerelement Steuertabelle[] = {
     {"MalusAngLabel", Art::Label, 290, 70, 70, 20, "Angestellte", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"AnzMalusAngEdit", Art::Edit, 362, 68, 36, 22, "0", "Anzahl Angestellte (Malus)", true, Filter::Ziffern, Ausgang::Keiner, nullptr, 3},
     {"MalusAngEdit", Art::Edit, 402, 68, 70, 22, "0,00", "Malusbetrag EUR", true, Filter::Zahlzeichen, Ausgang::Betrag, nullptr, 0},
-    {"unbezUrlLabel", Art::Label, 8, 98, 110, 20, "unbez. Urlaub EUR", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
-    {"unbezUrlEdit", Art::Edit, 120, 96, 70, 22, "0,00", "Beitragsgrundlage für unbezahlten Urlaub", true, Filter::Zahlzeichen, Ausgang::Betrag, nullptr, 0},
+    {"unbezUrlLabel", Art::Label, 8, 98, 120, 20, "unbez. Urlaub EUR", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"unbezUrlEdit", Art::Edit, 130, 96, 70, 22, "0,00", "Beitragsgrundlage für unbezahlten Urlaub", true, Filter::Zahlzeichen, Ausgang::Betrag, nullptr, 0},
     {"AufloesAbgabePanel", Art::Panel, 300, 122, 320, 30, "", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"AufloesAbgLabel", Art::Label, 4, 6, 140, 20, "Auflösungsabgabe N80", "", false, Filter::Keiner, Ausgang::Keiner, "AufloesAbgabePanel", 0},
     {"AufloesAbgEdit", Art::Edit, 150, 4, 80, 22, "0,00", "", false, Filter::Zahlzeichen, Ausgang::Betrag, "AufloesAbgabePanel", 0},
@@ -103,7 +103,7 @@ const Steuerelement Steuertabelle[] = {
     {"nurEinePersNrEdit", Art::Edit, 152, 182, 60, 22, "", "nur für Personal-Nr. / leeres Feld = ALLE DN einbeziehen", true, Filter::ZiffernOderLeer, Ausgang::Keiner, nullptr, 0},
     {"ZeilenLabel", Art::Label, 230, 184, 150, 20, "Zeilen vor/nach Adresse", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"ZeilenEdit", Art::Edit, 382, 182, 36, 22, "6", "zur Positionierung der Adresse auf dem Lohnzettel ...", false, Filter::Ziffern, Ausgang::LeerWirdNull, nullptr, 0},
-    {"KostenstelleLabel", Art::Label, 73, 211, 78, 20, "für Kostenstelle", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"KostenstelleLabel", Art::Label, 50, 211, 100, 20, "für Kostenstelle", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"KostenstelleEdit", Art::Edit, 152, 208, 42, 22, "", "nur für Kostenstelle / leeres Feld = ALLE Kostenstellen einbeziehen", true, Filter::Kostenstelle, Ausgang::Keiner, nullptr, 0},
     {"KostenstellenSpeedButton", Art::Speed, 197, 208, 22, 22, "...", "Kostenstellen bearbeiten", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"nurStandortLabel", Art::Label, 8, 238, 110, 20, "für Standort Nr.", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
@@ -375,9 +375,7 @@ void TDruOptForm::setzeStatus(const QString& text) {
 void TDruOptForm::zeigen() {
     // opened from a modal window (the employee window): its child, so that it takes input
     AnModalesFensterBinden(this);
-    show();
-    raise();
-    activateWindow();
+    Vorholen(this);
 }
 
 void TDruOptForm::schliessen() {

@@ -110,6 +110,8 @@ TAdresseForm::TAdresseForm(QWidget* eltern) : QDialog(eltern) {
     auto reihe = [&](const QString& text, QWidget* w, QWidget* zweit = nullptr) {
         auto* l = new QLabel(text, this);
         l->setBuddy(w);
+        // a long caption wraps rather than squeezing the fields beside it
+        l->setWordWrap(text.size() > 40);
         raster->addWidget(l, zeile, 0);
         if (zweit) {
             raster->addWidget(w, zeile, 1);
@@ -137,6 +139,9 @@ TAdresseForm::TAdresseForm(QWidget* eltern) : QDialog(eltern) {
     reihe(QStringLiteral("Finanzamt- und Steuernummer des Übermittlers der KommStErkl. XML"), BankKontoEdit,
           new QLabel(QStringLiteral("2+7 = 9 Stellen"), this));
     raster->setColumnStretch(1, 1);
+    // the short number fields show all their digits
+    for (const auto& [feld, ziffern] : {std::pair{PlzEdit, 5}, std::pair{BlzEdit, 5}, std::pair{BankKontoEdit, 9}})
+        feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QString(ziffern + 1, QLatin1Char('0'))) + 12);
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(SpeedButton3);

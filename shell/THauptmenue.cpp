@@ -21,6 +21,9 @@
 #include "store/Sperrdatei.h"
 
 #include <QAction>
+#include <QLayout>
+#include <QResizeEvent>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -229,15 +232,11 @@ void THauptmenue::FormCreate() {
 void THauptmenue::FormShow() {
     ++formShowLaeufe_;
     Ausfuehren([this] {
-        const QSize innen = centralWidget()->size();
         // the welcome panel, unless the start assistant was switched off
         if (!DateiExistiert(QStringLiteral("keinStartAssistent.opt"))) {
-            StarterPanel->setGeometry(1, 112, innen.width() - 5, innen.height() - 117);
-            const QSize menue = StarterMenuePanel->size();
-            const QPoint mitte(innen.width() / 2 - menue.width() / 2 - 5, innen.height() / 2 - menue.height() / 2 - 117);
-            StarterMenuePanel->move(mitte - StarterPanel->pos());
             StarterPanel->show();
             StarterPanel->raise();
+            groessenabhaengigAnordnen();
         }
         // title, menu texts and the panels of this edition
         setWindowTitle(HauptfensterTitel());
@@ -249,21 +248,56 @@ void THauptmenue::FormShow() {
         if (Panel3) Panel3->show();
         // the new year's hint
         if (NeujahrsHinweisFaellig(uhr().jetzt().date())) dialoge().Nachricht(NeujahrsHinweisText());
-        // the navigator picture on a window higher than 600 pixels
-        const QRect aussen = frameGeometry();
-        if (aussen.height() > 600) {
-            QRect ort(aussen.width() - 720, aussen.height() - 162, WegweiserImage->width(), WegweiserImage->height());
-            if (DateiExistiert(QStringLiteral("Vers_De.cfg"))) {
-                ort.setWidth(569);
-                ort.translate(112, 0);
-            }
-            WegweiserImage->setGeometry(ort);
-            WegweiserImage->show();
-            WegweiserImage->raise();
-        } else {
-            WegweiserImage->hide();
-        }
+        // the navigator picture, placed together with the welcome panel
+        groessenabhaengigAnordnen();
     });
+}
+
+void THauptmenue::groessenabhaengigAnordnen() {
+    QWidget* flaeche = centralWidget();
+    if (!flaeche || !StarterPanel) return;
+    if (QLayout* l = flaeche->layout()) l->activate();
+    const QSize innen = flaeche->size();
+    // the welcome panel lies below the link panels and the employer box, whatever their height
+    if (StarterPanel->isVisibleTo(this)) {
+        int oben = 112;
+        for (QWidget* w : {Panel1, Panel2, DienstgeberBox, Panel3})
+            if (w && w->isVisibleTo(this)) oben = std::max(oben, w->geometry().bottom() + 4);
+        StarterPanel->setGeometry(1, oben, std::max(0, innen.width() - 5), std::max(0, innen.height() - oben - 5));
+        // centred in the client area as far as the panel allows
+        const QSize menue = StarterMenuePanel->size();
+        QPoint ort = QPoint(innen.width() / 2 - menue.width() / 2 - 5, innen.height() / 2 - menue.height() / 2 - 117)
+                     - StarterPanel->pos();
+        ort.setX(std::clamp(ort.x(), 0, std::max(0, StarterPanel->width() - menue.width())));
+        ort.setY(std::clamp(ort.y(), 0, std::max(0, StarterPanel->height() - menue.height())));
+        StarterMenuePanel->move(ort);
+    }
+    // the navigator picture on a window higher than 600 pixels; its place is given in the outer
+    // window's coordinates and set in the client area's
+    const QRect aussen = frameGeometry();
+    if (aussen.height() > 600) {
+        QRect ort(aussen.width() - 720, aussen.height() - 162, 681, WegweiserImage->height());
+        if (DateiExistiert(QStringLiteral("Vers_De.cfg"))) {
+            ort.setWidth(569);
+            ort.translate(112, 0);
+        }
+        const QPoint versatz = flaeche->mapTo(this, QPoint(0, 0)) + (geometry().topLeft() - aussen.topLeft());
+        ort.translate(-versatz);
+        // a frame thinner than the documented one must not push it out of the client area
+        ort.moveLeft(std::clamp(ort.left(), 0, std::max(0, innen.width() - ort.width())));
+        ort.moveTop(std::clamp(ort.top(), 0, std::max(0, innen.height() - ort.height())));
+        WegweiserImage->setGeometry(ort);
+        WegweiserImage->show();
+        WegweiserImage->raise();
+    } else {
+        WegweiserImage->hide();
+    }
+}
+
+void THauptmenue::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    // the window manager maximises after the first show
+    if (formShowLaeufe_ > 0) groessenabhaengigAnordnen();
 }
 
 void THauptmenue::FormClose() {

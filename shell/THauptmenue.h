@@ -89,6 +89,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 protected:
@@ -102,12 +103,16 @@ private:
     void werkzeugleisteAufbauen();
     void flaecheAufbauen();
     void hilfsfensterHakenSetzen();
+    // places the welcome panel below the link panels and the navigator picture from the
+    // window's current size; runs at every show and every resize
+    void groessenabhaengigAnordnen();
 
     int formShowLaeufe_ = 0;
     QList<QLabel*> links_;  // the 19 link labels of the two panels
     QWidget* Panel1 = nullptr;
     QWidget* Panel2 = nullptr;
     QWidget* Panel3 = nullptr;
+    QWidget* DienstgeberBox = nullptr;
     QWidget* StarterPanel = nullptr;
     QWidget* StarterMenuePanel = nullptr;
     QWidget* BerichteStarterPanel = nullptr;

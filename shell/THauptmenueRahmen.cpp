@@ -313,6 +313,7 @@ void THauptmenue::flaecheAufbauen() {
 
     // the employer box with its grey links
     auto* box = new QFrame(flaeche);
+    DienstgeberBox = box;
     box->setObjectName(QStringLiteral("DienstgeberBox"));
     box->setFrameShape(QFrame::StyledPanel);
     auto* boxLayout = new QVBoxLayout(box);

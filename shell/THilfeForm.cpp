@@ -114,6 +114,6 @@ void HilfeZeigen(const QString& datei, const QString& titel) {
     auto* f = new THilfeForm(Besitzerfenster());
     f->setWindowTitle(titel);
     f->move(5, 5);
-    f->show();
+    Vorholen(f);
     HilfeForm = f;
 }

@@ -80,6 +80,8 @@ TStartAssistentForm::TStartAssistentForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Start-Assistent"));
     setAutoFillBackground(true);
     setFixedSize(Breite, Hoehe);
+    // it stays on top, but never over the modal employee window it opens
+    BeiModalenFensternAusblenden(this);
 
     for (const Steuer& s : Tabelle) {
         QWidget* eltern = s.ort == Ort::Panel1 ? Panel1 : this;
@@ -174,8 +176,9 @@ void TStartAssistentForm::einfaerben(bool ersterStart) {
 
 void TStartAssistentForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    // only when the program shows the window, not when the window system restores it
-    if (!e->spontaneous()) FormShow();
+    // only when the program shows the window, not when the window system restores it or it
+    // comes back after a modal window
+    if (!e->spontaneous() && !WirdWiederEingeblendet(this)) FormShow();
 }
 
 void TStartAssistentForm::FormShow() {
@@ -269,8 +272,7 @@ void StartAssistentZeigen(QWidget* haupt, bool ersterStart) {
 
     a->move(p.start, p.oben);
     a->einfaerben(ersterStart);
-    a->show();
-    a->raise();
+    Vorholen(a);
     if (ersterStart) dialoge().Nachricht(StartAssistentHinweis);
     for (int x : p.weg) {
         a->move(x, p.oben);

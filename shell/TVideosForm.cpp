@@ -73,7 +73,5 @@ TVideosForm::~TVideosForm() {
 void VideosZeigen() {
     if (!VideosForm) VideosForm = new TVideosForm;
     AnModalesFensterBinden(VideosForm);
-    VideosForm->show();
-    VideosForm->raise();
-    VideosForm->activateWindow();
+    Vorholen(VideosForm);
 }

@@ -220,7 +220,9 @@ TEST_F(AbgabedialogeTest, DZTabelle2015) {
     form = std::make_unique<TDruOptForm>();
     auto* stand = form->DZForm()->findChild<QLabel*>("Label21");
     EXPECT_EQ(stand->text(), T("Stand 201501"));
-    EXPECT_EQ(stand->width(), 67);
+    // the edition's narrower place, widened when the font needs more room for the text
+    EXPECT_GE(stand->width(), 67);
+    EXPECT_GE(stand->width(), stand->sizeHint().width());
 }
 
 TEST_F(AbgabedialogeTest, RueckverrechnungC14) {

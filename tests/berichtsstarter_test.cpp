@@ -133,14 +133,14 @@ TEST_F(StarterTest, JederStarterZeigtGenauDieSteuerelementeSeinesBerichts) {
 TEST_F(StarterTest, PositionenDerKostenstelle) {
     starten(Berichtsart::Beitragsnachweisung);
     EXPECT_EQ(form->steuer("KostenstelleEdit")->pos(), QPoint(459, 232));
-    EXPECT_EQ(form->steuer("KostenstelleLabel")->pos(), QPoint(380, 235));
+    EXPECT_EQ(form->steuer("KostenstelleLabel")->pos(), QPoint(357, 235));
     starten(Berichtsart::Ueberweisungsliste);
     EXPECT_EQ(form->steuer("KostenstelleEdit")->pos(), QPoint(152, 208));
     EXPECT_EQ(form->steuer("KostenstellenSpeedButton")->pos(), QPoint(197, 208));
     EXPECT_EQ(form->steuer("LohnartenDetailCheckBox")->pos(), QPoint(152, 233));
     starten(Berichtsart::LohnzettelELDA);
-    EXPECT_EQ(form->steuer("LohnzettelSatzartComboBox")->y(), 271);
-    EXPECT_EQ(form->steuer("LohnzettelSatzartLabel")->y(), 275);
+    EXPECT_EQ(form->steuer("LohnzettelSatzartComboBox")->y(), 289);
+    EXPECT_EQ(form->steuer("LohnzettelSatzartLabel")->y(), 292);
 }
 
 TEST_F(StarterTest, ZeitraumvorschlagAktuellerMonatOderJahr) {

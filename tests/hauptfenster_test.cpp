@@ -409,13 +409,17 @@ TEST_P(Hauptfenster, WillkommenEntwicklerUndWegweiserBeimAnzeigen) {
     w.show();
     QWidget* starter = w.findChild<QWidget*>("StarterPanel");
     EXPECT_TRUE(starter->isVisible());
+    // below the link panels, down to 5 pixels above the client area's bottom
     const QSize innen = w.centralWidget()->size();
-    EXPECT_EQ(starter->geometry(), QRect(1, 112, innen.width() - 5, innen.height() - 117));
+    EXPECT_GT(starter->y(), w.findChild<QWidget*>("Panel2")->geometry().bottom());
+    EXPECT_EQ(starter->geometry().left(), 1);
+    EXPECT_EQ(starter->geometry().bottom(), innen.height() - 6);
     EXPECT_TRUE(w.findChild<QWidget*>("DevTestPanel")->isVisible());
     QLabel* wegweiser = w.findChild<QLabel*>("WegweiserImage");
     EXPECT_TRUE(wegweiser->isVisible());
     const QRect aussen = w.frameGeometry();
-    EXPECT_EQ(wegweiser->geometry().topLeft(), QPoint(aussen.width() - 720 + 112, aussen.height() - 162));
+    EXPECT_EQ(wegweiser->mapToGlobal(QPoint(0, 0)),
+              aussen.topLeft() + QPoint(aussen.width() - 720 + 112, aussen.height() - 162));
     EXPECT_EQ(wegweiser->width(), 569);
 
     // developer controls: a part of the test text, a wrong number gives the conversion error
