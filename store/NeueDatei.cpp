@@ -11,9 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-int eaCode(int err, int sonst) {
+int EAFehlerAusErrno(int err, int sonst) {
     switch (err) {
     case ENOENT:
     case ENOTDIR:
@@ -31,7 +29,9 @@ int eaCode(int err, int sonst) {
     }
 }
 
-[[noreturn]] void fehler(int err) { throw EAFehler(eaCode(err, EAFehler::SchreibFehler)); }
+namespace {
+
+[[noreturn]] void fehler(int err) { throw EAFehler(EAFehlerAusErrno(err, EAFehler::SchreibFehler)); }
 
 QByteArray ordnerVon(const QByteArray& pfad) {
     const qsizetype s = pfad.lastIndexOf('/');

@@ -12,6 +12,9 @@
 #include <functional>
 #include <sys/types.h>
 
+// the I/O error number for an errno value; "sonst" where none fits
+int EAFehlerAusErrno(int err, int sonst);
+
 // all n bytes to fd (interrupted writes are resumed); false with errno set on failure
 bool AllesSchreiben(int fd, const char* p, std::int64_t n);
 

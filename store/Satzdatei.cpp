@@ -36,25 +36,7 @@ bool nichtAufloesbar(const QString& name) {
     return false;
 }
 
-int eaCode(int err, int sonst) {
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-        return EAFehler::DateiNichtGefunden;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-    case ETXTBSY:
-    case EBUSY:
-    case ELOOP:
-        return EAFehler::ZugriffVerweigert;
-    default:
-        return sonst;
-    }
-}
-
-[[noreturn]] void fehler(int err, int sonst) { throw EAFehler(eaCode(err, sonst)); }
+[[noreturn]] void fehler(int err, int sonst) { throw EAFehler(EAFehlerAusErrno(err, sonst)); }
 
 // reads exactly n bytes at off; false on an error or a premature end
 bool allesLesen(int fd, char* p, std::int64_t n, std::int64_t off) {
@@ -98,7 +80,7 @@ void bereichKopieren(int quelle, std::int64_t off, std::int64_t n, int ziel) {
     while (n > 0) {
         const std::int64_t m = std::min(n, block);
         if (!allesLesen(quelle, puffer.get(), m, von))
-            throw EAFehler(errno ? eaCode(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+            throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
         if (!AllesSchreiben(ziel, puffer.get(), m)) fehler(errno, EAFehler::SchreibFehler);
         von += m;
         n -= m;
@@ -186,11 +168,11 @@ public:
         if (fd < 0) fehler(errno == ENXIO ? EACCES : errno, EAFehler::DateiNichtOffen);
         int code = 0;
         if (::fstat(fd, &st) != 0)
-            code = eaCode(errno, EAFehler::DateiNichtOffen);
+            code = EAFehlerAusErrno(errno, EAFehler::DateiNichtOffen);
         else if (!S_ISREG(st.st_mode))
             code = EAFehler::ZugriffVerweigert;
         else if (const int f = ::fcntl(fd, F_GETFL); f < 0 || ::fcntl(fd, F_SETFL, f & ~O_NONBLOCK) != 0)
-            code = eaCode(errno, EAFehler::DateiNichtOffen);
+            code = EAFehlerAusErrno(errno, EAFehler::DateiNichtOffen);
         if (code) {
             ::close(fd);
             throw EAFehler(code);
@@ -406,7 +388,7 @@ std::int64_t Satzdurchgang::ersterTreffer(const std::function<bool(const char*)>
     std::unique_ptr<char[]> puffer(new char[std::size_t(groesse_)]);
     for (std::int64_t i = 0; i < anzahl_; ++i) {
         if (!allesLesen(fd_, puffer.get(), groesse_, i * groesse_))
-            throw EAFehler(errno ? eaCode(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+            throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
         if (passt(puffer.get())) return i;
     }
     return -1;
@@ -427,7 +409,7 @@ void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64
     for (std::int64_t i = 0; i < anzahl_; i += block) {
         const std::int64_t n = std::min(block, anzahl_ - i);
         if (!allesLesen(fd_, puffer.get(), n * groesse_, i * groesse_))
-            throw EAFehler(errno ? eaCode(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+            throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
         for (std::int64_t k = 0; k < n; ++k) f(puffer.get() + k * groesse_, i + k);
     }
 }
@@ -435,7 +417,7 @@ void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64
 void Satzdurchgang::satzLesen(std::int64_t i, char* ziel) const {
     if (i < 0 || i >= anzahl_) throw std::out_of_range("Satzdurchgang: Index");
     if (!allesLesen(fd_, ziel, groesse_, i * groesse_))
-        throw EAFehler(errno ? eaCode(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+        throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
 }
 
 void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const {

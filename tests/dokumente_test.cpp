@@ -168,14 +168,7 @@ class DokumentAufrufer : public DokumentFensterTest {
 protected:
     void SetUp() override {
         DokumentFensterTest::SetUp();
-        schreiben("FIRMA1.PER", {});
-        schreiben("FIRMA1.ABR", {});
-        Dienstgeberdatensatz satz;
-        satz.setNummer(1);
-        schreiben("FIRMA1.ADR", satz.bytes());
-        schreiben("Lohnver.LOA", EinstellungsdatensatzVorgabe().bytes());
-        EinstellungenLaden();
-        Dienstgeberkennung = QStringLiteral("FIRMA1");
+        leereFirmaEinrichten();
         QObject::connect(&bediener, &QTimer::timeout, [this] {
             auto* w = dynamic_cast<TBuchgBelegForm*>(QApplication::activeModalWidget());
             if (!w || !w->isVisible()) return;

@@ -78,14 +78,7 @@ protected:
         Arbeitsordner::SetUp();
         zqTestApp();
         dialogeSetzen(&still);
-        schreiben("FIRMA1.PER", {});
-        schreiben("FIRMA1.ABR", {});
-        Dienstgeberdatensatz satz;
-        satz.setNummer(1);
-        schreiben("FIRMA1.ADR", satz.bytes());
-        schreiben("Lohnver.LOA", EinstellungsdatensatzVorgabe().bytes());
-        EinstellungenLaden();
-        Dienstgeberkennung = QStringLiteral("FIRMA1");
+        leereFirmaEinrichten();
     }
     StilleDialoge still;
 };

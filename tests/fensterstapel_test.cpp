@@ -241,15 +241,8 @@ protected:
     void SetUp() override {
         Arbeitsordner::SetUp();
         ASSERT_NE(qApp, nullptr) << "kein X-Server (siehe Fehler der Umgebung)";
-        schreiben("FIRMA1.PER", {});
-        schreiben("FIRMA1.ABR", {});
-        Dienstgeberdatensatz satz;
-        satz.setNummer(1);
-        schreiben("FIRMA1.ADR", satz.bytes());
-        schreiben("Lohnver.LOA", EinstellungsdatensatzVorgabe().bytes());
+        leereFirmaEinrichten();
         schreiben("keinStartAssistent.opt", "x");
-        EinstellungenLaden();
-        Dienstgeberkennung = QStringLiteral("FIRMA1");
         // the real message boxes: how they hand the focus back is what is tested
         dialogeSetzen(nullptr);
         shellSetzen(&sh);

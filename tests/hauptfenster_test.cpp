@@ -46,14 +46,7 @@ protected:
         Arbeitsordner::SetUp();
         zqTestApp();
         ParameterSetzen(*GetParam());
-        schreiben("FIRMA1.PER", {});
-        schreiben("FIRMA1.ABR", {});
-        Dienstgeberdatensatz satz;
-        satz.setNummer(1);
-        schreiben("FIRMA1.ADR", satz.bytes());
-        schreiben("Lohnver.LOA", EinstellungsdatensatzVorgabe().bytes());
-        EinstellungenLaden();
-        Dienstgeberkennung = QStringLiteral("FIRMA1");
+        leereFirmaEinrichten();
         // no welcome panel unless a test asks for it
         schreiben("keinStartAssistent.opt", "x");
         shellSetzen(&sh);

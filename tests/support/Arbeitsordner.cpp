@@ -1,4 +1,7 @@
 #include "support/Arbeitsordner.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Einstellungen.h"
+#include "store/Globale.h"
 #include <QApplication>
 #include <QFile>
 
@@ -43,4 +46,15 @@ void zqTestApp() {
     static char name[] = "zq_test";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) new QApplication(argc, argv);
+}
+
+void Arbeitsordner::leereFirmaEinrichten() const {
+    schreiben("FIRMA1.PER", {});
+    schreiben("FIRMA1.ABR", {});
+    Dienstgeberdatensatz satz;
+    satz.setNummer(1);
+    schreiben("FIRMA1.ADR", satz.bytes());
+    schreiben("Lohnver.LOA", EinstellungsdatensatzVorgabe().bytes());
+    EinstellungenLaden();
+    Dienstgeberkennung = QStringLiteral("FIRMA1");
 }

@@ -22,6 +22,9 @@ protected:
     bool existiert(const QString& name) const;
     // file names in the working folder, sorted
     QStringList dateien() const;
+    // employer "FIRMA1" with empty employee and payroll files, its own employer record and default
+    // settings, made the current employer
+    void leereFirmaEinrichten() const;
 
     SkriptDialoge dlg;
     FesteUhr zeit{QDateTime(QDate(2016, 3, 5), QTime(7, 4, 9, 123))};
