@@ -321,8 +321,8 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
     if (art == QStringLiteral("ok")) {
         // the viewer's conversion and copies, without its window
         s.Anzeigen = [](int, const QString&) {
-            QByteArray werk;
-            return BerichtDateiLesen(werk) && BerichtDateienSchreiben(ZeigeBerichtUmwandeln(werk, ExportFuerExcel));
+            QStringList zeilen;
+            return BerichtKopienSchreiben(ExportFuerExcel, zeilen);
         };
     } else {
         s.FehlendeAbrechnungen = {};

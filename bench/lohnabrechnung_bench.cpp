@@ -182,8 +182,8 @@ void LZ_NachOK(benchmark::State& state) {
     const Berichtsschreiber vorher = s;
     // the viewer's conversion and copies, without its window
     s.Anzeigen = [](int, const QString&) {
-        QByteArray werk;
-        return BerichtDateiLesen(werk) && BerichtDateienSchreiben(ZeigeBerichtUmwandeln(werk, ExportFuerExcel));
+        QStringList zeilen;
+        return BerichtKopienSchreiben(ExportFuerExcel, zeilen);
     };
     Optionen f;
     for (auto _ : state) {

@@ -130,34 +130,36 @@ L16Abrechnung L16Abrechnung::lesen(const char* satz) {
 
 L16Summen L16Summen::bilden(const QList<L16Abrechnung>& saetze) {
     L16Summen s;
-    bool erster = true;
-    for (const F& a : saetze) {
-        // adding 0 leaves a sum as it is (and most fields are 0)
-        for (int f = 0; f < F::AnzahlFelder; ++f)
-            if (a.w[f] != 0) Aufsummieren(s.s[f], a.w[f]);
-        Aufsummieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
-                                    - a[F::Sueberschreitung]);
-        Aufsummieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
-                                    - a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]);
-        Aufsummieren(s.FreiRest, a[F::Freibetr] - a[F::FreibetrLtMitteilg] - a[F::NormArbeitszeit]
-                                     - a[F::AuslandsTaet] - a[F::freiwillBeitr] - a[F::SonstSteuerfr]
-                                     - a[F::LandarbFrei]);
-        // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
-        if (a[F::SonstSZLST] > 0) Aufsummieren(s.SonstLst, a[F::SonstSZLST]);
-        Aufsummieren(s.MVgerundet, AufCentGerundet(a[F::BMVGbetrag]));
-        if (erster) {
-            s.ersterMonat = s.letzterMonat = a.Monat;
-            erster = false;
-        } else {
-            s.ersterMonat = std::min(s.ersterMonat, a.Monat);
-            s.letzterMonat = std::max(s.letzterMonat, a.Monat);
-        }
-        if (a[F::BMVGbetrag] != 0) {
-            s.ersterMVMonat = s.ersterMVMonat == 0 ? a.Monat : std::min(s.ersterMVMonat, a.Monat);
-            s.letzterMVMonat = std::max(s.letzterMVMonat, a.Monat);
-        }
-    }
+    for (const F& a : saetze) s.hinzu(a);
     return s;
+}
+
+void L16Summen::hinzu(const L16Abrechnung& a) {
+    L16Summen& s = *this;
+    const bool erster = anzahl++ == 0;
+    // adding 0 leaves a sum as it is (and most fields are 0)
+    for (int f = 0; f < F::AnzahlFelder; ++f)
+        if (a.w[f] != 0) Aufsummieren(s.s[f], a.w[f]);
+    Aufsummieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
+                                - a[F::Sueberschreitung]);
+    Aufsummieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
+                                - a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]);
+    Aufsummieren(s.FreiRest, a[F::Freibetr] - a[F::FreibetrLtMitteilg] - a[F::NormArbeitszeit]
+                                 - a[F::AuslandsTaet] - a[F::freiwillBeitr] - a[F::SonstSteuerfr]
+                                 - a[F::LandarbFrei]);
+    // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
+    if (a[F::SonstSZLST] > 0) Aufsummieren(s.SonstLst, a[F::SonstSZLST]);
+    Aufsummieren(s.MVgerundet, AufCentGerundet(a[F::BMVGbetrag]));
+    if (erster) {
+        s.ersterMonat = s.letzterMonat = a.Monat;
+    } else {
+        s.ersterMonat = std::min(s.ersterMonat, a.Monat);
+        s.letzterMonat = std::max(s.letzterMonat, a.Monat);
+    }
+    if (a[F::BMVGbetrag] != 0) {
+        s.ersterMVMonat = s.ersterMVMonat == 0 ? a.Monat : std::min(s.ersterMVMonat, a.Monat);
+        s.letzterMVMonat = std::max(s.letzterMVMonat, a.Monat);
+    }
 }
 
 QString BetragText15(long double betrag) {
@@ -298,8 +300,8 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             personal.reserve(std::size_t(per.anzahl()));
             per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
         }
-        // the records of the period, per employee in file order
-        QHash<std::int32_t, QList<L16Abrechnung>> saetze;
+        // the sums of the period's records, per employee added in file order
+        QHash<std::int32_t, L16Summen> summen;
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
             abr.durchlaufen([&](const char* satz, std::int64_t) {
@@ -307,7 +309,7 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
                 const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
                 if (ausland != mitAuslandsTaet) return;
-                saetze[int32(satz, A::OffPersNr)].append(L16Abrechnung::lesen(satz));
+                summen[int32(satz, A::OffPersNr)].hinzu(L16Abrechnung::lesen(satz));
             });
         }
         QHash<std::int32_t, L16Standort> standorte;
@@ -319,10 +321,10 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 abgemeldete = true;
             }
             if (!gewaehlt || dn.DNabgemeldet) continue;
-            const auto it = saetze.constFind(dn.PersNr);
-            if (it == saetze.constEnd() || it->isEmpty()) continue;
+            const auto it = summen.constFind(dn.PersNr);
+            if (it == summen.constEnd() || it->anzahl == 0) continue;
 
-            const L16Summen s = L16Summen::bilden(*it);
+            const L16Summen& s = *it;
             if (!standorte.contains(dn.gehoertZuStandort))
                 standorte.insert(dn.gehoertZuStandort, standortLesen(dn.gehoertZuStandort));
             const int endTag = PeriodenEndtag(bisTag, bisMonat, s.letzterMonat, jahr);

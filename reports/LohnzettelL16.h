@@ -49,9 +49,12 @@ struct L16Summen {
     long double SVBasis = 0, SZBasis = 0, FreiRest = 0, SonstLst = 0, MVgerundet = 0;
     int ersterMonat = 0, letzterMonat = 0;
     int ersterMVMonat = 0, letzterMVMonat = 0;
+    int anzahl = 0;  // records added
 
     // over the records as given (the caller has selected them); no records: all 0
     static L16Summen bilden(const QList<L16Abrechnung>& saetze);
+    // one more record, added after those before it (the same sums as bilden over them in order)
+    void hinzu(const L16Abrechnung& a);
 };
 
 // the employee's location as the form shows it; all empty without one

@@ -438,6 +438,22 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenListeUndFrage) {
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), erwartet.left(erwartet.indexOf("           3")));
 }
 
+TEST_F(LohnabrechnungTest, FehlendeAbrechnungenInEinerGrossenDatei) {
+    // a payroll file large enough to be read in parts: the records of the period lie in the
+    // first and the last part, the rest is of another year
+    personal({mitarbeiter(3, "Eva", "Drei", "", 1010), mitarbeiter(4, "Nur", "Teil", "", 1010),
+              mitarbeiter(5, "Max", "Fuenf", "", 1010)});
+    QList<A> as{abrechnung(5, 2016, 5)};
+    const A anderesJahr = abrechnung(3, 2015, 5);
+    while (qint64(as.size()) * A::Groesse < (qint64(17) << 20)) as << anderesJahr;
+    as << abrechnung(4, 2016, 5);
+    abrechnungen(as);
+    dlg.frage(T("HINWEIS: Für die Dienstnehmer mit Personal Nr.: 3,  wurde im Zeitraum 5/2016 keine "
+                "Abrechnung erfasst! DETAILS ANZEIGEN ?"),
+              false);
+    EXPECT_TRUE(PruefeFehlendeAbrechnungen(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 5, 5, 2016, 0, 0));
+}
+
 TEST_F(LohnabrechnungTest, FehlendeAbrechnungenJaZeigtListe) {
     zqTestApp();
     personal({mitarbeiter(3, "Eva", "Drei", "", 1010)});
