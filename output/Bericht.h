@@ -47,8 +47,6 @@ public:
     // n copies of the character c
     void zeichen(char c, int n = 1);
     void zeilenende();
-    // kept for callers that know their size; the buffer stays fixed
-    void reservieren(qsizetype) {}
 
     // the text not yet passed on to the file (all of it for a short text)
     const QByteArray& bytes() const { return daten_; }

@@ -13,15 +13,10 @@
 #include <QSet>
 #include <algorithm>
 #include <cstring>
-#include <thread>
-#include <vector>
 
 namespace {
 
 using Listen::rohInt32;
-
-// below this size one thread reads the payroll file for the check faster than several start
-constexpr std::int64_t VerteiltAbBytes = std::int64_t(16) << 20;
 
 // a Kurztext 50 of the employee record, read in place
 QString rohText(const char* satz, int off) {
@@ -63,22 +58,15 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
     QString frage = aufruf == 1 ? QStringLiteral("Für die Dienstnehmer mit Personal Nr.: ")
                                 : QStringLiteral("HINWEIS: Für die Dienstnehmer mit Personal Nr.: ");
 
-    // the personnel numbers with a record in the period: only the keys are taken, no record
-    // kept. A large file is read in parts at the same time (a set does not depend on the order)
+    // the personnel numbers with a record in the period: only the keys are taken, no record kept
     QSet<std::int32_t> erfasst;
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
-        const int teile = abr.anzahl() * A::Groesse < VerteiltAbBytes
-                              ? 1
-                              : int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
-        std::vector<QSet<std::int32_t>> je(static_cast<std::size_t>(teile));
-        abr.verteiltDurchlaufen(teile, [&](int teil, const char* satz, std::int64_t) {
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t m = rohInt32(satz, A::OffMonat);
             if (rohInt32(satz, A::OffJahr) == jahr && m >= vonMonat && m <= bisMonat)
-                je[std::size_t(teil)].insert(rohInt32(satz, A::OffPersNr));
+                erfasst.insert(rohInt32(satz, A::OffPersNr));
         });
-        erfasst = std::move(je[0]);
-        for (std::size_t t = 1; t < je.size(); ++t) erfasst.unite(je[t]);
     }
     bool fehlt = false;
     {

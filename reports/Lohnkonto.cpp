@@ -563,11 +563,7 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
             saetze.anhaengen(*it, satz);
     });
 
-    // room for the whole text at once (only what is written is touched): growing it step by
-    // step would copy it into fresh memory again and again
     BerichtText b;
-    const std::int64_t satzzahl = saetze.anzahl();
-    b.reservieren(qsizetype(summenblatt ? 64 * 1024 : std::int64_t(mitarbeiter.size()) * 4096 + satzzahl * 512));
     std::vector<L> puffer;
     std::vector<QByteArrayView> bemerkungen;
     if (summenblatt) {

@@ -14,8 +14,6 @@
 #include <csignal>
 #include <ctime>
 #include <dirent.h>
-#include <exception>
-#include <future>
 #include <fcntl.h>
 #include <memory>
 #include <stdexcept>
@@ -23,7 +21,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -406,44 +403,11 @@ std::int64_t Satzdurchgang::letzterTreffer(const std::function<bool(const char*)
 }
 
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
-    bereichDurchlaufen(0, anzahl_, f);
-}
-
-void Satzdurchgang::verteiltDurchlaufen(int teile,
-                                        const std::function<void(int, const char*, std::int64_t)>& f) const {
-    teile = int(std::clamp<std::int64_t>(teile, 1, std::max<std::int64_t>(1, anzahl_)));
-    const auto grenze = [&](int t) { return anzahl_ * t / teile; };
-    // pread keeps no file position, so the parts share the descriptor
-    std::vector<std::future<void>> andere;
-    andere.reserve(std::size_t(teile - 1));
-    for (int t = 1; t < teile; ++t)
-        andere.push_back(std::async(std::launch::async, [this, t, &f, &grenze] {
-            bereichDurchlaufen(grenze(t), grenze(t + 1), [&](const char* p, std::int64_t i) { f(t, p, i); });
-        }));
-    std::exception_ptr fehler;
-    try {
-        bereichDurchlaufen(0, grenze(1), [&](const char* p, std::int64_t i) { f(0, p, i); });
-    } catch (...) {
-        fehler = std::current_exception();
-    }
-    for (std::future<void>& a : andere) {
-        try {
-            a.get();
-        } catch (...) {
-            if (!fehler) fehler = std::current_exception();
-        }
-    }
-    if (fehler) std::rethrow_exception(fehler);
-}
-
-void Satzdurchgang::bereichDurchlaufen(std::int64_t von, std::int64_t bis,
-                                       const std::function<void(const char*, std::int64_t)>& f) const {
-    if (bis <= von) return;
-    // blocks of about 1 MiB, no larger than the range
-    const std::int64_t block = std::max<std::int64_t>(1, std::min<std::int64_t>((1 << 20) / groesse_, bis - von));
+    // blocks of about 1 MiB, no larger than the file
+    const std::int64_t block = std::max<std::int64_t>(1, std::min<std::int64_t>((1 << 20) / groesse_, anzahl_));
     std::unique_ptr<char[]> puffer(new char[std::size_t(block * groesse_)]);
-    for (std::int64_t i = von; i < bis; i += block) {
-        const std::int64_t n = std::min(block, bis - i);
+    for (std::int64_t i = 0; i < anzahl_; i += block) {
+        const std::int64_t n = std::min(block, anzahl_ - i);
         if (!allesLesen(fd_, puffer.get(), n * groesse_, i * groesse_))
             throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
         for (std::int64_t k = 0; k < n; ++k) f(puffer.get() + k * groesse_, i + k);

@@ -64,8 +64,6 @@ public:
     void anhaengen(const Datensatz& satz) const;
 
 private:
-    void bereichDurchlaufen(std::int64_t von, std::int64_t bis,
-                            const std::function<void(const char* satz, std::int64_t index)>& f) const;
     QString name_;
     int groesse_;
 };
@@ -89,12 +87,6 @@ public:
 
     // f(record bytes, index) for every record in file order, read in large blocks
     void durchlaufen(const std::function<void(const char* satz, std::int64_t index)>& f) const;
-    // f(part, record bytes, index) for every record, the file cut into at most `teile` ranges of
-    // whole records that are read at the same time on threads of their own (part 0 on the
-    // calling one); within a part in file order. f may touch only data of its own part. The
-    // first error of a part is raised after all parts have ended.
-    void verteiltDurchlaufen(int teile,
-                             const std::function<void(int teil, const char* satz, std::int64_t index)>& f) const;
     // record i into ziel (satzgroesse bytes); EAFehler when it cannot be read
     void satzLesen(std::int64_t i, char* ziel) const;
     // index of the first record for which passt holds, -1 when there is none; reads no
@@ -116,8 +108,6 @@ public:
     void umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const;
 
 private:
-    void bereichDurchlaufen(std::int64_t von, std::int64_t bis,
-                            const std::function<void(const char* satz, std::int64_t index)>& f) const;
     QString name_;
     int groesse_;
     int fd_ = -1;

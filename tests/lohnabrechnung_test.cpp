@@ -439,8 +439,8 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenListeUndFrage) {
 }
 
 TEST_F(LohnabrechnungTest, FehlendeAbrechnungenInEinerGrossenDatei) {
-    // a payroll file large enough to be read in parts: the records of the period lie in the
-    // first and the last part, the rest is of another year
+    // a large payroll file: the records of the period lie at its start and its end, the rest is
+    // of another year
     personal({mitarbeiter(3, "Eva", "Drei", "", 1010), mitarbeiter(4, "Nur", "Teil", "", 1010),
               mitarbeiter(5, "Max", "Fuenf", "", 1010)});
     QList<A> as{abrechnung(5, 2016, 5)};

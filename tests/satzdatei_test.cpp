@@ -6,11 +6,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <atomic>
 #include <cstring>
 #include <functional>
-#include <stdexcept>
-#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -270,33 +267,4 @@ TEST_F(SatzdateiTest, NeueDateiErsetztErstAmEndeUndLaesstNichtsZurueck) {
     EXPECT_EQ(dateien(), (QStringList{"kopie.txt", "ordner", "satz.dat"}));
     EXPECT_EQ(QDir("ordner").entryList(QDir::Files | QDir::Hidden), QStringList{"sicher.per"});
     ::close(ordner);
-}
-
-TEST_F(SatzdateiTest, VerteilterDurchlaufSiehtJedenSatzEinmalInSeinemTeil) {
-    // 10 records of 3 bytes and a partial tail; record i holds its index in its bytes
-    QByteArray inhalt;
-    for (int i = 0; i < 10; ++i) inhalt += QByteArray(3, char('a' + i));
-    schreiben("DEMO.ABR", inhalt + "zz");
-    const Satzdurchgang d("DEMO.ABR", 3);
-    for (const int teile : {0, 1, 2, 3, 7, 10, 25}) {
-        std::vector<std::vector<std::int64_t>> je(std::size_t(std::max(teile, 1)));
-        d.verteiltDurchlaufen(teile, [&](int teil, const char* satz, std::int64_t i) {
-            EXPECT_EQ(satz[0], char('a' + i)) << teile;
-            je.at(std::size_t(teil)).push_back(i);
-        });
-        // the parts follow one another, each in file order: together every record once
-        std::vector<std::int64_t> alle;
-        for (const auto& t : je) alle.insert(alle.end(), t.begin(), t.end());
-        EXPECT_EQ(alle, (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << teile;
-    }
-    // an error in one part (records 5 and 6 of four parts) reaches the caller once the other
-    // parts have read all of theirs
-    std::atomic<int> gesehen{0};
-    EXPECT_THROW(d.verteiltDurchlaufen(4,
-                                       [&](int teil, const char*, std::int64_t) {
-                                           ++gesehen;
-                                           if (teil == 2) throw std::runtime_error("Teil 2");
-                                       }),
-                 std::runtime_error);
-    EXPECT_EQ(gesehen.load(), 9);
 }
