@@ -26,7 +26,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -349,7 +348,7 @@ public:
     explicit Paketsperre(int wartenMs) {
         const QByteArray pfad = QFile::encodeName(QDir::current().filePath(QStringLiteral("PaketNr.lck")));
         pfad_ = pfad;
-        for (int gewartet = 0;;) {
+        for (;;) {
             fd_ = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0666);
             struct stat offen{};
             // a folder where nothing may be created (or something odd under the name) is no busy counter
@@ -357,26 +356,18 @@ public:
                 schliessen();
                 throw EAFehler(EAFehler::ZugriffVerweigert);
             }
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                struct stat jetzt{};
-                if (::stat(pfad.constData(), &jetzt) == 0 && jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino)
-                    return;
-                schliessen();  // removed by the holder before us: the next one under the name
-                continue;
-            }
-            const int err = errno;
-            if (err == EINTR) {
+            const Dateisperre ergebnis = DateiSperren(fd_, wartenMs);
+            if (ergebnis == Dateisperre::NichtAngeboten) return;  // none to be had
+            if (ergebnis == Dateisperre::Belegt) {
                 schliessen();
-                continue;
-            }
-            if (err != EWOULDBLOCK) return;  // a file system without such locks: none to be had
-            schliessen();
-            if (gewartet >= wartenMs)
                 throw LohnFehler(QStringLiteral("Der Paketzähler \"PaketNr.dat\" wird gerade von einem anderen "
                                                 "Programm verwendet. Versuchen Sie es bitte in einigen Sekunden noch "
                                                 "einmal."));
-            ::usleep(20000);
-            gewartet += 20;
+            }
+            struct stat jetzt{};
+            if (::stat(pfad.constData(), &jetzt) == 0 && jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino)
+                return;
+            schliessen();  // removed by the holder before us: the next one under the name
         }
     }
     ~Paketsperre() {

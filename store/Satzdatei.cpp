@@ -199,18 +199,15 @@ class Schreibsperre {
 public:
     explicit Schreibsperre(int fd) : fd_(fd) {
         if (fd_ < 0) return;
-        for (int i = 0;; ++i) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-            if (errno == EINTR) continue;
-            if (errno != EWOULDBLOCK) {
-                fd_ = -1;  // not offered here
-                return;
-            }
-            if (i >= 200) {
-                fd_ = -1;
-                throw LohnFehler(InBenutzung());
-            }
-            ::usleep(10000);
+        switch (DateiSperren(fd_, 2000)) {
+        case Dateisperre::Genommen:
+            return;
+        case Dateisperre::NichtAngeboten:
+            fd_ = -1;
+            return;
+        case Dateisperre::Belegt:
+            fd_ = -1;
+            throw LohnFehler(InBenutzung());
         }
     }
     ~Schreibsperre() { loesen(); }
@@ -232,6 +229,17 @@ private:
 };
 
 } // namespace
+
+Dateisperre DateiSperren(int fd, int wartenMs) {
+    for (int gewartet = 0;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Dateisperre::Genommen;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return Dateisperre::NichtAngeboten;
+        if (gewartet >= wartenMs) return Dateisperre::Belegt;
+        ::usleep(10000);
+        gewartet += 10;
+    }
+}
 
 QString DateinameAufloesen(const QString& name) {
     if (nichtAufloesbar(name)) return name;

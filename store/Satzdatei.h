@@ -46,6 +46,12 @@ QByteArray DateiLesen(const QString& name);
 // Every reader of a record or data file opens it through here (or DateiLesen, Satzdurchgang).
 int LesedateiOeffnen(const QString& name, struct stat* st = nullptr);
 
+// A lock of the system (flock) on an open file, which it releases when its holder ends in
+// whatever way; waits up to wartenMs for another holder. NichtAngeboten: the file system has
+// no such locks.
+enum class Dateisperre { Genommen, Belegt, NichtAngeboten };
+Dateisperre DateiSperren(int fd, int wartenMs);
+
 class Satzdatei {
 public:
     Satzdatei(const QString& name, int satzgroesse) : name_(name), groesse_(satzgroesse) {}
