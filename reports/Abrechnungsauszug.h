@@ -1,10 +1,8 @@
 #pragma once
-// What the reports of a period take from the payroll file, gathered in one pass over it: the key and the holiday and time-account changes of every
-// record up to the period's year, and where the records of the period lie (they are read from
-// the file, kept open, when they are needed; no copy of them is kept). Within one Auszugslauf (the dispatcher's run after OK) a
-// second request for the same file and a period inside the first is answered from memory, so
-// the missing-record check and the writer after it read the file once. A file changed in
-// between (size, modification time or identity) is read again; outside a run nothing is kept.
+// What the payslips of a period take from the payroll file, gathered in one pass over it: the
+// key and the holiday and time-account changes of every record up to the period's year, and
+// where the records of the period lie (they are read from the file, kept open, when they are
+// needed; no copy of them is kept).
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -39,12 +37,3 @@ struct Abrechnungsauszug {
 // record layer's EAFehler when the file cannot be read.
 std::shared_ptr<const Abrechnungsauszug> AbrechnungsauszugLesen(const QString& datei, std::int32_t vonMonat,
                                                                 std::int32_t bisMonat, std::int32_t jahr);
-
-// While one lives, extracts are kept for reuse (at most one run at a time).
-class Auszugslauf {
-public:
-    Auszugslauf();
-    ~Auszugslauf();
-    Auszugslauf(const Auszugslauf&) = delete;
-    Auszugslauf& operator=(const Auszugslauf&) = delete;
-};

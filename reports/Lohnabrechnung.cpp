@@ -665,8 +665,8 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
         });
     }
 
-    // the payroll file's extract (read once with the missing-record check before it): the
-    // account sums in file order and the month's records
+    // the payroll file's extract (its pass also serves the missing-record check before the
+    // report): the account sums in file order and the month's records
     const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr);
     for (const Abrechnungsauszug::Eintrag& e : auszug->eintraege) {
         const auto it = konten.find(e.persNr);

@@ -410,16 +410,52 @@ std::int64_t Satzdurchgang::letzterTreffer(const std::function<bool(const char*)
     return letzter;
 }
 
+namespace {
+Satzbeobachter* beobachter = nullptr;
+bool beobachtet = false;  // a pass is being shown to it
+
+// the observer of one pass; a pass left by an exception tells it so
+class Beobachtung {
+public:
+    Beobachtung(const QString& name, int groesse) {
+        if (beobachter && !beobachtet && beobachter->beginnt(name, groesse)) {
+            b_ = beobachter;
+            beobachtet = true;
+        }
+    }
+    ~Beobachtung() {
+        if (b_) ende(false);
+    }
+    void saetze(const char* p, std::int64_t n) {
+        if (b_) b_->saetze(p, n);
+    }
+    void ende(bool vollstaendig) {
+        Satzbeobachter* b = std::exchange(b_, nullptr);
+        if (!b) return;
+        beobachtet = false;
+        if (beobachter == b) b->ende(vollstaendig);
+    }
+
+private:
+    Satzbeobachter* b_ = nullptr;
+};
+} // namespace
+
+void SatzbeobachterSetzen(Satzbeobachter* b) { beobachter = b; }
+
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
     // blocks of about 1 MiB, no larger than the file
     const std::int64_t block = std::max<std::int64_t>(1, std::min<std::int64_t>((1 << 20) / groesse_, anzahl_));
     std::unique_ptr<char[]> puffer(new char[std::size_t(block * groesse_)]);
+    Beobachtung beobachtung(name_, groesse_);
     for (std::int64_t i = 0; i < anzahl_; i += block) {
         const std::int64_t n = std::min(block, anzahl_ - i);
         if (!allesLesen(fd_, puffer.get(), n * groesse_, i * groesse_))
             throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+        beobachtung.saetze(puffer.get(), n);
         for (std::int64_t k = 0; k < n; ++k) f(puffer.get() + k * groesse_, i + k);
     }
+    beobachtung.ende(true);
 }
 
 void Satzdurchgang::satzLesen(std::int64_t i, char* ziel) const {

@@ -1,6 +1,5 @@
-// The payroll file's extract for a period: what it holds, that the period's records are read
-// from the file it was made of, and that one run of the dispatcher makes it once, but never
-// serves a changed file or a wider period from memory.
+// The payroll file's extract for a period: what it holds, and that the period's records are
+// read from the file it was made of.
 #include "reports/Abrechnungsauszug.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Satzdatei.h"
@@ -48,32 +47,6 @@ TEST_F(AuszugTest, EintraegeBisZumJahrUndDieSaetzeDesZeitraums) {
     abr({satz(9, 2016, 3, 9)});
     a->satzLesen(0, b.data());
     EXPECT_EQ(b, satz(2, 2016, 3, 2).bytes());
-}
-
-TEST_F(AuszugTest, EinLaufLiestDieDateiEinmal) {
-    abr({satz(1, 2016, 3, 1), satz(2, 2016, 4, 1)});
-    const QString name = QStringLiteral("FIRMA.ABR");
-    // outside a run every request reads anew
-    EXPECT_NE(AbrechnungsauszugLesen(name, 3, 4, 2016), AbrechnungsauszugLesen(name, 3, 4, 2016));
-    {
-        const Auszugslauf lauf;
-        const auto erster = AbrechnungsauszugLesen(name, 3, 4, 2016);
-        EXPECT_EQ(AbrechnungsauszugLesen(name, 3, 4, 2016), erster);
-        EXPECT_EQ(AbrechnungsauszugLesen(name, 3, 3, 2016), erster);  // a period inside the first
-        EXPECT_NE(AbrechnungsauszugLesen(name, 2, 4, 2016), erster);  // a wider one is read
-        EXPECT_NE(AbrechnungsauszugLesen(name, 3, 4, 2015), erster);
-
-        // a record appended in between: read again, with it
-        QFile f(pfad(name));
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write(satz(3, 2016, 4, 1).bytes());
-        f.close();
-        const auto neu = AbrechnungsauszugLesen(name, 3, 4, 2016);
-        EXPECT_NE(neu, erster);
-        EXPECT_EQ(neu->anzahlSaetze(), 3);
-    }
-    // the run is over: nothing kept
-    EXPECT_NE(AbrechnungsauszugLesen(name, 3, 4, 2016), AbrechnungsauszugLesen(name, 3, 4, 2016));
 }
 
 }  // namespace
