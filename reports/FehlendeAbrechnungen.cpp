@@ -198,6 +198,7 @@ public:
         return true;
     }
     void saetze(const char* block, std::int64_t anzahl) override {
+        if (!offen_) return;
         for (std::int64_t i = 0; i < anzahl; ++i) erfasstEintragen(erfasst_, *offen_, block + i * A::Groesse);
     }
     void ende(bool vollstaendig) override {

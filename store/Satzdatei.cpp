@@ -426,8 +426,9 @@ public:
     ~Beobachtung() {
         if (b_) ende(false);
     }
+    // an observer taken away during the pass (it ran meanwhile) sees no more of it
     void saetze(const char* p, std::int64_t n) {
-        if (b_) b_->saetze(p, n);
+        if (b_ && beobachter == b_) b_->saetze(p, n);
     }
     void ende(bool vollstaendig) {
         Satzbeobachter* b = std::exchange(b_, nullptr);

@@ -548,6 +548,21 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenAusDemDurchgangDesBerichts) {
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray("BERICHT\r\n"));
     EXPECT_EQ(QDir(pfad(QString())).entryList(QDir::Files).filter(QStringLiteral("~")), QStringList());
 
+    // a box in the middle of the report's pass: the check comes first, with a pass of its own,
+    // and the report's pass goes on to its end
+    dlg.frage(frage, false).nachricht(QStringLiteral("mitten im Durchgang"));
+    {
+        const Pruefungsaufschub aufschub;
+        pruefen(5);
+        Satzdurchgang abr(QStringLiteral("FIRMA.ABR"), A::Groesse);
+        std::int64_t gesehen = 0;
+        abr.durchlaufen([&](const char*, std::int64_t i) {
+            if (i == 0) dialoge().Nachricht(QStringLiteral("mitten im Durchgang"));
+            ++gesehen;
+        });
+        EXPECT_EQ(gesehen, abr.anzahl());
+    }
+
     // a run ended before it came (an error of the report) drops it, and the boxes are the
     // test's own again
     {
