@@ -164,3 +164,8 @@ void BeideDateienEinmalLesen(const QString& kennung) {
     SatzdateiEinmalLesen(kennung + QStringLiteral(".ABR"), Abrechnungsdatensatz::Groesse, summe);
     benchmark::DoNotOptimize(summe);
 }
+
+void DateienEinmalLesenMessen(benchmark::State& state, Firmenordner& f) {
+    const ImFirmenordner im(f);
+    for (auto _ : state) BeideDateienEinmalLesen(f.kennung);
+}

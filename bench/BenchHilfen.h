@@ -20,6 +20,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace benchmark {
+class State;
+}
+
 // shows nothing; every question gets the answer given
 class StilleDialoge : public Dialoge {
 public:
@@ -134,6 +138,9 @@ void SatzdateiEinmalLesen(const QString& name, int satzgroesse, std::int64_t& su
 // one read of the employee file KENNUNG.PER and the payroll file KENNUNG.ABR, the reference
 // every report benchmark stands beside
 void BeideDateienEinmalLesen(const QString& kennung);
+
+// that read of the employer's files as a benchmark, inside its folder
+void DateienEinmalLesenMessen(benchmark::State& state, Firmenordner& f);
 
 // a 32-bit little-endian number into the record bytes at off
 inline void Int32Setzen(QByteArray& b, qsizetype off, std::int32_t v) { qToLittleEndian(v, b.data() + off); }

@@ -26,8 +26,7 @@ Firmenordner& firma() {
 }
 
 void BM_Abgaben_DateienEinmalLesen(benchmark::State& state) {
-    const ImFirmenordner im(firma());
-    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
+    DateienEinmalLesenMessen(state, firma());
 }
 BENCHMARK(BM_Abgaben_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 

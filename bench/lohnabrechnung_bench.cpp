@@ -47,8 +47,7 @@ Firmenordner& firma(int personen) {
 
 // one read of both files in large blocks, touching each record's key
 void LZ_EinmalLesen(benchmark::State& state) {
-    const ImFirmenordner im(firma(int(state.range(0))));
-    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
+    DateienEinmalLesenMessen(state, firma(int(state.range(0))));
 }
 
 // the same read after 64 MB of other memory traffic, as a report meets the files: at 1,000

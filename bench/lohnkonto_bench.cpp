@@ -21,8 +21,7 @@ Firmenordner& konten() {
 
 // one read of both files in large blocks, touching each record's key
 void BM_Lohnkonten_DateienEinmalLesen(benchmark::State& state) {
-    const ImFirmenordner im(konten());
-    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("KONTO"));
+    DateienEinmalLesenMessen(state, konten());
 }
 BENCHMARK(BM_Lohnkonten_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 

@@ -49,8 +49,7 @@ struct ImOrdner : ImFirmenordner {
 };
 
 void BM_LohnzettelELDA_DateienEinmalLesen(benchmark::State& state) {
-    const ImOrdner im(firma());
-    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
+    DateienEinmalLesenMessen(state, firma());
 }
 BENCHMARK(BM_LohnzettelELDA_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 

@@ -39,8 +39,7 @@ struct ImOrdner : ImFirmenordner {
 };
 
 void BM_L16_DateienEinmalLesen(benchmark::State& state) {
-    const ImOrdner im(firma());
-    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("L16"));
+    DateienEinmalLesenMessen(state, firma());
 }
 BENCHMARK(BM_L16_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 

@@ -34,8 +34,7 @@ Firmenordner& firma() {
 
 // one read of both files in large blocks, touching each record's key
 void BM_Ueberweisungsliste_DateienEinmalLesen(benchmark::State& state) {
-    const ImFirmenordner im(firma());
-    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
+    DateienEinmalLesenMessen(state, firma());
 }
 BENCHMARK(BM_Ueberweisungsliste_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 
