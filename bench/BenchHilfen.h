@@ -145,6 +145,15 @@ void DateienEinmalLesenMessen(benchmark::State& state, Firmenordner& f);
 // a 32-bit little-endian number into the record bytes at off
 inline void Int32Setzen(QByteArray& b, qsizetype off, std::int32_t v) { qToLittleEndian(v, b.data() + off); }
 
+// the key of a payroll record, its first part, into the record bytes at off
+inline void AbrechnungsschluesselSetzen(QByteArray& b, qsizetype off, std::int32_t persNr, std::int32_t jahr,
+                                        std::int32_t monat) {
+    Int32Setzen(b, off + Abrechnungsdatensatz::OffPersNr, persNr);
+    Int32Setzen(b, off + Abrechnungsdatensatz::OffMonat, monat);
+    Int32Setzen(b, off + Abrechnungsdatensatz::OffJahr, jahr);
+    Int32Setzen(b, off + Abrechnungsdatensatz::OffTeilabrechnung, 0);
+}
+
 // The measurement of every report of the dispatcher in fresh processes (berichte_bench.cpp).
 // Runs the modes "--liste", "--liste-pruefen" and "--einzelmessung" of the command line and sets
 // erledigt; the result is the program's exit code.
