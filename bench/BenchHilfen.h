@@ -1,17 +1,28 @@
 #pragma once
-// What the benchmarks share: a dialog double that shows nothing, a generated firm's folder and
-// the guard that works inside it, raw record bytes, and the reference read of the record files.
+// What the benchmarks share: a dialog double that shows nothing, a generated employer in a
+// temporary folder and the guard that works inside it, an options window without widgets, raw
+// record bytes, and the reference read of the record files.
 #include "platform/Dialoge.h"
+#include "reports/DruOptFenster.h"
+#include "store/Abrechnungsdatensatz.h"
+#include "store/Dienstgeberdatensatz.h"
+#include "store/Personaldatensatz.h"
 
 #include <QByteArray>
-#include <QDir>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstdint>
-#include <cstdlib>
+#include <functional>
+
+namespace benchmark {
+class State;
+}
 
 // shows nothing; every question gets the answer given
 class StilleDialoge : public Dialoge {
@@ -26,33 +37,100 @@ private:
     bool antwort_;
 };
 
-// a generated firm's temporary folder and the dialogs its benchmarks answer with
-struct Firmenordner {
-    explicit Firmenordner(bool antwort = false) : dlg(antwort) {
-        if (!dir.isValid()) std::abort();
-    }
-    QTemporaryDir dir;
-    StilleDialoge dlg;
+// ---- the generated employer ----------------------------------------------------------------------
+
+// the years of payroll records the generated employers have
+constexpr int MusterErstesJahr = 2014;
+constexpr int MusterJahre = 3;
+constexpr int MusterLetztesJahr = MusterErstesJahr + MusterJahre - 1;
+
+// the employer texts of every generated employer
+DienstgeberTexte MusterDienstgeber();
+
+// employee i of the generated employers, with an address, an insurance number and a site
+Personaldatensatz MusterDienstnehmer(int i);
+
+// the payroll record every employee has each month: a salary of 2,500 and what is deducted from
+// it, bank, benefits in kind, leave and time accounts, one wage-type row in use and nine unused
+// as a save writes them
+Abrechnungsdatensatz MusterAbrechnung();
+// what a month changes in it: a special payment in June and November, the e-card fee in November
+void MusterMonat(Abrechnungsdatensatz& a, int monat);
+
+// What the files of a generated employer hold. A benchmark changes what its report needs
+// otherwise; the defaults are the data of the report measurement in fresh processes.
+struct Musterdaten {
+    QString kennung = QStringLiteral("BENCH");
+    int personen = 1000;
+    int erstesJahr = MusterErstesJahr;
+    int jahre = MusterJahre;
+    bool mitPersonal = true;  // KENNUNG.PER as well as KENNUNG.ABR
+    // applied to MusterDienstnehmer(i)
+    std::function<void(Personaldatensatz&, int i)> dienstnehmer = {};
+    // the record every payroll record starts from
+    Abrechnungsdatensatz abrechnung = MusterAbrechnung();
+    // before each month's records
+    std::function<void(Abrechnungsdatensatz&, int monat)> monat = MusterMonat;
+    // before each record, after its key
+    std::function<void(Abrechnungsdatensatz&, int i, int monat)> satz = {};
 };
 
-// inside the firm's folder with its dialogs while it lives
+// KENNUNG.PER and KENNUNG.ABR in the current folder; the payroll records in save order, each
+// month all employees
+void MusterdatenErzeugen(const Musterdaten& d);
+
+// a generated employer's temporary folder, its texts and the dialogs its benchmarks answer with
+struct Firmenordner {
+    explicit Firmenordner(const Musterdaten& daten = {}, bool antwort = false);
+    QTemporaryDir dir;
+    StilleDialoge dlg;
+    QString kennung;
+    DienstgeberTexte angaben = MusterDienstgeber();
+};
+
+// inside the employer's folder with its dialogs, short name and texts while it lives
 class ImFirmenordner {
 public:
-    explicit ImFirmenordner(Firmenordner& f) : vorher_(QDir::currentPath()), dialogeVorher_(&dialoge()) {
-        if (!QDir::setCurrent(f.dir.path())) std::abort();
-        dialogeSetzen(&f.dlg);
-    }
-    ~ImFirmenordner() {
-        dialogeSetzen(dialogeVorher_);
-        QDir::setCurrent(vorher_);
-    }
+    explicit ImFirmenordner(Firmenordner& f);
+    ~ImFirmenordner();
     ImFirmenordner(const ImFirmenordner&) = delete;
     ImFirmenordner& operator=(const ImFirmenordner&) = delete;
 
 private:
     QString vorher_;
     Dialoge* dialogeVorher_;
+    QString kennungVorher_, berichtDateiVorher_;
+    DienstgeberTexte angabenVorher_;
 };
+
+// ---- the report options window without widgets -------------------------------------------------
+
+// as a launcher leaves it for `bericht` (DruckErgebnis) and the period: the texts and ticks
+// given, every control visible
+class Optionenattrappe : public DruOptFenster {
+public:
+    Optionenattrappe(const QString& bericht, int vonMonat, int bisMonat, int jahr, QHash<QString, QString> texte = {},
+                     const QStringList& angehakt = {});
+    QString text(const QString& name) const override { return texte_.value(name); }
+    void setzeText(const QString& name, const QString& text) override { texte_[name] = text; }
+    bool angehakt(const QString& name) const override { return angehakt_.contains(name); }
+    void setzeAngehakt(const QString& name, bool an) override;
+    bool sichtbar(const QString&) const override { return true; }
+    void setzeSichtbar(const QString&, bool) override {}
+    void setzePosition(const QString&, int, int) override {}
+    int auswahl(const QString&) const override { return 0; }
+    void setzeStatus(const QString&) override {}
+    void zeigen() override {}
+    void schliessen() override {}
+    void AbbrechenClick() override {}
+    void VersteckeOptionen() override {}
+
+private:
+    QHash<QString, QString> texte_;
+    QSet<QString> angehakt_;
+};
+
+// ---- record files --------------------------------------------------------------------------------
 
 // one read of a record file in large blocks, touching each record's key
 void SatzdateiEinmalLesen(const QString& name, int satzgroesse, std::int64_t& summe);
@@ -61,8 +139,20 @@ void SatzdateiEinmalLesen(const QString& name, int satzgroesse, std::int64_t& su
 // every report benchmark stands beside
 void BeideDateienEinmalLesen(const QString& kennung);
 
+// that read of the employer's files as a benchmark, inside its folder
+void DateienEinmalLesenMessen(benchmark::State& state, Firmenordner& f);
+
 // a 32-bit little-endian number into the record bytes at off
 inline void Int32Setzen(QByteArray& b, qsizetype off, std::int32_t v) { qToLittleEndian(v, b.data() + off); }
+
+// the key of a payroll record, its first part, into the record bytes at off
+inline void AbrechnungsschluesselSetzen(QByteArray& b, qsizetype off, std::int32_t persNr, std::int32_t jahr,
+                                        std::int32_t monat) {
+    Int32Setzen(b, off + Abrechnungsdatensatz::OffPersNr, persNr);
+    Int32Setzen(b, off + Abrechnungsdatensatz::OffMonat, monat);
+    Int32Setzen(b, off + Abrechnungsdatensatz::OffJahr, jahr);
+    Int32Setzen(b, off + Abrechnungsdatensatz::OffTeilabrechnung, 0);
+}
 
 // The measurement of every report of the dispatcher in fresh processes (berichte_bench.cpp).
 // Runs the modes "--liste", "--liste-pruefen" and "--einzelmessung" of the command line and sets

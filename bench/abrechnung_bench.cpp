@@ -48,10 +48,7 @@ void dateiErzeugen() {
         for (int m = 1; m <= 12; ++m) {
             for (int p = 0; p < Personen; ++p) {
                 const qsizetype o = qsizetype(p) * AbrechnungsdatensatzGroesse;
-                Int32Setzen(monat, o + Abrechnungsdatensatz::OffPersNr, p + 1);
-                Int32Setzen(monat, o + Abrechnungsdatensatz::OffMonat, m);
-                Int32Setzen(monat, o + Abrechnungsdatensatz::OffJahr, LetztesJahr - Jahre + 1 + j);
-                Int32Setzen(monat, o + Abrechnungsdatensatz::OffTeilabrechnung, 0);
+                AbrechnungsschluesselSetzen(monat, o, p + 1, LetztesJahr - Jahre + 1 + j, m);
                 setzeZahl(monat, o + Abrechnungsdatensatz::OffBrutto, 2000 + p + m * 10.25L);
                 setzeZahl(monat, o + Abrechnungsdatensatz::OffSachbezuegeAbre, 50);
                 setzeZahl(monat, o + Abrechnungsdatensatz::OffSonderzahlung, m == 6 ? 2000 : 0);

@@ -26,12 +26,8 @@
 #include "platform/Dialoge.h"
 #include "platform/Shell.h"
 #include "reports/Druckdispatcher.h"
-#include "reports/DruOptFenster.h"
-#include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Globale.h"
-#include "store/Personaldatensatz.h"
-#include "store/Routinen.h"
 #include "store/Satzdatei.h"
 
 #include <QApplication>
@@ -41,7 +37,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
-#include <QSet>
 
 #include <benchmark/benchmark.h>
 
@@ -55,9 +50,6 @@
 
 namespace {
 
-constexpr int ErstesJahr = 2014;
-constexpr int Jahre = 3;
-constexpr int LetztesJahr = ErstesJahr + Jahre - 1;
 constexpr int Monat = 6;
 const char* const Kennung = "BENCH";
 // raised when the generated files change, so an old cache is made anew
@@ -114,128 +106,20 @@ const Messung* messungZu(const QString& schluessel) {
     return nullptr;
 }
 
-// the options window without widgets: texts, ticks, every control visible
-class Optionen : public DruOptFenster {
-public:
-    explicit Optionen(const Messung& m) : texte_(m.texte) {
-        texte_[QStringLiteral("DruckErgebnis")] = m.schluessel;
-        texte_[QStringLiteral("AbfrageMonatVonEdit")] = QString::number(m.monatlich ? Monat : 1);
-        texte_[QStringLiteral("AbfrageMonatBisEdit")] = QString::number(m.monatlich ? Monat : 12);
-        texte_[QStringLiteral("AbfrageJahrEdit")] = QString::number(LetztesJahr);
-        for (const QString& n : m.angehakt) angehakt_.insert(n);
-    }
-    QString text(const QString& name) const override { return texte_.value(name); }
-    void setzeText(const QString& name, const QString& text) override { texte_[name] = text; }
-    bool angehakt(const QString& name) const override { return angehakt_.contains(name); }
-    void setzeAngehakt(const QString& name, bool an) override {
-        if (an) angehakt_.insert(name);
-        else angehakt_.remove(name);
-    }
-    bool sichtbar(const QString&) const override { return true; }
-    void setzeSichtbar(const QString&, bool) override {}
-    void setzePosition(const QString&, int, int) override {}
-    int auswahl(const QString&) const override { return 0; }
-    void setzeStatus(const QString&) override {}
-    void zeigen() override {}
-    void schliessen() override {}
-    void AbbrechenClick() override {}
-    void VersteckeOptionen() override {}
-
-private:
-    QHash<QString, QString> texte_;
-    QSet<QString> angehakt_;
-};
-
 // ---- the generated employer ------------------------------------------------------------------
 
 void dienstgeberSetzen() {
     Dienstgeberkennung = QString::fromLatin1(Kennung);
     BerichtDatei = QStringLiteral("kalm.doc");
-    Dienstgeberangaben.Anrede = QStringLiteral("Firma");
-    Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
-    Dienstgeberangaben.Plz = QStringLiteral("1010");
-    Dienstgeberangaben.Ort = QStringLiteral("Wien");
-    Dienstgeberangaben.Strasse = QStringLiteral("Ring 1");
-    Dienstgeberangaben.Telefon3 = QStringLiteral("1234567");
-    Dienstgeberangaben.Fax1 = QStringLiteral("123/4567");
-    Dienstgeberangaben.Notiz = QStringLiteral("07");
-    Dienstgeberangaben.Bank = QStringLiteral("12345");
-    Dienstgeberangaben.Blz = QStringLiteral("90001");
-    Dienstgeberangaben.VersTraegerCode = QStringLiteral("11");
+    Dienstgeberangaben = MusterDienstgeber();
 }
 
-// the employee and payroll files of `personen` employees, records in save order (each month
-// all employees), a special payment in June and November
+// the files of `personen` employees, then the mark that they are complete
 void erzeugen(const QString& ordner, int personen) {
     QDir().mkpath(ordner);
     const QString vorher = QDir::currentPath();
     if (!QDir::setCurrent(ordner)) std::abort();
-    QList<Datensatz> per;
-    for (int i = 1; i <= personen; ++i) {
-        Personaldatensatz p;
-        p.setPersNr(i);
-        p.setText("SVNr", QStringLiteral("%1010180").arg(1000 + i % 9000));
-        p.setText("Vorname", QStringLiteral("Vorname%1").arg(i));
-        p.setText("FamName", QStringLiteral("Familienname%1").arg(i));
-        p.setText("Strasse", QStringLiteral("Gasse %1").arg(i));
-        p.setGanzzahl("PLZ", 1000 + i % 9000);
-        p.setText("Ort", QStringLiteral("Wien"));
-        p.setText("EintrittsDatum", QStringLiteral("01.01.2010"));
-        p.setText("Beitragsgruppe", QStringLiteral("D1"));
-        p.setText("SVtraeger", QStringLiteral("11"));
-        p.setGanzzahl("gehoertZuStandort", 1 + i % 2);
-        p.setZahl("PREI", 696);
-        per << p;
-    }
-    Satzdatei(QString::fromLatin1(Kennung) + QStringLiteral(".PER"), Personaldatensatz::Groesse)
-        .schreiben(per, QStringLiteral("BENCH.TMP"));
-
-    Abrechnungsdatensatz a;
-    a.setText("Bank", QStringLiteral("BKAUATWW"));
-    a.setText("BankKtoNr", QStringLiteral("AT611904300234573201"));
-    a.setText("Beitragsgruppe", QStringLiteral("D1"));
-    a.setGanzzahl("SozialeStellung", 3);
-    a.setGanzzahl("gehoertZuStandort", 1);
-    for (const char* f : {"Gehalt", "Brutto", "SVBeitragsgrundlage"}) a.setZahl(f, 2500);
-    a.setZahl("SV_DN_Gesamt", 452.5L);
-    a.setZahl("SV_AbzGes", 452.5L);
-    a.setZahl("GrundlageLST", 2047.5L);
-    a.setZahl("LohnsteuerBetrag", 312.43L);
-    a.setZahl("LstGesamt", 312.43L);
-    a.setZahl("BMVGbetrag", 38.25L);
-    a.setZahl("SachbezuegeAbre", 18.5L);
-    a.setZahl("DbDzKommStFreierBetrag", 15);
-    a.setZahl("Freibetr", 10.01L);
-    a.setZahl("Krankensch", 15);
-    a.setZahl("NormArbeitszeit", 58);
-    a.setZahl("UrlaubsKontoTage", -1);
-    a.setZahl("ZeitKontoStd", 1.5L);
-    a.setText("Bemerkungen", QStringLiteral("Monatsbezug"));
-    a.setLohnartenzeile(1, LohnartZeileBauen("1", "2", "Fahrtkosten", "150", true, true, true));
-    for (int k = 2; k <= Abrechnungsdatensatz::AnzahlLohnartenzeilen; ++k)
-        a.setLohnartenzeile(k, LohnartZeileBauen("0", "0", "", "0", false, false, false));
-    QFile abr(QString::fromLatin1(Kennung) + QStringLiteral(".ABR"));
-    if (!abr.open(QIODevice::WriteOnly)) std::abort();
-    QByteArray monat;
-    monat.reserve(qsizetype(personen) * Abrechnungsdatensatz::Groesse);
-    for (int j = 0; j < Jahre; ++j)
-        for (int m = 1; m <= 12; ++m) {
-            const bool sz = m == 6 || m == 11;
-            a.setZahl("Sonderzahlung", sz ? 2500 : 0);
-            a.setZahl("SVBeitragsGrundlageSonderzahlung", sz ? 2500 : 0);
-            a.setZahl("SV_DN_SZ_Gesamt", sz ? 428 : 0);
-            a.setZahl("BruttoGesamt", sz ? 5000 : 2500);
-            a.setZahl("NettoBetrag", sz ? 3735.07L - 428 : 1735.07L);
-            a.setZahl("Auszahlungsbetrag", sz ? 3720.07L - 428 : 1720.07L);
-            a.setZahl("ServiceEntgelt_eCard", m == 11 ? 10.4L : 0);
-            monat.clear();
-            for (int i = 1; i <= personen; ++i) {
-                a.setSchluessel(i, ErstesJahr + j, m, 0);
-                monat += a.bytes();
-            }
-            if (abr.write(monat) != monat.size()) std::abort();
-        }
-    abr.close();
+    MusterdatenErzeugen({.kennung = QString::fromLatin1(Kennung), .personen = personen});
     QFile stand(QStringLiteral("erzeugt.txt"));
     if (!stand.open(QIODevice::WriteOnly) || stand.write(Datenstand) < 0) std::abort();
     QDir::setCurrent(vorher);
@@ -331,7 +215,8 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
     std::int64_t formulare = 0;
     l16Vorschau().neu = [] {};
     l16Vorschau().zeigen = [&](const QList<L16Text>&) { ++formulare; };
-    Optionen f(*m);
+    Optionenattrappe f(m->schluessel, m->monatlich ? Monat : 1, m->monatlich ? Monat : 12, MusterLetztesJahr, m->texte,
+                       m->angehakt);
 
     const double vorher = referenzLesen();
     QElapsedTimer t;

@@ -8,66 +8,40 @@
 #include "output/Bericht.h"
 #include "output/Druckplaner.h"
 #include "output/PdfExport.h"
-#include "platform/Dialoge.h"
 #include "reports/Lohnabrechnung.h"
-#include "store/Abrechnungsdatensatz.h"
-#include "store/Dienstgeberdatensatz.h"
-#include "store/Globale.h"
-#include "store/Personaldatensatz.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
+#include <cstdint>
 
 namespace {
 
-constexpr int Personen = 1000;
 constexpr int Jahr = 2016;
 
+// a wage-type text with brackets
+Abrechnungsdatensatz abrechnung() {
+    Abrechnungsdatensatz a = MusterAbrechnung();
+    a.setLohnartenzeile(1, LohnartZeileBauen("1", "2", "Fahrtkosten (Bahn)", "150", true, true, true));
+    return a;
+}
+
+// the June payslips of a year as "KALM.TXT"
 struct Druckfirma : Firmenordner {
-    Druckfirma() {
+    Druckfirma()
+        : Firmenordner({.kennung = QStringLiteral("DRUCK"),
+                        .erstesJahr = Jahr,
+                        .jahre = 1,
+                        .dienstnehmer =
+                            [](Personaldatensatz& p, int i) { p.setText("FamName", QStringLiteral("Müller%1").arg(i)); },
+                        .abrechnung = abrechnung()}) {
         const ImFirmenordner im(*this);
-        const QString kennungVorher = Dienstgeberkennung;
-        Dienstgeberkennung = QStringLiteral("DRUCK");
-        BerichtDatei = QStringLiteral("kalm.doc");
-        QList<Datensatz> per;
-        for (int i = 1; i <= Personen; ++i) {
-            Personaldatensatz p;
-            p.setPersNr(i);
-            p.setText("Vorname", QStringLiteral("Vorname%1").arg(i));
-            p.setText("FamName", QStringLiteral("Müller%1").arg(i));
-            p.setText("Strasse", QStringLiteral("Gasse %1").arg(i));
-            p.setGanzzahl("PLZ", 1000 + i % 9000);
-            p.setText("Ort", QStringLiteral("Wien"));
-            per << p;
-        }
-        Satzdatei(QStringLiteral("DRUCK.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("DRUCK.TMP"));
-        Abrechnungsdatensatz a;
-        a.setText("Beitragsgruppe", QStringLiteral("D1"));
-        a.setGanzzahl("SozialeStellung", 3);
-        for (const char* f : {"Gehalt", "Brutto", "BruttoGesamt", "SVBeitragsgrundlage"}) a.setZahl(f, 2500);
-        a.setZahl("SV_AbzGes", 452.5L);
-        a.setZahl("LohnsteuerBetrag", 312.43L);
-        a.setZahl("NettoBetrag", 1735.07L);
-        a.setZahl("Auszahlungsbetrag", 1735.07L);
-        a.setLohnartenzeile(1, LohnartZeileBauen("1", "2", "Fahrtkosten (Bahn)", "150", true, true, true));
-        QByteArray abr;
-        for (int i = 1; i <= Personen; ++i) {
-            a.setSchluessel(i, Jahr, 6, 0);
-            abr += a.bytes();
-        }
-        DateiAtomarSchreiben(QStringLiteral("DRUCK.ABR"), abr);
         BerichtLohnabrechnung(QStringLiteral("DRUCK"), QStringLiteral("ABR"), 6, 6, Jahr, 0, Berichtsoptionen{});
         DateiAtomarSchreiben(QStringLiteral("KALM.TXT"), BerichtDateiLesen());
-        Dienstgeberkennung = kennungVorher;
     }
 };
 

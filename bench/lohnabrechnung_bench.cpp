@@ -20,137 +20,34 @@
 // run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
-#include "platform/Dialoge.h"
 #include "reports/Abrechnungsauszug.h"
 #include "reports/Druckdispatcher.h"
-#include "reports/DruOptFenster.h"
 #include "reports/Lohnabrechnung.h"
-#include "store/Abrechnungsdatensatz.h"
-#include "store/Dienstgeberdatensatz.h"
-#include "store/Globale.h"
-#include "store/Personaldatensatz.h"
-#include "store/Routinen.h"
-#include "store/Satzdatei.h"
 
-#include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int ErstesJahr = 2014;
-constexpr int Jahre = 3;
-constexpr int LetztesJahr = ErstesJahr + Jahre - 1;
+constexpr int LetztesJahr = MusterLetztesJahr;
 constexpr int Monat = 6;
 
-struct Firma : Firmenordner {
-    explicit Firma(int personen) {
-        const ImFirmenordner im(*this);
-        Dienstgeberkennung = QStringLiteral("BENCH");
-        BerichtDatei = QStringLiteral("kalm.doc");
-        Dienstgeberangaben.Anrede = QStringLiteral("Firma");
-        Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
-        Dienstgeberangaben.Plz = QStringLiteral("1010");
-        Dienstgeberangaben.Ort = QStringLiteral("Wien");
-        Dienstgeberangaben.Strasse = QStringLiteral("Ring 1");
-
-        QList<Datensatz> per;
-        for (int i = 1; i <= personen; ++i) {
-            Personaldatensatz p;
-            p.setPersNr(i);
-            p.setText("Vorname", QStringLiteral("Vorname%1").arg(i));
-            p.setText("FamName", QStringLiteral("Familienname%1").arg(i));
-            p.setText("Strasse", QStringLiteral("Gasse %1").arg(i));
-            p.setGanzzahl("PLZ", 1000 + i % 9000);
-            p.setText("Ort", QStringLiteral("Wien"));
-            per << p;
-        }
-        Satzdatei(QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("BENCH.TMP"));
-
-        // in save order: each month all employees
-        Abrechnungsdatensatz a;
-        a.setText("Bank", QStringLiteral("BKAUATWW"));
-        a.setText("BankKtoNr", QStringLiteral("AT611904300234573201"));
-        a.setText("Beitragsgruppe", QStringLiteral("D1"));
-        a.setGanzzahl("SozialeStellung", 3);
-        for (const char* f : {"Gehalt", "Brutto", "BruttoGesamt", "SVBeitragsgrundlage"}) a.setZahl(f, 2500);
-        a.setZahl("SV_AbzGes", 452.5L);
-        a.setZahl("GrundlageLST", 2047.5L);
-        a.setZahl("LohnsteuerBetrag", 312.43L);
-        a.setZahl("LstGesamt", 312.43L);
-        a.setZahl("NettoBetrag", 1735.07L);
-        a.setZahl("Auszahlungsbetrag", 1735.07L);
-        a.setZahl("BMVGbetrag", 38.25L);
-        a.setZahl("UrlaubsKontoTage", -1);
-        a.setZahl("ZeitKontoStd", 1.5L);
-        a.setLohnartenzeile(1, LohnartZeileBauen("1", "2", "Fahrtkosten", "150", true, true, true));
-        for (int k = 2; k <= Abrechnungsdatensatz::AnzahlLohnartenzeilen; ++k)
-            a.setLohnartenzeile(k, LohnartZeileBauen("0", "0", "", "0", false, false, false));
-        QFile abr(QStringLiteral("BENCH.ABR"));
-        if (!abr.open(QIODevice::WriteOnly)) std::abort();
-        QByteArray monat;
-        monat.reserve(qsizetype(personen) * Abrechnungsdatensatz::Groesse);
-        for (int j = 0; j < Jahre; ++j)
-            for (int m = 1; m <= 12; ++m) {
-                monat.clear();
-                for (int i = 1; i <= personen; ++i) {
-                    a.setSchluessel(i, ErstesJahr + j, m, 0);
-                    monat += a.bytes();
-                }
-                if (abr.write(monat) != monat.size()) std::abort();
-            }
-    }
-};
-
-Firma& firma(int personen) {
-    static std::map<int, std::unique_ptr<Firma>> firmen;
+Firmenordner& firma(int personen) {
+    static std::map<int, std::unique_ptr<Firmenordner>> firmen;
     auto& f = firmen[personen];
-    if (!f) f = std::make_unique<Firma>(personen);
+    if (!f) f = std::make_unique<Firmenordner>(Musterdaten{.personen = personen});
     return *f;
 }
 
-// the options window as the payslip launcher leaves it, without widgets
-class Optionen : public DruOptFenster {
-public:
-    Optionen() {
-        texte_ = {{QStringLiteral("DruckErgebnis"), Berichtsschluessel::Lohnabrechnung},
-                  {QStringLiteral("AbfrageMonatVonEdit"), QString::number(Monat)},
-                  {QStringLiteral("AbfrageMonatBisEdit"), QString::number(Monat)},
-                  {QStringLiteral("AbfrageJahrEdit"), QString::number(LetztesJahr)},
-                  {QStringLiteral("ZeilenEdit"), QStringLiteral("6")}};
-    }
-    QString text(const QString& name) const override { return texte_.value(name); }
-    void setzeText(const QString& name, const QString& text) override { texte_[name] = text; }
-    bool angehakt(const QString&) const override { return false; }
-    void setzeAngehakt(const QString&, bool) override {}
-    bool sichtbar(const QString& name) const override { return name == QStringLiteral("AbfrageMonatVonEdit"); }
-    void setzeSichtbar(const QString&, bool) override {}
-    void setzePosition(const QString&, int, int) override {}
-    int auswahl(const QString&) const override { return 0; }
-    void setzeStatus(const QString&) override {}
-    void zeigen() override {}
-    void schliessen() override {}
-    void AbbrechenClick() override {}
-    void VersteckeOptionen() override {}
-
-private:
-    QHash<QString, QString> texte_;
-};
-
 // one read of both files in large blocks, touching each record's key
 void LZ_EinmalLesen(benchmark::State& state) {
-    const ImFirmenordner im(firma(int(state.range(0))));
-    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
+    DateienEinmalLesenMessen(state, firma(int(state.range(0))));
 }
 
 // the same read after 64 MB of other memory traffic, as a report meets the files: at 1,000
@@ -185,7 +82,9 @@ void LZ_NachOK(benchmark::State& state) {
         QStringList zeilen;
         return BerichtKopienSchreiben(ExportFuerExcel, zeilen);
     };
-    Optionen f;
+    // as the payslip launcher leaves the options window
+    Optionenattrappe f(Berichtsschluessel::Lohnabrechnung, Monat, Monat, LetztesJahr,
+                       {{QStringLiteral("ZeilenEdit"), QStringLiteral("6")}});
     for (auto _ : state) {
         BerichtText::leeren();
         druckOptionOK(f);

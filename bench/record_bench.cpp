@@ -62,10 +62,7 @@ void erzeugen() {
         for (int m = 1; m <= 12; ++m) {
             for (int p = 0; p < AbrPersonen; ++p) {
                 const qsizetype o = qsizetype(p) * AbrechnungsdatensatzGroesse;
-                Int32Setzen(monat, o + AbrechnungPersNrOffset, p + 1);
-                Int32Setzen(monat, o + AbrechnungMonatOffset, m);
-                Int32Setzen(monat, o + AbrechnungJahrOffset, AbrErstesJahr + j);
-                Int32Setzen(monat, o + AbrechnungTeilabrechnungOffset, 0);
+                AbrechnungsschluesselSetzen(monat, o, p + 1, AbrErstesJahr + j, m);
             }
             abr.write(monat);
         }

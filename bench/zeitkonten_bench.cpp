@@ -5,88 +5,44 @@
 // and of its writer alone, each first in a fresh process, are the ones the summary after the
 // run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
-#include "output/Bericht.h"
-#include "platform/Dialoge.h"
 #include "reports/Beitragsgrundlagen.h"
 #include "reports/Dienstnehmerlisten.h"
 #include "reports/Zeitkonten.h"
-#include "store/Abrechnungsdatensatz.h"
-#include "store/Dienstgeberdatensatz.h"
-#include "store/Globale.h"
-#include "store/Personaldatensatz.h"
-#include "store/Satzdatei.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
-#include <utility>
-
 namespace {
 
-constexpr int Personen = 1000;
-constexpr int ErstesJahr = 2014;
-constexpr int Jahre = 3;
-constexpr int Berichtsjahr = ErstesJahr + Jahre - 1;
+constexpr int Berichtsjahr = MusterLetztesJahr;
 
-struct Firma : Firmenordner {
-    Firma() {
-        const ImFirmenordner im(*this);
-        Dienstgeberkennung = QStringLiteral("BENCH");
-        BerichtDatei = QStringLiteral("kalm.doc");
-        Dienstgeberangaben.Anrede = QStringLiteral("Firma");
-        Dienstgeberangaben.Name = QStringLiteral("Muster GmbH");
+// hours, leave and time accounts the same every month
+Abrechnungsdatensatz abrechnung() {
+    Abrechnungsdatensatz a;
+    a.setZahl("Normalstunden", 173.2L);
+    a.setZahl("Ueberstunden50", 4.5L);
+    a.setZahl("Urlaubstunden", 8);
+    a.setZahl("SVBeitragsgrundlage", 2500);
+    a.setZahl("SVBeitragsGrundlageSonderzahlung", 1250);
+    a.setZahl("UrlaubsKontoTage", -1.5L);
+    a.setZahl("ZeitKontoStd", 2.25L);
+    return a;
+}
 
-        QList<Datensatz> per;
-        for (int i = 1; i <= Personen; ++i) {
-            Personaldatensatz p;
-            p.setPersNr(i);
-            p.setText("Vorname", QStringLiteral("Vorname%1").arg(i));
-            p.setText("FamName", QStringLiteral("Familienname%1").arg(i));
-            p.setText("SVNr", QStringLiteral("%1010180").arg(1000 + i % 9000));
-            p.setText("Strasse", QStringLiteral("Gasse %1").arg(i));
-            p.setGanzzahl("PLZ", 1000 + i % 9000);
-            p.setText("Ort", QStringLiteral("Wien"));
-            p.setText("Beitragsgruppe", QStringLiteral("D1"));
-            p.setText("Bemerkungen", QString(60, u'x'));
-            p.setZahl("Gehalt", 2500);
-            per << p;
-        }
-        Satzdatei(QStringLiteral("BENCH.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("BENCH.TMP"));
-
-        // in save order: each month all employees
-        Abrechnungsdatensatz a;
-        a.setZahl("Normalstunden", 173.2L);
-        a.setZahl("Ueberstunden50", 4.5L);
-        a.setZahl("Urlaubstunden", 8);
-        a.setZahl("SVBeitragsgrundlage", 2500);
-        a.setZahl("SVBeitragsGrundlageSonderzahlung", 1250);
-        a.setZahl("UrlaubsKontoTage", -1.5L);
-        a.setZahl("ZeitKontoStd", 2.25L);
-        QByteArray abr;
-        abr.reserve(qsizetype(Personen) * 12 * Jahre * Abrechnungsdatensatz::Groesse);
-        for (int j = 0; j < Jahre; ++j)
-            for (int m = 1; m <= 12; ++m)
-                for (int i = 1; i <= Personen; ++i) {
-                    a.setSchluessel(i, ErstesJahr + j, m, 0);
-                    abr += a.bytes();
-                }
-        DateiAtomarSchreiben(QStringLiteral("BENCH.ABR"), abr);
-    }
-};
-
-Firma& firma() {
-    static Firma f;
+// a salary and long remarks on every employee, for the employee lists
+Firmenordner& firma() {
+    static Firmenordner f({.dienstnehmer =
+                               [](Personaldatensatz& p, int) {
+                                   p.setText("Bemerkungen", QString(60, u'x'));
+                                   p.setZahl("Gehalt", 2500);
+                               },
+                           .abrechnung = abrechnung(),
+                           .monat = {}});
     return f;
 }
 
 // one read of both files in large blocks, touching each record's key
 void BM_Zeitkonten_DateienEinmalLesen(benchmark::State& state) {
-    const ImFirmenordner im(firma());
-    for (auto _ : state) BeideDateienEinmalLesen(QStringLiteral("BENCH"));
+    DateienEinmalLesenMessen(state, firma());
 }
 BENCHMARK(BM_Zeitkonten_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 
