@@ -14,6 +14,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -336,7 +339,20 @@ void EldaSatz::bytesNach(char* p) const {
     const char16_t* q = reinterpret_cast<const char16_t*>(text_.constData());
     const qsizetype n = text_.size();
     char16_t oder = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    __m128i alle = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 8));
+        alle = _mm_or_si128(alle, _mm_or_si128(a, b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(a, b));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(alle, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128()))
+        != 0xFFFF)
+        oder = 0x80;
+#endif
+    for (; i < n; ++i) {
         oder |= q[i];
         p[i] = char(q[i]);
     }
@@ -373,7 +389,9 @@ void EldaSatz::setzen(const char* name, const QString& wert) {
     int n = 0;
     for (qsizetype i = 0; i < wert.size() && n < f.breite; ++i) {
         const QChar c = wert[i];
-        if (ziffern) {
+        if (!ziffern && c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            z[n++] = c;  // the common case: printable ASCII
+        } else if (ziffern) {
             if (c >= u'0' && c <= u'9') z[n++] = c;
         } else if (c.isSurrogate()) {
             // a character outside the code page's plane is one "?", as the code page writes it

@@ -6,6 +6,7 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Elda.h"
 #include "store/Gleitzahl6.h"
+#include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
 
 #include <QDir>
@@ -116,6 +117,19 @@ TEST(EldaRunden, GanzeCentGleichUeberGespeichertenWertUndGanzzahl) {
             EXPECT_EQ(zuGrossC, zuGrossE) << cent << feld;
             EXPECT_EQ(c.feldText(feld), e.feldText(feld)) << cent << feld;
         }
+    }
+}
+
+TEST(EldaSatz, BytesInCodepage1252) {
+    // characters beyond ASCII anywhere in a record come out as their code page bytes
+    const EldaSatzart art(QStringLiteral("Probe"), 60, {{"Name", 1, 60, EldaArt::Text, "", 0}});
+    EldaSatz p(art);
+    for (const QString& t : {QStringLiteral("ASCII allein"), T("Ölgasse 12, Straße – 15 € Müller ß"),
+                             T("0123456789abcdefghijklmnopqrstuvwxyzÄ")}) {
+        p.setzen("Name", t);
+        EldaDatei d(60);
+        d.anhaengen(p);
+        EXPECT_EQ(d.bytes(), nach1252(p.text())) << t.toStdString();
     }
 }
 
