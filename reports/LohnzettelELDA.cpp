@@ -659,8 +659,9 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
     bool abgebrochen = false;
     per.durchlaufen([&](const char* satz, std::int64_t) {
         if (abgebrochen || !genommen(satz, persNr)) return;
-        const Zeitraum& z = *d.finden(rohInt32(satz, P::OffPersNr));
-        if (!z.zaehlt) return;
+        const Zeitraum* zeitraum = d.finden(rohInt32(satz, P::OffPersNr));
+        if (!zeitraum || !zeitraum->zaehlt) return;
+        const Zeitraum& z = *zeitraum;
         const Personaldatensatz p{Datensatz(QByteArray(satz, P::Groesse))};
         try {
             if (mitLF) {
