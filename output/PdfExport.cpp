@@ -12,6 +12,7 @@
 #include "store/Text1252.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -24,13 +25,39 @@
 namespace {
 
 // a number of the PDF syntax: at most two decimals, no trailing zeros
-QByteArray zahl(double v) {
+QByteArray zahlText(double v) {
     QByteArray b = QByteArray::number(v, 'f', 2);
     while (b.endsWith('0'))
         b.chop(1);
     if (b.endsWith('.'))
         b.chop(1);
     return b == "-0" ? QByteArray("0") : b;
+}
+
+// the same; a page uses a handful of numbers again and again, so the last ones are kept
+QByteArray zahl(double v) {
+    struct Eintrag {
+        double wert = 0;
+        QByteArray text;
+    };
+    thread_local std::array<Eintrag, 16> gemerkt;
+    thread_local unsigned naechster = 0;
+    for (const Eintrag& e : gemerkt)
+        if (!e.text.isEmpty() && std::memcmp(&e.wert, &v, sizeof v) == 0)
+            return e.text;
+    Eintrag& e = gemerkt[naechster++ % gemerkt.size()];
+    e.wert = v;
+    e.text = zahlText(v);
+    return e.text;
+}
+
+// appends in place: the content buffer is reserved, so this never moves it
+void an(QByteArray& z, QByteArrayView t) {
+    const qsizetype alt = z.size();
+    if (z.capacity() < alt + t.size())
+        z.reserve(std::max(alt + t.size(), 2 * z.capacity()));
+    z.resize(alt + t.size());
+    std::memcpy(z.data() + alt, t.data(), std::size_t(t.size()));
 }
 
 // how each byte goes into a string literal: 0 as it is, 1 escaped, 2 as "?" (control
@@ -50,32 +77,43 @@ const Zeichenklassen klassen;
 constexpr int Tabweite = 8;
 
 void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
-    ziel += '(';
     const char* d = text.data();
     const qsizetype n = text.size();
+    // room for the worst case (every byte a tab), written through a pointer, cut to size after
+    const qsizetype alt = ziel.size(), hoechstens = alt + 2 + Tabweite * n;
+    if (ziel.capacity() < hoechstens)
+        ziel.reserve(std::max(hoechstens, 2 * ziel.capacity()));
+    ziel.resize(hoechstens);
+    char* const anfang = ziel.data() + alt;
+    char* o = anfang;
+    *o++ = '(';
     qsizetype lauf = 0;    // start of the run of plain bytes
     qsizetype mehr = 0;    // columns the tabs so far added beyond their own byte
     for (qsizetype i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(d[i]);
         if (klassen.art[c] == 0)
             continue;
-        ziel.append(d + lauf, i - lauf);
+        std::memcpy(o, d + lauf, std::size_t(i - lauf));
+        o += i - lauf;
         lauf = i + 1;
         if (klassen.art[c] == 3) {
             const qsizetype blanks = Tabweite - (i + mehr) % Tabweite;
-            ziel.append(blanks, ' ');
+            std::memset(o, ' ', std::size_t(blanks));
+            o += blanks;
             mehr += blanks - 1;
         } else if (klassen.art[c] == 2) {
-            ziel += '?';
+            *o++ = '?';
         } else if (eckig && c != '\\') {
-            ziel += c == '(' ? '[' : ']';
+            *o++ = c == '(' ? '[' : ']';
         } else {
-            ziel += '\\';
-            ziel += char(c);
+            *o++ = '\\';
+            *o++ = char(c);
         }
     }
-    ziel.append(d + lauf, n - lauf);
-    ziel += ')';
+    std::memcpy(o, d + lauf, std::size_t(n - lauf));
+    o += n - lauf;
+    *o++ = ')';
+    ziel.resize(alt + (o - anfang));
 }
 
 QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
@@ -114,30 +152,42 @@ void PdfSchreiber::hinaus(const QByteArray& b) {
 void PdfSchreiber::zeichenkette(QByteArrayView text) { zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige); }
 
 void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
-    inhalt_ += "BT /F1 " + zahl(Schriftgroesse) + " Tf " + zahl(x) + ' ' + zahl(PageHeight - y) + " Td ";
+    an(inhalt_, "BT /F1 ");
+    an(inhalt_, zahl(Schriftgroesse));
+    an(inhalt_, " Tf ");
+    an(inhalt_, zahl(x));
+    an(inhalt_, " ");
+    an(inhalt_, zahl(PageHeight - y));
+    an(inhalt_, " Td ");
     zeichenkette(text);
-    inhalt_ += " Tj ET\n";
+    an(inhalt_, " Tj ET\n");
 }
 
 void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen) {
     if (zeilen.isEmpty())
         return;
-    inhalt_ += "BT /F1 " + zahl(Schriftgroesse) + " Tf " + zahl(Zeilenabstand) + " TL " + zahl(x) + ' '
-               + zahl(PageHeight - y) + " Td\n";
+    an(inhalt_, "BT /F1 ");
+    an(inhalt_, zahl(Schriftgroesse));
+    an(inhalt_, " Tf ");
+    an(inhalt_, zahl(Zeilenabstand));
+    an(inhalt_, " TL ");
+    an(inhalt_, zahl(x));
+    an(inhalt_, " ");
+    an(inhalt_, zahl(PageHeight - y));
+    an(inhalt_, " Td\n");
     bool erste = true;
     for (const QByteArrayView z : zeilen) {
-        if (!erste)
-            inhalt_ += "T*";
-        if (!z.isEmpty()) {
+        if (z.isEmpty()) {
+            an(inhalt_, erste ? "\n" : "T*\n");
+        } else {
             if (!erste)
-                inhalt_ += ' ';
+                an(inhalt_, "T* ");
             zeichenkette(z);
-            inhalt_ += " Tj";
+            an(inhalt_, " Tj\n");
         }
-        inhalt_ += '\n';
         erste = false;
     }
-    inhalt_ += "ET\n";
+    an(inhalt_, "ET\n");
 }
 
 namespace {
@@ -244,12 +294,29 @@ QByteArray PdfSchreiber::kopf(int seiten, QList<qsizetype>& lage) const {
 // where the content object starts in it
 QByteArray PdfSchreiber::seitenkopf(int i, qsizetype laenge, qsizetype& objektLaenge) const {
     const int nr = 5 + 2 * i;
-    QByteArray vor = QByteArray::number(nr) + " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + zahl(PageWidth)
-                     + ' ' + zahl(PageHeight)
-                     + "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents "
-                     + QByteArray::number(nr + 1) + " 0 R >>\nendobj\n";
+    QByteArray vor;
+    vor.reserve(256);
+    const auto ganz = [&](qint64 v) {
+        char ziffern[24];
+        int k = 0;
+        for (quint64 u = quint64(v); k == 0 || u != 0; u /= 10)
+            ziffern[k++] = char('0' + u % 10);
+        std::reverse(ziffern, ziffern + k);
+        an(vor, QByteArrayView(ziffern, k));
+    };
+    ganz(nr);
+    an(vor, " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ");
+    an(vor, zahl(PageWidth));
+    an(vor, " ");
+    an(vor, zahl(PageHeight));
+    an(vor, "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ");
+    ganz(nr + 1);
+    an(vor, " 0 R >>\nendobj\n");
     objektLaenge = vor.size();
-    vor += QByteArray::number(nr + 1) + " 0 obj\n<< /Length " + QByteArray::number(laenge) + " >>\nstream\n";
+    ganz(nr + 1);
+    an(vor, " 0 obj\n<< /Length ");
+    ganz(laenge);
+    an(vor, " >>\nstream\n");
     return vor;
 }
 
@@ -330,25 +397,30 @@ PdfFormat PdfFormatWaehlen(int n, int zeichen) {
 
 int PdfBreitesteZeile(const QByteArray& kalmTxt) {
     int breiteste = 0;
-    qsizetype anfang = 0;
+    const char* const d = kalmTxt.constData();
+    const void* sub = std::memchr(d, char(26), std::size_t(kalmTxt.size()));
+    const char* const ende = sub ? static_cast<const char*>(sub) : d + kalmTxt.size();
+    const char* anfang = d;
     bool erste = true;
-    const qsizetype ende = kalmTxt.indexOf(char(26)) >= 0 ? kalmTxt.indexOf(char(26)) : kalmTxt.size();
     while (anfang < ende) {
-        qsizetype lf = kalmTxt.indexOf('\n', anfang);
-        if (lf < 0 || lf > ende)
-            lf = ende;
-        qsizetype a = anfang, e = lf;
+        const void* t = std::memchr(anfang, '\n', std::size_t(ende - anfang));
+        const char* const lf = t ? static_cast<const char*>(t) : ende;
+        const char* a = anfang;
+        const char* e = lf;
         bool titel = erste;
-        if (a < e && kalmTxt.at(a) == '\f') {
+        if (a < e && *a == '\f') {
             titel = true;
             ++a;
         }
-        while (e > a && (kalmTxt.at(e - 1) == '\r' || kalmTxt.at(e - 1) == ' ' || kalmTxt.at(e - 1) == '\t'))
+        while (e > a && (e[-1] == '\r' || e[-1] == ' ' || e[-1] == '\t'))
             --e;
         // the columns as written, tabs expanded
-        qsizetype spalten = 0;
-        for (qsizetype i = a; i < e; ++i)
-            spalten += kalmTxt.at(i) == '\t' ? Tabweite - spalten % Tabweite : 1;
+        qsizetype spalten = e - a;
+        if (std::memchr(a, '\t', std::size_t(e - a))) {
+            spalten = 0;
+            for (const char* i = a; i < e; ++i)
+                spalten += *i == '\t' ? Tabweite - spalten % Tabweite : 1;
+        }
         breiteste = std::max(breiteste, int(spalten) * (titel ? 2 : 1));
         erste = false;
         anfang = lf + 1;
@@ -546,8 +618,21 @@ void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
         belegt = 0;
         datei.rueckschreibenAnstossen();
     };
+    // the line count as text in one reused string: a new one for every line costs more than the line
+    QString zeile;
+    zeile.reserve(16);
     PdfAusBericht(text, n, ErstelltMitDrucken() ? ErstelltMitText() : QString(), uhr().jetzt(),
-                  [&](int z) { ui.Fortschritt(QString::number(z)); },
+                  [&](int z) {
+                      char ziffern[16];
+                      int k = 0;
+                      for (unsigned v = unsigned(z); k == 0 || v != 0; v /= 10)
+                          ziffern[k++] = char('0' + v % 10);
+                      zeile.resize(k);
+                      QChar* p = zeile.data();
+                      for (int i = 0; i < k; ++i)
+                          p[i] = QLatin1Char(ziffern[k - 1 - i]);
+                      ui.Fortschritt(zeile);
+                  },
                   [&](const char* d, qsizetype laenge) {
                       if (belegt + laenge > Puffer) {
                           leeren();
