@@ -7,24 +7,57 @@
 #include "platform/Uhr.h"
 #include "store/Einstellungen.h"
 #include "store/Routinen.h"
+#include "store/NeueDatei.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <cerrno>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // a number of the PDF syntax: at most two decimals, no trailing zeros
-QByteArray zahl(double v) {
+QByteArray zahlText(double v) {
     QByteArray b = QByteArray::number(v, 'f', 2);
     while (b.endsWith('0'))
         b.chop(1);
     if (b.endsWith('.'))
         b.chop(1);
     return b == "-0" ? QByteArray("0") : b;
+}
+
+// the same; a page uses a handful of numbers again and again, so the last ones are kept
+QByteArray zahl(double v) {
+    struct Eintrag {
+        double wert = 0;
+        QByteArray text;
+    };
+    thread_local std::array<Eintrag, 16> gemerkt;
+    thread_local unsigned naechster = 0;
+    for (const Eintrag& e : gemerkt)
+        if (!e.text.isEmpty() && std::memcmp(&e.wert, &v, sizeof v) == 0)
+            return e.text;
+    Eintrag& e = gemerkt[naechster++ % gemerkt.size()];
+    e.wert = v;
+    e.text = zahlText(v);
+    return e.text;
+}
+
+// appends in place: the content buffer is reserved, so this never moves it
+void an(QByteArray& z, QByteArrayView t) {
+    const qsizetype alt = z.size();
+    if (z.capacity() < alt + t.size())
+        z.reserve(std::max(alt + t.size(), 2 * z.capacity()));
+    z.resize(alt + t.size());
+    std::memcpy(z.data() + alt, t.data(), std::size_t(t.size()));
 }
 
 // how each byte goes into a string literal: 0 as it is, 1 escaped, 2 as "?" (control
@@ -44,32 +77,43 @@ const Zeichenklassen klassen;
 constexpr int Tabweite = 8;
 
 void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
-    ziel += '(';
     const char* d = text.data();
     const qsizetype n = text.size();
+    // room for the worst case (every byte a tab), written through a pointer, cut to size after
+    const qsizetype alt = ziel.size(), hoechstens = alt + 2 + Tabweite * n;
+    if (ziel.capacity() < hoechstens)
+        ziel.reserve(std::max(hoechstens, 2 * ziel.capacity()));
+    ziel.resize(hoechstens);
+    char* const anfang = ziel.data() + alt;
+    char* o = anfang;
+    *o++ = '(';
     qsizetype lauf = 0;    // start of the run of plain bytes
     qsizetype mehr = 0;    // columns the tabs so far added beyond their own byte
     for (qsizetype i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(d[i]);
         if (klassen.art[c] == 0)
             continue;
-        ziel.append(d + lauf, i - lauf);
+        std::memcpy(o, d + lauf, std::size_t(i - lauf));
+        o += i - lauf;
         lauf = i + 1;
         if (klassen.art[c] == 3) {
             const qsizetype blanks = Tabweite - (i + mehr) % Tabweite;
-            ziel.append(blanks, ' ');
+            std::memset(o, ' ', std::size_t(blanks));
+            o += blanks;
             mehr += blanks - 1;
         } else if (klassen.art[c] == 2) {
-            ziel += '?';
+            *o++ = '?';
         } else if (eckig && c != '\\') {
-            ziel += c == '(' ? '[' : ']';
+            *o++ = c == '(' ? '[' : ']';
         } else {
-            ziel += '\\';
-            ziel += char(c);
+            *o++ = '\\';
+            *o++ = char(c);
         }
     }
-    ziel.append(d + lauf, n - lauf);
-    ziel += ')';
+    std::memcpy(o, d + lauf, std::size_t(n - lauf));
+    o += n - lauf;
+    *o++ = ')';
+    ziel.resize(alt + (o - anfang));
 }
 
 QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
@@ -85,60 +129,146 @@ QByteArray PdfZeichenkette(QByteArrayView text) {
 void PdfSchreiber::PdfBeginnen() {
     seiten_.clear();
     inhalt_.clear();
+    ausgabe_ = {};
+}
+
+void PdfSchreiber::PdfBeginnen(int seiten, Ausgabe ausgabe) {
+    PdfBeginnen();
+    if (seiten < 1 || !ausgabe)
+        throw std::logic_error("PdfSchreiber: Seitenzahl und Ausgabe");
+    ausgabe_ = std::move(ausgabe);
+    seitenSoll_ = seiten;
+    seite_ = 0;
+    geschrieben_ = 0;
+    hinaus(kopf(seiten, lage_));
+    inhalt_.reserve(65536);
+}
+
+void PdfSchreiber::hinaus(const QByteArray& b) {
+    ausgabe_(b.constData(), b.size());
+    geschrieben_ += b.size();
 }
 
 void PdfSchreiber::zeichenkette(QByteArrayView text) { zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige); }
 
 void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
-    inhalt_ += "BT /F1 " + zahl(Schriftgroesse) + " Tf " + zahl(x) + ' ' + zahl(PageHeight - y) + " Td ";
+    an(inhalt_, "BT /F1 ");
+    an(inhalt_, zahl(Schriftgroesse));
+    an(inhalt_, " Tf ");
+    an(inhalt_, zahl(x));
+    an(inhalt_, " ");
+    an(inhalt_, zahl(PageHeight - y));
+    an(inhalt_, " Td ");
     zeichenkette(text);
-    inhalt_ += " Tj ET\n";
+    an(inhalt_, " Tj ET\n");
 }
 
 void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen) {
     if (zeilen.isEmpty())
         return;
-    inhalt_ += "BT /F1 " + zahl(Schriftgroesse) + " Tf " + zahl(Zeilenabstand) + " TL " + zahl(x) + ' '
-               + zahl(PageHeight - y) + " Td\n";
+    an(inhalt_, "BT /F1 ");
+    an(inhalt_, zahl(Schriftgroesse));
+    an(inhalt_, " Tf ");
+    an(inhalt_, zahl(Zeilenabstand));
+    an(inhalt_, " TL ");
+    an(inhalt_, zahl(x));
+    an(inhalt_, " ");
+    an(inhalt_, zahl(PageHeight - y));
+    an(inhalt_, " Td\n");
     bool erste = true;
     for (const QByteArrayView z : zeilen) {
-        if (!erste)
-            inhalt_ += "T*";
-        if (!z.isEmpty()) {
+        if (z.isEmpty()) {
+            an(inhalt_, erste ? "\n" : "T*\n");
+        } else {
             if (!erste)
-                inhalt_ += ' ';
+                an(inhalt_, "T* ");
             zeichenkette(z);
-            inhalt_ += " Tj";
+            an(inhalt_, " Tj\n");
         }
-        inhalt_ += '\n';
         erste = false;
     }
-    inhalt_ += "ET\n";
+    an(inhalt_, "ET\n");
 }
+
+namespace {
+
+// Large pages for a large buffer: every page of fresh memory costs a fault, and on the virtual
+// machines we measured a fault costs more than filling the page.
+void grosseSeiten(const char* p, qsizetype n) {
+    constexpr std::uintptr_t gross = std::uintptr_t(2) << 20;
+    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(p) + gross - 1) & ~(gross - 1);
+    const std::uintptr_t e = (reinterpret_cast<std::uintptr_t>(p) + std::uintptr_t(n)) & ~(gross - 1);
+    if (e > a)
+        ::madvise(reinterpret_cast<void*>(a), e - a, MADV_HUGEPAGE);
+}
+
+// the whole file, read into memory taken in large pages
+QByteArray textLesen(const QString& name) {
+    struct stat st{};
+    const int fd = LesedateiOeffnen(name, &st);
+    QByteArray inhalt;
+    inhalt.resize(qsizetype(st.st_size));
+    grosseSeiten(inhalt.constData(), inhalt.size());
+    qsizetype gelesen = 0;
+    for (;;) {
+        if (gelesen == inhalt.size())
+            inhalt.resize(inhalt.size() + 65536);  // the file grew meanwhile
+        const ssize_t k = ::read(fd, inhalt.data() + gelesen, std::size_t(inhalt.size() - gelesen));
+        if (k < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            throw EAFehler(EAFehlerAusErrno(err, EAFehler::LesenHinterDateiende));
+        }
+        if (k == 0)
+            break;
+        gelesen += k;
+    }
+    ::close(fd);
+    inhalt.resize(gelesen);
+    return inhalt;
+}
+
+} // namespace
 
 void PdfSchreiber::reservieren(qsizetype n) {
     if (n <= inhalt_.capacity())
         return;
     inhalt_.reserve(n);
-    // Large pages for a large buffer: every page of fresh memory costs a fault, and on the
-    // virtual machines we measured a fault costs more than filling the page.
-    constexpr std::uintptr_t gross = std::uintptr_t(2) << 20;
-    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(inhalt_.data()) + gross - 1) & ~(gross - 1);
-    const std::uintptr_t e = (reinterpret_cast<std::uintptr_t>(inhalt_.data()) + std::uintptr_t(n)) & ~(gross - 1);
-    if (e > a)
-        ::madvise(reinterpret_cast<void*>(a), e - a, MADV_HUGEPAGE);
+    grosseSeiten(inhalt_.constData(), n);
 }
 
-void PdfSchreiber::seiteBeenden() { seiten_ << inhalt_.size(); }
+namespace {
+const QByteArray SeitenEnde = "\nendstream\nendobj\n";
+} // namespace
+
+void PdfSchreiber::seiteBeenden() {
+    if (!ausgabe_) {
+        seiten_ << inhalt_.size();
+        return;
+    }
+    // the page goes out now, and its buffer is used again for the next one
+    if (seite_ >= seitenSoll_)
+        throw std::logic_error("PdfSchreiber: mehr Seiten als angekündigt");
+    qsizetype objektLaenge = 0;
+    const QByteArray vor = seitenkopf(seite_, inhalt_.size(), objektLaenge);
+    lage_[5 + 2 * seite_] = geschrieben_;
+    lage_[6 + 2 * seite_] = geschrieben_ + objektLaenge;
+    hinaus(vor);
+    hinaus(inhalt_);
+    hinaus(SeitenEnde);
+    inhalt_.resize(0);
+    ++seite_;
+}
 
 void PdfSchreiber::NaechstePdfSeite() { seiteBeenden(); }
 
-QByteArray PdfSchreiber::PdfAbschliessen() {
-    seiteBeenden();
-    // 1 catalog, 2 page tree, 3 font, 4 information, then each page and its content
-    const int seiten = int(seiten_.size());
+// 1 catalog, 2 page tree, 3 font, 4 information; lage gets room for every object and the
+// places of the first four
+QByteArray PdfSchreiber::kopf(int seiten, QList<qsizetype>& lage) const {
     const int anzahl = 4 + 2 * seiten;
-    QList<qsizetype> lage(anzahl + 1, 0);
+    lage = QList<qsizetype>(anzahl + 1, 0);
     QByteArray kopf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     auto objekt = [&](int nr, const QByteArray& rumpf) {
         lage[nr] = kopf.size();
@@ -157,52 +287,94 @@ QByteArray PdfSchreiber::PdfAbschliessen() {
     if (Erstellt.isValid())
         info += " /CreationDate (D:" + Erstellt.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + ')';
     objekt(4, info + " >>");
-    const QByteArray seite = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + zahl(PageWidth) + ' ' + zahl(PageHeight)
-                             + "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ";
-    static const QByteArray nach = "\nendstream\nendobj\n";
-    const auto anfang = [&](int i) { return i == 0 ? qsizetype(0) : seiten_[i - 1]; };
-    // page i's object and the head of its content object
+    return kopf;
+}
+
+// page i's object and the head of its content object (of that length); objektLaenge gets
+// where the content object starts in it
+QByteArray PdfSchreiber::seitenkopf(int i, qsizetype laenge, qsizetype& objektLaenge) const {
+    const int nr = 5 + 2 * i;
     QByteArray vor;
-    const auto vorBauen = [&](int i) {
-        const int nr = 5 + 2 * i;
-        vor = QByteArray::number(nr) + " 0 obj\n" + seite + QByteArray::number(nr + 1) + " 0 R >>\nendobj\n";
-        const qsizetype objekt = vor.size();
-        vor += QByteArray::number(nr + 1) + " 0 obj\n<< /Length " + QByteArray::number(seiten_[i] - anfang(i))
-               + " >>\nstream\n";
-        return objekt;
+    vor.reserve(256);
+    const auto ganz = [&](qint64 v) {
+        char ziffern[24];
+        int k = 0;
+        for (quint64 u = quint64(v); k == 0 || u != 0; u /= 10)
+            ziffern[k++] = char('0' + u % 10);
+        std::reverse(ziffern, ziffern + k);
+        an(vor, QByteArrayView(ziffern, k));
     };
+    ganz(nr);
+    an(vor, " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ");
+    an(vor, zahl(PageWidth));
+    an(vor, " ");
+    an(vor, zahl(PageHeight));
+    an(vor, "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ");
+    ganz(nr + 1);
+    an(vor, " 0 R >>\nendobj\n");
+    objektLaenge = vor.size();
+    ganz(nr + 1);
+    an(vor, " 0 obj\n<< /Length ");
+    ganz(laenge);
+    an(vor, " >>\nstream\n");
+    return vor;
+}
+
+QByteArray PdfSchreiber::verweise(const QList<qsizetype>& lage, qsizetype xref) {
+    const int anzahl = int(lage.size()) - 1;
+    QByteArray b = "xref\n0 " + QByteArray::number(anzahl + 1) + "\n0000000000 65535 f \n";
+    b.reserve(b.size() + 20 * anzahl + 128);
+    for (int nr = 1; nr <= anzahl; ++nr)
+        b += QByteArray::number(lage[nr]).rightJustified(10, '0') + " 00000 n \n";
+    b += "trailer\n<< /Size " + QByteArray::number(anzahl + 1) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n"
+         + QByteArray::number(xref) + "\n%%EOF\n";
+    return b;
+}
+
+QByteArray PdfSchreiber::PdfAbschliessen() {
+    seiteBeenden();
+    if (ausgabe_) {
+        if (seite_ != seitenSoll_)
+            throw std::logic_error("PdfSchreiber: weniger Seiten als angekündigt");
+        hinaus(verweise(lage_, geschrieben_));
+        ausgabe_ = {};
+        inhalt_ = QByteArray();
+        return {};
+    }
+    const int seiten = int(seiten_.size());
+    QList<qsizetype> lage;
+    const QByteArray kopfText = kopf(seiten, lage);
+    const auto anfang = [&](int i) { return i == 0 ? qsizetype(0) : seiten_[i - 1]; };
 
     // The file is laid out in the content buffer itself: each page's content moves up to its
     // place, last page first, and the objects around it are written into the gaps. A second
     // buffer of the file's size would be fresh memory, which costs more than building the file.
     QList<qsizetype> ziel(seiten + 1, 0);  // where page i's object starts
-    qsizetype groesse = kopf.size();
+    qsizetype groesse = kopfText.size();
+    qsizetype objektLaenge = 0;
     for (int i = 0; i < seiten; ++i) {
         ziel[i] = groesse;
-        vorBauen(i);
-        groesse += vor.size() + (seiten_[i] - anfang(i)) + nach.size();
+        groesse += seitenkopf(i, seiten_[i] - anfang(i), objektLaenge).size() + (seiten_[i] - anfang(i))
+                   + SeitenEnde.size();
     }
     const qsizetype xref = groesse;
     QByteArray pdf = std::move(inhalt_);
     inhalt_ = QByteArray();
-    pdf.reserve(groesse + 20 * (anzahl + 1) + 256);
+    pdf.reserve(groesse + 20 * (lage.size()) + 256);
     pdf.resize(groesse);
     char* d = pdf.data();
     for (int i = seiten - 1; i >= 0; --i) {
-        const qsizetype objektLaenge = vorBauen(i);
-        const qsizetype inhaltZiel = ziel[i] + vor.size(), laenge = seiten_[i] - anfang(i);
+        const qsizetype laenge = seiten_[i] - anfang(i);
+        const QByteArray vor = seitenkopf(i, laenge, objektLaenge);
+        const qsizetype inhaltZiel = ziel[i] + vor.size();
         std::memmove(d + inhaltZiel, d + anfang(i), std::size_t(laenge));
         std::memcpy(d + ziel[i], vor.constData(), std::size_t(vor.size()));
-        std::memcpy(d + inhaltZiel + laenge, nach.constData(), std::size_t(nach.size()));
+        std::memcpy(d + inhaltZiel + laenge, SeitenEnde.constData(), std::size_t(SeitenEnde.size()));
         lage[5 + 2 * i] = ziel[i];
         lage[6 + 2 * i] = ziel[i] + objektLaenge;
     }
-    std::memcpy(d, kopf.constData(), std::size_t(kopf.size()));
-    pdf += "xref\n0 " + QByteArray::number(anzahl + 1) + "\n0000000000 65535 f \n";
-    for (int nr = 1; nr <= anzahl; ++nr)
-        pdf += QByteArray::number(lage[nr]).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(anzahl + 1) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n"
-           + QByteArray::number(xref) + "\n%%EOF\n";
+    std::memcpy(d, kopfText.constData(), std::size_t(kopfText.size()));
+    pdf += verweise(lage, xref);
     seiten_.clear();
     return pdf;
 }
@@ -225,25 +397,30 @@ PdfFormat PdfFormatWaehlen(int n, int zeichen) {
 
 int PdfBreitesteZeile(const QByteArray& kalmTxt) {
     int breiteste = 0;
-    qsizetype anfang = 0;
+    const char* const d = kalmTxt.constData();
+    const void* sub = std::memchr(d, char(26), std::size_t(kalmTxt.size()));
+    const char* const ende = sub ? static_cast<const char*>(sub) : d + kalmTxt.size();
+    const char* anfang = d;
     bool erste = true;
-    const qsizetype ende = kalmTxt.indexOf(char(26)) >= 0 ? kalmTxt.indexOf(char(26)) : kalmTxt.size();
     while (anfang < ende) {
-        qsizetype lf = kalmTxt.indexOf('\n', anfang);
-        if (lf < 0 || lf > ende)
-            lf = ende;
-        qsizetype a = anfang, e = lf;
+        const void* t = std::memchr(anfang, '\n', std::size_t(ende - anfang));
+        const char* const lf = t ? static_cast<const char*>(t) : ende;
+        const char* a = anfang;
+        const char* e = lf;
         bool titel = erste;
-        if (a < e && kalmTxt.at(a) == '\f') {
+        if (a < e && *a == '\f') {
             titel = true;
             ++a;
         }
-        while (e > a && (kalmTxt.at(e - 1) == '\r' || kalmTxt.at(e - 1) == ' ' || kalmTxt.at(e - 1) == '\t'))
+        while (e > a && (e[-1] == '\r' || e[-1] == ' ' || e[-1] == '\t'))
             --e;
         // the columns as written, tabs expanded
-        qsizetype spalten = 0;
-        for (qsizetype i = a; i < e; ++i)
-            spalten += kalmTxt.at(i) == '\t' ? Tabweite - spalten % Tabweite : 1;
+        qsizetype spalten = e - a;
+        if (std::memchr(a, '\t', std::size_t(e - a))) {
+            spalten = 0;
+            for (const char* i = a; i < e; ++i)
+                spalten += *i == '\t' ? Tabweite - spalten % Tabweite : 1;
+        }
         breiteste = std::max(breiteste, int(spalten) * (titel ? 2 : 1));
         erste = false;
         anfang = lf + 1;
@@ -251,8 +428,46 @@ int PdfBreitesteZeile(const QByteArray& kalmTxt) {
     return breiteste;
 }
 
-PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
-                          const std::function<void(int)>& fortschritt) {
+namespace {
+
+qsizetype textEnde(const QByteArray& kalmTxt) {
+    const qsizetype sub = kalmTxt.indexOf(char(26));
+    return sub >= 0 ? sub : kalmTxt.size();
+}
+
+// the pages the layout below makes of the text: one, and one more at every form feed and at
+// every line feed that fills a page
+int seitenZaehlen(const QByteArray& kalmTxt, int zeilenProSeite) {
+    const char* p = kalmTxt.constData();
+    const char* const e = p + textEnde(kalmTxt);
+    const auto naechstes = [&](char c) {
+        const void* t = std::memchr(p, c, std::size_t(e - p));
+        return t ? static_cast<const char*>(t) : e;
+    };
+    int seiten = 1, zaehler = 0;
+    const char* ff = naechstes('\f');
+    for (;;) {
+        const char* lf = naechstes('\n');
+        if (ff < lf) {
+            ++seiten;
+            zaehler = 0;
+            p = ff + 1;
+            ff = naechstes('\f');
+            continue;
+        }
+        if (lf == e)
+            break;
+        if (++zaehler >= zeilenProSeite) {
+            ++seiten;
+            zaehler = 0;
+        }
+        p = lf + 1;
+    }
+    return seiten;
+}
+
+PdfErgebnis pdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
+                          const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe) {
     PdfErgebnis e;
     e.format = PdfFormatWaehlen(n, PdfBreitesteZeile(kalmTxt));
     const PdfFormat& f = e.format;
@@ -263,9 +478,13 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
     w.PageWidth = f.breite;
     w.PageHeight = f.hoehe;
     w.Erstellt = erstellt;
-    w.PdfBeginnen();
-    // the content is larger than the text: each line gets its operators, each page its objects
-    w.reservieren(kalmTxt.size() / 4 * 7 + 65536);
+    if (ausgabe) {
+        w.PdfBeginnen(seitenZaehlen(kalmTxt, f.zeilenProSeite), ausgabe);
+    } else {
+        w.PdfBeginnen();
+        // the content is larger than the text: each line gets its operators, each page its objects
+        w.reservieren(kalmTxt.size() / 4 * 7 + 65536);
+    }
     w.Schriftgroesse = 2 * f.n;
 
     // the page being collected: its title (on a title page) and body lines, views into the text
@@ -311,7 +530,7 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
     };
 
     const char* d = kalmTxt.constData();
-    const qsizetype ende = kalmTxt.indexOf(char(26)) >= 0 ? kalmTxt.indexOf(char(26)) : kalmTxt.size();
+    const qsizetype ende = textEnde(kalmTxt);
     qsizetype anfang = 0;
     for (qsizetype i = 0; i < ende; ++i) {
         const char c = d[i];
@@ -344,6 +563,18 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
     return e;
 }
 
+} // namespace
+
+PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
+                          const std::function<void(int)>& fortschritt) {
+    return pdfAusBericht(kalmTxt, n, fusszeile, erstellt, fortschritt, {});
+}
+
+PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
+                          const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe) {
+    return pdfAusBericht(kalmTxt, n, fusszeile, erstellt, fortschritt, ausgabe);
+}
+
 QString PdfHinweisMarker() { return QStringLiteral("HinwPDFAngez.dat"); }
 QByteArray PdfHinweisMarkerInhalt() { return QByteArrayLiteral("Hinweis: PDF Infos - wurde angezeigt."); }
 QString PdfDokumenttitel() { return QStringLiteral("Kalmora Software"); }
@@ -374,12 +605,48 @@ void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
         return;
     }
     ui.Fortschritt(QStringLiteral(" "));
-    const QByteArray text = DateiLesen(DateinameAufloesen(QStringLiteral("KALM.TXT")));
-    const PdfErgebnis e = PdfAusBericht(text, n, ErstelltMitDrucken() ? ErstelltMitText() : QString(), uhr().jetzt(),
-                                        [&](int z) { ui.Fortschritt(QString::number(z)); });
+    const QByteArray text = textLesen(DateinameAufloesen(QStringLiteral("KALM.TXT")));
+    // The file goes under a temporary name through one reused buffer as its pages are made, and
+    // each full buffer is handed to the disk at once; a failed export leaves no half file under
+    // the user's name.
+    NeueDatei datei(ziel, NeueDatei::Art{});
+    constexpr qsizetype Puffer = qsizetype(256) << 10;
+    const std::unique_ptr<char[]> puffer(new char[std::size_t(Puffer)]);
+    qsizetype belegt = 0;
+    const auto leeren = [&] {
+        datei.schreiben(puffer.get(), belegt);
+        belegt = 0;
+        datei.rueckschreibenAnstossen();
+    };
+    // the line count as text in one reused string: a new one for every line costs more than the line
+    QString zeile;
+    zeile.reserve(16);
+    PdfAusBericht(text, n, ErstelltMitDrucken() ? ErstelltMitText() : QString(), uhr().jetzt(),
+                  [&](int z) {
+                      char ziffern[16];
+                      int k = 0;
+                      for (unsigned v = unsigned(z); k == 0 || v != 0; v /= 10)
+                          ziffern[k++] = char('0' + v % 10);
+                      zeile.resize(k);
+                      QChar* p = zeile.data();
+                      for (int i = 0; i < k; ++i)
+                          p[i] = QLatin1Char(ziffern[k - 1 - i]);
+                      ui.Fortschritt(zeile);
+                  },
+                  [&](const char* d, qsizetype laenge) {
+                      if (belegt + laenge > Puffer) {
+                          leeren();
+                          if (laenge > Puffer) {
+                              datei.schreiben(d, laenge);
+                              return;
+                          }
+                      }
+                      std::memcpy(puffer.get() + belegt, d, std::size_t(laenge));
+                      belegt += laenge;
+                  });
     ui.Fortschritt(QStringLiteral("fertigstellen ..."));
-    // a failed write leaves no half file under the user's name
-    DateiAtomarSchreiben(ziel, e.pdf);
+    leeren();
+    datei.abschliessen();
     shell().Oeffnen(ziel);
     ui.FortschrittSchliessen();
 }

@@ -21,8 +21,14 @@ public:
     QDateTime Erstellt;                 // CreationDate
     bool KlammernAlsEckige = false;     // "(" and ")" written as "[" and "]"
 
+    // where the file goes piece by piece, in order
+    using Ausgabe = std::function<void(const char* daten, qsizetype laenge)>;
+
     // starts the document and its first page
     void PdfBeginnen();
+    // the same for a document of exactly `seiten` pages that goes to ausgabe as it is made:
+    // each page as soon as it ends, PdfAbschliessen then gives nothing
+    void PdfBeginnen(int seiten, Ausgabe ausgabe);
     void PdfTextAusgeben(double x, double y, QByteArrayView text);
     // the lines from (x, y) downward, 12.5 points apart
     void PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen);
@@ -37,6 +43,16 @@ public:
 private:
     void seiteBeenden();
     void zeichenkette(QByteArrayView text);
+    QByteArray kopf(int seiten, QList<qsizetype>& lage) const;
+    QByteArray seitenkopf(int i, qsizetype laenge, qsizetype& objektLaenge) const;
+    static QByteArray verweise(const QList<qsizetype>& lage, qsizetype xref);
+    void hinaus(const QByteArray& b);
+    // streaming: the pages announced, the next page's index, the bytes gone out, where each
+    // object starts
+    Ausgabe ausgabe_;
+    int seitenSoll_ = 0, seite_ = 0;
+    qsizetype geschrieben_ = 0;
+    QList<qsizetype> lage_;
     // the content streams of all pages end to end, the current one last; seiten_ holds where
     // each finished one ends (one buffer: a page of its own would cost an allocation each)
     QList<qsizetype> seiten_;
@@ -73,6 +89,9 @@ struct PdfErgebnis {
 // (empty: none). fortschritt gets the report's line count after each line feed.
 PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
                           const std::function<void(int)>& fortschritt = {});
+// the same file handed to ausgabe piece by piece as its pages are made (PdfErgebnis::pdf empty)
+PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
+                          const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe);
 
 // ---- the command -------------------------------------------------------------------------------
 // the windows the command uses

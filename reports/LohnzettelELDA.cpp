@@ -6,16 +6,18 @@
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Gleitzahl6.h"
+#include "store/NeueDatei.h"
 #include "store/Personaldatensatz.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Zahlen.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -52,7 +54,9 @@ using Listen::rohZahl;
 
 // r(x): the month's value in whole cents. Sums of cents are kept as whole numbers, so they are
 // exact and an amount halfway between two units is recognised as such.
-std::int64_t r(long double x) { return x == 0 ? 0 : EldaCent(x); }
+std::int64_t r(const char* satz, int off) {
+    return EldaCentGespeichert(reinterpret_cast<const std::uint8_t*>(satz + off));
+}
 long double ct(std::int64_t cent) { return cent / 100.0L; }
 
 // the period sums of one employee
@@ -105,17 +109,16 @@ void summieren(Zeitraum& z, const char* satz, int monat) {
     z.ersterMonat = std::min(z.ersterMonat, monat);
     z.letzterMonat = std::max(z.letzterMonat, monat);
     auto& c = z.c;
-    for (const auto& [summe, off] : EinfacheSummen) c[summe] += r(rohZahl(satz, off));
-    const std::int64_t szUeberMax = r(rohZahl(satz, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV));
-    const std::int64_t ueberschreitung = r(rohZahl(satz, A::OffSueberschreitung));
-    c[SVGrundlage] += r(rohZahl(satz, A::OffSVBeitragsgrundlage)) + szUeberMax - ueberschreitung;
-    c[SZGrundlage] += r(rohZahl(satz, A::OffSVBeitragsGrundlageSonderzahlung)) + ueberschreitung - szUeberMax;
-    c[Freibetraege] += r(rohZahl(satz, A::OffFreibetr)) - r(rohZahl(satz, A::OffFreibetrLtMitteilg))
-                       - r(rohZahl(satz, A::OffNormArbeitszeit)) - r(rohZahl(satz, A::OffAuslandsTaet))
-                       - r(rohZahl(satz, A::OfffreiwillBeitr)) - r(rohZahl(satz, A::OffSonstSteuerfr))
-                       - r(rohZahl(satz, A::OffLandarbFrei));
+    for (const auto& [summe, off] : EinfacheSummen) c[summe] += r(satz, off);
+    const std::int64_t szUeberMax = r(satz, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV);
+    const std::int64_t ueberschreitung = r(satz, A::OffSueberschreitung);
+    c[SVGrundlage] += r(satz, A::OffSVBeitragsgrundlage) + szUeberMax - ueberschreitung;
+    c[SZGrundlage] += r(satz, A::OffSVBeitragsGrundlageSonderzahlung) + ueberschreitung - szUeberMax;
+    c[Freibetraege] += r(satz, A::OffFreibetr) - r(satz, A::OffFreibetrLtMitteilg) - r(satz, A::OffNormArbeitszeit)
+                       - r(satz, A::OffAuslandsTaet) - r(satz, A::OfffreiwillBeitr) - r(satz, A::OffSonstSteuerfr)
+                       - r(satz, A::OffLandarbFrei);
     const long double sonstSZLST = rohZahl(satz, A::OffSonstSZLST);
-    if (sonstSZLST > 0) c[SonstSZLST] += r(sonstSZLST);
+    if (sonstSZLST > 0) c[SonstSZLST] += r(satz, A::OffSonstSZLST);
     const long double mv = rohZahl(satz, A::OffBMVGbetrag);
     z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + mv);
     if (mv != 0) {
@@ -124,46 +127,53 @@ void summieren(Zeitraum& z, const char* satz, int monat) {
     }
 }
 
-struct Mitarbeiter {
-    Personaldatensatz satz;
-    Zeitraum* zeitraum = nullptr;
-};
+bool genommen(const char* satz, std::int32_t persNr) {
+    return (persNr == 0 || rohInt32(satz, P::OffPersNr) == persNr) && satz[P::OffDNabgemeldet] == 0;
+}
 
+// The period of every employee taken, by personnel number. The employee records themselves are
+// not kept: the records are built in a second pass over the employee file.
 struct Daten {
-    std::vector<Mitarbeiter> mitarbeiter;  // taken employees in file order
-    QHash<std::int32_t, Zeitraum> zeitraeume;
-    std::int32_t abgerechnete = 0;         // ZaehleDNmitAbrechnung
+    std::vector<std::int32_t> nummern;  // ascending, each once
+    std::vector<Zeitraum> zeitraeume;   // beside nummern
+    std::int32_t abgerechnete = 0;      // ZaehleDNmitAbrechnung
+    bool zaehlt = false;                // any employee with a statement
+
+    Zeitraum* finden(std::int32_t nr) {
+        const auto it = std::lower_bound(nummern.begin(), nummern.end(), nr);
+        return it == nummern.end() || *it != nr ? nullptr : &zeitraeume[std::size_t(it - nummern.begin())];
+    }
 };
 
 // One read of each file. The sums of an employee run over its records in file order.
-Daten lesen(const QString& perDatei, const QString& abrDatei, std::int32_t vonMonat, std::int32_t bisMonat,
+Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonMonat, std::int32_t bisMonat,
             std::int32_t jahr, std::int32_t persNr, bool ausland) {
     Daten d;
-    {
-        Satzdurchgang per(perDatei, P::Groesse);
-        per.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
-            if ((persNr != 0 && nr != persNr) || satz[P::OffDNabgemeldet] != 0) return;
-            d.zeitraeume.insert(nr, Zeitraum{});
-            d.mitarbeiter.push_back({Personaldatensatz(Datensatz(QByteArray(satz, P::Groesse))), nullptr});
-        });
-    }
+    std::vector<std::int32_t> reihe;  // the taken employees in file order
+    per.durchlaufen([&](const char* satz, std::int64_t) {
+        if (genommen(satz, persNr)) reihe.push_back(rohInt32(satz, P::OffPersNr));
+    });
+    d.nummern = reihe;
+    std::sort(d.nummern.begin(), d.nummern.end());
+    d.nummern.erase(std::unique(d.nummern.begin(), d.nummern.end()), d.nummern.end());
+    d.zeitraeume.resize(d.nummern.size());
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
         abr.durchlaufen([&](const char* satz, std::int64_t) {
             if (rohInt32(satz, A::OffJahr) != jahr) return;
             const std::int32_t monat = rohInt32(satz, A::OffMonat);
             if (monat < vonMonat || monat > bisMonat) return;
-            const auto it = d.zeitraeume.find(rohInt32(satz, A::OffPersNr));
-            if (it == d.zeitraeume.end()) return;
-            it->abgerechnet = true;
+            Zeitraum* z = d.finden(rohInt32(satz, A::OffPersNr));
+            if (!z) return;
+            z->abgerechnet = true;
             const bool auslandMonat = rohZahl(satz, A::OffAuslandsTaet) != 0;
-            if (auslandMonat == ausland) summieren(*it, satz, monat);
+            if (auslandMonat == ausland) summieren(*z, satz, monat);
         });
     }
-    for (Mitarbeiter& m : d.mitarbeiter) {
-        m.zeitraum = &d.zeitraeume[m.satz.PersNr()];
-        if (m.zeitraum->abgerechnet) ++d.abgerechnete;
+    for (const std::int32_t nr : reihe) {
+        const Zeitraum& z = *d.finden(nr);
+        if (z.abgerechnet) ++d.abgerechnete;
+        if (z.zaehlt) d.zaehlt = true;
     }
     return d;
 }
@@ -199,8 +209,8 @@ void finanzNummern(EldaSatz& s, const Lauf& l, const char* fa, const char* st, c
     s.setzen(dvr, l.kopfFinanz.dvr);
 }
 
-EldaSatz satzSV(const Lauf& l, int nummer, const Personaldatensatz& p, const Zeitraum& z) {
-    EldaSatz s(LohnzettelSVSatzart());
+void satzSV(EldaSatz& s, const Lauf& l, int nummer, const Personaldatensatz& p, const Zeitraum& z) {
+    s.leeren();
     EldaKopfSetzen(s, l.art == Lohnzettelart::Storno ? QStringLiteral("42") : QStringLiteral("40"), nummer, l.kopfSV);
     const auto& v = z.c;
     s.setzen("Beitragskonto", Dienstgeberangaben.Telefon3);
@@ -210,10 +220,10 @@ EldaSatz satzSV(const Lauf& l, int nummer, const Personaldatensatz& p, const Zei
     s.setzen("VonMonat", l.vonMonat);
     s.setzen("BisMonat", l.bisMonat);
     s.setzen("Jahr", l.jahr);
-    s.betrag("Beitragsgrundlage", ct(v[SVGrundlage] + v[fiktiveBMG] - v[Teilentgelt]));
-    s.betrag("SZGrundlage", ct(v[SZGrundlage]));
-    s.betrag("TageTeilentgelt", ct(v[TageTeilentgelt]));
-    s.betrag("Teilentgelt", ct(v[Teilentgelt]));
+    s.betragCent("Beitragsgrundlage", v[SVGrundlage] + v[fiktiveBMG] - v[Teilentgelt]);
+    s.betragCent("SZGrundlage", v[SZGrundlage]);
+    s.betragCent("TageTeilentgelt", v[TageTeilentgelt]);
+    s.betragCent("Teilentgelt", v[Teilentgelt]);
     s.setzen("Beschaeftigungsart", beschaeftigungsart(p));
     s.setzen("FamName", pt(p, P::OffFamName));
     s.setzen("Vorname", pt(p, P::OffVorname));
@@ -222,13 +232,12 @@ EldaSatz satzSV(const Lauf& l, int nummer, const Personaldatensatz& p, const Zei
     s.setzen("MVErsterMonat", z.mvLetzter == 0 ? 0 : z.mvErster);
     s.setzen("MVLetzterMonat", z.mvLetzter);
     s.betrag("MVGrundlage", z.mvUngerundet * 100 * 0.6535947712418301L);
-    s.betrag("MVBeitrag", ct(v[MV]));
+    s.betragCent("MVBeitrag", v[MV]);
     s.setzen("Programm", l.programm);
-    return s;
 }
 
-EldaSatz satzL1(const Lauf& l, int nummer, const Personaldatensatz& p, const Zeitraum& z) {
-    EldaSatz s(LohnzettelFinanzL1Satzart());
+void satzL1(EldaSatz& s, const Lauf& l, int nummer, const Personaldatensatz& p, const Zeitraum& z) {
+    s.leeren();
     EldaKopfSetzen(s, QStringLiteral("L1"), nummer, l.kopfFinanz);
     finanzNummern(s, l, "FANr", "StNr", "DVRNr");
     s.setzen("Datum", l.datumJJJJMMTT);
@@ -278,14 +287,14 @@ EldaSatz satzL1(const Lauf& l, int nummer, const Personaldatensatz& p, const Zei
         {"Spesenersatz", Spesenersatz}, {"BMVGUebertragung", BMVGUebertragungsBetrag},
         {"AuslPensDG", AuslPensDG},
     };
-    for (const auto& [feld, summe] : einzeln) s.betrag(feld, ct(v[summe]));
+    for (const auto& [feld, summe] : einzeln) s.betragCent(feld, v[summe]);
     s.betrag("SteuerfreiGesamt", ct(v[SonstSZ] + v[NormArbeitszeit] + v[AuslandsTaet] + v[freiwillBeitr]
                                     + v[SonstSteuerfr]) + prei);
     s.betrag("Bemessungsgrundlage", ct(v[Brutto] + v[SachbezuegeAbre] - v[Freibetraege] - v[SV_AbzGes]
                                        + v[SV_DN_SZ_Gesamt] + v[SonstSZSV] + v[Sueberschreitung]
                                        - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
                                        - v[SonstSteuerfr] - v[LandarbFrei]) - prei);
-    s.betrag("LstLaufend", ct(v[LstGesamt] - v[SonstSZLST]));
+    s.betragCent("LstLaufend", v[LstGesamt] - v[SonstSZLST]);
     s.betrag("Aufrollung", p.gleitzahl(P::OffAufrollung));
     finanzNummern(s, l, "FANr2", "StNr2", "DVRNr2");
     s.setzen("Korrektur", l.art == Lohnzettelart::Storno ? QStringLiteral("K") : QStringLiteral(" "));
@@ -298,7 +307,6 @@ EldaSatz satzL1(const Lauf& l, int nummer, const Personaldatensatz& p, const Zei
     s.setzen("UEBMO", p.int32(P::OffUEBMO));
     s.betrag("BSROL", p.gleitzahl(P::OffBSROL));
     s.setzen("Programm", l.programm);
-    return s;
 }
 
 EldaSatz satzI1(const Lauf& l, std::int32_t anzahl) {
@@ -319,6 +327,48 @@ EldaSatz satzI1(const Lauf& l, std::int32_t anzahl) {
     s.setzen("Anzahl2", anzahl);
     return s;
 }
+
+// One filing file as it is built: the records go through a fixed buffer into the new file under
+// its temporary name, which takes the target's place only when the file is complete (a run that
+// stops early leaves the old file and no temporary one). Each full buffer is handed to the disk
+// at once, so the final flush has little left to wait for.
+class Ausgabe {
+public:
+    explicit Ausgabe(int laenge) : laenge_(laenge), puffer_(new char[Puffer + std::size_t(laenge) + 2]) {}
+    void anhaengen(const EldaSatz& satz) {
+        if (satz.text().size() != laenge_) throw std::logic_error("LohnzettelELDA: falsche Satzlänge");
+        char* p = puffer_.get() + belegt_;
+        if (anzahl_ > 0) {
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        satz.bytesNach(p);
+        belegt_ = std::size_t(p - puffer_.get()) + std::size_t(laenge_);
+        ++anzahl_;
+    }
+    int anzahl() const { return anzahl_; }
+    bool voll() const { return belegt_ >= Puffer; }
+    bool offen() const { return datei_ != nullptr; }
+    void oeffnen(const QString& ziel) {
+        NeueDatei::Art art;
+        art.tempName = ziel + QStringLiteral(".tmp");
+        datei_ = std::make_unique<NeueDatei>(ziel, art);
+    }
+    void leeren() {
+        datei_->schreiben(puffer_.get(), std::int64_t(belegt_));
+        belegt_ = 0;
+        datei_->rueckschreibenAnstossen();
+    }
+    void abschliessen() { datei_->abschliessen(); }
+
+private:
+    static constexpr std::size_t Puffer = std::size_t(256) << 10;
+    int laenge_;
+    int anzahl_ = 0;
+    std::size_t belegt_ = 0;
+    std::unique_ptr<char[]> puffer_;
+    std::unique_ptr<NeueDatei> datei_;
+};
 
 QString zweistellig(const QString& t) { return TextAufLaenge(t, 2, false, u'0'); }
 
@@ -523,7 +573,8 @@ std::int32_t ZaehleDNmitAbrechnung(const QString& kennung, const QString& endung
     const QString perDatei = kennung + QStringLiteral(".PER");
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return 0;
-    return lesen(perDatei, abrDatei, vonMonat, bisMonat, jahr, persNr, false).abgerechnete;
+    const Satzdurchgang per(perDatei, P::Groesse);
+    return lesen(per, abrDatei, vonMonat, bisMonat, jahr, persNr, false).abgerechnete;
 }
 
 void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t vonTag, std::int32_t vonMonat,
@@ -549,11 +600,11 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return;
 
-    // everything is read and built before the first file is touched
-    const Daten d = lesen(perDatei, abrDatei, vonMonat, bisMonat, jahr, persNr, auslandstaetigkeit);
+    // the employee file stays open for the second pass: both passes read the same file
+    const Satzdurchgang per(perDatei, P::Groesse);
+    Daten d = lesen(per, abrDatei, vonMonat, bisMonat, jahr, persNr, auslandstaetigkeit);
     // a file without a single statement would be filed as if the period had been stated
-    if (std::none_of(d.mitarbeiter.begin(), d.mitarbeiter.end(),
-                     [](const Mitarbeiter& m) { return m.zeitraum->zaehlt; })) {
+    if (!d.zaehlt) {
         dialoge().Nachricht(LohnzettelKeineAbrechnungMeldung(vonMonat, bisMonat, jahr, persNr, auslandstaetigkeit));
         return;
     }
@@ -576,43 +627,66 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
 
     EldaVorlauf vorlauf = EldaVorlaufDesDienstgebers(o.ELDATestDatenCheckBox, QStringLiteral("BG"),
                                                      QStringLiteral("09"));
-    EldaDatei bg(LaengeSV), lfDatei(LaengeFinanz);
-    bg.reservieren(int(d.mitarbeiter.size()) + 2);
-    lfDatei.reservieren(int(d.mitarbeiter.size()) + 3);
+    Ausgabe bg(LaengeSV), lfDatei(LaengeFinanz);
     bg.anhaengen(EldaVorlaufSatz(LaengeSV, l.kopfSV, vorlauf));
     vorlauf.dateiart = QStringLiteral("LF");
     vorlauf.kennziffer = Parameter().LFKopfJahr;
     lfDatei.anhaengen(EldaVorlaufSatz(LaengeFinanz, l.kopfFinanz, vorlauf));
     lfDatei.anhaengen(satzI1(l, d.abgerechnete));
 
-    for (const Mitarbeiter& m : d.mitarbeiter) {
-        const Zeitraum& z = *m.zeitraum;
-        if (!z.zaehlt) continue;
+    // The folder and both targets are checked before either file is opened, and the files
+    // opened when the first records go out; a run refused before that leaves no trace.
+    const QString name = LohnzettelDateiname(kennung, o, auslandstaetigkeit);
+    const auto oeffnen = [&] {
+        const QString ordner = EldaOrdnerBereitstellen();
+        if (ordner.isEmpty()) return false;
+        const QString zielBG = EldaZielPruefen(ordner, name + QStringLiteral(".BG"));
+        if (zielBG.isEmpty()) return false;
+        const QString zielLF = mitLF ? EldaZielPruefen(ordner, name + QStringLiteral(".LF")) : QString();
+        if (mitLF && zielLF.isEmpty()) return false;
+        bg.oeffnen(zielBG);
+        if (mitLF) lfDatei.oeffnen(zielLF);
+        return true;
+    };
+    const auto hinaus = [&] {
+        if (!bg.offen() && !oeffnen()) return false;
+        bg.leeren();
+        if (mitLF) lfDatei.leeren();
+        return true;
+    };
+
+    EldaSatz sv(LohnzettelSVSatzart()), l1(LohnzettelFinanzL1Satzart());
+    bool abgebrochen = false;
+    per.durchlaufen([&](const char* satz, std::int64_t) {
+        if (abgebrochen || !genommen(satz, persNr)) return;
+        const Zeitraum* zeitraum = d.finden(rohInt32(satz, P::OffPersNr));
+        if (!zeitraum || !zeitraum->zaehlt) return;
+        const Zeitraum& z = *zeitraum;
+        const Personaldatensatz p{Datensatz(QByteArray(satz, P::Groesse))};
         try {
-            if (mitLF) lfDatei.anhaengen(satzL1(l, lfDatei.anzahl() + 1, m.satz, z));
-            bg.anhaengen(satzSV(l, bg.anzahl() + 1, m.satz, z));
+            if (mitLF) {
+                satzL1(l1, l, lfDatei.anzahl() + 1, p, z);
+                lfDatei.anhaengen(l1);
+            }
+            satzSV(sv, l, bg.anzahl() + 1, p, z);
+            bg.anhaengen(sv);
         } catch (const EldaBetragZuGross& f) {
             dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht in "
                                                "das Feld %5. Es wurden keine ELDA-Daten erstellt.")
-                                    .arg(m.satz.PersNr())
-                                    .arg(pt(m.satz, P::OffFamName), pt(m.satz, P::OffVorname),
+                                    .arg(p.PersNr())
+                                    .arg(pt(p, P::OffFamName), pt(p, P::OffVorname),
                                          BetragText(f.betrag), f.feldText));
+            abgebrochen = true;
             return;
         }
-    }
+        if ((bg.voll() || lfDatei.voll()) && !hinaus()) abgebrochen = true;
+    });
+    if (abgebrochen) return;
     bg.anhaengen(EldaAbschlussSatz(LaengeSV, l.kopfSV, bg.anzahl() + 1, bg.anzahl() + 1));
     lfDatei.anhaengen(EldaAbschlussSatz(LaengeFinanz, l.kopfFinanz, lfDatei.anzahl() + 1, lfDatei.anzahl() + 1));
-
-    const QString ordner = EldaOrdnerBereitstellen();
-    if (ordner.isEmpty()) return;
-    const QString name = LohnzettelDateiname(kennung, o, auslandstaetigkeit);
-    const QString zielBG = EldaZielPruefen(ordner, name + QStringLiteral(".BG"));
-    if (zielBG.isEmpty()) return;
-    const QString zielLF = mitLF ? EldaZielPruefen(ordner, name + QStringLiteral(".LF")) : QString();
-    if (mitLF && zielLF.isEmpty()) return;
-
-    EldaDateiSchreiben(zielBG, bg.bytes());
-    if (mitLF) EldaDateiSchreiben(zielLF, lfDatei.bytes());
+    if (!hinaus()) return;
+    bg.abschliessen();
+    if (mitLF) lfDatei.abschliessen();
     // the employer's statement file is left empty, as the program always left it
     const QString elz = DateinameAufloesen(kennung + QStringLiteral(".ELZ"));
     if (!QFileInfo(elz).isFile() || QFileInfo(elz).size() != 0) DateiAtomarSchreiben(elz, {});

@@ -4,6 +4,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Shell.h"
 #include "store/Dienstgeberdatensatz.h"
+#include "store/Gleitzahl6.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
@@ -13,6 +14,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -45,9 +49,8 @@ long double ganzeEinheiten(long double wert, int dezimalen) {
 
 // the digits of a non-negative integer value into buf (at least 20 chars); their count, 0 when
 // it has more than 18
-int ganzzahlZiffern(long double ganz, char* buf) {
-    if (!(ganz < 1e18L)) return 0;
-    auto v = static_cast<unsigned long long>(ganz);
+int ganzzahlZiffern(std::uint64_t v, char* buf) {
+    if (v >= 1000000000000000000ULL) return 0;
     char tmp[20];
     int n = 0;
     do {
@@ -57,22 +60,33 @@ int ganzzahlZiffern(long double ganz, char* buf) {
     for (int i = 0; i < n; ++i) buf[i] = tmp[n - 1 - i];
     return n;
 }
+int ganzzahlZiffern(long double ganz, char* buf) {
+    if (!(ganz < 1e18L)) return 0;
+    return ganzzahlZiffern(std::uint64_t(static_cast<unsigned long long>(ganz)), buf);
+}
 
-// ZiffernFeld into buf (breite chars); false when the digits do not fit (buf then blanks)
-bool ziffernFeld(long double betrag, int dezimalen, int breite, char* buf) {
-    char ziffern[24];
-    int n = 0;
-    if (std::isfinite(betrag)) {
-        n = dezimalen > 0 ? ganzzahlZiffern(ganzeEinheiten(betrag, dezimalen), ziffern)
-                          : ganzzahlZiffern(std::trunc(std::fabs(betrag)), ziffern);
-        // with decimals the text always shows a whole part ("0,50" -> 050)
-        if (dezimalen > 0 && n > 0 && n < dezimalen + 1) {
-            const int k = dezimalen + 1 - n;
-            for (int i = n - 1; i >= 0; --i) ziffern[i + k] = ziffern[i];
-            for (int i = 0; i < k; ++i) ziffern[i] = '0';
-            n += k;
-        }
+// with decimals the text always shows a whole part ("0,50" -> 050)
+int mitGanzteil(char* ziffern, int n, int dezimalen) {
+    if (dezimalen > 0 && n > 0 && n < dezimalen + 1) {
+        const int k = dezimalen + 1 - n;
+        for (int i = n - 1; i >= 0; --i) ziffern[i + k] = ziffern[i];
+        for (int i = 0; i < k; ++i) ziffern[i] = '0';
+        n += k;
     }
+    return n;
+}
+
+// the digits of ZiffernFeld (at most 24); their count, 0 when there are none to show
+int betragZiffern(long double betrag, int dezimalen, char* ziffern) {
+    if (!std::isfinite(betrag)) return 0;
+    const int n = dezimalen > 0 ? ganzzahlZiffern(ganzeEinheiten(betrag, dezimalen), ziffern)
+                                : ganzzahlZiffern(std::trunc(std::fabs(betrag)), ziffern);
+    return mitGanzteil(ziffern, n, dezimalen);
+}
+
+// the n digits "0"-filled on the left into buf (breite chars); false when they do not fit (buf
+// then blanks)
+bool ziffernFeld(const char* ziffern, int n, int breite, char* buf) {
     if (n == 0 || n > breite) {
         std::memset(buf, ' ', std::size_t(breite));
         return false;
@@ -88,16 +102,17 @@ bool nurNullen(const char* p, int n) {
     return true;
 }
 
-// the three amount forms into buf; false when the amount does not fit (buf then blanks)
-bool betragZeichen(EldaArt art, long double betrag, int dezimalen, int breite, char* buf) {
+// the three amount forms of an amount's digits and sign into buf; false when the amount does
+// not fit (buf then blanks)
+bool betragZeichen(EldaArt art, const char* ziffern, int n, bool negativ, bool positiv, int breite, char* buf) {
     if (breite <= 0 || breite > 60) return false;
     switch (art) {
     case EldaArt::Ziffern:
-        return ziffernFeld(betrag, dezimalen, breite, buf);
+        return ziffernFeld(ziffern, n, breite, buf);
     case EldaArt::ZiffernMitVorzeichen:
-        if (!ziffernFeld(betrag, dezimalen, breite, buf)) return false;
+        if (!ziffernFeld(ziffern, n, breite, buf)) return false;
         // a value that is written as zero carries no sign
-        if (betrag < 0 && !nurNullen(buf, breite)) {
+        if (negativ && !nurNullen(buf, breite)) {
             if (buf[0] != '0') {
                 std::memset(buf, ' ', std::size_t(breite));
                 return false;
@@ -106,15 +121,21 @@ bool betragZeichen(EldaArt art, long double betrag, int dezimalen, int breite, c
         }
         return true;
     case EldaArt::BetragMitZeichen:
-        if (breite < 2 || !ziffernFeld(betrag, dezimalen, breite - 1, buf + 1)) {
+        if (breite < 2 || !ziffernFeld(ziffern, n, breite - 1, buf + 1)) {
             std::memset(buf, ' ', std::size_t(breite));
             return false;
         }
-        buf[0] = nurNullen(buf + 1, breite - 1) ? ' ' : betrag > 0 ? '+' : '-';
+        buf[0] = nurNullen(buf + 1, breite - 1) ? ' ' : positiv ? '+' : '-';
         return true;
     default:
         return false;
     }
+}
+
+bool betragZeichen(EldaArt art, long double betrag, int dezimalen, int breite, char* buf) {
+    char ziffern[32];
+    const int n = betragZiffern(betrag, dezimalen, ziffern);
+    return betragZeichen(art, ziffern, n, betrag < 0, betrag > 0, breite, buf);
 }
 
 QString zeichenText(const char* buf, int breite) { return QString::fromLatin1(buf, breite); }
@@ -132,6 +153,27 @@ std::int64_t EldaCent(long double wert) {
     if (!std::isfinite(wert) || std::fabs(wert) >= 9e16L) throw KonvertierungsFehler::Fliesskomma(BetragText(wert));
     const auto c = static_cast<std::int64_t>(ganzeEinheiten(wert, 2));
     return wert < 0 ? -c : c;
+}
+
+std::int64_t EldaCentGespeichert(const std::uint8_t* b) {
+    if (b[0] == 0) return 0;
+    // (2^39 + fraction) x 2^(exponent - 168) cents: whole cents and the remainder by shifts
+    std::uint64_t f = 0;
+    for (int i = 0; i < 5; ++i) f |= std::uint64_t(b[1 + i]) << (8 * i);
+    const std::uint64_t m = ((f & ((std::uint64_t(1) << 39) - 1)) | (std::uint64_t(1) << 39)) * 100;  // < 2^47
+    const int s = int(b[0]) - 168;
+    std::uint64_t c = 0;
+    if (s > 8) {
+        return EldaCent(Gleitzahl6Lesen(b));  // far beyond any amount: its error, if any
+    } else if (s >= 0) {
+        c = m << s;
+    } else if (s >= -48) {
+        const int k = -s;
+        c = m >> k;
+        const std::uint64_t rest = m & ((std::uint64_t(1) << k) - 1), halb = std::uint64_t(1) << (k - 1);
+        if (rest > halb || (rest == halb && (c & 1) != 0)) ++c;
+    }
+    return (b[5] & 0x80) != 0 ? -std::int64_t(c) : std::int64_t(c);
 }
 
 QString ZiffernFeld(long double betrag, int dezimalen, int breite) {
@@ -208,7 +250,9 @@ EldaSatzart::EldaSatzart(QString name, int laenge, std::vector<EldaFeld> felder)
 
 const EldaFeld* EldaSatzart::finden(const char* name) const {
     // callers name fields by literals: each literal is looked up by its text once
-    Treffer& t = zeiger_[(reinterpret_cast<std::uintptr_t>(name) >> 3) % zeiger_.size()];
+    // literals lie a few bytes apart: every address bit counts
+    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(name);
+    Treffer& t = zeiger_[(a ^ (a >> 10)) % zeiger_.size()];
     if (t.name == name && std::strcmp(felder_[std::size_t(t.index)].name, name) == 0)
         return &felder_[std::size_t(t.index)];
     const auto it = index_.constFind(QLatin1StringView(name));
@@ -280,6 +324,45 @@ EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
     art.vorlage_ = text_;
 }
 
+void EldaSatz::leeren() {
+    const QString& vorlage = art_->vorlage_;
+    if (text_.size() != vorlage.size()) {
+        text_ = vorlage;
+        return;
+    }
+    std::copy(vorlage.cbegin(), vorlage.cend(), text_.begin());
+}
+
+void EldaSatz::bytesNach(char* p) const {
+    // one byte per character: every value placed in a record is a single code unit. Records are
+    // nearly all ASCII: a plain narrowing pass first, the few others mended after.
+    const char16_t* q = reinterpret_cast<const char16_t*>(text_.constData());
+    const qsizetype n = text_.size();
+    char16_t oder = 0;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    __m128i alle = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 8));
+        alle = _mm_or_si128(alle, _mm_or_si128(a, b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(a, b));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(alle, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128()))
+        != 0xFFFF)
+        oder = 0x80;
+#endif
+    for (; i < n; ++i) {
+        oder |= q[i];
+        p[i] = char(q[i]);
+    }
+    if (oder < 0x80) return;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c(q[i]);
+        if (q[i] >= 0x80) p[i] = c.isSurrogate() ? '?' : zeichenNach1252(c);
+    }
+}
+
 void EldaSatz::platzieren(const EldaFeld& f, const QString& zeichen) {
     text_.replace(f.position - 1, f.breite, zeichen);
 }
@@ -306,7 +389,9 @@ void EldaSatz::setzen(const char* name, const QString& wert) {
     int n = 0;
     for (qsizetype i = 0; i < wert.size() && n < f.breite; ++i) {
         const QChar c = wert[i];
-        if (ziffern) {
+        if (!ziffern && c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            z[n++] = c;  // the common case: printable ASCII
+        } else if (ziffern) {
             if (c >= u'0' && c <= u'9') z[n++] = c;
         } else if (c.isSurrogate()) {
             // a character outside the code page's plane is one "?", as the code page writes it
@@ -335,7 +420,7 @@ void EldaSatz::setzen(const char* name, std::int64_t zahl) {
     }
     char ziffern[24];
     const std::uint64_t betrag = zahl < 0 ? 0 - std::uint64_t(zahl) : std::uint64_t(zahl);
-    const int n = std::min(ganzzahlZiffern(static_cast<long double>(betrag), ziffern), f.breite);
+    const int n = std::min(ganzzahlZiffern(betrag, ziffern), f.breite);
     QChar* ziel = text_.data() + (f.position - 1);
     const int rest = f.breite - n;
     // too long: the first digits stay, as with every number field
@@ -349,6 +434,23 @@ void EldaSatz::setzen(const char* name, std::int64_t zahl) {
 }
 
 void EldaSatz::betrag(const char* name, long double wert) { betragSetzen(art_->feld(name), wert); }
+
+void EldaSatz::betragCent(const char* name, std::int64_t cent) {
+    const EldaFeld& f = art_->feld(name);
+    if (f.dezimalen != 2 || !f.betrag()) {
+        betragSetzen(f, cent / 100.0L);
+        return;
+    }
+    // the digits straight from the whole number: the same as those of cent / 100
+    char ziffern[32];
+    const std::uint64_t betrag = cent < 0 ? 0 - std::uint64_t(cent) : std::uint64_t(cent);
+    const int n = mitGanzteil(ziffern, ganzzahlZiffern(betrag, ziffern), 2);
+    char buf[64];
+    if (!betragZeichen(f.art, ziffern, n, cent < 0, cent > 0, f.breite, buf))
+        throw EldaBetragZuGross(*art_, f, cent / 100.0L);
+    QChar* ziel = text_.data() + (f.position - 1);
+    for (int i = 0; i < f.breite; ++i) ziel[i] = QLatin1Char(buf[i]);
+}
 
 void EldaSatz::betragSetzen(const EldaFeld& f, long double wert) {
     if (!f.betrag()) throw std::logic_error("EldaSatz::betrag: kein Betragsfeld");
@@ -485,14 +587,9 @@ EldaSatz EldaAbschlussSatz(int laenge, const EldaKopf& kopf, int nummer, int anz
 void EldaDatei::anhaengen(const EldaSatz& satz) {
     if (satz.text().size() != laenge_) throw std::logic_error("EldaDatei: falsche Satzlänge");
     if (anzahl_ > 0) bytes_ += "\r\n";
-    // one byte per character: every value placed in a record is a single code unit
     const qsizetype alt = bytes_.size();
     bytes_.resize(alt + laenge_);
-    char* p = bytes_.data() + alt;
-    for (const QChar c : satz.text()) {
-        const char16_t u = c.unicode();
-        *p++ = u < 0x80 ? char(u) : c.isSurrogate() ? '?' : zeichenNach1252(c);
-    }
+    satz.bytesNach(bytes_.data() + alt);
     ++anzahl_;
 }
 

@@ -23,6 +23,8 @@
 long double EldaRunden(long double wert, int dezimalen);
 // the same rounding to the cent as a whole number of cents (exact sums of cent amounts)
 std::int64_t EldaCent(long double wert);
+// EldaCent of a stored Gleitzahl6 (its six bytes), in integer arithmetic
+std::int64_t EldaCentGespeichert(const std::uint8_t* sechsBytes);
 
 // The digits of the absolute amount with `dezimalen` decimals (rounded by EldaRunden; with 0
 // decimals the whole part, truncated), without separator and sign, "0"-filled on the left to
@@ -104,7 +106,7 @@ private:
         const char* name = nullptr;
         int index = -1;
     };
-    mutable std::array<Treffer, 256> zeiger_{};
+    mutable std::array<Treffer, 1024> zeiger_{};
     mutable QString vorlage_;  // a new record: blanks, literals, presets
     friend class EldaSatz;
 };
@@ -131,9 +133,15 @@ public:
     void setzen(const char* feld, int zahl) { setzen(feld, std::int64_t(zahl)); }
     // an amount field; raises EldaBetragZuGross when the amount does not fit
     void betrag(const char* feld, long double wert);
+    // the same for an amount in whole cents (as betrag(feld, cent / 100.0L))
+    void betragCent(const char* feld, std::int64_t cent);
     // the field's characters as they stand
     QString feldText(const char* feld) const;
     const QString& text() const { return text_; }
+    // back to a new record of its kind, in the same memory (a writer reuses one per kind)
+    void leeren();
+    // the record in code page 1252 into ziel (laenge bytes)
+    void bytesNach(char* ziel) const;
 
 private:
     void platzieren(const EldaFeld& f, const QString& zeichen);

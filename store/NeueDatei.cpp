@@ -114,6 +114,13 @@ NeueDatei::~NeueDatei() {
 
 void NeueDatei::schreiben(const char* p, std::int64_t n) {
     if (fd_ < 0 || !AllesSchreiben(fd_, p, n)) fehler(fd_ < 0 ? EBADF : errno);
+    geschrieben_ += n;
+}
+
+void NeueDatei::rueckschreibenAnstossen() {
+    if (fd_ < 0 || art_.dauer != Dauer::Dauerhaft || geschrieben_ <= angestossen_) return;
+    ::sync_file_range(fd_, angestossen_, geschrieben_ - angestossen_, SYNC_FILE_RANGE_WRITE);
+    angestossen_ = geschrieben_;
 }
 
 void NeueDatei::abschliessen(const std::function<void()>& pruefen) {

@@ -51,6 +51,10 @@ public:
     // EAFehler on failure
     void schreiben(const char* p, std::int64_t n);
     void schreiben(const QByteArray& b) { schreiben(b.constData(), b.size()); }
+    // Starts writing what has been written so far out to the disk without waiting for it, so
+    // that the flush of abschliessen has less left to wait for. Only a hint: errors show at
+    // abschliessen.
+    void rueckschreibenAnstossen();
     // puts the file in place; pruefen (when set) runs just before and may still refuse by
     // throwing. EAFehler on failure, the target then unchanged.
     void abschliessen(const std::function<void()>& pruefen = {});
@@ -62,6 +66,7 @@ private:
     Art art_;
     int fd_ = -1;
     bool fertig_ = false;
+    std::int64_t geschrieben_ = 0, angestossen_ = 0;
 };
 
 // the whole file at once through NeueDatei

@@ -6,9 +6,12 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Elda.h"
 #include "store/Gleitzahl6.h"
+#include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
 
 #include <QDir>
+#include <cmath>
+#include <random>
 #include <ostream>
 
 // readable failures
@@ -78,6 +81,55 @@ TEST(EldaRunden, HalbeZurGeradenZahlAmGespeichertenWert) {
         EXPECT_EQ(ZiffernFeld(EldaRunden(gespeichert, dez), 2, 10), ZiffernFeld(erwartet, 2, 10))
             << double(wert) << " " << dez;
         EXPECT_EQ(EldaRunden(gespeichert, dez) < 0, erwartet < 0) << double(wert);
+    }
+}
+
+TEST(EldaRunden, GanzeCentGleichUeberGespeichertenWertUndGanzzahl) {
+    // stored amounts of every magnitude, halves included: the integer reading of the six bytes
+    // and the cents of the decoded value agree
+    std::mt19937_64 zufall(31);
+    std::vector<long double> werte = {0, 0.005L, -0.005L, 0.015L, 0.125L, 2.345L, -2.345L, 1234.565L, 0.004999L,
+                                      99999999.995L, -1e-30L, 3e14L, 1e16L};
+    for (int i = 0; i < 4000; ++i) {
+        const long double betrag = std::ldexp(static_cast<long double>(zufall() >> 24), int(zufall() % 76) - 60);
+        werte.push_back(i % 2 ? -betrag : betrag);
+    }
+    for (const long double w : werte) {
+        const Gleitzahl6Bytes b = Gleitzahl6Kodieren(w);
+        EXPECT_EQ(EldaCentGespeichert(b.data()), EldaCent(Gleitzahl6Dekodieren(b))) << double(w);
+    }
+    // far too large: the conversion error, as EldaCent gives it
+    EXPECT_THROW(EldaCentGespeichert(Gleitzahl6Kodieren(1e20L).data()), KonvertierungsFehler);
+
+    // an amount field set from whole cents holds what the same amount in euros gives
+    const EldaSatzart art(QStringLiteral("Probe"), 25, {
+        {"Z", 1, 7, EldaArt::Ziffern, "", 2},
+        {"V", 8, 7, EldaArt::ZiffernMitVorzeichen, "", 2},
+        {"B", 15, 11, EldaArt::BetragMitZeichen, "", 2},
+    });
+    EldaSatz c(art), e(art);
+    for (const std::int64_t cent : {0LL, 5LL, -5LL, 50LL, -99LL, 100LL, 123456LL, -123456LL, 999999LL, -999999LL,
+                                    1000000LL, -1000000LL, 9999999LL, 9999999999LL, -9999999999LL, 10000000000LL}) {
+        for (const char* feld : {"Z", "V", "B"}) {
+            bool zuGrossC = false, zuGrossE = false;
+            try { c.betragCent(feld, cent); } catch (const EldaBetragZuGross&) { zuGrossC = true; }
+            try { e.betrag(feld, cent / 100.0L); } catch (const EldaBetragZuGross&) { zuGrossE = true; }
+            EXPECT_EQ(zuGrossC, zuGrossE) << cent << feld;
+            EXPECT_EQ(c.feldText(feld), e.feldText(feld)) << cent << feld;
+        }
+    }
+}
+
+TEST(EldaSatz, BytesInCodepage1252) {
+    // characters beyond ASCII anywhere in a record come out as their code page bytes
+    const EldaSatzart art(QStringLiteral("Probe"), 60, {{"Name", 1, 60, EldaArt::Text, "", 0}});
+    EldaSatz p(art);
+    for (const QString& t : {QStringLiteral("ASCII allein"), T("Ölgasse 12, Straße – 15 € Müller ß"),
+                             T("0123456789abcdefghijklmnopqrstuvwxyzÄ")}) {
+        p.setzen("Name", t);
+        EldaDatei d(60);
+        d.anhaengen(p);
+        EXPECT_EQ(d.bytes(), nach1252(p.text())) << t.toStdString();
     }
 }
 

@@ -184,6 +184,30 @@ TEST_F(PdfExportTest, SeitenDesExports) {
     EXPECT_FALSE(pdfText(pfad("Bericht.PDF")).contains(QStringLiteral("Erstellt mit")));
 }
 
+TEST_F(PdfExportTest, StueckweiseGleichDerGanzenDatei) {
+    // the pages handed out as they are made give the same bytes as the file made whole
+    const QByteArray breit = "Titel\r\n" + QByteArray(150, 'x') + "\r\n" + zeilen(1, 80);
+    const QByteArray texte[] = {
+        {}, Musterbericht, zeilen(1, 49), zeilen(1, 50), zeilen(1, 120), zeilen(1, 3) + "\f",
+        "\f\fA\fB\r\n" + zeilen(1, 60) + "\f" + zeilen(1, 10) + "Rest ohne Zeilenende", breit,
+        zeilen(1, 20) + char(26) + zeilen(21, 90),
+    };
+    for (const QByteArray& text : texte) {
+        const PdfErgebnis ganz = PdfAusBericht(text, 10, ErstelltMitText(), zeit.jetzt());
+        QByteArray stuecke;
+        int teile = 0;
+        const PdfErgebnis s = PdfAusBericht(text, 10, ErstelltMitText(), zeit.jetzt(), {},
+                                            [&](const char* d, qsizetype n) {
+                                                stuecke.append(d, n);
+                                                ++teile;
+                                            });
+        EXPECT_TRUE(s.pdf.isEmpty());
+        EXPECT_EQ(stuecke, ganz.pdf) << text.left(40).toStdString();
+        EXPECT_EQ(s.seiten, ganz.seiten);
+        EXPECT_EQ(teile, 2 + 3 * ganz.seiten);  // head, each page, cross-reference table
+    }
+}
+
 TEST_F(PdfExportTest, BreiteBerichteQuer) {
     struct Fall { int n, zeichen; bool quer; double groesse; int zeilen; };
     for (const Fall& f : {Fall{10, 92, false, 10, 50}, Fall{10, 93, true, 10, 35}, Fall{10, 119, true, 10, 35},
