@@ -647,6 +647,7 @@ void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
     ui.Fortschritt(QStringLiteral("fertigstellen ..."));
     leeren();
     datei.abschliessen();
+    VerlasseneTempDateienEntfernen(ziel);
     shell().Oeffnen(ziel);
     ui.FortschrittSchliessen();
 }

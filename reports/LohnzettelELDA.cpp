@@ -353,13 +353,17 @@ public:
         NeueDatei::Art art;
         art.tempName = ziel + QStringLiteral(".tmp");
         datei_ = std::make_unique<NeueDatei>(ziel, art);
+        ziel_ = ziel;
     }
     void leeren() {
         datei_->schreiben(puffer_.get(), std::int64_t(belegt_));
         belegt_ = 0;
         datei_->rueckschreibenAnstossen();
     }
-    void abschliessen() { datei_->abschliessen(); }
+    void abschliessen() {
+        datei_->abschliessen();
+        VerlasseneTempDateienEntfernen(ziel_);
+    }
 
 private:
     static constexpr std::size_t Puffer = std::size_t(256) << 10;
@@ -368,6 +372,7 @@ private:
     std::size_t belegt_ = 0;
     std::unique_ptr<char[]> puffer_;
     std::unique_ptr<NeueDatei> datei_;
+    QString ziel_;
 };
 
 QString zweistellig(const QString& t) { return TextAufLaenge(t, 2, false, u'0'); }

@@ -155,7 +155,7 @@ void atomarSchreiben(const QString& name, const QString& tempName, const std::fu
     NeueDatei neu(ziel, art);
     fuellen(neu.fd());
     neu.abschliessen(pruefen);
-    verlasseneTempDateienEntfernen(TempMuster::aus(muster), alterName);
+    VerlasseneTempDateienEntfernen(ziel, tempName);
 }
 
 // a plain file, opened and checked; closed again when it goes out of scope. Anything but a
@@ -286,6 +286,13 @@ bool DateiZugreifbarSonstMelden(const QString& name) {
 
 void DateiZugreifbarSonstFehler(const QString& name) {
     if (!DateiZugreifbar(name)) throw EAFehler(EAFehler::DateiNichtOffen);
+}
+
+void VerlasseneTempDateienEntfernen(const QString& name, const QString& tempName) {
+    const QString ziel = DateinameAufloesen(name);
+    const QString alterName = DateinameAufloesen(tempName.isEmpty() ? ziel + u'~' : tempName);
+    verlasseneTempDateienEntfernen(TempMuster::aus(tempName.isEmpty() ? ziel + QStringLiteral(".tmp") : tempName),
+                                   alterName);
 }
 
 void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName) {

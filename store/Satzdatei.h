@@ -38,6 +38,9 @@ void DateiZugreifbarSonstFehler(const QString& name);
 // they have not changed for a day; the plain tempName counts as one of unknown owner).
 // Throws EAFehler on failure; the old file is then unchanged.
 void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName = {});
+// After a file was put in place through NeueDatei with this tempName (empty: name + ".tmp"):
+// the clean-up DateiAtomarSchreiben does, for writers that stream through NeueDatei themselves
+void VerlasseneTempDateienEntfernen(const QString& name, const QString& tempName = {});
 // the whole file; throws EAFehler when it cannot be opened or read
 QByteArray DateiLesen(const QString& name);
 // Opens a plain file for reading and gives its descriptor (the caller closes it) and, when st

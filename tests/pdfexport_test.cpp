@@ -12,6 +12,7 @@
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
 #include "store/Installation.h"
+#include "store/NeueDatei.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
 #include "support/PdfWerkzeuge.h"
@@ -26,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QUrl>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -268,6 +271,14 @@ TEST_F(PdfExportTest, DateinameNurImArbeitsordner) {
     PdfExportAusfuehren(QStringLiteral("10"), ui);
     EXPECT_TRUE(ui.fortschritt.isEmpty());
     ui.name = QStringLiteral("/tmp/Kalmora.pdf");
+    // the temporary file of an export that died is cleared away by the next one
+    const pid_t beendet = [] {
+        const pid_t p = ::fork();
+        if (p == 0) ::_exit(0);
+        ::waitpid(p, nullptr, 0);
+        return p;
+    }();
+    schreiben(QStringLiteral("kalmora.pdf~%1~%2~0badcafe.tmp").arg(TempHostKennung()).arg(beendet), "%PDF-1.4 halb");
     PdfExportAusfuehren(QStringLiteral("10"), ui);
     EXPECT_TRUE(lesen(QStringLiteral("kalmora.pdf")).startsWith("%PDF-1.4"));  // the existing file replaced
     EXPECT_EQ(dateien().filter(QStringLiteral(".pdf"), Qt::CaseInsensitive).size(), 1);
