@@ -24,9 +24,6 @@
 bool ExportFuerExcel = false;
 
 namespace {
-// what a BerichtText holds before it passes it on to its file
-constexpr qsizetype Pufferbytes = 256 * 1024;
-
 NeueDatei::Art erzeugteDatei() {
     NeueDatei::Art art;
     art.dauer = NeueDatei::Dauer::Fluechtig;
@@ -63,14 +60,15 @@ void BerichtText::text(const QString& t) {
     }
 }
 
-void BerichtText::roh(const QByteArray& bytes) {
-    if (bytes.size() >= Pufferbytes) {
+void BerichtText::roh(const char* p, qsizetype n) {
+    if (n >= Pufferbytes) {
         weitergeben();
-        datei_->schreiben(bytes);
-        weitergegeben_ += bytes.size();
+        datei_->schreiben(p, n);
+        weitergegeben_ += n;
         return;
     }
-    std::memcpy(platz(bytes.size()), bytes.constData(), std::size_t(bytes.size()));
+    if (n > 0)
+        std::memcpy(platz(n), p, std::size_t(n));
 }
 
 void BerichtText::leerzeilen(int n) {
