@@ -124,6 +124,9 @@ private:
     bool zu_ = false;
 };
 
+// tests: the conversion without the processor's vector instructions (the same bytes)
+void BerichtsumwandlungNurPortabel(bool an);
+
 // Converts the work file as it is read into "KALM.TXT", "KALM.HTM" and (with exportFuerExcel)
 // "Kalmora.csv", streamed into each file's temporary name and renamed in that order, and fills
 // zeilen with the viewer's list. A work file that exists but cannot be read leaves the copies

@@ -527,7 +527,8 @@ private:
         std::vector<Gemerkt>& merk = merk_[nr];
         an(kopfbloecke_[nr]);
 
-        // the sums in the order of the file's records, each stored as a 6-byte value
+        // the sums in the order of the file's records, each stored as a 6-byte value (adding 0
+        // leaves a stored sum as it is)
         long double summen[L::AnzahlFelder] = {};
         const std::size_t spalten = t.spalten.size();
         const qsizetype zeilenplatz = 8 + qsizetype(spalten) * (Wertplatz + 1) + 4 + 256 + 2;
@@ -546,13 +547,15 @@ private:
                 case Art::Betrag: {
                     const long double w = sp.wert(s);
                     p = betragGemerkt(p, w, merk[i]);
-                    Aufsummieren(summen[i], w);
+                    if (w != 0)
+                        Aufsummieren(summen[i], w);
                     break;
                 }
                 case Art::CentBetrag: {
                     const long double w = sp.wert(s);
                     p = betragGemerkt(p, w, merk[i]);
-                    Aufsummieren(summen[i], AufCentGerundet(w));
+                    if (w != 0)
+                        Aufsummieren(summen[i], AufCentGerundet(w));
                     break;
                 }
                 case Art::Standort:
@@ -565,7 +568,8 @@ private:
                     } else {
                         const long double w = sp.wert(s);
                         p = betragGemerkt(p, w, merk[i]);
-                        Aufsummieren(summen[i], w);
+                        if (w != 0)
+                            Aufsummieren(summen[i], w);
                     }
                     break;
                 }

@@ -114,22 +114,7 @@ long double MVGrundlage(long double mvBeitrag) {
     return mvBeitrag * faktor * 100.0L;
 }
 
-void Aufsummieren(long double& summe, long double wert) {
-    const long double neu = summe + wert;
-    // a sum whose 64-bit mantissa ends in 24 zero bits already has the stored form's 40
-    // significant bits: storing it changes nothing
-    std::uint64_t mantisse;
-    std::uint16_t exponent;
-    std::memcpy(&mantisse, &neu, 8);
-    std::memcpy(&exponent, reinterpret_cast<const char*>(&neu) + 8, 2);
-    const int e = (exponent & 0x7FFF) - 16383;
-    if (neu == 0)
-        summe = 0;
-    else if ((mantisse & 0xFFFFFFull) == 0 && e >= -127 && e <= 126)
-        summe = neu;
-    else
-        summe = Gleitzahl6Runden(neu);
-}
+long double AufsummiertGespeichert(long double neu) { return Gleitzahl6Runden(neu); }
 
 long double AufCentGerundet(long double wert) {
     // nearbyint rounds in the default mode: to nearest, an exact half to even
