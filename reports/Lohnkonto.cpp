@@ -641,6 +641,7 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     {
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
+        kettenNr.reserve(persNr != 0 ? 1 : qsizetype(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
             Mitarbeiter m;
             std::memcpy(&m.PersNr, satz + P::OffPersNr, 4);

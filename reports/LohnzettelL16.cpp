@@ -301,7 +301,12 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
         }
         // the sums of the period's records, per employee added in file order
-        QHash<std::int32_t, L16Summen> summen;
+        // the sums in one array, found through a small index (the large sums never move in a
+        // rehash); a number outside the employee file gets its sums too, as its records are read
+        std::vector<L16Summen> summen;
+        QHash<std::int32_t, std::size_t> summeNr;
+        summen.reserve(personal.size());
+        summeNr.reserve(qsizetype(personal.size()));
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
             abr.durchlaufen([&](const char* satz, std::int64_t) {
@@ -309,7 +314,17 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
                 const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
                 if (ausland != mitAuslandsTaet) return;
-                summen[int32(satz, A::OffPersNr)].hinzu(L16Abrechnung::lesen(satz));
+                const std::int32_t pn = int32(satz, A::OffPersNr);
+                const auto it = summeNr.constFind(pn);
+                std::size_t nr;
+                if (it != summeNr.constEnd()) {
+                    nr = *it;
+                } else {
+                    nr = summen.size();
+                    summeNr.insert(pn, nr);
+                    summen.emplace_back();
+                }
+                summen[nr].hinzu(L16Abrechnung::lesen(satz));
             });
         }
         QHash<std::int32_t, L16Standort> standorte;
@@ -321,10 +336,10 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 abgemeldete = true;
             }
             if (!gewaehlt || dn.DNabgemeldet) continue;
-            const auto it = summen.constFind(dn.PersNr);
-            if (it == summen.constEnd() || it->anzahl == 0) continue;
+            const auto it = summeNr.constFind(dn.PersNr);
+            if (it == summeNr.constEnd() || summen[*it].anzahl == 0) continue;
 
-            const L16Summen& s = *it;
+            const L16Summen& s = summen[*it];
             if (!standorte.contains(dn.gehoertZuStandort))
                 standorte.insert(dn.gehoertZuStandort, standortLesen(dn.gehoertZuStandort));
             const int endTag = PeriodenEndtag(bisTag, bisMonat, s.letzterMonat, jahr);
