@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
+#include "platform/Grossspeicher.h"
 #include "reports/Betriebssummenblatt.h"
 #include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -163,10 +165,14 @@ public:
     static constexpr int MaskeBytes = (Werte + 7) / 8;
 
     // ketten: the number of chains, 0 to ketten - 1
-    Saetze(std::int64_t hoechstensSaetze, std::int32_t ketten) : ketten_(std::size_t(std::max(ketten, 0))) {
-        // address space for every record at its largest; only what is written is touched
-        kapazitaet_ = std::max<std::int64_t>(hoechstensSaetze, 1) * groessterSatz;
-        arena_.reset(new char[std::size_t(kapazitaet_)]);
+    Saetze(std::int64_t hoechstensSaetze, std::int32_t ketten)
+        : speicher_(kettenBytes(ketten) + std::size_t(std::max<std::int64_t>(hoechstensSaetze, 1)) * groessterSatz) {
+        // the chains first, then address space for every record at its largest; only what is
+        // written is touched
+        ketten_ = reinterpret_cast<Kette*>(speicher_.daten());
+        for (std::int32_t i = 0; i < ketten; ++i)
+            new (ketten_ + i) Kette();
+        arena_ = speicher_.daten() + kettenBytes(ketten);
     }
 
     std::int64_t anzahl() const { return anzahl_; }
@@ -176,7 +182,7 @@ public:
         char raw[L::RohGroesse];
         L::rohKopieren(satz, raw);
         const QByteArrayView bem = L::BemerkungenAus(satz);
-        char* anfang = arena_.get() + groesse_;
+        char* anfang = arena_ + groesse_;
         char* p = anfang;
         const std::int32_t keiner = -1;
         std::memcpy(p, &keiner, 4);
@@ -187,7 +193,7 @@ public:
         std::memcpy(&abrechng, raw + 12, 4);
         std::memcpy(&standort, raw + 16, 4);
         const bool neueBemerkung = bem.size() != k.bemerkungLaenge
-                                   || std::memcmp(bem.data(), arena_.get() + k.bemerkung, std::size_t(bem.size())) != 0;
+                                   || std::memcmp(bem.data(), arena_ + k.bemerkung, std::size_t(bem.size())) != 0;
         std::uint8_t flags = (raw[L::RohFlagOffset] != 0 ? 1 : 0) | (abrechng != 0 ? 2 : 0)
                              | (standort != k.standort ? 4 : 0) | (neueBemerkung ? 8 : 0);
         *p++ = char(flags);
@@ -202,7 +208,7 @@ public:
         }
         if (neueBemerkung) {
             *p++ = char(bem.size());
-            k.bemerkung = std::uint32_t(p - arena_.get());
+            k.bemerkung = std::uint32_t(p - arena_);
             k.bemerkungLaenge = std::uint8_t(bem.size());
             std::memcpy(p, bem.data(), std::size_t(bem.size()));
             p += bem.size();
@@ -220,12 +226,12 @@ public:
             p += 6;
         }
         const std::int64_t nr = groesse_;
-        groesse_ = p - arena_.get();
+        groesse_ = p - arena_;
         ++anzahl_;
         if (k.letzter < 0)
             k.erster = nr;
         else
-            std::memcpy(arena_.get() + k.letzter, &nr, 4);
+            std::memcpy(arena_ + k.letzter, &nr, 4);
         k.letzter = nr;
     }
 
@@ -239,7 +245,7 @@ public:
         QByteArrayView bemerkung;
         std::int64_t nr = ketten_[std::size_t(kette)].erster;
         while (nr >= 0) {
-            const char* p = arena_.get() + nr;
+            const char* p = arena_ + nr;
             std::int32_t naechster;
             std::memcpy(&naechster, p, 4);
             L& s = puffer.emplace_back();
@@ -284,9 +290,13 @@ private:
         std::uint8_t bemerkungLaenge = 0;
         char werte[6 * Werte] = {};
     };
-    std::vector<Kette> ketten_;
-    std::unique_ptr<char[]> arena_;
-    std::int64_t kapazitaet_ = 0, groesse_ = 0, anzahl_ = 0;
+    static std::size_t kettenBytes(std::int32_t ketten) {
+        return (std::size_t(std::max(ketten, 0)) * sizeof(Kette) + 15) / 16 * 16;
+    }
+    Grossspeicher speicher_;
+    Kette* ketten_;
+    char* arena_;
+    std::int64_t groesse_ = 0, anzahl_ = 0;
 };
 
 // an employee's header texts as 1252 bytes

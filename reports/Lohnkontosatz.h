@@ -61,8 +61,8 @@ long double MVGrundlage(long double mvBeitrag);
 // A running sum as the reports keep it: the addition in extended precision, the sum stored as
 // a 6-byte value after it (conversion error when it no longer fits).
 inline void Aufsummieren(long double& summe, long double wert);
-// to whole cents, an exact half to the even cent
-long double AufCentGerundet(long double wert);
+// to whole cents, an exact half to the even cent (the default rounding mode)
+inline long double AufCentGerundet(long double wert) { return __builtin_rintl(wert * 100.0L) * 0.01L; }
 
 // An amount with two decimals right-aligned in breite, as FestBreite writes it; zero, the most
 // frequent value of these reports, without going through the formatter.
