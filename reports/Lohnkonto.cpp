@@ -22,7 +22,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <string>
 #include <vector>
 
 namespace {
@@ -40,11 +39,9 @@ enum class Art {
 
 struct Spalte {
     Art art;
+    int feld = -1;  // a stored amount of the record, else wert
     long double (*wert)(const L&) = nullptr;
 };
-
-template <L::Feld F>
-long double feld(const L& s) { return s[F]; }
 
 long double netto(const L& s) { return LohnkontoNetto(s, Parameter()); }
 long double svLaufend(const L& s) { return SVGrundlageLaufend(s); }
@@ -72,55 +69,55 @@ const std::vector<Tabelle>& tabellen() {
          "Sonst   SV-Ges   e-Card    Freib  LSTGrdl      LST    LSTfr   LSTgrd    LstSZ   LST      LSTges    Netto",
          "                                     SZ      Ges                        Lfd      Lfd       SZ            "
          "    SZ                                                    SZ       SZ            Absetzbetr.",
-         {{B, feld<L::Brutto>},
-          {B, feld<L::Sonderzahlung>},
-          {B, feld<L::SZSVfrei>},
-          {B, feld<L::SonstSZ>},
-          {B, feld<L::BruttoGesamt>},
-          {B, feld<L::SachbezuegeAbre>},
-          {B, feld<L::SVFreibetrag>},
-          {B, svLaufend},
-          {B, feld<L::SV_DN_Gesamt>},
-          {B, svSonderzahlung},
-          {B, feld<L::SV_DN_SZ_Gesamt>},
-          {B, feld<L::SonstSZSV>},
-          {B, feld<L::SV_AbzGes>},
-          {B, feld<L::ServiceEntgelt_eCard>},
-          {B, feld<L::Freibetr>},
-          {B, feld<L::GrundlageLST>},
-          {B, feld<L::LohnsteuerBetrag>},
-          {B, feld<L::LstFreibetragSZ>},
-          {B, feld<L::GrundlLstSZ>},
-          {B, feld<L::LstSZ>},
-          {B, feld<L::SonstSZLST>},
-          {B, feld<L::LstGesamt>},
-          {B, netto}},
+         {{B, L::Brutto},
+          {B, L::Sonderzahlung},
+          {B, L::SZSVfrei},
+          {B, L::SonstSZ},
+          {B, L::BruttoGesamt},
+          {B, L::SachbezuegeAbre},
+          {B, L::SVFreibetrag},
+          {B, -1, svLaufend},
+          {B, L::SV_DN_Gesamt},
+          {B, -1, svSonderzahlung},
+          {B, L::SV_DN_SZ_Gesamt},
+          {B, L::SonstSZSV},
+          {B, L::SV_AbzGes},
+          {B, L::ServiceEntgelt_eCard},
+          {B, L::Freibetr},
+          {B, L::GrundlageLST},
+          {B, L::LohnsteuerBetrag},
+          {B, L::LstFreibetragSZ},
+          {B, L::GrundlLstSZ},
+          {B, L::LstSZ},
+          {B, L::SonstSZLST},
+          {B, L::LstGesamt},
+          {B, -1, netto}},
          false,
          [](const Ausgabeparameter&) { return true; }},
         {"Monat;MV Grundlage;MV Beitrag;freiw Beiträge §16;Pendlerpauschale §16;Betriebsstätte;Grundlage DB DZ;"
          "Auslandstätigkeit §3;Diäten Km-Geld §26;Zukunftssich. §3;ausl.Pensionskassen §26 Z7;Bemerkungen",
          "Monat     MV       MV fw Beitr   Pausch Betriebs   Grundl Auslands   Diäten Zukunfts  a.PensK  Bemerkungen",
          "      Grundl    Beitr      §16      §16   stätte    DB DZ Tätig §3   km §26 sich. §3   §26 Z7",
-         {{B, mvGrundlage},
-          {Art::CentBetrag, feld<L::BMVGbetrag>},
-          {B, feld<L::Krankensch>},
-          {B, feld<L::NormArbeitszeit>},
+         {{B, -1, mvGrundlage},
+          {Art::CentBetrag, L::BMVGbetrag},
+          {B, L::Krankensch},
+          {B, L::NormArbeitszeit},
           {Art::Standort},
-          {Art::DbDzGrundlage, dbDz},
-          {B, feld<L::AuslandsTaet>},
-          {B, feld<L::Spesenersatz>},
-          {B, feld<L::Zukunftssicherung>},
-          {B, feld<L::AuslPensDG>}},
+          {Art::DbDzGrundlage, -1, dbDz},
+          {B, L::AuslandsTaet},
+          {B, L::Spesenersatz},
+          {B, L::Zukunftssicherung},
+          {B, L::AuslPensDG}},
          true,
          [](const Ausgabeparameter&) { return true; }},
         {"Monat;+Spesenersatz;-Vorschuss;-Exekution;-einbeh. freiw. Beiträge § 16;=Auszahlungsbetrag",
          "Monat Spesen    - Vor    - Exe - fw.Btr   Auszlg   ",
          "      ersatz   schuss   kution     § 16   betrag   ",
-         {{B, feld<L::Spesenersatz>},
-          {B, feld<L::Vorschuss>},
-          {B, feld<L::Exekution>},
-          {B, feld<L::Krankensch>},
-          {B, feld<L::Auszahlungsbetrag>}},
+         {{B, L::Spesenersatz},
+          {B, L::Vorschuss},
+          {B, L::Exekution},
+          {B, L::Krankensch},
+          {B, L::Auszahlungsbetrag}},
          false,
          [](const Ausgabeparameter& p) { return p.LohnkontoAuszahlungstabelle; }},
     };
@@ -469,7 +466,7 @@ private:
         return p + n;
     }
     // an amount of width 9, its text made again only when the column's value changed
-    static char* betragGemerkt(char* p, long double wert, Gemerkt& g) {
+    static char* betragGemerkt(char* p, const long double& wert, Gemerkt& g) {
         if (!g.gueltig || std::memcmp(g.wert, &wert, sizeof g.wert) != 0) {
             char z[ZahlzeichenPlatz];
             const int n = FestZeichen(wert, 2, z);
@@ -542,6 +539,7 @@ private:
         long double summen[L::AnzahlFelder] = {};
         const std::size_t spalten = t.spalten.size();
         const qsizetype zeilenplatz = 8 + qsizetype(spalten) * (Wertplatz + 1) + 4 + 256 + 2;
+        long double abgeleitet = 0;  // a column's value computed from several amounts
         for (std::size_t z = 0; z < saetze.size(); ++z) {
             const L& s = saetze[z];
             char* p = aus_.platz(zeilenplatz);
@@ -555,14 +553,16 @@ private:
                 const Spalte& sp = t.spalten[i];
                 switch (sp.art) {
                 case Art::Betrag: {
-                    const long double w = sp.wert(s);
+                    abgeleitet = sp.feld >= 0 ? 0 : sp.wert(s);
+                    const long double& w = sp.feld >= 0 ? s.w[sp.feld] : abgeleitet;
                     p = betragGemerkt(p, w, merk[i]);
                     if (w != 0)
                         Aufsummieren(summen[i], w);
                     break;
                 }
                 case Art::CentBetrag: {
-                    const long double w = sp.wert(s);
+                    abgeleitet = sp.feld >= 0 ? 0 : sp.wert(s);
+                    const long double& w = sp.feld >= 0 ? s.w[sp.feld] : abgeleitet;
                     p = betragGemerkt(p, w, merk[i]);
                     if (w != 0)
                         Aufsummieren(summen[i], AufCentGerundet(w));
