@@ -2,6 +2,7 @@
 
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
+#include "platform/Grossspeicher.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
@@ -18,7 +19,10 @@
 #include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -300,15 +304,20 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             personal.reserve(std::size_t(per.anzahl()));
             per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
         }
-        // the sums of the period's records, per employee added in file order
-        // the sums in one array, found through a small index (the large sums never move in a
-        // rehash); a number outside the employee file gets its sums too, as its records are read
-        std::vector<L16Summen> summen;
+        // the sums of the period's records, per employee added in file order, in one array
+        // found through a small index (the large sums never move); a number outside the
+        // employee file gets its sums too, as its records are read. The array has room for a
+        // number per record and is touched only where used, on large pages where there are.
+        static_assert(std::is_trivially_destructible_v<L16Summen>);
+        std::unique_ptr<Grossspeicher> speicher;
+        L16Summen* summen = nullptr;
+        std::size_t anzahlSummen = 0;
         QHash<std::int32_t, std::size_t> summeNr;
-        summen.reserve(personal.size());
         summeNr.reserve(qsizetype(personal.size()));
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
+            speicher = std::make_unique<Grossspeicher>(std::size_t(abr.anzahl()) * sizeof(L16Summen));
+            summen = reinterpret_cast<L16Summen*>(speicher->daten());
             abr.durchlaufen([&](const char* satz, std::int64_t) {
                 const std::int32_t monat = int32(satz, A::OffMonat);
                 if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
@@ -320,9 +329,9 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 if (it != summeNr.constEnd()) {
                     nr = *it;
                 } else {
-                    nr = summen.size();
+                    nr = anzahlSummen++;
                     summeNr.insert(pn, nr);
-                    summen.emplace_back();
+                    new (summen + nr) L16Summen();
                 }
                 summen[nr].hinzu(L16Abrechnung::lesen(satz));
             });
