@@ -21,12 +21,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZQ_HTML_VBMI 1
+#else
+#define ZQ_HTML_VBMI 0
+#endif
+
 bool ExportFuerExcel = false;
 
 namespace {
-// what a BerichtText holds before it passes it on to its file
-constexpr qsizetype Pufferbytes = 256 * 1024;
-
 NeueDatei::Art erzeugteDatei() {
     NeueDatei::Art art;
     art.dauer = NeueDatei::Dauer::Fluechtig;
@@ -63,14 +67,15 @@ void BerichtText::text(const QString& t) {
     }
 }
 
-void BerichtText::roh(const QByteArray& bytes) {
-    if (bytes.size() >= Pufferbytes) {
+void BerichtText::roh(const char* p, qsizetype n) {
+    if (n >= Pufferbytes) {
         weitergeben();
-        datei_->schreiben(bytes);
-        weitergegeben_ += bytes.size();
+        datei_->schreiben(p, n);
+        weitergegeben_ += n;
         return;
     }
-    std::memcpy(platz(bytes.size()), bytes.constData(), std::size_t(bytes.size()));
+    if (n > 0)
+        std::memcpy(platz(n), p, std::size_t(n));
 }
 
 void BerichtText::leerzeilen(int n) {
@@ -210,6 +215,93 @@ const std::array<Ersatz, 256>& htmlTabelle() {
     return tabelle;
 }
 
+// HTML of the n characters at a into ziel (room for 16 x n + HtmlReserve bytes); returns the end
+char* htmlPortabel(const char* a, qsizetype n, char* ziel) {
+    // every character written with one fixed-size store, the pointer moved by its length
+    const auto& tabelle = htmlTabelle();
+    for (qsizetype i = 0; i < n; ++i) {
+        const Ersatz& z = tabelle[static_cast<unsigned char>(a[i])];
+        std::memcpy(ziel, z.text, 16);
+        ziel += z.laenge;
+    }
+    return ziel;
+}
+// what a conversion may write behind its end
+constexpr qsizetype HtmlReserve = 64;
+
+#if ZQ_HTML_VBMI
+// Eight characters at a time, where only blanks among them need a replacement: one byte
+// permutation from the characters and "&nbsp;", chosen by the pattern of blanks.
+struct Achtergruppen {
+    // per pattern: where each output byte comes from (0-7 a character, 8-13 "&nbsp;")
+    alignas(64) std::uint8_t index[256][64];
+    std::uint8_t laenge[256];
+    Achtergruppen() {
+        for (int maske = 0; maske < 256; ++maske) {
+            int n = 0;
+            for (int j = 0; j < 8; ++j) {
+                if (maske >> j & 1) {
+                    for (int k = 0; k < 6; ++k)
+                        index[maske][n++] = std::uint8_t(8 + k);
+                } else {
+                    index[maske][n++] = std::uint8_t(j);
+                }
+            }
+            laenge[maske] = std::uint8_t(n);
+            for (; n < 64; ++n)
+                index[maske][n] = 0;
+        }
+    }
+};
+
+const Achtergruppen& achtergruppen() {
+    static const Achtergruppen g;
+    return g;
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) char* htmlVbmi(const char* a, qsizetype n,
+                                                                               char* ziel) {
+    const Achtergruppen& g = achtergruppen();
+    const __m128i nbsp = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, '&', 'n', 'b', 's', 'p', ';', 0, 0);
+    qsizetype i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __mmask16 andere =
+            _mm_cmpeq_epi8_mask(v, _mm_set1_epi8('\f')) | _mm_cmpeq_epi8_mask(v, _mm_set1_epi8('\r'))
+            | _mm_cmpeq_epi8_mask(v, _mm_set1_epi8('&')) | _mm_cmpeq_epi8_mask(v, _mm_set1_epi8('<'))
+            | _mm_cmpeq_epi8_mask(v, _mm_set1_epi8('>'));
+        if (andere) {
+            ziel = htmlPortabel(a + i, 16, ziel);
+            continue;
+        }
+        const unsigned blanks = _mm_cmpeq_epi8_mask(v, _mm_set1_epi8(' '));
+        const unsigned m0 = blanks & 0xFF, m1 = blanks >> 8;
+        const __m128i q0 = _mm_mask_blend_epi8(0xFF00, v, nbsp);
+        const __m128i q1 = _mm_mask_blend_epi8(0xFF00, _mm_bsrli_si128(v, 8), nbsp);
+        _mm512_storeu_si512(ziel, _mm512_maskz_permutexvar_epi8(~__mmask64(0), _mm512_load_si512(g.index[m0]),
+                                                                _mm512_zextsi128_si512(q0)));
+        ziel += g.laenge[m0];
+        _mm512_storeu_si512(ziel, _mm512_maskz_permutexvar_epi8(~__mmask64(0), _mm512_load_si512(g.index[m1]),
+                                                                _mm512_zextsi128_si512(q1)));
+        ziel += g.laenge[m1];
+    }
+    return htmlPortabel(a + i, n - i, ziel);
+}
+#endif
+
+bool htmlNurPortabel = false;
+
+using Htmlumwandlung = char* (*)(const char*, qsizetype, char*);
+Htmlumwandlung htmlUmwandlung() {
+#if ZQ_HTML_VBMI
+    static const bool vbmi = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                             && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
+    if (vbmi && !htmlNurPortabel)
+        return htmlVbmi;
+#endif
+    return htmlPortabel;
+}
+
 constexpr char HtmlKopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
 // the work file is converted in portions of this size
 constexpr qsizetype Stueckbytes = 64 * 1024;
@@ -218,7 +310,7 @@ constexpr qsizetype Stueckbytes = 64 * 1024;
 
 Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, QStringList& zeilen)
     : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen) {
-    puffer_.reserve(16 * Stueckbytes + 16);
+    puffer_.reserve(16 * Stueckbytes + HtmlReserve);
     htm_(HtmlKopf, qsizetype(sizeof HtmlKopf - 1));
 }
 
@@ -231,19 +323,13 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
         zu_ = true;
     }
     // in portions, so the HTML of one (each character at most 16 bytes) fits the fixed buffer
+    const Htmlumwandlung umwandlung = htmlUmwandlung();
     for (qsizetype von = 0; von < n; von += Stueckbytes) {
         const char* a = p + von;
         const qsizetype m = std::min(Stueckbytes, n - von);
         txt_(a, m);
-        // HTML: every character written with one fixed-size store, the pointer moved by its length
-        const auto& tabelle = htmlTabelle();
-        puffer_.resize(16 * m + 16);
-        char* ziel = puffer_.data();
-        for (qsizetype i = 0; i < m; ++i) {
-            const Ersatz& z = tabelle[static_cast<unsigned char>(a[i])];
-            std::memcpy(ziel, z.text, 16);
-            ziel += z.laenge;
-        }
+        puffer_.resize(16 * m + HtmlReserve);
+        const char* ziel = umwandlung(a, m, puffer_.data());
         htm_(puffer_.constData(), ziel - puffer_.constData());
         if (csv_) {
             char* c = puffer_.data();
@@ -371,3 +457,5 @@ bool BerichtDateienSchreiben(const Berichtsumwandlung& u) {
     }
     return true;
 }
+
+void BerichtsumwandlungNurPortabel(bool an) { htmlNurPortabel = an; }

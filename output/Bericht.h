@@ -32,8 +32,12 @@ public:
     void zeile(const QString& text = {});
     // text without line end
     void text(const QString& text);
-    // bytes copied as they are (free text files of the user)
-    void roh(const QByteArray& bytes);
+    // bytes copied as they are (free text files of the user); a piece of the buffer's size or
+    // more goes to the file without a copy
+    void roh(const QByteArray& bytes) { roh(bytes.constData(), bytes.size()); }
+    void roh(const char* p, qsizetype n);
+    // what roh passes on without a copy
+    static constexpr qsizetype Pufferbytes = 256 * 1024;
     // a line consisting of one form feed: the next page, with an empty title
     void seitenwechsel() { text(QStringLiteral("\f")); zeile(); }
     // n empty lines
@@ -119,6 +123,9 @@ private:
     int gezaehlt_ = 0;
     bool zu_ = false;
 };
+
+// tests: the conversion without the processor's vector instructions (the same bytes)
+void BerichtsumwandlungNurPortabel(bool an);
 
 // Converts the work file as it is read into "KALM.TXT", "KALM.HTM" and (with exportFuerExcel)
 // "Kalmora.csv", streamed into each file's temporary name and renamed in that order, and fills

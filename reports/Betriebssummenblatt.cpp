@@ -112,6 +112,9 @@ void Betriebssummen::addieren(const Lohnkontosatz& s) {
         if (gr == FreieMonate && !s.ueberSechzig)
             continue;
         const long double w = wert(gr, s, p);
+        // adding 0 leaves a stored sum as it is
+        if (w == 0)
+            continue;
         if (monatGueltig)
             Aufsummieren(summen_[g][std::size_t(s.Monat)], w);
         Aufsummieren(summen_[g][0], w);

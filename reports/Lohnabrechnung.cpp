@@ -647,6 +647,7 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
     {
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
+        konten.reserve(persNr != 0 ? 1 : qsizetype(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t nr = rohInt32(satz, P::OffPersNr);
             if (persNr != 0 && nr != persNr)

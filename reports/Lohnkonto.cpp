@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
+#include "platform/Grossspeicher.h"
 #include "reports/Betriebssummenblatt.h"
 #include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
@@ -18,10 +19,9 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <string>
+#include <new>
 #include <vector>
 
 namespace {
@@ -39,11 +39,9 @@ enum class Art {
 
 struct Spalte {
     Art art;
+    int feld = -1;  // a stored amount of the record, else wert
     long double (*wert)(const L&) = nullptr;
 };
-
-template <L::Feld F>
-long double feld(const L& s) { return s[F]; }
 
 long double netto(const L& s) { return LohnkontoNetto(s, Parameter()); }
 long double svLaufend(const L& s) { return SVGrundlageLaufend(s); }
@@ -71,55 +69,55 @@ const std::vector<Tabelle>& tabellen() {
          "Sonst   SV-Ges   e-Card    Freib  LSTGrdl      LST    LSTfr   LSTgrd    LstSZ   LST      LSTges    Netto",
          "                                     SZ      Ges                        Lfd      Lfd       SZ            "
          "    SZ                                                    SZ       SZ            Absetzbetr.",
-         {{B, feld<L::Brutto>},
-          {B, feld<L::Sonderzahlung>},
-          {B, feld<L::SZSVfrei>},
-          {B, feld<L::SonstSZ>},
-          {B, feld<L::BruttoGesamt>},
-          {B, feld<L::SachbezuegeAbre>},
-          {B, feld<L::SVFreibetrag>},
-          {B, svLaufend},
-          {B, feld<L::SV_DN_Gesamt>},
-          {B, svSonderzahlung},
-          {B, feld<L::SV_DN_SZ_Gesamt>},
-          {B, feld<L::SonstSZSV>},
-          {B, feld<L::SV_AbzGes>},
-          {B, feld<L::ServiceEntgelt_eCard>},
-          {B, feld<L::Freibetr>},
-          {B, feld<L::GrundlageLST>},
-          {B, feld<L::LohnsteuerBetrag>},
-          {B, feld<L::LstFreibetragSZ>},
-          {B, feld<L::GrundlLstSZ>},
-          {B, feld<L::LstSZ>},
-          {B, feld<L::SonstSZLST>},
-          {B, feld<L::LstGesamt>},
-          {B, netto}},
+         {{B, L::Brutto},
+          {B, L::Sonderzahlung},
+          {B, L::SZSVfrei},
+          {B, L::SonstSZ},
+          {B, L::BruttoGesamt},
+          {B, L::SachbezuegeAbre},
+          {B, L::SVFreibetrag},
+          {B, -1, svLaufend},
+          {B, L::SV_DN_Gesamt},
+          {B, -1, svSonderzahlung},
+          {B, L::SV_DN_SZ_Gesamt},
+          {B, L::SonstSZSV},
+          {B, L::SV_AbzGes},
+          {B, L::ServiceEntgelt_eCard},
+          {B, L::Freibetr},
+          {B, L::GrundlageLST},
+          {B, L::LohnsteuerBetrag},
+          {B, L::LstFreibetragSZ},
+          {B, L::GrundlLstSZ},
+          {B, L::LstSZ},
+          {B, L::SonstSZLST},
+          {B, L::LstGesamt},
+          {B, -1, netto}},
          false,
          [](const Ausgabeparameter&) { return true; }},
         {"Monat;MV Grundlage;MV Beitrag;freiw Beiträge §16;Pendlerpauschale §16;Betriebsstätte;Grundlage DB DZ;"
          "Auslandstätigkeit §3;Diäten Km-Geld §26;Zukunftssich. §3;ausl.Pensionskassen §26 Z7;Bemerkungen",
          "Monat     MV       MV fw Beitr   Pausch Betriebs   Grundl Auslands   Diäten Zukunfts  a.PensK  Bemerkungen",
          "      Grundl    Beitr      §16      §16   stätte    DB DZ Tätig §3   km §26 sich. §3   §26 Z7",
-         {{B, mvGrundlage},
-          {Art::CentBetrag, feld<L::BMVGbetrag>},
-          {B, feld<L::Krankensch>},
-          {B, feld<L::NormArbeitszeit>},
+         {{B, -1, mvGrundlage},
+          {Art::CentBetrag, L::BMVGbetrag},
+          {B, L::Krankensch},
+          {B, L::NormArbeitszeit},
           {Art::Standort},
-          {Art::DbDzGrundlage, dbDz},
-          {B, feld<L::AuslandsTaet>},
-          {B, feld<L::Spesenersatz>},
-          {B, feld<L::Zukunftssicherung>},
-          {B, feld<L::AuslPensDG>}},
+          {Art::DbDzGrundlage, -1, dbDz},
+          {B, L::AuslandsTaet},
+          {B, L::Spesenersatz},
+          {B, L::Zukunftssicherung},
+          {B, L::AuslPensDG}},
          true,
          [](const Ausgabeparameter&) { return true; }},
         {"Monat;+Spesenersatz;-Vorschuss;-Exekution;-einbeh. freiw. Beiträge § 16;=Auszahlungsbetrag",
          "Monat Spesen    - Vor    - Exe - fw.Btr   Auszlg   ",
          "      ersatz   schuss   kution     § 16   betrag   ",
-         {{B, feld<L::Spesenersatz>},
-          {B, feld<L::Vorschuss>},
-          {B, feld<L::Exekution>},
-          {B, feld<L::Krankensch>},
-          {B, feld<L::Auszahlungsbetrag>}},
+         {{B, L::Spesenersatz},
+          {B, L::Vorschuss},
+          {B, L::Exekution},
+          {B, L::Krankensch},
+          {B, L::Auszahlungsbetrag}},
          false,
          [](const Ausgabeparameter& p) { return p.LohnkontoAuszahlungstabelle; }},
     };
@@ -163,25 +161,25 @@ public:
     static constexpr int Werte = L::AnzahlFelder;
     static constexpr int MaskeBytes = (Werte + 7) / 8;
 
-    Saetze(std::int64_t hoechstensSaetze) {
-        // address space for every record at its largest; only what is written is touched
-        kapazitaet_ = std::max<std::int64_t>(hoechstensSaetze, 1) * groessterSatz;
-        arena_.reset(new char[std::size_t(kapazitaet_)]);
+    // ketten: the number of chains, 0 to ketten - 1
+    Saetze(std::int64_t hoechstensSaetze, std::int32_t ketten)
+        : speicher_(kettenBytes(ketten) + std::size_t(std::max<std::int64_t>(hoechstensSaetze, 1)) * groessterSatz) {
+        // the chains first, then address space for every record at its largest; only what is
+        // written is touched
+        ketten_ = reinterpret_cast<Kette*>(speicher_.daten());
+        for (std::int32_t i = 0; i < ketten; ++i)
+            new (ketten_ + i) Kette();
+        arena_ = speicher_.daten() + kettenBytes(ketten);
     }
 
     std::int64_t anzahl() const { return anzahl_; }
-
-    std::int32_t neueKette() {
-        ketten_.emplace_back();
-        return std::int32_t(ketten_.size() - 1);
-    }
 
     void anhaengen(std::int32_t kette, const char* satz) {
         Kette& k = ketten_[std::size_t(kette)];
         char raw[L::RohGroesse];
         L::rohKopieren(satz, raw);
         const QByteArrayView bem = L::BemerkungenAus(satz);
-        char* anfang = arena_.get() + groesse_;
+        char* anfang = arena_ + groesse_;
         char* p = anfang;
         const std::int32_t keiner = -1;
         std::memcpy(p, &keiner, 4);
@@ -192,7 +190,7 @@ public:
         std::memcpy(&abrechng, raw + 12, 4);
         std::memcpy(&standort, raw + 16, 4);
         const bool neueBemerkung = bem.size() != k.bemerkungLaenge
-                                   || std::memcmp(bem.data(), arena_.get() + k.bemerkung, std::size_t(bem.size())) != 0;
+                                   || std::memcmp(bem.data(), arena_ + k.bemerkung, std::size_t(bem.size())) != 0;
         std::uint8_t flags = (raw[L::RohFlagOffset] != 0 ? 1 : 0) | (abrechng != 0 ? 2 : 0)
                              | (standort != k.standort ? 4 : 0) | (neueBemerkung ? 8 : 0);
         *p++ = char(flags);
@@ -207,7 +205,7 @@ public:
         }
         if (neueBemerkung) {
             *p++ = char(bem.size());
-            k.bemerkung = std::uint32_t(p - arena_.get());
+            k.bemerkung = std::uint32_t(p - arena_);
             k.bemerkungLaenge = std::uint8_t(bem.size());
             std::memcpy(p, bem.data(), std::size_t(bem.size()));
             p += bem.size();
@@ -225,12 +223,12 @@ public:
             p += 6;
         }
         const std::int64_t nr = groesse_;
-        groesse_ = p - arena_.get();
+        groesse_ = p - arena_;
         ++anzahl_;
         if (k.letzter < 0)
             k.erster = nr;
         else
-            std::memcpy(arena_.get() + k.letzter, &nr, 4);
+            std::memcpy(arena_ + k.letzter, &nr, 4);
         k.letzter = nr;
     }
 
@@ -238,12 +236,13 @@ public:
     void lesen(std::int32_t kette, std::vector<L>& puffer, std::vector<QByteArrayView>& bemerkungen) const {
         puffer.clear();
         bemerkungen.clear();
-        char werte[6 * Werte] = {};
+        // a value is decoded only where it changed (six zero bytes are 0)
+        long double werte[Werte] = {};
         std::int32_t standort = 0;
         QByteArrayView bemerkung;
         std::int64_t nr = ketten_[std::size_t(kette)].erster;
         while (nr >= 0) {
-            const char* p = arena_.get() + nr;
+            const char* p = arena_ + nr;
             std::int32_t naechster;
             std::memcpy(&naechster, p, 4);
             L& s = puffer.emplace_back();
@@ -270,11 +269,11 @@ public:
             p += MaskeBytes;
             for (int f = 0; f < Werte; ++f) {
                 if (maske[f / 8] & (1u << (f % 8))) {
-                    std::memcpy(werte + 6 * f, p, 6);
+                    werte[f] = Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(p));
                     p += 6;
                 }
-                s.w[f] = Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(werte + 6 * f));
             }
+            std::memcpy(s.w, werte, sizeof werte);
             nr = naechster;
         }
     }
@@ -288,9 +287,13 @@ private:
         std::uint8_t bemerkungLaenge = 0;
         char werte[6 * Werte] = {};
     };
-    std::vector<Kette> ketten_;
-    std::unique_ptr<char[]> arena_;
-    std::int64_t kapazitaet_ = 0, groesse_ = 0, anzahl_ = 0;
+    static std::size_t kettenBytes(std::int32_t ketten) {
+        return (std::size_t(std::max(ketten, 0)) * sizeof(Kette) + 15) / 16 * 16;
+    }
+    Grossspeicher speicher_;
+    Kette* ketten_;
+    char* arena_;
+    std::int64_t groesse_ = 0, anzahl_ = 0;
 };
 
 // an employee's header texts as 1252 bytes
@@ -305,10 +308,90 @@ constexpr int KopfTexte[] = {P::OffSVNr, P::OffVorname, P::OffFamName, P::OffOrt
                              P::OffBeitragsgruppe, P::OffSVtraeger};
 enum { SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger };
 
+// The report text in large pieces: lines are built in place in one fixed buffer, which goes to
+// the work file whole when it is full (no copy per line, no fresh memory per line).
+class Ausgabe {
+public:
+    explicit Ausgabe(BerichtText& b) : b_(b), puffer_(new char[std::size_t(Fuellung + Rand)]), p_(puffer_.get()) {}
+
+    // room for n bytes at the returned position; fertig() with the end of what was written
+    char* platz(qsizetype n) {
+        if (p_ + n > puffer_.get() + Fuellung + Rand)
+            weitergeben();
+        return p_;
+    }
+    void fertig(char* ende) {
+        p_ = ende;
+        if (p_ - puffer_.get() >= Fuellung)
+            weitergeben();
+    }
+    void an(const char* d, qsizetype n) {
+        if (n > Rand) {
+            weitergeben();
+            b_.roh(d, n);
+            return;
+        }
+        char* p = platz(n);
+        std::memcpy(p, d, std::size_t(n));
+        fertig(p + n);
+    }
+    void an(const QByteArray& b) { an(b.constData(), b.size()); }
+    // the rest, at the end of the report
+    void weitergeben() {
+        b_.roh(puffer_.get(), p_ - puffer_.get());
+        p_ = puffer_.get();
+    }
+
+    // the most a line of the tables may reserve
+    static constexpr qsizetype Rand = 16 * 1024;
+
+private:
+    // a full buffer goes to the file without a copy
+    static constexpr qsizetype Fuellung = BerichtText::Pufferbytes;
+    BerichtText& b_;
+    std::unique_ptr<char[]> puffer_;
+    char* p_;
+};
+
+// a whole number right-aligned in breite, written at p; returns the end
+char* ganzzahlIn(char* p, std::int64_t n, int breite) {
+    char z[24];
+    char* e = z + sizeof z;
+    char* a = e;
+    std::uint64_t u = n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n);
+    do {
+        *--a = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0)
+        *--a = '-';
+    const int laenge = int(e - a);
+    if (breite > laenge) {
+        std::memset(p, ' ', std::size_t(breite - laenge));
+        p += breite - laenge;
+    }
+    std::memcpy(p, a, std::size_t(laenge));
+    return p + laenge;
+}
+
+// the text of the last amount of a column: most columns repeat their value from month to
+// month and from one employee to the next, and the text is made once for it
+struct Gemerkt {
+    static constexpr int Platz = 32;
+    unsigned char wert[10] = {};  // the value's ten significant bytes
+    bool gueltig = false;
+    int laenge = 0;
+    char text[Platz];
+};
+
+// room a value of a line reserves: the padded text, or FestBreite's for values beyond the
+// fast path (stored amounts and their sums stay below 2^140, some 45 characters)
+constexpr qsizetype Wertplatz = 64;
+
 class Konto {
 public:
     Konto(BerichtText& b, bool semikolon, const QByteArray& texte)
-        : b_(b), semi_(semikolon), texte_(texte) {
+        : aus_(b), semi_(semikolon), texte_(texte) {
         for (const Tabelle& t : tabellen())
             koepfe_.push_back({bytes1252(QString::fromUtf8(t.kopfSemikolon)), bytes1252(QString::fromUtf8(t.kopf1)),
                                bytes1252(QString::fromUtf8(t.kopf2))});
@@ -317,7 +400,15 @@ public:
                                          "(Angestellte: der Letzte des lfd Monats, Arbeiter: kollektivvertragliche "
                                          "Fälligkeit)\r\n"
                                          "Betriebsstätten lt Bericht \"STANDORT-DATEN\"\r\n"));
-        zeile_.reserve(1024);
+        strich_ = QByteArray(LohnkontoStrich().size(), '_') + "\r\n";
+        doppelstrich_ = QByteArray(LohnkontoDoppelstrich().size(), '=') + "\r\n";
+        // each table's heading with its rules, as one piece
+        for (const Koepfe& k : koepfe_)
+            kopfbloecke_.push_back(strich_ + (semi_ ? k.semikolon + "\r\n" : k.zeile1 + "\r\n" + k.zeile2 + "\r\n")
+                                   + strich_);
+        merk_.resize(tabellen().size());
+        for (std::size_t i = 0; i < tabellen().size(); ++i)
+            merk_[i].resize(tabellen()[i].spalten.size());
     }
 
     void schreiben(const Mitarbeiter& m, const std::vector<L>& saetze, const std::vector<QByteArrayView>& bemerkungen,
@@ -326,55 +417,72 @@ public:
         const Ausgabeparameter& p = Parameter();
         for (std::size_t i = 0; i < tabellen().size(); ++i)
             if (tabellen()[i].geschrieben(p))
-                tabelle(tabellen()[i], koepfe_[i], saetze, bemerkungen);
-        b_.roh(fuss_);
+                tabelle(i, saetze, bemerkungen);
+        aus_.an(fuss_);
     }
+
+    void abschliessen() { aus_.weitergeben(); }
 
 private:
     struct Koepfe {
         QByteArray semikolon, zeile1, zeile2;
     };
 
-    // ---- the line being built, handed to the report text whole --------------------------------
-    void an(const char* d, qsizetype n) { zeile_.append(d, n); }
-    void an(const QByteArray& b) { zeile_.append(b); }
-    void an(char c, qsizetype n = 1) { zeile_.append(std::size_t(n), c); }
-    void anText(QByteArrayView t) {
+    // a text of a record through the code page, as BerichtText::text writes it
+    char* textIn(char* p, QByteArrayView t) const {
         for (const char c : t)
-            zeile_.push_back(tabelle_.b[static_cast<unsigned char>(c)]);
+            *p++ = tabelle_.b[static_cast<unsigned char>(c)];
+        return p;
+    }
+    // a line of pieces that are not from the tables (header): each piece checked for room
+    void an(const char* d, qsizetype n) { aus_.an(d, n); }
+    void an(const QByteArray& b) { aus_.an(b); }
+    void anText(QByteArrayView t) {
+        char* p = aus_.platz(t.size());
+        aus_.fertig(textIn(p, t));
     }
     void ganzzahl(std::int64_t n, int breite) {
-        char z[24];
-        const int laenge = std::snprintf(z, sizeof z, "%lld", static_cast<long long>(n));
-        if (breite > laenge)
-            an(' ', breite - laenge);
-        an(z, laenge);
+        char* p = aus_.platz(24 + breite);
+        aus_.fertig(ganzzahlIn(p, n, breite));
     }
-    // as BerichtText::betrag
-    void betrag(long double wert, int breite) {
+    void ende() { an("\r\n", 2); }
+
+    // as BerichtText::betrag; only values beyond the fast path go through FestBreite
+    static char* betragIn(char* p, long double wert, int breite) {
         char z[ZahlzeichenPlatz];
         const int n = FestZeichen(wert, 2, z);
         if (n < 0) {
-            an(bytes1252(FestBreite(wert, breite, 2)));
-            return;
+            const QByteArray t = bytes1252(FestBreite(wert, breite, 2));
+            // a value this large fails before (stored amounts end at 2^127)
+            const qsizetype k = std::min<qsizetype>(t.size(), Wertplatz);
+            std::memcpy(p, t.constData(), std::size_t(k));
+            return p + k;
         }
-        if (breite > n)
-            an(' ', breite - n);
-        an(z, n);
+        if (breite > n) {
+            std::memset(p, ' ', std::size_t(breite - n));
+            p += breite - n;
+        }
+        std::memcpy(p, z, std::size_t(n));
+        return p + n;
     }
-    void ende() {
-        zeile_.append("\r\n", 2);
-        b_.roh(QByteArray::fromRawData(zeile_.data(), qsizetype(zeile_.size())));
-        zeile_.clear();
+    // an amount of width 9, its text made again only when the column's value changed
+    static char* betragGemerkt(char* p, const long double& wert, Gemerkt& g) {
+        if (!g.gueltig || std::memcmp(g.wert, &wert, sizeof g.wert) != 0) {
+            char z[ZahlzeichenPlatz];
+            const int n = FestZeichen(wert, 2, z);
+            if (n < 0 || n > Gemerkt::Platz - 9)
+                return betragIn(p, wert, 9);
+            const int fuell = std::max(9 - n, 0);
+            std::memset(g.text, ' ', std::size_t(fuell));
+            std::memcpy(g.text + fuell, z, std::size_t(n));
+            g.laenge = fuell + n;
+            std::memcpy(g.wert, &wert, sizeof g.wert);
+            g.gueltig = true;
+        }
+        std::memcpy(p, g.text, Gemerkt::Platz);
+        return p + g.laenge;
     }
-    void trenner() {
-        if (semi_)
-            zeile_.push_back(';');
-    }
-    void strich(char c) {
-        an(c, LohnkontoStrich().size());
-        ende();
-    }
+
     QByteArrayView text(const Mitarbeiter& m, int nr) const {
         const char* p = texte_.constData() + m.texte;
         for (int i = 0; i < nr; ++i)
@@ -384,7 +492,7 @@ private:
 
     void kopf(const Mitarbeiter& m, std::int32_t von, std::int32_t bis, std::int32_t jahr) {
         if (!erster_)
-            an('\f');
+            an("\f", 1);
         if (semi_)
             ende();
         if (erster_)
@@ -398,15 +506,19 @@ private:
         ende();
         an("Name: ", 6);
         anText(text(m, FamName));
-        an(' ');
+        an(" ", 1);
         anText(text(m, Vorname));
         an(", ", 2);
         anText(text(m, Ort));
         ende();
         const QByteArrayView traeger = text(m, SVtraeger);
-        an(bytes1252(QStringLiteral("Sozialversicherungsträger: ")
-                     + VersTraegerText(aus1252(traeger.data(), int(traeger.size())))));
-        ende();
+        if (traeger != letzterTraeger_ || traegerZeile_.isEmpty()) {
+            letzterTraeger_ = QByteArray(traeger.data(), traeger.size());
+            traegerZeile_ = bytes1252(QStringLiteral("Sozialversicherungsträger: ")
+                                      + VersTraegerText(aus1252(traeger.data(), int(traeger.size()))))
+                            + "\r\n";
+        }
+        an(traegerZeile_);
         an("Versicherungs-Nr: ", 18);
         anText(text(m, SVNr));
         an(" BeitragsGruppe: ", 17);
@@ -417,91 +529,104 @@ private:
         ende();
     }
 
-    void tabelle(const Tabelle& t, const Koepfe& k, const std::vector<L>& saetze,
-                 const std::vector<QByteArrayView>& bemerkungen) {
-        strich('_');
-        if (semi_) {
-            an(k.semikolon);
-            ende();
-        } else {
-            an(k.zeile1);
-            ende();
-            an(k.zeile2);
-            ende();
-        }
-        strich('_');
+    void tabelle(std::size_t nr, const std::vector<L>& saetze, const std::vector<QByteArrayView>& bemerkungen) {
+        const Tabelle& t = tabellen()[nr];
+        std::vector<Gemerkt>& merk = merk_[nr];
+        an(kopfbloecke_[nr]);
 
-        // the sums in the order of the file's records, each stored as a 6-byte value
+        // the sums in the order of the file's records, each stored as a 6-byte value (adding 0
+        // leaves a stored sum as it is)
         long double summen[L::AnzahlFelder] = {};
         const std::size_t spalten = t.spalten.size();
+        const qsizetype zeilenplatz = 8 + qsizetype(spalten) * (Wertplatz + 1) + 4 + 256 + 2;
+        long double abgeleitet = 0;  // a column's value computed from several amounts
         for (std::size_t z = 0; z < saetze.size(); ++z) {
             const L& s = saetze[z];
-            ganzzahl(s.Monat, 2);
-            an(s.Abrechng > 0 ? '*' : ' ');
-            trenner();
+            char* p = aus_.platz(zeilenplatz);
+            p = ganzzahlIn(p, s.Monat, 2);
+            *p++ = s.Abrechng > 0 ? '*' : ' ';
+            if (semi_)
+                *p++ = ';';
             for (std::size_t i = 0; i < spalten; ++i) {
-                if (i > 0)
-                    trenner();
+                if (i > 0 && semi_)
+                    *p++ = ';';
                 const Spalte& sp = t.spalten[i];
                 switch (sp.art) {
                 case Art::Betrag: {
-                    const long double w = sp.wert(s);
-                    betrag(w, 9);
-                    Aufsummieren(summen[i], w);
+                    abgeleitet = sp.feld >= 0 ? 0 : sp.wert(s);
+                    const long double& w = sp.feld >= 0 ? s.w[sp.feld] : abgeleitet;
+                    p = betragGemerkt(p, w, merk[i]);
+                    if (w != 0)
+                        Aufsummieren(summen[i], w);
                     break;
                 }
                 case Art::CentBetrag: {
-                    const long double w = sp.wert(s);
-                    betrag(w, 9);
-                    Aufsummieren(summen[i], AufCentGerundet(w));
+                    abgeleitet = sp.feld >= 0 ? 0 : sp.wert(s);
+                    const long double& w = sp.feld >= 0 ? s.w[sp.feld] : abgeleitet;
+                    p = betragGemerkt(p, w, merk[i]);
+                    if (w != 0)
+                        Aufsummieren(summen[i], AufCentGerundet(w));
                     break;
                 }
                 case Art::Standort:
-                    ganzzahl(s.gehoertZuStandort, 9);
+                    p = ganzzahlIn(p, s.gehoertZuStandort, 9);
                     break;
                 case Art::DbDzGrundlage:
                     if (s.ueberSechzig) {
-                        an(' ', 8);
-                        an('0');
+                        std::memcpy(p, "        0", 9);
+                        p += 9;
                     } else {
                         const long double w = sp.wert(s);
-                        betrag(w, 9);
-                        Aufsummieren(summen[i], w);
+                        p = betragGemerkt(p, w, merk[i]);
+                        if (w != 0)
+                            Aufsummieren(summen[i], w);
                     }
                     break;
                 }
             }
             if (t.bemerkungen) {
-                if (semi_)
-                    an(';');
-                else
-                    an(' ', 2);
-                anText(bemerkungen[z]);
+                if (semi_) {
+                    *p++ = ';';
+                } else {
+                    *p++ = ' ';
+                    *p++ = ' ';
+                }
+                p = textIn(p, bemerkungen[z]);
             }
-            ende();
+            *p++ = '\r';
+            *p++ = '\n';
+            aus_.fertig(p);
         }
 
-        strich('_');
-        trenner();
+        an(strich_);
+        char* p = aus_.platz(zeilenplatz);
+        if (semi_)
+            *p++ = ';';
         for (std::size_t i = 0; i < spalten; ++i) {
-            if (i > 0)
-                trenner();
-            if (t.spalten[i].art == Art::Standort)
-                an(' ', 9);
-            else
-                betrag(summen[i], i == 0 ? 12 : 9);
+            if (i > 0 && semi_)
+                *p++ = ';';
+            if (t.spalten[i].art == Art::Standort) {
+                std::memset(p, ' ', 9);
+                p += 9;
+            } else {
+                p = betragIn(p, summen[i], i == 0 ? 12 : 9);
+            }
         }
-        ende();
-        strich('=');
+        *p++ = '\r';
+        *p++ = '\n';
+        aus_.fertig(p);
+        an(doppelstrich_);
     }
 
-    BerichtText& b_;
+    Ausgabe aus_;
     bool semi_;
     const QByteArray& texte_;
     bool erster_ = true;
     std::vector<Koepfe> koepfe_;
-    QByteArray anfang_, fuss_;
-    std::string zeile_;
+    std::vector<QByteArray> kopfbloecke_;
+    std::vector<std::vector<Gemerkt>> merk_;
+    QByteArray anfang_, fuss_, strich_, doppelstrich_;
+    QByteArray letzterTraeger_, traegerZeile_;
     const Bytetabelle tabelle_;
 };
 
@@ -518,7 +643,6 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     const bool summenblatt = modus == 1;
 
     Satzdurchgang abr(abrDatei, Abrechnungsdatensatz::Groesse);
-    Saetze saetze(abr.anzahl());
 
     // the employees in file order; employees of the same number share one chain of records
     std::vector<Mitarbeiter> mitarbeiter;
@@ -527,6 +651,7 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     {
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
+        kettenNr.reserve(persNr != 0 ? 1 : qsizetype(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
             Mitarbeiter m;
             std::memcpy(&m.PersNr, satz + P::OffPersNr, 4);
@@ -543,13 +668,14 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
             if (it != kettenNr.cend()) {
                 m.kette = *it;
             } else {
-                m.kette = saetze.neueKette();
+                m.kette = std::int32_t(kettenNr.size());
                 kettenNr.insert(m.PersNr, m.kette);
             }
             mitarbeiter.push_back(m);
         });
     }
 
+    Saetze saetze(abr.anzahl(), std::int32_t(kettenNr.size()));
     // one pass over the payroll file: each employee's records of the period in file order,
     // partial payrolls included
     abr.durchlaufen([&](const char* satz, std::int64_t) {
@@ -583,6 +709,7 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
             saetze.lesen(m.kette, puffer, bemerkungen);
             konto.schreiben(m, puffer, bemerkungen, vonMonat, bisMonat, jahr);
         }
+        konto.abschliessen();
     }
     b.schreiben();
 }

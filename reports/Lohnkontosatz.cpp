@@ -114,27 +114,36 @@ long double MVGrundlage(long double mvBeitrag) {
     return mvBeitrag * faktor * 100.0L;
 }
 
-void Aufsummieren(long double& summe, long double wert) {
-    const long double neu = summe + wert;
-    // a sum whose 64-bit mantissa ends in 24 zero bits already has the stored form's 40
-    // significant bits: storing it changes nothing
+long double AufsummiertGespeichert(long double neu) {
+    // a normal value in the stored range: its mantissa rounded to 40 bits directly (a tie away
+    // from zero, as Gleitzahl6Kodieren); anything else through the stored form
     std::uint64_t mantisse;
-    std::uint16_t exponent;
+    std::uint16_t vorzeichenExponent;
     std::memcpy(&mantisse, &neu, 8);
-    std::memcpy(&exponent, reinterpret_cast<const char*>(&neu) + 8, 2);
-    const int e = (exponent & 0x7FFF) - 16383;
-    if (neu == 0)
-        summe = 0;
-    else if ((mantisse & 0xFFFFFFull) == 0 && e >= -127 && e <= 126)
-        summe = neu;
-    else
-        summe = Gleitzahl6Runden(neu);
+    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&neu) + 8, 2);
+    int exponent = vorzeichenExponent & 0x7FFF;
+    if (exponent != 0 && exponent != 0x7FFF && (mantisse >> 63)) {
+        std::uint64_t r = (mantisse >> 24) + ((mantisse >> 23) & 1);
+        if (r >> 40) {
+            r >>= 1;
+            ++exponent;
+        }
+        // the stored exponent byte 1 .. 255
+        const int gespeichert = exponent - 16382 - 1 + 129;
+        if (gespeichert >= 1 && gespeichert <= 255) {
+            mantisse = r << 24;
+            vorzeichenExponent = std::uint16_t((vorzeichenExponent & 0x8000) | exponent);
+            unsigned char roh[sizeof(long double)] = {};
+            std::memcpy(roh, &mantisse, 8);
+            std::memcpy(roh + 8, &vorzeichenExponent, 2);
+            long double wert;
+            std::memcpy(&wert, roh, sizeof wert);
+            return wert;
+        }
+    }
+    return Gleitzahl6Runden(neu);
 }
 
-long double AufCentGerundet(long double wert) {
-    // nearbyint rounds in the default mode: to nearest, an exact half to even
-    return std::nearbyint(wert * 100.0L) * 0.01L;
-}
 
 QString LohnkontoBetrag(long double wert, int breite) {
     if (wert == 0) {

@@ -2,6 +2,7 @@
 
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
+#include "platform/Grossspeicher.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
@@ -18,7 +19,10 @@
 #include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -300,16 +304,36 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             personal.reserve(std::size_t(per.anzahl()));
             per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
         }
-        // the sums of the period's records, per employee added in file order
-        QHash<std::int32_t, L16Summen> summen;
+        // the sums of the period's records, per employee added in file order, in one array
+        // found through a small index (the large sums never move); a number outside the
+        // employee file gets its sums too, as its records are read. The array has room for a
+        // number per record and is touched only where used, on large pages where there are.
+        static_assert(std::is_trivially_destructible_v<L16Summen>);
+        std::unique_ptr<Grossspeicher> speicher;
+        L16Summen* summen = nullptr;
+        std::size_t anzahlSummen = 0;
+        QHash<std::int32_t, std::size_t> summeNr;
+        summeNr.reserve(qsizetype(personal.size()));
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
+            speicher = std::make_unique<Grossspeicher>(std::size_t(abr.anzahl()) * sizeof(L16Summen));
+            summen = reinterpret_cast<L16Summen*>(speicher->daten());
             abr.durchlaufen([&](const char* satz, std::int64_t) {
                 const std::int32_t monat = int32(satz, A::OffMonat);
                 if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
                 const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
                 if (ausland != mitAuslandsTaet) return;
-                summen[int32(satz, A::OffPersNr)].hinzu(L16Abrechnung::lesen(satz));
+                const std::int32_t pn = int32(satz, A::OffPersNr);
+                const auto it = summeNr.constFind(pn);
+                std::size_t nr;
+                if (it != summeNr.constEnd()) {
+                    nr = *it;
+                } else {
+                    nr = anzahlSummen++;
+                    summeNr.insert(pn, nr);
+                    new (summen + nr) L16Summen();
+                }
+                summen[nr].hinzu(L16Abrechnung::lesen(satz));
             });
         }
         QHash<std::int32_t, L16Standort> standorte;
@@ -321,10 +345,10 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 abgemeldete = true;
             }
             if (!gewaehlt || dn.DNabgemeldet) continue;
-            const auto it = summen.constFind(dn.PersNr);
-            if (it == summen.constEnd() || it->anzahl == 0) continue;
+            const auto it = summeNr.constFind(dn.PersNr);
+            if (it == summeNr.constEnd() || summen[*it].anzahl == 0) continue;
 
-            const L16Summen& s = *it;
+            const L16Summen& s = summen[*it];
             if (!standorte.contains(dn.gehoertZuStandort))
                 standorte.insert(dn.gehoertZuStandort, standortLesen(dn.gehoertZuStandort));
             const int endTag = PeriodenEndtag(bisTag, bisMonat, s.letzterMonat, jahr);

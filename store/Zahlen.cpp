@@ -334,10 +334,10 @@ constexpr std::uint64_t Zehn[20] = {1ull,
                                     10000000000000000000ull};
 
 int stellenVon(std::uint64_t n) { // n > 0
-    int s = 1;
-    while (s < 20 && n >= Zehn[s])
-        ++s;
-    return s;
+    // from the bit length: log10(2) ~ 1233 / 4096, at most one too small
+    const int bits = 64 - __builtin_clzll(n | 1);
+    const int t = (bits * 1233) >> 12; // 0 .. 19
+    return t + 1 - (n < Zehn[t] ? 1 : 0);
 }
 
 struct Klein {
@@ -399,11 +399,19 @@ void aufDezimalen(Klein& d, int m) {
     if (w >= 20) {
         d.n = 0; // n < 10^19: far below half a unit
     } else {
-        const std::uint64_t p = Zehn[w];
-        const std::uint64_t r = d.n % p;
-        d.n /= p;
-        if (r >= p / 2)
-            ++d.n;
+        // a constant divisor per case: a multiplication instead of a division
+        std::uint64_t q = 0;
+        switch (w) {
+#define ZQ_TEILEN(i) \
+    case i: q = d.n / Zehn[i]; break;
+            ZQ_TEILEN(1) ZQ_TEILEN(2) ZQ_TEILEN(3) ZQ_TEILEN(4) ZQ_TEILEN(5) ZQ_TEILEN(6) ZQ_TEILEN(7)
+            ZQ_TEILEN(8) ZQ_TEILEN(9) ZQ_TEILEN(10) ZQ_TEILEN(11) ZQ_TEILEN(12) ZQ_TEILEN(13)
+            ZQ_TEILEN(14) ZQ_TEILEN(15) ZQ_TEILEN(16) ZQ_TEILEN(17) ZQ_TEILEN(18) ZQ_TEILEN(19)
+#undef ZQ_TEILEN
+        default: q = d.n; break;
+        }
+        const std::uint64_t r = d.n - q * Zehn[w];
+        d.n = q + (r >= Zehn[w] / 2 && w > 0 ? 1 : 0);
     }
     d.k = m;
 }
@@ -432,45 +440,63 @@ struct Zeichen {
     void plus(char c) { z[n++] = c; }
 };
 
+// two digits at a time
+constexpr char Ziffernpaare[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
+
 // the digits of n, most significant first
 int ziffernVon(std::uint64_t n, char* ziel) {
-    char t[20];
-    int i = 0;
-    do {
-        t[i++] = char('0' + n % 10);
-        n /= 10;
-    } while (n);
-    for (int j = 0; j < i; ++j)
-        ziel[j] = t[i - 1 - j];
-    return i;
+    const int len = n == 0 ? 1 : stellenVon(n);
+    char* p = ziel + len;
+    while (n >= 100) {
+        const std::uint64_t r = n % 100;
+        n /= 100;
+        p -= 2;
+        std::memcpy(p, Ziffernpaare + 2 * r, 2);
+    }
+    if (n >= 10) {
+        p -= 2;
+        std::memcpy(p, Ziffernpaare + 2 * n, 2);
+    } else {
+        *--p = char('0' + n);
+    }
+    return len;
 }
 
-// as festText; dezimalen at most 40
-void festZeichen(const Klein& d, int dezimalen, char trenner, Zeichen& aus) {
+// as festText, into ziel (room for ZahlzeichenPlatz); dezimalen at most 40; returns the length
+int festZeichenIn(const Klein& d, int dezimalen, char trenner, char* ziel) {
     char z[ZahlzeichenPlatz];
     int len = ziffernVon(d.n, z);
-    for (int i = d.k; i < dezimalen; ++i)
-        z[len++] = '0';
+    if (d.k < dezimalen) {
+        std::memset(z + len, '0', std::size_t(dezimalen - d.k));
+        len += dezimalen - d.k;
+    }
+    char* p = ziel;
     if (d.negativ && d.n != 0)
-        aus.plus('-');
+        *p++ = '-';
     if (len <= dezimalen) {
-        aus.plus('0');
+        *p++ = '0';
         if (dezimalen > 0)
-            aus.plus(trenner);
-        for (int i = len; i < dezimalen; ++i)
-            aus.plus('0');
-        for (int i = 0; i < len; ++i)
-            aus.plus(z[i]);
-        return;
+            *p++ = trenner;
+        std::memset(p, '0', std::size_t(dezimalen - len));
+        p += dezimalen - len;
+        std::memcpy(p, z, std::size_t(len));
+        return int(p + len - ziel);
     }
     const int ganz = len - dezimalen;
-    for (int i = 0; i < ganz; ++i)
-        aus.plus(z[i]);
+    std::memcpy(p, z, std::size_t(ganz));
+    p += ganz;
     if (dezimalen > 0) {
-        aus.plus(trenner);
-        for (int i = ganz; i < len; ++i)
-            aus.plus(z[i]);
+        *p++ = trenner;
+        std::memcpy(p, z + ganz, std::size_t(dezimalen));
+        p += dezimalen;
     }
+    return int(p - ziel);
+}
+
+void festZeichen(const Klein& d, int dezimalen, char trenner, Zeichen& aus) {
+    aus.n += festZeichenIn(d, dezimalen, trenner, aus.z + aus.n);
 }
 
 // as allgemein
@@ -509,15 +535,23 @@ void allgemeinZeichen(Klein d, Zeichen& aus) {
 
 constexpr int MaxSchnellDezimalen = 40;
 
-bool schnellFest(long double wert, int dezimalen, char trenner, Zeichen& aus) {
+// the text's length in ziel, -1 outside the fast range
+int schnellFestIn(long double wert, int dezimalen, char trenner, char* ziel) {
     if (nurExakt || dezimalen > MaxSchnellDezimalen || !std::isfinite(wert))
-        return false;
+        return -1;
     dezimalen = std::max(dezimalen, 0);
     Klein d;
     if (!schnellAngezeigt(wert, d))
-        return false;
+        return -1;
     aufDezimalen(d, dezimalen);
-    festZeichen(d, dezimalen, trenner, aus);
+    return festZeichenIn(d, dezimalen, trenner, ziel);
+}
+
+bool schnellFest(long double wert, int dezimalen, char trenner, Zeichen& aus) {
+    const int n = schnellFestIn(wert, dezimalen, trenner, aus.z + aus.n);
+    if (n < 0)
+        return false;
+    aus.n += n;
     return true;
 }
 
@@ -656,11 +690,7 @@ QString FestBreite(long double wert, int breite, int dezimalen) {
 }
 
 int FestZeichen(long double wert, int dezimalen, char* ziel) {
-    Zeichen z;
-    if (!schnellFest(wert, dezimalen, '.', z))
-        return -1;
-    std::memcpy(ziel, z.z, std::size_t(z.n));
-    return z.n;
+    return schnellFestIn(wert, dezimalen, '.', ziel);
 }
 
 long double TextZuZahl(const QString& text) {

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include <random>
+
 namespace {
 
 QString T(const char* s) { return QString::fromUtf8(s); }
@@ -105,6 +107,44 @@ TEST(ZeigeBerichtUmwandeln, StueckweiseWieAufEinmal) {
         EXPECT_EQ(u.csv, ganz.csv) << stueck;
         EXPECT_EQ(zeilen, ganz.zeilen) << stueck;
     }
+}
+
+// every byte but 26, mostly blanks and the characters HTML replaces, in runs of any length:
+// the HTML with the processor's vector instructions (where it has them) and without them
+// equals the replacement character by character
+TEST(ZeigeBerichtUmwandeln, HtmlZeichenweiseErsetzt) {
+    std::mt19937 zufall(1215);
+    QByteArray werk;
+    while (werk.size() < 200000) {
+        const int art = int(zufall() % 4);
+        char c = art == 0 ? ' ' : art == 1 ? " \f\r&<>\n"[zufall() % 7] : char(zufall() % 256);
+        if (c == 26) c = 'x';
+        werk.append(qsizetype(1 + zufall() % (art == 0 ? 20 : 3)), c);
+    }
+    QByteArray erwartet = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
+    for (const char c : werk) {
+        switch (c) {
+        case ' ': erwartet += "&nbsp;"; break;
+        case '\f': erwartet += "\f<br><br><br>\f"; break;
+        case '\r': erwartet += "\r<BR>"; break;
+        case '&': erwartet += "&amp;"; break;
+        case '<': erwartet += "&lt;"; break;
+        case '>': erwartet += "&gt;"; break;
+        default: erwartet += c;
+        }
+    }
+    for (const bool portabel : {false, true}) {
+        BerichtsumwandlungNurPortabel(portabel);
+        EXPECT_EQ(ZeigeBerichtUmwandeln(werk, false).htm, erwartet) << portabel;
+        // pieces of odd sizes end inside a group of characters
+        Berichtsumwandlung u;
+        QStringList zeilen;
+        Berichtsumwandler w([](const char*, qsizetype) {}, [&](const char* p, qsizetype n) { u.htm.append(p, n); }, nullptr,
+                            zeilen);
+        for (qsizetype i = 0; i < werk.size(); i += 12345) w.daten(werk.constData() + i, std::min<qsizetype>(12345, werk.size() - i));
+        EXPECT_EQ(u.htm, erwartet) << portabel;
+    }
+    BerichtsumwandlungNurPortabel(false);
 }
 
 class BerichtAnzeigeTest : public Arbeitsordner {

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <cstring>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -338,6 +339,36 @@ TEST_F(LohnkontoTest, AbgabengrundlageMitFreibetrag) {
     EXPECT_EQ(dz.mid(0, 5), (QStringList{"14.97", "0.00", "12.60", "0.84", "1.53"}));
     EXPECT_EQ(blattzeile("Bruttobezüge gesamt").mid(0, 5),
               (QStringList{"7260.00", "1000.00", "3000.00", "1800.00", "1460.00"}));
+}
+
+// a sum stored after each addition: the rounding of the stored form, ties, carries into the
+// exponent and the range edges included
+TEST(Aufsummieren, WieDieGespeicherteForm) {
+    std::mt19937_64 zufall(1216);
+    std::vector<long double> werte = {ldexpl(1, -128), nextafterl(ldexpl(1, -128), 0), ldexpl(1, -129),
+                                      ldexpl(1, 126), nextafterl(ldexpl(1, 127), 0), -0.5L, 1e-40L};
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t m = zufall() | (std::uint64_t(1) << 63);
+        if (i % 4 == 1) m = (m & ~std::uint64_t(0xFFFFFF)) | 0x800000;  // a tie
+        if (i % 4 == 2) m = ~std::uint64_t(0) << 23 | (m & 0x7FFFFF);  // rounds up into the exponent
+        const long double w = ldexpl(static_cast<long double>(m), int(zufall() % 300) - 64 - 150);
+        werte.push_back(i % 3 ? w : -w);
+    }
+    for (const long double w : werte) {
+        long double summe = 0, erwartet = 0;
+        bool fehler = false;
+        try {
+            erwartet = Gleitzahl6Runden(w);
+        } catch (const KonvertierungsFehler&) {
+            fehler = true;
+        }
+        if (fehler) {
+            EXPECT_THROW(Aufsummieren(summe, w), KonvertierungsFehler);
+            continue;
+        }
+        Aufsummieren(summe, w);
+        EXPECT_EQ(std::memcmp(&summe, &erwartet, 10), 0) << double(w);
+    }
 }
 
 TEST_F(LohnkontoTest, LeeresSummenblatt) {

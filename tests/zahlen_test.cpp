@@ -235,6 +235,10 @@ Texte alleTexte(long double w) {
         r.t.push_back(BetragText(w, d));
         r.t.push_back(FestBreite(w, 12, d));
         r.g.push_back(BetragGerundet(w, d));
+        // the writers' text without padding; only the exact routine where it declines
+        char z[ZahlzeichenPlatz];
+        const int n = FestZeichen(w, d, z);
+        r.t.push_back(n >= 0 ? QString::fromLatin1(z, n) : FestBreite(w, 0, d));
     }
     for (int p : {1, 5, 10, 15, 18})
         for (int d : {0, 2, 4})

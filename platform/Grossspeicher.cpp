@@ -1,0 +1,32 @@
+#include "platform/Grossspeicher.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <sys/mman.h>
+
+namespace {
+constexpr std::size_t GrosseSeite = std::size_t(2) << 20;
+} // namespace
+
+Grossspeicher::Grossspeicher(std::size_t bytes) {
+    // whole large pages, and one more to align the start to one
+    groesse_ = (std::max<std::size_t>(bytes, 1) + GrosseSeite - 1) / GrosseSeite * GrosseSeite;
+    abbildungsgroesse_ = groesse_ + GrosseSeite;
+    void* p = ::mmap(nullptr, abbildungsgroesse_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                     -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    abbildung_ = p;
+    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(p) + GrosseSeite - 1) & ~std::uintptr_t(GrosseSeite - 1);
+    daten_ = reinterpret_cast<char*>(a);
+#ifdef MADV_HUGEPAGE
+    // only a hint: without large pages the memory is the same, page by page
+    ::madvise(daten_, groesse_, MADV_HUGEPAGE);
+#endif
+}
+
+Grossspeicher::~Grossspeicher() {
+    if (abbildung_)
+        ::munmap(abbildung_, abbildungsgroesse_);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Working memory of one report that may run to megabytes (records kept between two passes,
+// per-employee sums): reserved as address space, filled with zeros, touched only where used,
+// and on 2 MiB pages where the system offers them. On virtual machines the first touch of
+// every 4 KiB page can cost more than the work done in it.
+#include <cstddef>
+
+class Grossspeicher {
+public:
+    // at least bytes of zeros; std::bad_alloc when the address space is not there
+    explicit Grossspeicher(std::size_t bytes);
+    ~Grossspeicher();
+    Grossspeicher(const Grossspeicher&) = delete;
+    Grossspeicher& operator=(const Grossspeicher&) = delete;
+
+    char* daten() const { return daten_; }
+    std::size_t groesse() const { return groesse_; }
+
+private:
+    char* daten_ = nullptr;
+    std::size_t groesse_ = 0;
+    void* abbildung_ = nullptr;  // the whole mapping (daten_ lies inside it, aligned)
+    std::size_t abbildungsgroesse_ = 0;
+};
