@@ -7,10 +7,12 @@
 #include "store/Zahlen.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QString>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 namespace Listen {
 
@@ -111,6 +113,47 @@ private:
     }
     // node-based: a rehash moves no element
     std::unordered_map<Schluessel, Eintrag, Streuung> texte_;
+};
+
+// Personnel numbers to their place in a list, for the lookups the writers make per record: a
+// plain table when the numbers lie close together (as they do), else a hash.
+class Nummernindex {
+public:
+    Nummernindex() = default;
+    // place i for nummern[i]; a number given twice keeps its first place
+    explicit Nummernindex(const std::vector<std::int32_t>& nummern) {
+        if (nummern.empty()) return;
+        std::int64_t min = nummern[0], max = nummern[0];
+        for (const std::int32_t n : nummern) {
+            min = std::min<std::int64_t>(min, n);
+            max = std::max<std::int64_t>(max, n);
+        }
+        const auto n = std::int64_t(nummern.size());
+        dicht_ = max - min < 4 * n + 4096;
+        if (dicht_) {
+            min_ = min;
+            tabelle_.assign(std::size_t(max - min + 1), -1);
+            for (std::int64_t i = n - 1; i >= 0; --i) tabelle_[std::size_t(nummern[std::size_t(i)] - min)] = std::int32_t(i);
+        } else {
+            streu_.reserve(std::size_t(n));
+            for (std::int64_t i = 0; i < n; ++i) streu_.emplace(nummern[std::size_t(i)], std::int32_t(i));
+        }
+    }
+    // the place of nr, -1 when it is not in the list
+    std::int32_t operator[](std::int32_t nr) const {
+        if (dicht_) {
+            const std::uint64_t d = std::uint64_t(std::int64_t(nr) - min_);
+            return d < tabelle_.size() ? tabelle_[d] : -1;
+        }
+        const auto it = streu_.find(nr);
+        return it == streu_.end() ? -1 : it->second;
+    }
+
+private:
+    bool dicht_ = true;
+    std::int64_t min_ = 0;
+    std::vector<std::int32_t> tabelle_;
+    std::unordered_map<std::int32_t, std::int32_t> streu_;
 };
 
 inline QString zahl(std::int32_t v) { return QString::number(v); }
