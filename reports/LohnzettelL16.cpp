@@ -138,18 +138,19 @@ void L16Summen::hinzu(const L16Abrechnung& a) {
     L16Summen& s = *this;
     const bool erster = anzahl++ == 0;
     // adding 0 leaves a sum as it is (and most fields are 0)
+    using Listen::addieren;
     for (int f = 0; f < F::AnzahlFelder; ++f)
-        if (a.w[f] != 0) Aufsummieren(s.s[f], a.w[f]);
-    Aufsummieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
+        if (a.w[f] != 0) addieren(s.s[f], a.w[f]);
+    addieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
                                 - a[F::Sueberschreitung]);
-    Aufsummieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
+    addieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
                                 - a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]);
-    Aufsummieren(s.FreiRest, a[F::Freibetr] - a[F::FreibetrLtMitteilg] - a[F::NormArbeitszeit]
+    addieren(s.FreiRest, a[F::Freibetr] - a[F::FreibetrLtMitteilg] - a[F::NormArbeitszeit]
                                  - a[F::AuslandsTaet] - a[F::freiwillBeitr] - a[F::SonstSteuerfr]
                                  - a[F::LandarbFrei]);
     // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
-    if (a[F::SonstSZLST] > 0) Aufsummieren(s.SonstLst, a[F::SonstSZLST]);
-    Aufsummieren(s.MVgerundet, AufCentGerundet(a[F::BMVGbetrag]));
+    if (a[F::SonstSZLST] > 0) addieren(s.SonstLst, a[F::SonstSZLST]);
+    addieren(s.MVgerundet, AufCentGerundet(a[F::BMVGbetrag]));
     if (erster) {
         s.ersterMonat = s.letzterMonat = a.Monat;
     } else {
@@ -300,8 +301,13 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             personal.reserve(std::size_t(per.anzahl()));
             per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
         }
-        // the sums of the period's records, per employee added in file order
-        QHash<std::int32_t, L16Summen> summen;
+        // the sums of the period's records, per employee added in file order (an employee
+        // given twice shares the sums of its first place)
+        std::vector<std::int32_t> nummern;
+        nummern.reserve(personal.size());
+        for (const L16Dienstnehmer& dn : personal) nummern.push_back(dn.PersNr);
+        const Listen::Nummernindex index(nummern);
+        std::vector<L16Summen> summen(personal.size());
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
             abr.durchlaufen([&](const char* satz, std::int64_t) {
@@ -309,7 +315,8 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
                 const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
                 if (ausland != mitAuslandsTaet) return;
-                summen[int32(satz, A::OffPersNr)].hinzu(L16Abrechnung::lesen(satz));
+                const std::int32_t platz = index[int32(satz, A::OffPersNr)];
+                if (platz >= 0) summen[std::size_t(platz)].hinzu(L16Abrechnung::lesen(satz));
             });
         }
         QHash<std::int32_t, L16Standort> standorte;
@@ -321,10 +328,9 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 abgemeldete = true;
             }
             if (!gewaehlt || dn.DNabgemeldet) continue;
-            const auto it = summen.constFind(dn.PersNr);
-            if (it == summen.constEnd() || it->anzahl == 0) continue;
+            const L16Summen& s = summen[std::size_t(index[dn.PersNr])];
+            if (s.anzahl == 0) continue;
 
-            const L16Summen& s = *it;
             if (!standorte.contains(dn.gehoertZuStandort))
                 standorte.insert(dn.gehoertZuStandort, standortLesen(dn.gehoertZuStandort));
             const int endTag = PeriodenEndtag(bisTag, bisMonat, s.letzterMonat, jahr);
