@@ -156,6 +156,38 @@ private:
     std::unordered_map<std::int32_t, std::int32_t> streu_;
 };
 
+// Places in a record file of the records of each employee (by its place in a list), gathered
+// in one pass in file order and handed out per employee in file order; the records themselves
+// are read again from the file when they are written.
+class Satzstellen {
+public:
+    void merken(std::int32_t platz, std::int64_t index) { paare_.push_back({platz, index}); }
+    // after the pass: groups the places of plaetze employees
+    void ordnen(std::size_t plaetze) {
+        beginn_.assign(plaetze + 1, 0);
+        for (const Paar& p : paare_) ++beginn_[std::size_t(p.platz) + 1];
+        for (std::size_t i = 1; i < beginn_.size(); ++i) beginn_[i] += beginn_[i - 1];
+        std::vector<std::int64_t> naechster(beginn_.begin(), beginn_.end() - 1);
+        indizes_.resize(paare_.size());
+        for (const Paar& p : paare_) indizes_[std::size_t(naechster[std::size_t(p.platz)]++)] = p.index;
+        paare_ = {};
+    }
+    // f(index) for the records of the employee at platz, in file order
+    template <class F>
+    void fuerJede(std::int32_t platz, F&& f) const {
+        for (std::int64_t i = beginn_[std::size_t(platz)]; i < beginn_[std::size_t(platz) + 1]; ++i)
+            f(indizes_[std::size_t(i)]);
+    }
+
+private:
+    struct Paar {
+        std::int32_t platz;
+        std::int64_t index;
+    };
+    std::vector<Paar> paare_;
+    std::vector<std::int64_t> beginn_, indizes_;
+};
+
 inline QString zahl(std::int32_t v) { return QString::number(v); }
 
 // the period of a filing as a message names it: "03/2016", or "01/2016 bis 12/2016"

@@ -667,17 +667,10 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
     // report): the account sums in file order and the month's records
     const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr, &nummern);
     // the month's records grouped by employee, each group in file order
-    std::vector<std::int64_t> beginn(auszug->nummern.size() + 1, 0);
-    for (const Abrechnungsauszug::Stelle& st : auszug->periode)
-        ++beginn[std::size_t(st.platz) + 1];
-    for (std::size_t i = 1; i < beginn.size(); ++i)
-        beginn[i] += beginn[i - 1];
-    std::vector<std::int64_t> saetze(auszug->periode.size());
-    {
-        std::vector<std::int64_t> naechster(beginn.begin(), beginn.end() - 1);
-        for (std::int64_t i = 0; i < auszug->anzahlSaetze(); ++i)
-            saetze[std::size_t(naechster[std::size_t(auszug->periode[std::size_t(i)].platz)]++)] = i;
-    }
+    Listen::Satzstellen saetze;
+    for (std::int64_t i = 0; i < auszug->anzahlSaetze(); ++i)
+        saetze.merken(auszug->periode[std::size_t(i)].platz, i);
+    saetze.ordnen(auszug->nummern.size());
 
     BerichtText b;
     Lohnzettel zettel(b, kennung, zeilen);
@@ -687,8 +680,8 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
         const std::int32_t platz = auszug->index[m.PersNr];
         const Abrechnungsauszug::Konto& k = auszug->konten[std::size_t(platz)];
         zettel.neuerMitarbeiter();
-        for (std::int64_t j = beginn[std::size_t(platz)]; j < beginn[std::size_t(platz) + 1]; ++j) {
-            auszug->satzLesen(saetze[std::size_t(j)], puffer.data());
+        saetze.fuerJede(platz, [&](std::int64_t i) {
+            auszug->satzLesen(i, puffer.data());
             const Satz s(puffer.data());
             zettel.summieren(s);
             if (optionen.ExportFuerExcel)
@@ -696,7 +689,7 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
             else
                 zettel.text(m, k, s);
             zettel.erster = false;
-        }
+        });
     }
     b.schreiben();
 }
