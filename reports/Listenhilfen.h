@@ -188,6 +188,37 @@ private:
     std::vector<std::int64_t> beginn_, indizes_;
 };
 
+// What a pass keeps of the records of many employees (or groups), in one list with each
+// group's entries chained in the order they came (the file holds a month of all employees
+// after another). Zeile has a member `std::int32_t naechste`.
+template <class Zeile>
+class Ketten {
+public:
+    Ketten(std::size_t gruppen, std::int64_t saetze) : erste_(gruppen, -1), letzte_(gruppen, -1) {
+        // only the pages written to are ever touched
+        zeilen_.reserve(std::size_t(saetze));
+    }
+    // a new entry at the end of group platz
+    Zeile& anhaengen(std::int32_t platz) {
+        const auto i = std::int32_t(zeilen_.size());
+        zeilen_.emplace_back();
+        std::int32_t& l = letzte_[std::size_t(platz)];
+        (l < 0 ? erste_[std::size_t(platz)] : zeilen_[std::size_t(l)].naechste) = i;
+        l = i;
+        return zeilen_.back();
+    }
+    // f(entry) for the entries of group platz in order
+    template <class F>
+    void fuerJede(std::int32_t platz, F&& f) const {
+        for (std::int32_t i = erste_[std::size_t(platz)]; i >= 0; i = zeilen_[std::size_t(i)].naechste)
+            f(zeilen_[std::size_t(i)]);
+    }
+
+private:
+    std::vector<Zeile> zeilen_;
+    std::vector<std::int32_t> erste_, letzte_;
+};
+
 inline QString zahl(std::int32_t v) { return QString::number(v); }
 
 // the period of a filing as a message names it: "03/2016", or "01/2016 bis 12/2016"

@@ -57,35 +57,6 @@ void monatSchreiben(BerichtText& b, std::int32_t monat, char marke) {
     b.zeichen(marke);
 }
 
-// The month lines of all employees in one list, each employee's lines chained in file order
-// (the file holds a month of all employees after another). The amounts stay in their stored
-// form until they are written.
-template <class Zeile>
-class Zeilenketten {
-public:
-    Zeilenketten(std::size_t mitarbeiter, std::int64_t saetze) : erste_(mitarbeiter, -1), letzte_(mitarbeiter, -1) {
-        // only the pages written to are ever touched
-        zeilen_.reserve(std::size_t(saetze));
-    }
-    Zeile& anhaengen(std::int32_t platz) {
-        const auto i = std::int32_t(zeilen_.size());
-        zeilen_.emplace_back();
-        std::int32_t& l = letzte_[std::size_t(platz)];
-        (l < 0 ? erste_[std::size_t(platz)] : zeilen_[std::size_t(l)].naechste) = i;
-        l = i;
-        return zeilen_.back();
-    }
-    template <class F>
-    void fuerJede(std::int32_t platz, F&& f) const {
-        for (std::int32_t i = erste_[std::size_t(platz)]; i >= 0; i = zeilen_[std::size_t(i)].naechste)
-            f(zeilen_[std::size_t(i)]);
-    }
-
-private:
-    std::vector<Zeile> zeilen_;
-    std::vector<std::int32_t> erste_, letzte_;
-};
-
 long double gleitzahl(const std::uint8_t* roh) { return Gleitzahl6Lesen(roh); }
 
 // ---- hours ---------------------------------------------------------------------------------
@@ -135,7 +106,7 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     // an employee given twice has its lines once, under its first place
     const Nummernindex index(nummern(mitarbeiter));
     Satzdurchgang abr(abrDatei, A::Groesse);
-    Zeilenketten<Stundenzeile> zeilen(mitarbeiter.size(), abr.anzahl());
+    Ketten<Stundenzeile> zeilen(mitarbeiter.size(), abr.anzahl());
     abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
         if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
@@ -194,7 +165,7 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     const Nummernindex index(nummern(mitarbeiter));
     std::vector<Konto> konten(mitarbeiter.size());
     Satzdurchgang abr(abrDatei, A::Groesse);
-    Zeilenketten<Kontozeile> zeilen(mitarbeiter.size(), abr.anzahl());
+    Ketten<Kontozeile> zeilen(mitarbeiter.size(), abr.anzahl());
     abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t j = rohInt32(satz, A::OffJahr);
         if (j > jahr) return;
