@@ -105,10 +105,6 @@ Kopfdaten kopfdatenLesen(const QString& kennung, std::int32_t standort) {
 // the five amounts of one payroll record that the declaration adds, as stored
 constexpr int Betragsfelder[5] = {A::OffBrutto, A::OffSonderzahlung, A::OffSZSVfrei, A::OffSachbezuegeAbre,
                                   A::OffDbDzKommStFreierBetrag};
-struct Betraege {
-    std::int32_t naechste = -1;
-    std::uint8_t roh[5][6];
-};
 
 // The month sums of the selected employees. Every record of a month is added in the order the
 // declaration has always used: employees in file order, each one's records in file order.
@@ -138,7 +134,7 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
     // each number's records under its first place in reihe, per month
     const Listen::Nummernindex index(reihe);
     Satzdurchgang abr(abrDatei, A::Groesse);
-    Listen::Ketten<Betraege> saetze(reihe.size() * 12, abr.anzahl());
+    Listen::Wertketten<5> saetze(reihe.size() * 12, abr.anzahl());
     abr.durchlaufen([&](const char* satz, std::int64_t) {
         if (rohInt32(satz, A::OffJahr) != jahr) return;
         const std::int32_t m = rohInt32(satz, A::OffMonat);
@@ -146,19 +142,17 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
         const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
         if (platz < 0) return;
         abgerechnet = true;
-        Betraege& b = saetze.anhaengen(platz * 12 + (m - 1));
-        for (int f = 0; f < 5; ++f) std::memcpy(b.roh[f], satz + Betragsfelder[f], 6);
+        saetze.anhaengen(platz * 12 + (m - 1), m, ' ', satz, Betragsfelder);
     });
     for (int m = 0; m < 12; ++m) {
         Monatssummen& s = summen[std::size_t(m)];
         for (const std::int32_t nr : reihe) {
-            saetze.fuerJede(index[nr] * 12 + m, [&](const Betraege& b) {
-                const auto z = [&](int f) { return Gleitzahl6Lesen(b.roh[f]); };
-                SummeAddieren(s.brutto, z(0));
-                SummeAddieren(s.sonderzahlung, z(1));
-                SummeAddieren(s.szSVfrei, z(2));
-                SummeAddieren(s.sachbezuege, z(3));
-                SummeAddieren(s.frei, z(4));
+            saetze.fuerJede(index[nr] * 12 + m, [&](std::int32_t, char, const long double* w) {
+                SummeAddieren(s.brutto, w[0]);
+                SummeAddieren(s.sonderzahlung, w[1]);
+                SummeAddieren(s.szSVfrei, w[2]);
+                SummeAddieren(s.sachbezuege, w[3]);
+                SummeAddieren(s.frei, w[4]);
             });
         }
     }

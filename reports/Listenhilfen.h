@@ -188,35 +188,71 @@ private:
     std::vector<std::int64_t> beginn_, indizes_;
 };
 
-// What a pass keeps of the records of many employees (or groups), in one list with each
-// group's entries chained in the order they came (the file holds a month of all employees
-// after another). Zeile has a member `std::int32_t naechste`.
-template <class Zeile>
-class Ketten {
+// What a pass keeps of the records of many employees (or groups): N stored amounts of a record
+// with its month and a mark, in one list with each group's entries chained in the order they
+// came (the file holds a month of all employees after another). Each entry keeps only the
+// amounts that are not 0, so that little fresh memory is touched.
+template <int N>
+class Wertketten {
+    static_assert(N >= 1 && N <= 8);
+
 public:
-    Ketten(std::size_t gruppen, std::int64_t saetze) : erste_(gruppen, -1), letzte_(gruppen, -1) {
+    Wertketten(std::size_t gruppen, std::int64_t saetze) : erste_(gruppen, -1), letzte_(gruppen, -1) {
         // only the pages written to are ever touched
-        zeilen_.reserve(std::size_t(saetze));
+        daten_.reserve(std::size_t(saetze) * Kopf);
     }
-    // a new entry at the end of group platz
-    Zeile& anhaengen(std::int32_t platz) {
-        const auto i = std::int32_t(zeilen_.size());
-        zeilen_.emplace_back();
-        std::int32_t& l = letzte_[std::size_t(platz)];
-        (l < 0 ? erste_[std::size_t(platz)] : zeilen_[std::size_t(l)].naechste) = i;
+    // the amounts at offsets[0..N) of satz, as an entry at the end of group platz
+    void anhaengen(std::int32_t platz, std::int32_t monat, char marke, const char* satz, const int* offsets) {
+        std::uint8_t maske = 0;
+        for (int i = 0; i < N; ++i)
+            if (satz[offsets[i]] != 0) maske |= std::uint8_t(1u << i);  // exponent byte 0: the amount is 0
+        const auto i = std::int64_t(daten_.size());
+        daten_.resize(daten_.size() + Kopf + 6 * std::size_t(__builtin_popcount(maske)));
+        char* p = daten_.data() + i;
+        const std::int64_t ende = -1;
+        std::memcpy(p, &ende, 8);
+        std::memcpy(p + 8, &monat, 4);
+        p[12] = marke;
+        p[13] = char(maske);
+        p += Kopf;
+        for (int k = 0; k < N; ++k)
+            if (maske & (1u << k)) {
+                std::memcpy(p, satz + offsets[k], 6);
+                p += 6;
+            }
+        std::int64_t& l = letzte_[std::size_t(platz)];
+        if (l < 0) erste_[std::size_t(platz)] = i;
+        else std::memcpy(daten_.data() + l, &i, 8);
         l = i;
-        return zeilen_.back();
     }
-    // f(entry) for the entries of group platz in order
+    // f(monat, marke, werte) for the entries of group platz in order
     template <class F>
     void fuerJede(std::int32_t platz, F&& f) const {
-        for (std::int32_t i = erste_[std::size_t(platz)]; i >= 0; i = zeilen_[std::size_t(i)].naechste)
-            f(zeilen_[std::size_t(i)]);
+        for (std::int64_t i = erste_[std::size_t(platz)]; i >= 0;) {
+            const char* p = daten_.data() + i;
+            std::int32_t monat;
+            std::memcpy(&i, p, 8);
+            std::memcpy(&monat, p + 8, 4);
+            const char marke = p[12];
+            const auto maske = std::uint8_t(p[13]);
+            const auto* w = reinterpret_cast<const std::uint8_t*>(p + Kopf);
+            long double werte[N];
+            for (int k = 0; k < N; ++k) {
+                if (maske & (1u << k)) {
+                    werte[k] = Gleitzahl6Lesen(w);
+                    w += 6;
+                } else {
+                    werte[k] = 0.0L;
+                }
+            }
+            f(monat, marke, static_cast<const long double*>(werte));
+        }
     }
 
 private:
-    std::vector<Zeile> zeilen_;
-    std::vector<std::int32_t> erste_, letzte_;
+    static constexpr std::size_t Kopf = 14;  // next entry, month, mark, which amounts follow
+    std::vector<char> daten_;
+    std::vector<std::int64_t> erste_, letzte_;
 };
 
 inline QString zahl(std::int32_t v) { return QString::number(v); }

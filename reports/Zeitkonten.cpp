@@ -57,7 +57,6 @@ void monatSchreiben(BerichtText& b, std::int32_t monat, char marke) {
     b.zeichen(marke);
 }
 
-long double gleitzahl(const std::uint8_t* roh) { return Gleitzahl6Lesen(roh); }
 
 // ---- hours ---------------------------------------------------------------------------------
 
@@ -67,19 +66,11 @@ const int StundenOffsets[Stundenspalten] = {
     A::OffUeberstunden100, A::OffUeberstunden200, A::OffUrlaubstunden,  A::OffFehlstunden,
 };
 
-struct Stundenzeile {
-    std::int32_t naechste = -1, monat = 0;
-    char marke = ' ';
-    std::uint8_t werte[Stundenspalten][6];
-};
+
 
 // ---- accounts -----------------------------------------------------------------------------
 
-struct Kontozeile {
-    std::int32_t naechste = -1, monat = 0;
-    char marke = ' ';
-    std::uint8_t urlaub[6], zeit[6];
-};
+const int KontoOffsets[2] = {A::OffUrlaubsKontoTage, A::OffZeitKontoStd};
 
 struct Konto {
     long double urlaubAnfang = 0, zeitAnfang = 0, urlaubGesamt = 0, zeitGesamt = 0;
@@ -106,16 +97,13 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     // an employee given twice has its lines once, under its first place
     const Nummernindex index(nummern(mitarbeiter));
     Satzdurchgang abr(abrDatei, A::Groesse);
-    Ketten<Stundenzeile> zeilen(mitarbeiter.size(), abr.anzahl());
+    Wertketten<Stundenspalten> zeilen(mitarbeiter.size(), abr.anzahl());
     abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
         if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
         const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
         if (platz < 0) return;
-        Stundenzeile& z = zeilen.anhaengen(platz);
-        z.monat = monat;
-        z.marke = marke(satz);
-        for (int i = 0; i < Stundenspalten; ++i) std::memcpy(z.werte[i], satz + StundenOffsets[i], 6);
+        zeilen.anhaengen(platz, monat, marke(satz), satz, StundenOffsets);
     });
 
     const QString regel(101, QLatin1Char('-'));
@@ -135,12 +123,11 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
                                "UrlaubStd     FehlStd"));
         b.zeile(regel);
         std::array<long double, Stundenspalten> summen{};
-        zeilen.fuerJede(index[m.PersNr], [&](const Stundenzeile& z) {
-            monatSchreiben(b, z.monat, z.marke);
+        zeilen.fuerJede(index[m.PersNr], [&](std::int32_t monat, char mk, const long double* werte) {
+            monatSchreiben(b, monat, mk);
             for (int i = 0; i < Stundenspalten; ++i) {
-                const long double w = gleitzahl(z.werte[i]);
-                b.roh(fb.bytes(w, 12));
-                addieren(summen[std::size_t(i)], w);
+                b.roh(fb.bytes(werte[i], 12));
+                addieren(summen[std::size_t(i)], werte[i]);
             }
             b.zeilenende();
         });
@@ -165,7 +152,7 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     const Nummernindex index(nummern(mitarbeiter));
     std::vector<Konto> konten(mitarbeiter.size());
     Satzdurchgang abr(abrDatei, A::Groesse);
-    Ketten<Kontozeile> zeilen(mitarbeiter.size(), abr.anzahl());
+    Wertketten<2> zeilen(mitarbeiter.size(), abr.anzahl());
     abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t j = rohInt32(satz, A::OffJahr);
         if (j > jahr) return;
@@ -182,13 +169,7 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
             return;
         }
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
-        if (monat >= 1 && monat <= 12) {
-            Kontozeile& z = zeilen.anhaengen(platz);
-            z.monat = monat;
-            z.marke = marke(satz);
-            std::memcpy(z.urlaub, satz + A::OffUrlaubsKontoTage, 6);
-            std::memcpy(z.zeit, satz + A::OffZeitKontoStd, 6);
-        }
+        if (monat >= 1 && monat <= 12) zeilen.anhaengen(platz, monat, marke(satz), satz, KontoOffsets);
     });
 
     const QString regel(55, QLatin1Char('-'));
@@ -211,10 +192,10 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
         b.zeile(regel);
         b.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
         b.zeile(regel);
-        zeilen.fuerJede(platz, [&](const Kontozeile& z) {
-            monatSchreiben(b, z.monat, z.marke);
-            b.roh(fb.bytes(gleitzahl(z.urlaub), 24));
-            b.roh(fb.bytes(gleitzahl(z.zeit), 24));
+        zeilen.fuerJede(platz, [&](std::int32_t monat, char mk, const long double* werte) {
+            monatSchreiben(b, monat, mk);
+            b.roh(fb.bytes(werte[0], 24));
+            b.roh(fb.bytes(werte[1], 24));
             b.zeilenende();
         });
         b.zeile(regel);
