@@ -7,8 +7,10 @@
 #include "store/Zahlen.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -101,6 +103,9 @@ private:
         QByteArray bytes;
     };
     const Eintrag& eintrag(long double wert, int breite) {
+        // 0 above all, once per width
+        const bool null = wert == 0 && !std::signbit(wert) && breite >= 0 && breite < 64;
+        if (null && nullen_[std::size_t(breite)]) return *nullen_[std::size_t(breite)];
         Schluessel k{};
         std::memcpy(k.bits, &wert, 10);
         k.breite = breite;
@@ -109,8 +114,10 @@ private:
             const QString t = FestBreite(wert, breite, 2);
             it = texte_.emplace(k, Eintrag{t, t.toLatin1()}).first;
         }
+        if (null) nullen_[std::size_t(breite)] = &it->second;
         return it->second;
     }
+    std::array<const Eintrag*, 64> nullen_{};
     // node-based: a rehash moves no element
     std::unordered_map<Schluessel, Eintrag, Streuung> texte_;
 };
