@@ -90,14 +90,6 @@ long double Gleitzahl6Dekodieren(const Gleitzahl6Bytes& b) {
     return wert;
 }
 
-long double Gleitzahl6Lesen(const std::uint8_t* sechsBytes) {
-    if (sechsBytes[0] == 0)
-        return 0.0L; // most stored amounts are 0
-    Gleitzahl6Bytes b;
-    std::memcpy(b.data(), sechsBytes, 6);
-    return Gleitzahl6Dekodieren(b);
-}
-
 void Gleitzahl6Schreiben(std::uint8_t* sechsBytes, long double wert) {
     const Gleitzahl6Bytes b = Gleitzahl6Kodieren(wert); // throws before anything is written
     for (int i = 0; i < 6; ++i)

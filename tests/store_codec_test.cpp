@@ -237,6 +237,15 @@ TEST(Gleitzahl6, RundenGleichKodierenUndDekodieren) {
                           std::numeric_limits<long double>::denorm_min(), -std::numeric_limits<long double>::min(),
                           nextafterl(p2(127), 0) - p2(90), 1.0L, nextafterl(2.0L, 0)})
         EXPECT_TRUE(gleich(w)) << double(w);
+    // reading in place decodes every byte pattern as the decoder does
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t z = zufall();
+        Gleitzahl6Bytes b;
+        for (int k = 0; k < 6; ++k) b[std::size_t(k)] = std::uint8_t(z >> (8 * k));
+        if (i % 8 == 0) b[0] = 0;
+        const long double soll = Gleitzahl6Dekodieren(b), ist = Gleitzahl6Lesen(b.data());
+        ASSERT_EQ(std::memcmp(&soll, &ist, 10), 0) << hex(b).toStdString();
+    }
     EXPECT_THROW(Gleitzahl6Runden(nextafterl(p2(127), 0)), KonvertierungsFehler);
     EXPECT_THROW(Gleitzahl6Runden(-p2(127)), KonvertierungsFehler);
 }
