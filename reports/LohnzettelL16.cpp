@@ -140,7 +140,11 @@ void L16Summen::hinzu(const L16Abrechnung& a) {
     // adding 0 leaves a sum as it is (and most fields are 0)
     using Listen::addieren;
     for (int f = 0; f < F::AnzahlFelder; ++f)
-        if (a.w[f] != 0) addieren(s.s[f], a.w[f]);
+        if (a.w[f] != 0) {
+            long double summe = s.s[f];
+            addieren(summe, a.w[f]);
+            s.s[f] = double(summe);
+        }
     addieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
                                 - a[F::Sueberschreitung]);
     addieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
