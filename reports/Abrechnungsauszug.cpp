@@ -1,6 +1,5 @@
 #include "reports/Abrechnungsauszug.h"
 
-#include "reports/Listenhilfen.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
 #include "store/Satzdatei.h"
@@ -21,24 +20,52 @@ void Abrechnungsauszug::satzLesen(std::int64_t i, char* ziel) const {
 }
 
 std::shared_ptr<const Abrechnungsauszug> AbrechnungsauszugLesen(const QString& datei, std::int32_t vonMonat,
-                                                                std::int32_t bisMonat, std::int32_t jahr) {
+                                                                std::int32_t bisMonat, std::int32_t jahr,
+                                                                const std::vector<std::int32_t>* nurDiese) {
     const QString name = DateinameAufloesen(datei);
     auto a = std::make_shared<Abrechnungsauszug>();
     a->vonMonat = vonMonat;
     a->bisMonat = bisMonat;
     a->jahr = jahr;
-    {
-        auto abr = std::make_shared<const Satzdurchgang>(name, A::Groesse);
-        a->datei = abr;
-        a->eintraege.reserve(std::size_t(abr->anzahl()));
-        abr->durchlaufen([&](const char* satz, std::int64_t index) {
-            const std::int32_t j = rohInt32(satz, A::OffJahr);
-            if (j > jahr) return;
-            const std::int32_t m = rohInt32(satz, A::OffMonat);
-            a->eintraege.push_back({rohInt32(satz, A::OffPersNr), j, m, rohZahl(satz, A::OffUrlaubsKontoTage),
-                                    rohZahl(satz, A::OffZeitKontoStd)});
-            if (j == jahr && m >= vonMonat && m <= bisMonat) a->periode.push_back({index, rohInt32(satz, A::OffPersNr), m});
-        });
+    const bool alle = nurDiese == nullptr;
+    if (!alle) {
+        a->nummern = *nurDiese;
+        a->index = Listen::Nummernindex(a->nummern);
+        a->konten.resize(a->nummern.size());
     }
+    std::unordered_map<std::int32_t, std::int32_t> neue;  // every employee: the places given so far
+    const auto platz = [&](std::int32_t nr) -> std::int32_t {
+        if (!alle) return a->index[nr];
+        const auto [it, neu] = neue.emplace(nr, std::int32_t(a->nummern.size()));
+        if (neu) {
+            a->nummern.push_back(nr);
+            a->konten.emplace_back();
+        }
+        return it->second;
+    };
+    auto abr = std::make_shared<const Satzdurchgang>(name, A::Groesse);
+    a->datei = abr;
+    abr->durchlaufen([&](const char* satz, std::int64_t index) {
+        const std::int32_t j = rohInt32(satz, A::OffJahr);
+        if (j > jahr) return;
+        const std::int32_t nr = rohInt32(satz, A::OffPersNr);
+        const std::int32_t p = platz(nr);
+        if (p < 0) return;
+        const std::int32_t m = rohInt32(satz, A::OffMonat);
+        const bool monat = j == jahr && m == vonMonat;
+        if (monat || j < jahr || m < vonMonat) {
+            Abrechnungsauszug::Konto& k = a->konten[std::size_t(p)];
+            const long double urlaub = rohZahl(satz, A::OffUrlaubsKontoTage);
+            const long double zeit = rohZahl(satz, A::OffZeitKontoStd);
+            if (monat) {
+                Listen::addieren(k.urlaubMonat, urlaub);
+                Listen::addieren(k.zeitMonat, zeit);
+            }
+            Listen::addieren(k.urlaubGesamt, urlaub);
+            Listen::addieren(k.zeitGesamt, zeit);
+        }
+        if (j == jahr && m >= vonMonat && m <= bisMonat) a->periode.push_back({index, nr, m, p});
+    });
+    if (alle) a->index = Listen::Nummernindex(a->nummern);
     return a;
 }

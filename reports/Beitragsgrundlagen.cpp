@@ -8,8 +8,8 @@
 #include "store/Globale.h"
 #include "store/Personaldatensatz.h"
 #include "store/Satzdatei.h"
+#include "store/Text1252.h"
 
-#include <QHash>
 #include <vector>
 
 using namespace Listen;
@@ -43,27 +43,34 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
     if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return;
 
     std::vector<Mitarbeiter> mitarbeiter;
-    QHash<std::int32_t, Grundlagen> grundlagen;
+    std::vector<std::int32_t> nummern;
     {
         Satzdurchgang per(perDatei, P::Groesse);
+        mitarbeiter.reserve(std::size_t(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            const P p{Datensatz(QByteArray(satz, P::Groesse))};
-            auto t = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
-            mitarbeiter.push_back({p.PersNr(), t(P::OffFamName), t(P::OffVorname), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
-            grundlagen.insert(p.PersNr(), {});
+            auto t = [&](int off) {
+                return aus1252(satz + off + 1, std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet));
+            };
+            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            mitarbeiter.push_back({nr, t(P::OffFamName), t(P::OffVorname), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
+            nummern.push_back(nr);
         });
     }
+    // an employee given twice shares the sums of its first place
+    const Nummernindex index(nummern);
+    std::vector<Grundlagen> grundlagen(nummern.size());
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
         abr.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t monat = rohInt32(satz, A::OffMonat);
             if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
-            const auto it = grundlagen.find(rohInt32(satz, A::OffPersNr));
-            if (it == grundlagen.end()) return;
-            addieren(it->laufend, rohZahl(satz, A::OffSVBeitragsgrundlage));
-            addieren(it->sonderzahlung, rohZahl(satz, A::OffSVBeitragsGrundlageSonderzahlung));
-            it->ersterMonat = std::min(it->ersterMonat, monat);
-            it->letzterMonat = std::max(it->letzterMonat, monat);
+            const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
+            if (platz < 0) return;
+            Grundlagen& g = grundlagen[std::size_t(platz)];
+            addieren(g.laufend, rohZahl(satz, A::OffSVBeitragsgrundlage));
+            addieren(g.sonderzahlung, rohZahl(satz, A::OffSVBeitragsGrundlageSonderzahlung));
+            g.ersterMonat = std::min(g.ersterMonat, monat);
+            g.letzterMonat = std::max(g.letzterMonat, monat);
         });
     }
 
@@ -89,7 +96,7 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
 
     long double gesamtLaufend = 0, gesamtSonderzahlung = 0;
     for (const Mitarbeiter& m : mitarbeiter) {
-        const Grundlagen g = grundlagen.value(m.PersNr);
+        const Grundlagen& g = grundlagen[std::size_t(index[m.PersNr])];
         if (g.laufend + g.sonderzahlung != 0) {
             b.zeile(m.FamName.rightJustified(20) + m.Vorname.rightJustified(20) + m.SVNr.rightJustified(15)
                     + QLatin1Char(' ') + m.Beitragsgruppe.rightJustified(15) + zahl(g.ersterMonat).rightJustified(3)

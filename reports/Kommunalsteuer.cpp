@@ -102,10 +102,9 @@ Kopfdaten kopfdatenLesen(const QString& kennung, std::int32_t standort) {
     return k;
 }
 
-// the five amounts of one payroll record that the declaration adds
-struct Betraege {
-    long double brutto, sonderzahlung, szSVfrei, sachbezuege, frei;
-};
+// the five amounts of one payroll record that the declaration adds, as stored
+constexpr int Betragsfelder[5] = {A::OffBrutto, A::OffSonderzahlung, A::OffSZSVfrei, A::OffSachbezuegeAbre,
+                                  A::OffDbDzKommStFreierBetrag};
 
 // The month sums of the selected employees. Every record of a month is added in the order the
 // declaration has always used: employees in file order, each one's records in file order.
@@ -125,41 +124,36 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
 
     // the selected employees in file order (a number twice counts twice)
     std::vector<std::int32_t> reihe;
-    QHash<std::int32_t, int> index;
     {
         Satzdurchgang per(perDatei, P::Groesse);
         per.durchlaufen([&](const char* satz, std::int64_t) {
             if (standort != 0 && rohInt32(satz, P::OffgehoertZuStandort) != standort) return;
-            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
-            reihe.push_back(nr);
-            if (!index.contains(nr)) index.insert(nr, int(index.size()));
+            reihe.push_back(rohInt32(satz, P::OffPersNr));
         });
     }
-    std::vector<std::array<std::vector<Betraege>, 12>> saetze(std::size_t(index.size()));
-    {
-        Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.durchlaufen([&](const char* satz, std::int64_t) {
-            if (rohInt32(satz, A::OffJahr) != jahr) return;
-            const std::int32_t m = rohInt32(satz, A::OffMonat);
-            if (m < 1 || m > 12) return;
-            const auto it = index.constFind(rohInt32(satz, A::OffPersNr));
-            if (it == index.constEnd()) return;
-            abgerechnet = true;
-            saetze[std::size_t(*it)][std::size_t(m - 1)].push_back(
-                {rohZahl(satz, A::OffBrutto), rohZahl(satz, A::OffSonderzahlung), rohZahl(satz, A::OffSZSVfrei),
-                 rohZahl(satz, A::OffSachbezuegeAbre), rohZahl(satz, A::OffDbDzKommStFreierBetrag)});
-        });
-    }
+    // each number's records under its first place in reihe, per month
+    const Listen::Nummernindex index(reihe);
+    Satzdurchgang abr(abrDatei, A::Groesse);
+    Listen::Wertketten<5> saetze(reihe.size() * 12, abr.anzahl());
+    abr.durchlaufen([&](const char* satz, std::int64_t) {
+        if (rohInt32(satz, A::OffJahr) != jahr) return;
+        const std::int32_t m = rohInt32(satz, A::OffMonat);
+        if (m < 1 || m > 12) return;
+        const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
+        if (platz < 0) return;
+        abgerechnet = true;
+        saetze.anhaengen(platz * 12 + (m - 1), m, ' ', satz, Betragsfelder);
+    });
     for (int m = 0; m < 12; ++m) {
         Monatssummen& s = summen[std::size_t(m)];
         for (const std::int32_t nr : reihe) {
-            for (const Betraege& b : saetze[std::size_t(index.value(nr))][std::size_t(m)]) {
-                SummeAddieren(s.brutto, b.brutto);
-                SummeAddieren(s.sonderzahlung, b.sonderzahlung);
-                SummeAddieren(s.szSVfrei, b.szSVfrei);
-                SummeAddieren(s.sachbezuege, b.sachbezuege);
-                SummeAddieren(s.frei, b.frei);
-            }
+            saetze.fuerJede(index[nr] * 12 + m, [&](std::int32_t, char, const long double* w) {
+                SummeAddieren(s.brutto, w[0]);
+                SummeAddieren(s.sonderzahlung, w[1]);
+                SummeAddieren(s.szSVfrei, w[2]);
+                SummeAddieren(s.sachbezuege, w[3]);
+                SummeAddieren(s.frei, w[4]);
+            });
         }
     }
     return true;

@@ -8,9 +8,13 @@
 
 #include <QHash>
 #include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 namespace Listen {
 
@@ -99,6 +103,9 @@ private:
         QByteArray bytes;
     };
     const Eintrag& eintrag(long double wert, int breite) {
+        // 0 above all, once per width
+        const bool null = wert == 0 && !std::signbit(wert) && breite >= 0 && breite < 64;
+        if (null && nullen_[std::size_t(breite)]) return *nullen_[std::size_t(breite)];
         Schluessel k{};
         std::memcpy(k.bits, &wert, 10);
         k.breite = breite;
@@ -107,10 +114,152 @@ private:
             const QString t = FestBreite(wert, breite, 2);
             it = texte_.emplace(k, Eintrag{t, t.toLatin1()}).first;
         }
+        if (null) nullen_[std::size_t(breite)] = &it->second;
         return it->second;
     }
+    std::array<const Eintrag*, 64> nullen_{};
     // node-based: a rehash moves no element
     std::unordered_map<Schluessel, Eintrag, Streuung> texte_;
+};
+
+// Personnel numbers to their place in a list, for the lookups the writers make per record: a
+// plain table when the numbers lie close together (as they do), else a hash.
+class Nummernindex {
+public:
+    Nummernindex() = default;
+    // place i for nummern[i]; a number given twice keeps its first place
+    explicit Nummernindex(const std::vector<std::int32_t>& nummern) {
+        if (nummern.empty()) return;
+        std::int64_t min = nummern[0], max = nummern[0];
+        for (const std::int32_t n : nummern) {
+            min = std::min<std::int64_t>(min, n);
+            max = std::max<std::int64_t>(max, n);
+        }
+        const auto n = std::int64_t(nummern.size());
+        dicht_ = max - min < 4 * n + 4096;
+        if (dicht_) {
+            min_ = min;
+            tabelle_.assign(std::size_t(max - min + 1), -1);
+            for (std::int64_t i = n - 1; i >= 0; --i) tabelle_[std::size_t(nummern[std::size_t(i)] - min)] = std::int32_t(i);
+        } else {
+            streu_.reserve(std::size_t(n));
+            for (std::int64_t i = 0; i < n; ++i) streu_.emplace(nummern[std::size_t(i)], std::int32_t(i));
+        }
+    }
+    // the place of nr, -1 when it is not in the list
+    std::int32_t operator[](std::int32_t nr) const {
+        if (dicht_) {
+            const std::uint64_t d = std::uint64_t(std::int64_t(nr) - min_);
+            return d < tabelle_.size() ? tabelle_[d] : -1;
+        }
+        const auto it = streu_.find(nr);
+        return it == streu_.end() ? -1 : it->second;
+    }
+
+private:
+    bool dicht_ = true;
+    std::int64_t min_ = 0;
+    std::vector<std::int32_t> tabelle_;
+    std::unordered_map<std::int32_t, std::int32_t> streu_;
+};
+
+// Places in a record file of the records of each employee (by its place in a list), gathered
+// in one pass in file order and handed out per employee in file order; the records themselves
+// are read again from the file when they are written.
+class Satzstellen {
+public:
+    void merken(std::int32_t platz, std::int64_t index) { paare_.push_back({platz, index}); }
+    // after the pass: groups the places of plaetze employees
+    void ordnen(std::size_t plaetze) {
+        beginn_.assign(plaetze + 1, 0);
+        for (const Paar& p : paare_) ++beginn_[std::size_t(p.platz) + 1];
+        for (std::size_t i = 1; i < beginn_.size(); ++i) beginn_[i] += beginn_[i - 1];
+        std::vector<std::int64_t> naechster(beginn_.begin(), beginn_.end() - 1);
+        indizes_.resize(paare_.size());
+        for (const Paar& p : paare_) indizes_[std::size_t(naechster[std::size_t(p.platz)]++)] = p.index;
+        paare_ = {};
+    }
+    // f(index) for the records of the employee at platz, in file order
+    template <class F>
+    void fuerJede(std::int32_t platz, F&& f) const {
+        for (std::int64_t i = beginn_[std::size_t(platz)]; i < beginn_[std::size_t(platz) + 1]; ++i)
+            f(indizes_[std::size_t(i)]);
+    }
+
+private:
+    struct Paar {
+        std::int32_t platz;
+        std::int64_t index;
+    };
+    std::vector<Paar> paare_;
+    std::vector<std::int64_t> beginn_, indizes_;
+};
+
+// What a pass keeps of the records of many employees (or groups): N stored amounts of a record
+// with its month and a mark, in one list with each group's entries chained in the order they
+// came (the file holds a month of all employees after another). Each entry keeps only the
+// amounts that are not 0, so that little fresh memory is touched.
+template <int N>
+class Wertketten {
+    static_assert(N >= 1 && N <= 8);
+
+public:
+    Wertketten(std::size_t gruppen, std::int64_t saetze) : erste_(gruppen, -1), letzte_(gruppen, -1) {
+        // only the pages written to are ever touched
+        daten_.reserve(std::size_t(saetze) * Kopf);
+    }
+    // the amounts at offsets[0..N) of satz, as an entry at the end of group platz
+    void anhaengen(std::int32_t platz, std::int32_t monat, char marke, const char* satz, const int* offsets) {
+        std::uint8_t maske = 0;
+        for (int i = 0; i < N; ++i)
+            if (satz[offsets[i]] != 0) maske |= std::uint8_t(1u << i);  // exponent byte 0: the amount is 0
+        const auto i = std::int64_t(daten_.size());
+        daten_.resize(daten_.size() + Kopf + 6 * std::size_t(__builtin_popcount(maske)));
+        char* p = daten_.data() + i;
+        const std::int64_t ende = -1;
+        std::memcpy(p, &ende, 8);
+        std::memcpy(p + 8, &monat, 4);
+        p[12] = marke;
+        p[13] = char(maske);
+        p += Kopf;
+        for (int k = 0; k < N; ++k)
+            if (maske & (1u << k)) {
+                std::memcpy(p, satz + offsets[k], 6);
+                p += 6;
+            }
+        std::int64_t& l = letzte_[std::size_t(platz)];
+        if (l < 0) erste_[std::size_t(platz)] = i;
+        else std::memcpy(daten_.data() + l, &i, 8);
+        l = i;
+    }
+    // f(monat, marke, werte) for the entries of group platz in order
+    template <class F>
+    void fuerJede(std::int32_t platz, F&& f) const {
+        for (std::int64_t i = erste_[std::size_t(platz)]; i >= 0;) {
+            const char* p = daten_.data() + i;
+            std::int32_t monat;
+            std::memcpy(&i, p, 8);
+            std::memcpy(&monat, p + 8, 4);
+            const char marke = p[12];
+            const auto maske = std::uint8_t(p[13]);
+            const auto* w = reinterpret_cast<const std::uint8_t*>(p + Kopf);
+            long double werte[N];
+            for (int k = 0; k < N; ++k) {
+                if (maske & (1u << k)) {
+                    werte[k] = Gleitzahl6Lesen(w);
+                    w += 6;
+                } else {
+                    werte[k] = 0.0L;
+                }
+            }
+            f(monat, marke, static_cast<const long double*>(werte));
+        }
+    }
+
+private:
+    static constexpr std::size_t Kopf = 14;  // next entry, month, mark, which amounts follow
+    std::vector<char> daten_;
+    std::vector<std::int64_t> erste_, letzte_;
 };
 
 inline QString zahl(std::int32_t v) { return QString::number(v); }

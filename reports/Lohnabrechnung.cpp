@@ -86,10 +86,7 @@ struct Mitarbeiter {
     bool weiblich = false;
 };
 
-struct Konten {
-    long double urlaubMonat = 0, zeitMonat = 0, urlaubGesamt = 0, zeitGesamt = 0;
-    std::vector<std::int64_t> saetze;  // the month's records in file order (their number in the extract)
-};
+using Konten = Abrechnungsauszug::Konto;
 
 // the employee's expense or advance text as stored (up to a character 26); false when it
 // cannot be opened
@@ -643,11 +640,11 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
 
     // employees in file order
     std::vector<Mitarbeiter> mitarbeiter;
-    QHash<std::int32_t, Konten> konten;
+    std::vector<std::int32_t> nummern;
     {
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
-        konten.reserve(persNr != 0 ? 1 : qsizetype(per.anzahl()));
+        nummern.reserve(std::size_t(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t nr = rohInt32(satz, P::OffPersNr);
             if (persNr != 0 && nr != persNr)
@@ -661,43 +658,29 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
             m.Ort = rohText(satz, P::OffOrt, P::TextKapazitaet);
             m.AdresseLand = rohText(satz, P::OffAdresseLand, P::TextKapazitaet);
             m.weiblich = satz[P::Offweiblich] != 0;
-            mitarbeiter.push_back(m);
-            konten.insert(nr, Konten{});
+            mitarbeiter.push_back(std::move(m));
+            nummern.push_back(nr);
         });
     }
 
     // the payroll file's extract (its pass also serves the missing-record check before the
     // report): the account sums in file order and the month's records
-    const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr);
-    for (const Abrechnungsauszug::Eintrag& e : auszug->eintraege) {
-        const auto it = konten.find(e.persNr);
-        if (it == konten.end())
-            continue;
-        Konten& k = it.value();
-        if (e.monat == vonMonat && e.jahr == jahr) {
-            addieren(k.urlaubMonat, e.urlaub);
-            addieren(k.zeitMonat, e.zeit);
-        }
-        if (e.jahr < jahr || (e.jahr == jahr && e.monat <= vonMonat)) {
-            addieren(k.urlaubGesamt, e.urlaub);
-            addieren(k.zeitGesamt, e.zeit);
-        }
-    }
-    for (std::int64_t i = 0; i < auszug->anzahlSaetze(); ++i) {
-        const Abrechnungsauszug::Stelle& st = auszug->periode[std::size_t(i)];
-        const auto it = konten.find(st.persNr);
-        if (it != konten.end() && st.monat >= vonMonat && st.monat <= bisMonat)
-            it.value().saetze.push_back(i);
-    }
+    const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr, &nummern);
+    // the month's records grouped by employee, each group in file order
+    Listen::Satzstellen saetze;
+    for (std::int64_t i = 0; i < auszug->anzahlSaetze(); ++i)
+        saetze.merken(auszug->periode[std::size_t(i)].platz, i);
+    saetze.ordnen(auszug->nummern.size());
 
     BerichtText b;
     Lohnzettel zettel(b, kennung, zeilen);
     // one record at a time, read where the extract found it
     std::array<char, A::Groesse> puffer;
     for (const Mitarbeiter& m : mitarbeiter) {
-        const Konten& k = konten[m.PersNr];
+        const std::int32_t platz = auszug->index[m.PersNr];
+        const Abrechnungsauszug::Konto& k = auszug->konten[std::size_t(platz)];
         zettel.neuerMitarbeiter();
-        for (const std::int64_t i : k.saetze) {
+        saetze.fuerJede(platz, [&](std::int64_t i) {
             auszug->satzLesen(i, puffer.data());
             const Satz s(puffer.data());
             zettel.summieren(s);
@@ -706,7 +689,7 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
             else
                 zettel.text(m, k, s);
             zettel.erster = false;
-        }
+        });
     }
     b.schreiben();
 }

@@ -2,7 +2,6 @@
 
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
-#include "platform/Grossspeicher.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
@@ -19,10 +18,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -142,18 +138,23 @@ void L16Summen::hinzu(const L16Abrechnung& a) {
     L16Summen& s = *this;
     const bool erster = anzahl++ == 0;
     // adding 0 leaves a sum as it is (and most fields are 0)
+    using Listen::addieren;
     for (int f = 0; f < F::AnzahlFelder; ++f)
-        if (a.w[f] != 0) Aufsummieren(s.s[f], a.w[f]);
-    Aufsummieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
+        if (a.w[f] != 0) {
+            long double summe = s.s[f];
+            addieren(summe, a.w[f]);
+            s.s[f] = double(summe);
+        }
+    addieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
                                 - a[F::Sueberschreitung]);
-    Aufsummieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
+    addieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
                                 - a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]);
-    Aufsummieren(s.FreiRest, a[F::Freibetr] - a[F::FreibetrLtMitteilg] - a[F::NormArbeitszeit]
+    addieren(s.FreiRest, a[F::Freibetr] - a[F::FreibetrLtMitteilg] - a[F::NormArbeitszeit]
                                  - a[F::AuslandsTaet] - a[F::freiwillBeitr] - a[F::SonstSteuerfr]
                                  - a[F::LandarbFrei]);
     // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
-    if (a[F::SonstSZLST] > 0) Aufsummieren(s.SonstLst, a[F::SonstSZLST]);
-    Aufsummieren(s.MVgerundet, AufCentGerundet(a[F::BMVGbetrag]));
+    if (a[F::SonstSZLST] > 0) addieren(s.SonstLst, a[F::SonstSZLST]);
+    addieren(s.MVgerundet, AufCentGerundet(a[F::BMVGbetrag]));
     if (erster) {
         s.ersterMonat = s.letzterMonat = a.Monat;
     } else {
@@ -304,36 +305,22 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             personal.reserve(std::size_t(per.anzahl()));
             per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
         }
-        // the sums of the period's records, per employee added in file order, in one array
-        // found through a small index (the large sums never move); a number outside the
-        // employee file gets its sums too, as its records are read. The array has room for a
-        // number per record and is touched only where used, on large pages where there are.
-        static_assert(std::is_trivially_destructible_v<L16Summen>);
-        std::unique_ptr<Grossspeicher> speicher;
-        L16Summen* summen = nullptr;
-        std::size_t anzahlSummen = 0;
-        QHash<std::int32_t, std::size_t> summeNr;
-        summeNr.reserve(qsizetype(personal.size()));
+        // the sums of the period's records, per employee added in file order (an employee
+        // given twice shares the sums of its first place)
+        std::vector<std::int32_t> nummern;
+        nummern.reserve(personal.size());
+        for (const L16Dienstnehmer& dn : personal) nummern.push_back(dn.PersNr);
+        const Listen::Nummernindex index(nummern);
+        std::vector<L16Summen> summen(personal.size());
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
-            speicher = std::make_unique<Grossspeicher>(std::size_t(abr.anzahl()) * sizeof(L16Summen));
-            summen = reinterpret_cast<L16Summen*>(speicher->daten());
             abr.durchlaufen([&](const char* satz, std::int64_t) {
                 const std::int32_t monat = int32(satz, A::OffMonat);
                 if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
                 const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
                 if (ausland != mitAuslandsTaet) return;
-                const std::int32_t pn = int32(satz, A::OffPersNr);
-                const auto it = summeNr.constFind(pn);
-                std::size_t nr;
-                if (it != summeNr.constEnd()) {
-                    nr = *it;
-                } else {
-                    nr = anzahlSummen++;
-                    summeNr.insert(pn, nr);
-                    new (summen + nr) L16Summen();
-                }
-                summen[nr].hinzu(L16Abrechnung::lesen(satz));
+                const std::int32_t platz = index[int32(satz, A::OffPersNr)];
+                if (platz >= 0) summen[std::size_t(platz)].hinzu(L16Abrechnung::lesen(satz));
             });
         }
         QHash<std::int32_t, L16Standort> standorte;
@@ -345,10 +332,9 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 abgemeldete = true;
             }
             if (!gewaehlt || dn.DNabgemeldet) continue;
-            const auto it = summeNr.constFind(dn.PersNr);
-            if (it == summeNr.constEnd() || summen[*it].anzahl == 0) continue;
+            const L16Summen& s = summen[std::size_t(index[dn.PersNr])];
+            if (s.anzahl == 0) continue;
 
-            const L16Summen& s = summen[*it];
             if (!standorte.contains(dn.gehoertZuStandort))
                 standorte.insert(dn.gehoertZuStandort, standortLesen(dn.gehoertZuStandort));
             const int endTag = PeriodenEndtag(bisTag, bisMonat, s.letzterMonat, jahr);

@@ -42,9 +42,11 @@ struct L16Abrechnung {
     static L16Abrechnung lesen(const char* satz);
 };
 
-// The sums of one employee's selected records. Each running sum is kept as a stored value.
+// The sums of one employee's selected records. Each running sum is kept as a stored value,
+// which (40 significant bits, exponent within +-128) a double holds exactly: the field sums
+// take half the room of extended values.
 struct L16Summen {
-    long double s[L16Abrechnung::AnzahlFelder] = {};
+    double s[L16Abrechnung::AnzahlFelder] = {};
     long double operator[](L16Abrechnung::Feld f) const { return s[f]; }
     long double SVBasis = 0, SZBasis = 0, FreiRest = 0, SonstLst = 0, MVgerundet = 0;
     int ersterMonat = 0, letzterMonat = 0;

@@ -10,9 +10,9 @@
 #include "store/Personaldatensatz.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
+#include "store/Text1252.h"
 #include "store/Zahlen.h"
 
-#include <QHash>
 #include <array>
 #include <memory>
 #include <vector>
@@ -68,7 +68,23 @@ const char* const Gruppentitel[] = {
 struct Mitarbeiter {
     std::int32_t PersNr = 0;
     std::unique_ptr<Personaldatensatz> satz;  // modus 1 only
-    std::vector<Abrechnungsdatensatz> saetze;  // the selected records in file order
+};
+
+// a payroll record read where it lies: the accessors the list needs, without a copy
+class Satz {
+public:
+    explicit Satz(const char* p) : p_(p) {}
+    std::int32_t int32(int off) const { return rohInt32(p_, off); }
+    std::uint8_t byte(int off) const { return static_cast<std::uint8_t>(p_[off]); }
+    long double gleitzahl(int off) const { return rohZahl(p_, off); }
+    QString kurztext(int off, int cap) const {
+        return aus1252(p_ + off + 1, std::min<int>(static_cast<unsigned char>(p_[off]), cap));
+    }
+    std::int32_t PersNr() const { return int32(A::OffPersNr); }
+    std::int32_t Teilabrechnung() const { return int32(A::OffTeilabrechnung); }
+
+private:
+    const char* p_;
 };
 
 class Liste {
@@ -90,7 +106,7 @@ public:
         b_.zeile(RegelU);
     }
 
-    void summieren(const Abrechnungsdatensatz& s) {
+    void summieren(const Satz& s) {
         const std::int32_t stellung = s.int32(A::OffSozialeStellung);
         const int g = (stellung >= 1 && stellung <= 3) ? stellung - 1 : 3;
         Gruppe& gr = gruppen_[g];
@@ -131,7 +147,7 @@ public:
     }
 
     // a payee of the transfer list; the labels of every block are built once
-    void ueberweisung(const Abrechnungsdatensatz& s) {
+    void ueberweisung(const Satz& s) {
         static const QString nrText = links(QStringLiteral("Personal-Nr:"), 22);
         static const QString ibanText = links(QStringLiteral("IBAN (Konto):"), 22);
         static const QString bicText = links(QStringLiteral("BIC (BLZ, Bank)"), 22);
@@ -217,7 +233,7 @@ public:
     }
 
 private:
-    static void addieren(Summen& z, const Abrechnungsdatensatz& s, long double lst) {
+    static void addieren(Summen& z, const Satz& s, long double lst) {
         Listen::addieren(z.brutto, s.gleitzahl(A::OffBruttoGesamt));
         Listen::addieren(z.sachbezuege, s.gleitzahl(A::OffSachbezuegeAbre));
         Listen::addieren(z.sv, s.gleitzahl(A::OffSV_AbzGes));
@@ -347,7 +363,7 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
 
     // the employees taken, in file order
     std::vector<Mitarbeiter> mitarbeiter;
-    QHash<std::int32_t, std::vector<std::size_t>> stellen;  // PersNr -> places in mitarbeiter
+    std::vector<std::int32_t> nummern;
     {
         Satzdurchgang per(perDatei, P::Groesse);
         per.durchlaufen([&](const char* satz, std::int64_t) {
@@ -356,31 +372,35 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
             Mitarbeiter m;
             m.PersNr = nr;
             if (modus == 1) m.satz = std::make_unique<Personaldatensatz>(Datensatz(QByteArray(satz, P::Groesse)));
-            stellen[nr].push_back(mitarbeiter.size());
             mitarbeiter.push_back(std::move(m));
+            nummern.push_back(nr);
         });
     }
+    // an employee given twice has the records of its first place
+    const Nummernindex index(nummern);
 
-    // one pass over the payroll file: each employee's records of the month in file order
-    {
-        Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.durchlaufen([&](const char* satz, std::int64_t) {
-            if (rohInt32(satz, A::OffJahr) != jahr) return;
-            const std::int32_t m = rohInt32(satz, A::OffMonat);
-            if (m < vonMonat || m > bisMonat) return;
-            if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;
-            const auto it = stellen.constFind(rohInt32(satz, A::OffPersNr));
-            if (it == stellen.constEnd()) return;
-            const Abrechnungsdatensatz s{Datensatz(QByteArray(satz, A::Groesse))};
-            for (std::size_t i : it.value()) mitarbeiter[i].saetze.push_back(s);
-        });
-    }
+    // one pass over the payroll file: where each employee's records of the month lie
+    Satzdurchgang abr(abrDatei, A::Groesse);
+    Satzstellen stellen;
+    abr.durchlaufen([&](const char* satz, std::int64_t i) {
+        if (rohInt32(satz, A::OffJahr) != jahr) return;
+        const std::int32_t m = rohInt32(satz, A::OffMonat);
+        if (m < vonMonat || m > bisMonat) return;
+        if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;
+        const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
+        if (platz >= 0) stellen.merken(platz, i);
+    });
+    stellen.ordnen(nummern.size());
 
     BerichtText b;
     Liste liste(b, optionen, vonMonat, jahr, kostenstelle);
     liste.kopf(modus);
+    // one record at a time, read again from the file as the pass saw it
+    std::array<char, A::Groesse> puffer;
     for (const Mitarbeiter& m : mitarbeiter) {
-        for (const Abrechnungsdatensatz& s : m.saetze) {
+        stellen.fuerJede(index[m.PersNr], [&](std::int64_t i) {
+            abr.satzLesen(i, puffer.data());
+            const Satz s(puffer.data());
             liste.summieren(s);
             if (modus == 1) {
                 // partial payrolls count in the totals only
@@ -388,7 +408,7 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
             } else {
                 liste.ueberweisung(s);
             }
-        }
+        });
     }
     if (modus == 1)
         liste.bestaetigungEnde();

@@ -7,9 +7,11 @@
 #include "store/Globale.h"
 #include "store/Personaldatensatz.h"
 #include "store/Satzdatei.h"
+#include "store/Text1252.h"
 
-#include <QHash>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <vector>
 
 using namespace Listen;
@@ -34,15 +36,27 @@ std::vector<Mitarbeiter> mitarbeiterLesen(const QString& perDatei, std::int32_t 
     per.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t nr = rohInt32(satz, P::OffPersNr);
         if (persNr != 0 && nr != persNr) return;
-        const P p{Datensatz(QByteArray(satz, P::Groesse))};
-        auto t = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+        auto t = [&](int off) {
+            return aus1252(satz + off + 1, std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet));
+        };
         v.push_back({nr, t(P::OffFamName), t(P::OffVorname), t(P::OffOrt), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
     });
     return v;
 }
 
 // the mark of a month line: "*" for a partial payroll
-QChar marke(const char* satz) { return rohInt32(satz, A::OffTeilabrechnung) > 0 ? u'*' : u' '; }
+char marke(const char* satz) { return rohInt32(satz, A::OffTeilabrechnung) > 0 ? '*' : ' '; }
+
+// the month right-aligned in four places and its mark
+void monatSchreiben(BerichtText& b, std::int32_t monat, char marke) {
+    char ziffern[12];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, monat).ptr;
+    const int n = int(ende - ziffern);
+    if (n < 4) b.zeichen(' ', 4 - n);
+    for (const char* c = ziffern; c != ende; ++c) b.zeichen(*c);
+    b.zeichen(marke);
+}
+
 
 // ---- hours ---------------------------------------------------------------------------------
 
@@ -52,24 +66,22 @@ const int StundenOffsets[Stundenspalten] = {
     A::OffUeberstunden100, A::OffUeberstunden200, A::OffUrlaubstunden,  A::OffFehlstunden,
 };
 
-struct Stundenzeile {
-    std::int32_t monat;
-    QChar marke;
-    std::array<long double, Stundenspalten> werte;
-};
+
 
 // ---- accounts -----------------------------------------------------------------------------
 
-struct Kontozeile {
-    std::int32_t monat;
-    QChar marke;
-    long double urlaub, zeit;
-};
+const int KontoOffsets[2] = {A::OffUrlaubsKontoTage, A::OffZeitKontoStd};
 
 struct Konto {
     long double urlaubAnfang = 0, zeitAnfang = 0, urlaubGesamt = 0, zeitGesamt = 0;
-    std::vector<Kontozeile> zeilen;  // the report year's months in file order
 };
+
+std::vector<std::int32_t> nummern(const std::vector<Mitarbeiter>& mitarbeiter) {
+    std::vector<std::int32_t> v;
+    v.reserve(mitarbeiter.size());
+    for (const Mitarbeiter& m : mitarbeiter) v.push_back(m.PersNr);
+    return v;
+}
 
 }  // namespace
 
@@ -82,20 +94,17 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
     const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, 0);
-    QHash<std::int32_t, std::vector<Stundenzeile>> zeilen;
-    for (const Mitarbeiter& m : mitarbeiter) zeilen.insert(m.PersNr, {});
-    {
-        Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t monat = rohInt32(satz, A::OffMonat);
-            if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
-            const auto it = zeilen.find(rohInt32(satz, A::OffPersNr));
-            if (it == zeilen.end()) return;
-            Stundenzeile z{monat, marke(satz), {}};
-            for (int i = 0; i < Stundenspalten; ++i) z.werte[std::size_t(i)] = rohZahl(satz, StundenOffsets[i]);
-            it->push_back(z);
-        });
-    }
+    // an employee given twice has its lines once, under its first place
+    const Nummernindex index(nummern(mitarbeiter));
+    Satzdurchgang abr(abrDatei, A::Groesse);
+    Wertketten<Stundenspalten> zeilen(mitarbeiter.size(), abr.anzahl());
+    abr.durchlaufen([&](const char* satz, std::int64_t) {
+        const std::int32_t monat = rohInt32(satz, A::OffMonat);
+        if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
+        const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
+        if (platz < 0) return;
+        zeilen.anhaengen(platz, monat, marke(satz), satz, StundenOffsets);
+    });
 
     const QString regel(101, QLatin1Char('-'));
     Festbreiten fb;
@@ -114,14 +123,14 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
                                "UrlaubStd     FehlStd"));
         b.zeile(regel);
         std::array<long double, Stundenspalten> summen{};
-        for (const Stundenzeile& z : *zeilen.constFind(m.PersNr)) {
-            b.text(zahl(z.monat).rightJustified(4) + z.marke);
+        zeilen.fuerJede(index[m.PersNr], [&](std::int32_t monat, char mk, const long double* werte) {
+            monatSchreiben(b, monat, mk);
             for (int i = 0; i < Stundenspalten; ++i) {
-                b.roh(fb.bytes(z.werte[std::size_t(i)], 12));
-                addieren(summen[std::size_t(i)], z.werte[std::size_t(i)]);
+                b.roh(fb.bytes(werte[i], 12));
+                addieren(summen[std::size_t(i)], werte[i]);
             }
-            b.zeile();
-        }
+            b.zeilenende();
+        });
         b.zeile(regel);
         QString s = leer(5);
         for (long double w : summen) s += fb(w, 12);
@@ -140,29 +149,28 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
     const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, persNr);
-    QHash<std::int32_t, Konto> konten;
-    for (const Mitarbeiter& m : mitarbeiter) konten.insert(m.PersNr, {});
-    {
-        Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t j = rohInt32(satz, A::OffJahr);
-            if (j > jahr) return;
-            const auto it = konten.find(rohInt32(satz, A::OffPersNr));
-            if (it == konten.end()) return;
-            Konto& k = *it;
-            const long double urlaub = rohZahl(satz, A::OffUrlaubsKontoTage);
-            const long double zeit = rohZahl(satz, A::OffZeitKontoStd);
-            addieren(k.urlaubGesamt, urlaub);
-            addieren(k.zeitGesamt, zeit);
-            if (j < jahr) {
-                addieren(k.urlaubAnfang, urlaub);
-                addieren(k.zeitAnfang, zeit);
-                return;
-            }
-            const std::int32_t monat = rohInt32(satz, A::OffMonat);
-            if (monat >= 1 && monat <= 12) k.zeilen.push_back({monat, marke(satz), urlaub, zeit});
-        });
-    }
+    const Nummernindex index(nummern(mitarbeiter));
+    std::vector<Konto> konten(mitarbeiter.size());
+    Satzdurchgang abr(abrDatei, A::Groesse);
+    Wertketten<2> zeilen(mitarbeiter.size(), abr.anzahl());
+    abr.durchlaufen([&](const char* satz, std::int64_t) {
+        const std::int32_t j = rohInt32(satz, A::OffJahr);
+        if (j > jahr) return;
+        const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
+        if (platz < 0) return;
+        Konto& k = konten[std::size_t(platz)];
+        const long double urlaub = rohZahl(satz, A::OffUrlaubsKontoTage);
+        const long double zeit = rohZahl(satz, A::OffZeitKontoStd);
+        addieren(k.urlaubGesamt, urlaub);
+        addieren(k.zeitGesamt, zeit);
+        if (j < jahr) {
+            addieren(k.urlaubAnfang, urlaub);
+            addieren(k.zeitAnfang, zeit);
+            return;
+        }
+        const std::int32_t monat = rohInt32(satz, A::OffMonat);
+        if (monat >= 1 && monat <= 12) zeilen.anhaengen(platz, monat, marke(satz), satz, KontoOffsets);
+    });
 
     const QString regel(55, QLatin1Char('-'));
     Festbreiten fb;
@@ -171,7 +179,8 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     for (const Mitarbeiter& m : mitarbeiter) {
         if (!erster) b.text(QStringLiteral("\f"));
         erster = false;
-        const Konto& k = *konten.constFind(m.PersNr);
+        const std::int32_t platz = index[m.PersNr];
+        const Konto& k = konten[std::size_t(platz)];
         b.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
         b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
         b.zeile(leer(4) + m.Ort);
@@ -183,12 +192,12 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
         b.zeile(regel);
         b.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
         b.zeile(regel);
-        for (const Kontozeile& z : k.zeilen) {
-            b.text(zahl(z.monat).rightJustified(4) + z.marke);
-            b.roh(fb.bytes(z.urlaub, 24));
-            b.roh(fb.bytes(z.zeit, 24));
-            b.zeile();
-        }
+        zeilen.fuerJede(platz, [&](std::int32_t monat, char mk, const long double* werte) {
+            monatSchreiben(b, monat, mk);
+            b.roh(fb.bytes(werte[0], 24));
+            b.roh(fb.bytes(werte[1], 24));
+            b.zeilenende();
+        });
         b.zeile(regel);
         b.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
         b.zeile(QString(56, QLatin1Char('=')));

@@ -4,14 +4,17 @@
 // byte first, sign in the top bit of byte 5. Rounded to 39 fraction bits on store, ties away
 // from zero; magnitudes below 2^-128 store as 0; 2^127 and more raise the conversion error.
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cstdint>
+#include <cstring>
 
 static_assert(LDBL_MANT_DIG == 64, "amounts need 80-bit extended precision");
+static_assert(std::endian::native == std::endian::little, "stored amounts are read in place");
 
 using Gleitzahl6Bytes = std::array<std::uint8_t, 6>;
 
-long double Gleitzahl6Lesen(const std::uint8_t* sechsBytes);
+long double Gleitzahl6Lesen(const std::uint8_t* sechsBytes);  // inline below
 // throws KonvertierungsFehler when the value cannot be stored (too large, NaN, infinite)
 void Gleitzahl6Schreiben(std::uint8_t* sechsBytes, long double wert);
 
@@ -19,3 +22,21 @@ Gleitzahl6Bytes Gleitzahl6Kodieren(long double wert);
 long double Gleitzahl6Dekodieren(const Gleitzahl6Bytes& b);
 // the value as it is after storing and reading back (the rounding of a stored value)
 long double Gleitzahl6Runden(long double wert);
+
+// Readers decode millions of these: the value's 64-bit mantissa with the leading one and its
+// biased exponent are set directly.
+inline long double Gleitzahl6Lesen(const std::uint8_t* b) {
+    if (b[0] == 0)
+        return 0.0L;
+    std::uint64_t f = 0;
+    std::memcpy(&f, b + 1, 5);  // little-endian, as the bytes are stored
+    f &= (std::uint64_t(1) << 39) - 1;
+    const std::uint64_t mantisse = ((std::uint64_t(1) << 39) | f) << (63 - 39);
+    const std::uint16_t vorzeichenExponent = std::uint16_t(int(b[0]) - 129 + 16383) | ((b[5] & 0x80) ? 0x8000 : 0);
+    unsigned char roh[sizeof(long double)] = {};
+    std::memcpy(roh, &mantisse, 8);
+    std::memcpy(roh + 8, &vorzeichenExponent, 2);
+    long double wert;
+    std::memcpy(&wert, roh, sizeof wert);
+    return wert;
+}

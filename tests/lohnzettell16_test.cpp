@@ -5,6 +5,7 @@
 #include "platform/Fehler.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Lohnkonto.h"
+#include "reports/Lohnkontosatz.h"
 #include "reports/LohnzettelL16.h"
 #include "store/Elda.h"
 #include "store/Satzdatei.h"
@@ -49,6 +50,28 @@ TEST(L16Tage, EndtagHoechstensDerLetzteDesMonats) {
     EXPECT_EQ(L16BisTag(0), 31);
     EXPECT_EQ(L16BisTag(40), 31);
     EXPECT_EQ(L16BisTag(30), 30);
+}
+
+TEST(L16Tage, SummenGenauWieGespeicherteSummen) {
+    // each field's running sum, kept in less room, is the stored sum of extended precision
+    // bit for bit, over amounts that are not exact in binary, large and tiny
+    const long double werte[] = {0.1L, 13.7603L, -0.07L, 123456789.123L, 1e-30L, 3.3e35L, -3.1e35L, 1.005L};
+    QList<L16Abrechnung> saetze;
+    long double soll[L16Abrechnung::AnzahlFelder] = {};
+    for (int i = 0; i < 64; ++i) {
+        L16Abrechnung a;
+        a.Monat = 1 + i % 12;
+        for (int f = 0; f < L16Abrechnung::AnzahlFelder; ++f) {
+            a.w[f] = werte[std::size_t(i * 7 + f) % std::size(werte)] * (1 + i % 5);
+            Aufsummieren(soll[f], a.w[f]);
+        }
+        saetze << a;
+    }
+    const L16Summen s = L16Summen::bilden(saetze);
+    for (int f = 0; f < L16Abrechnung::AnzahlFelder; ++f) {
+        const long double ist = s[L16Abrechnung::Feld(f)];
+        EXPECT_EQ(std::memcmp(&ist, &soll[f], 10), 0) << f;
+    }
 }
 
 TEST(L16Tage, Betragstexte) {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -214,6 +215,39 @@ TEST(Gleitzahl6, RundenIstSpeichernUndLesen) {
         const auto b = Gleitzahl6Kodieren(v);
         EXPECT_EQ(Gleitzahl6Kodieren(Gleitzahl6Dekodieren(b)), b);
     }
+}
+
+TEST(Gleitzahl6, RundenGleichKodierenUndDekodieren) {
+    // the same bits as the long way, over every stored magnitude, ties and the range's edges
+    const auto gleich = [](long double w) {
+        const long double soll = Gleitzahl6Dekodieren(Gleitzahl6Kodieren(w));
+        const long double ist = Gleitzahl6Runden(w);
+        return std::memcmp(&soll, &ist, 10) == 0;
+    };
+    std::mt19937_64 zufall(40);
+    for (int i = 0; i < 100000; ++i) {
+        long double m = 0.5L + (zufall() >> 11) * 0x1p-54L + (zufall() >> 11) * 0x1p-107L;
+        if (i % 4 == 0) m = 0.5L + (zufall() >> 25) * 0x1p-40L + 0x1p-41L;  // a tie
+        if (i % 4 == 1) m = 1.0L - (zufall() % 8) * 0x1p-64L;               // carries into the exponent
+        const long double w = ldexpl(m, int(zufall() % 260) - 131) * (zufall() & 1 ? -1 : 1);
+        if (fabsl(w) >= p2(127) - p2(86)) continue;
+        ASSERT_TRUE(gleich(w)) << double(w);
+    }
+    for (long double w : {0.0L, -0.0L, p2(-128), nextafterl(p2(-128), 0), p2(-129), p2(-129) * 1.5L,
+                          std::numeric_limits<long double>::denorm_min(), -std::numeric_limits<long double>::min(),
+                          nextafterl(p2(127), 0) - p2(90), 1.0L, nextafterl(2.0L, 0)})
+        EXPECT_TRUE(gleich(w)) << double(w);
+    // reading in place decodes every byte pattern as the decoder does
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t z = zufall();
+        Gleitzahl6Bytes b;
+        for (int k = 0; k < 6; ++k) b[std::size_t(k)] = std::uint8_t(z >> (8 * k));
+        if (i % 8 == 0) b[0] = 0;
+        const long double soll = Gleitzahl6Dekodieren(b), ist = Gleitzahl6Lesen(b.data());
+        ASSERT_EQ(std::memcmp(&soll, &ist, 10), 0) << hex(b).toStdString();
+    }
+    EXPECT_THROW(Gleitzahl6Runden(nextafterl(p2(127), 0)), KonvertierungsFehler);
+    EXPECT_THROW(Gleitzahl6Runden(-p2(127)), KonvertierungsFehler);
 }
 
 // ---- Datensatz ----
