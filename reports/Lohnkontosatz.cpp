@@ -114,37 +114,6 @@ long double MVGrundlage(long double mvBeitrag) {
     return mvBeitrag * faktor * 100.0L;
 }
 
-long double AufsummiertGespeichert(long double neu) {
-    // a normal value in the stored range: its mantissa rounded to 40 bits directly (a tie away
-    // from zero, as Gleitzahl6Kodieren); anything else through the stored form
-    std::uint64_t mantisse;
-    std::uint16_t vorzeichenExponent;
-    std::memcpy(&mantisse, &neu, 8);
-    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&neu) + 8, 2);
-    int exponent = vorzeichenExponent & 0x7FFF;
-    if (exponent != 0 && exponent != 0x7FFF && (mantisse >> 63)) {
-        std::uint64_t r = (mantisse >> 24) + ((mantisse >> 23) & 1);
-        if (r >> 40) {
-            r >>= 1;
-            ++exponent;
-        }
-        // the stored exponent byte 1 .. 255
-        const int gespeichert = exponent - 16382 - 1 + 129;
-        if (gespeichert >= 1 && gespeichert <= 255) {
-            mantisse = r << 24;
-            vorzeichenExponent = std::uint16_t((vorzeichenExponent & 0x8000) | exponent);
-            unsigned char roh[sizeof(long double)] = {};
-            std::memcpy(roh, &mantisse, 8);
-            std::memcpy(roh + 8, &vorzeichenExponent, 2);
-            long double wert;
-            std::memcpy(&wert, roh, sizeof wert);
-            return wert;
-        }
-    }
-    return Gleitzahl6Runden(neu);
-}
-
-
 QString LohnkontoBetrag(long double wert, int breite) {
     if (wert == 0) {
         static const QString null9 = FestBreite(0, 9, 2), null14 = FestBreite(0, 14, 2);

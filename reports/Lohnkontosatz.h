@@ -1,6 +1,8 @@
 #pragma once
 // What the wage accounts and the company totals sheet take from one payroll record, decoded
 // once from the record bytes, and the pieces of text both reports share.
+#include "reports/Listenhilfen.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
@@ -60,7 +62,7 @@ long double MVGrundlage(long double mvBeitrag);
 
 // A running sum as the reports keep it: the addition in extended precision, the sum stored as
 // a 6-byte value after it (conversion error when it no longer fits).
-inline void Aufsummieren(long double& summe, long double wert);
+inline void Aufsummieren(long double& summe, long double wert) { Listen::addieren(summe, wert); }
 // to whole cents, an exact half to the even cent (the default rounding mode)
 inline long double AufCentGerundet(long double wert) { return __builtin_rintl(wert * 100.0L) * 0.01L; }
 
@@ -77,22 +79,3 @@ QString LohnkontoDienstgeberOrt();
 const QString& LohnkontoStrich();
 const QString& LohnkontoDoppelstrich();
 
-// the sum as stored, for a sum that has more significant bits than the stored form
-long double AufsummiertGespeichert(long double neu);
-
-inline void Aufsummieren(long double& summe, long double wert) {
-    const long double neu = summe + wert;
-    // a sum whose 64-bit mantissa ends in 24 zero bits already has the stored form's 40
-    // significant bits: storing it changes nothing
-    std::uint64_t mantisse;
-    std::uint16_t exponent;
-    std::memcpy(&mantisse, &neu, 8);
-    std::memcpy(&exponent, reinterpret_cast<const char*>(&neu) + 8, 2);
-    const int e = (exponent & 0x7FFF) - 16383;
-    if (neu == 0)
-        summe = 0;
-    else if ((mantisse & 0xFFFFFFull) == 0 && e >= -127 && e <= 126)
-        summe = neu;
-    else
-        summe = AufsummiertGespeichert(neu);
-}

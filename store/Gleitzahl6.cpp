@@ -70,25 +70,7 @@ Gleitzahl6Bytes Gleitzahl6Kodieren(long double wert) {
     return b;
 }
 
-long double Gleitzahl6Dekodieren(const Gleitzahl6Bytes& b) {
-    if (b[0] == 0)
-        return 0.0L;
-    std::uint64_t f = 0;
-    for (int i = 0; i < 5; ++i)
-        f |= std::uint64_t(b[1 + i]) << (8 * i);
-    f &= (std::uint64_t(1) << Bruchbits) - 1;
-    // (1 + f / 2^39) x 2^(e - 129) is a normal extended value: its 64-bit mantissa with the
-    // leading one and its biased exponent are set directly (readers decode millions of these)
-    const std::uint64_t mantisse = ((std::uint64_t(1) << Bruchbits) | f) << (63 - Bruchbits);
-    const std::uint16_t vorzeichenExponent =
-        std::uint16_t(int(b[0]) - Bias + 16383) | ((b[5] & 0x80) ? 0x8000 : 0);
-    unsigned char roh[sizeof(long double)] = {};
-    std::memcpy(roh, &mantisse, 8);
-    std::memcpy(roh + 8, &vorzeichenExponent, 2);
-    long double wert;
-    std::memcpy(&wert, roh, sizeof wert);
-    return wert;
-}
+long double Gleitzahl6Dekodieren(const Gleitzahl6Bytes& b) { return Gleitzahl6Lesen(b.data()); }
 
 void Gleitzahl6Schreiben(std::uint8_t* sechsBytes, long double wert) {
     const Gleitzahl6Bytes b = Gleitzahl6Kodieren(wert); // throws before anything is written
