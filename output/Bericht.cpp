@@ -379,17 +379,6 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
 
 void Berichtsumwandler::ende() { zu_ = true; }
 
-Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool exportFuerExcel) {
-    Berichtsumwandlung u;
-    u.mitCsv = exportFuerExcel;
-    const auto an = [](QByteArray& b) { return [&b](const char* p, qsizetype n) { b.append(p, n); }; };
-    Berichtsumwandler w(an(u.txt), an(u.htm), exportFuerExcel ? Berichtsumwandler::Ausgabe(an(u.csv)) : nullptr,
-                        u.zeilen);
-    w.daten(werkdatei.constData(), werkdatei.size());
-    w.ende();
-    return u;
-}
-
 bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen) {
     zeilen.clear();
     const QString name = DateinameAufloesen(BerichtDateiName());
@@ -438,19 +427,6 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen) {
         htm.abschliessen();
         if (csv)
             csv->abschliessen();
-    } catch (const LohnFehler&) {
-        dialoge().Nachricht(BerichtDateienBelegtMeldung());
-        return false;
-    }
-    return true;
-}
-
-bool BerichtDateienSchreiben(const Berichtsumwandlung& u) {
-    try {
-        ErzeugteDateiSchreiben(QStringLiteral("KALM.TXT"), u.txt);
-        ErzeugteDateiSchreiben(QStringLiteral("KALM.HTM"), u.htm);
-        if (u.mitCsv)
-            ErzeugteDateiSchreiben(QStringLiteral("Kalmora.csv"), u.csv);
     } catch (const LohnFehler&) {
         dialoge().Nachricht(BerichtDateienBelegtMeldung());
         return false;

@@ -84,24 +84,10 @@ bool BerichtDateiLesen(QByteArray& inhalt);
 // to the disk, as a lost copy is simply made again. EAFehler on failure, the old file unchanged.
 void ErzeugteDateiSchreiben(const QString& name, const QByteArray& inhalt);
 
-// The conversion of the work file, a pure function of its bytes.
-struct Berichtsumwandlung {
-    QByteArray txt;            // "KALM.TXT": the work file up to a character 26
-    QByteArray htm;            // "KALM.HTM"
-    QByteArray csv;            // "Kalmora.csv" (only meaningful with mitCsv)
-    bool mitCsv = false;
-    QStringList zeilen;        // the viewer's list: at most 10000 lines, then the notice line
-};
-Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool exportFuerExcel);
-
 // the line that replaces line 10001 of the viewer
 QString MaxZeilenHinweis();
 // the message when one of the copies cannot be written
 QString BerichtDateienBelegtMeldung();
-
-// Writes "KALM.TXT", "KALM.HTM" and (with mitCsv) "Kalmora.csv", each replaced by rename. On
-// failure shows BerichtDateienBelegtMeldung() and returns false; files written so far stay.
-bool BerichtDateienSchreiben(const Berichtsumwandlung& u);
 
 // The conversion in pieces: the work file's bytes in any portions, each copy's bytes handed on
 // as they are made (only a small fixed part held at a time). ende() after the last portion.

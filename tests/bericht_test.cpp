@@ -9,6 +9,7 @@
 #include "store/Globale.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Berichtsumwandlung.h"
 
 #include <QCheckBox>
 #include <QComboBox>
