@@ -100,14 +100,8 @@ long double Gleitzahl6Runden(long double wert) {
         // the stored exponent byte of the rounded value
         const int e = biasExp + uebertrag - 16383 + Bias;
         if (e > 0 && e <= 255) {
-            const std::uint64_t m = r << weg;
-            const std::uint16_t ve = std::uint16_t((vorzeichenExponent & 0x8000) | (biasExp + uebertrag));
-            unsigned char roh[sizeof(long double)] = {};
-            std::memcpy(roh, &m, 8);
-            std::memcpy(roh + 8, &ve, 2);
-            long double ergebnis;
-            std::memcpy(&ergebnis, roh, sizeof ergebnis);
-            return ergebnis;
+            return ErweitertAusTeilen(r << weg,
+                                      std::uint16_t((vorzeichenExponent & 0x8000) | (biasExp + uebertrag)));
         }
     }
     return Gleitzahl6Dekodieren(Gleitzahl6Kodieren(wert));

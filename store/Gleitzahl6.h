@@ -23,6 +23,16 @@ long double Gleitzahl6Dekodieren(const Gleitzahl6Bytes& b);
 // the value as it is after storing and reading back (the rounding of a stored value)
 long double Gleitzahl6Runden(long double wert);
 
+// the extended value of a 64-bit mantissa (leading one included) and its sign and biased exponent
+inline long double ErweitertAusTeilen(std::uint64_t mantisse, std::uint16_t vorzeichenExponent) {
+    unsigned char roh[sizeof(long double)] = {};
+    std::memcpy(roh, &mantisse, 8);
+    std::memcpy(roh + 8, &vorzeichenExponent, 2);
+    long double wert;
+    std::memcpy(&wert, roh, sizeof wert);
+    return wert;
+}
+
 // Readers decode millions of these: the value's 64-bit mantissa with the leading one and its
 // biased exponent are set directly.
 inline long double Gleitzahl6Lesen(const std::uint8_t* b) {
@@ -33,10 +43,5 @@ inline long double Gleitzahl6Lesen(const std::uint8_t* b) {
     f &= (std::uint64_t(1) << 39) - 1;
     const std::uint64_t mantisse = ((std::uint64_t(1) << 39) | f) << (63 - 39);
     const std::uint16_t vorzeichenExponent = std::uint16_t(int(b[0]) - 129 + 16383) | ((b[5] & 0x80) ? 0x8000 : 0);
-    unsigned char roh[sizeof(long double)] = {};
-    std::memcpy(roh, &mantisse, 8);
-    std::memcpy(roh + 8, &vorzeichenExponent, 2);
-    long double wert;
-    std::memcpy(&wert, roh, sizeof wert);
-    return wert;
+    return ErweitertAusTeilen(mantisse, vorzeichenExponent);
 }
