@@ -609,15 +609,8 @@ void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
     // The file goes under a temporary name through one reused buffer as its pages are made, and
     // each full buffer is handed to the disk at once; a failed export leaves no half file under
     // the user's name.
-    NeueDatei datei(ziel, NeueDatei::Art{});
-    constexpr qsizetype Puffer = qsizetype(256) << 10;
-    const std::unique_ptr<char[]> puffer(new char[std::size_t(Puffer)]);
-    qsizetype belegt = 0;
-    const auto leeren = [&] {
-        datei.schreiben(puffer.get(), belegt);
-        belegt = 0;
-        datei.rueckschreibenAnstossen();
-    };
+    PufferDatei datei;
+    datei.oeffnen(ziel);
     // the line count as text in one reused string: a new one for every line costs more than the line
     QString zeile;
     zeile.reserve(16);
@@ -633,21 +626,9 @@ void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
                           p[i] = QLatin1Char(ziffern[k - 1 - i]);
                       ui.Fortschritt(zeile);
                   },
-                  [&](const char* d, qsizetype laenge) {
-                      if (belegt + laenge > Puffer) {
-                          leeren();
-                          if (laenge > Puffer) {
-                              datei.schreiben(d, laenge);
-                              return;
-                          }
-                      }
-                      std::memcpy(puffer.get() + belegt, d, std::size_t(laenge));
-                      belegt += laenge;
-                  });
+                  [&](const char* d, qsizetype laenge) { datei.anhaengen(d, laenge); });
     ui.Fortschritt(QStringLiteral("fertigstellen ..."));
-    leeren();
     datei.abschliessen();
-    VerlasseneTempDateienEntfernen(ziel);
     shell().Oeffnen(ziel);
     ui.FortschrittSchliessen();
 }

@@ -330,49 +330,32 @@ EldaSatz satzI1(const Lauf& l, std::int32_t anzahl) {
 
 // One filing file as it is built: the records go through a fixed buffer into the new file under
 // its temporary name, which takes the target's place only when the file is complete (a run that
-// stops early leaves the old file and no temporary one). Each full buffer is handed to the disk
-// at once, so the final flush has little left to wait for.
+// stops early leaves the old file and no temporary one).
 class Ausgabe {
 public:
-    explicit Ausgabe(int laenge) : laenge_(laenge), puffer_(new char[Puffer + std::size_t(laenge) + 2]) {}
+    // room for one more record with its line end past a full buffer
+    explicit Ausgabe(int laenge) : laenge_(laenge), datei_(laenge + 2) {}
     void anhaengen(const EldaSatz& satz) {
         if (satz.text().size() != laenge_) throw std::logic_error("LohnzettelELDA: falsche Satzlänge");
-        char* p = puffer_.get() + belegt_;
+        char* p = datei_.platz((anzahl_ > 0 ? 2 : 0) + laenge_);
         if (anzahl_ > 0) {
             *p++ = '\r';
             *p++ = '\n';
         }
         satz.bytesNach(p);
-        belegt_ = std::size_t(p - puffer_.get()) + std::size_t(laenge_);
         ++anzahl_;
     }
     int anzahl() const { return anzahl_; }
-    bool voll() const { return belegt_ >= Puffer; }
-    bool offen() const { return datei_ != nullptr; }
-    void oeffnen(const QString& ziel) {
-        NeueDatei::Art art;
-        art.tempName = ziel + QStringLiteral(".tmp");
-        datei_ = std::make_unique<NeueDatei>(ziel, art);
-        ziel_ = ziel;
-    }
-    void leeren() {
-        datei_->schreiben(puffer_.get(), std::int64_t(belegt_));
-        belegt_ = 0;
-        datei_->rueckschreibenAnstossen();
-    }
-    void abschliessen() {
-        datei_->abschliessen();
-        VerlasseneTempDateienEntfernen(ziel_);
-    }
+    bool voll() const { return datei_.voll(); }
+    bool offen() const { return datei_.offen(); }
+    void oeffnen(const QString& ziel) { datei_.oeffnen(ziel); }
+    void leeren() { datei_.leeren(); }
+    void abschliessen() { datei_.abschliessen(); }
 
 private:
-    static constexpr std::size_t Puffer = std::size_t(256) << 10;
     int laenge_;
     int anzahl_ = 0;
-    std::size_t belegt_ = 0;
-    std::unique_ptr<char[]> puffer_;
-    std::unique_ptr<NeueDatei> datei_;
-    QString ziel_;
+    PufferDatei datei_;
 };
 
 QString zweistellig(const QString& t) { return TextAufLaenge(t, 2, false, u'0'); }

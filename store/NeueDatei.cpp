@@ -1,5 +1,7 @@
 #include "store/NeueDatei.h"
 
+#include "store/Satzdatei.h"
+
 #include "platform/Fehler.h"
 
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,4 +165,36 @@ void NeueDateiSchreiben(const QString& name, const QByteArray& inhalt, const Neu
     NeueDatei d(name, art);
     d.schreiben(inhalt);
     d.abschliessen();
+}
+
+PufferDatei::PufferDatei(qsizetype reserve) : puffer_(new char[std::size_t(Puffer + reserve)]) {}
+
+void PufferDatei::oeffnen(const QString& ziel) {
+    datei_ = std::make_unique<NeueDatei>(ziel, NeueDatei::Art{});
+    ziel_ = ziel;
+}
+
+void PufferDatei::anhaengen(const char* p, qsizetype n) {
+    if (belegt_ + n > Puffer) {
+        leeren();
+        if (n > Puffer) {
+            datei_->schreiben(p, n);
+            return;
+        }
+    }
+    std::memcpy(puffer_.get() + belegt_, p, std::size_t(n));
+    belegt_ += n;
+}
+
+void PufferDatei::leeren() {
+    if (!datei_) fehler(EBADF);
+    datei_->schreiben(puffer_.get(), belegt_);
+    belegt_ = 0;
+    datei_->rueckschreibenAnstossen();
+}
+
+void PufferDatei::abschliessen() {
+    leeren();
+    datei_->abschliessen();
+    VerlasseneTempDateienEntfernen(ziel_);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <sys/types.h>
 
 // the I/O error number for an errno value; "sonst" where none fits
@@ -67,6 +68,39 @@ private:
     int fd_ = -1;
     bool fertig_ = false;
     std::int64_t geschrieben_ = 0, angestossen_ = 0;
+};
+
+// A new durable file built through one fixed buffer: the bytes collect in memory; once the file
+// is opened under its temporary name, each full buffer goes to it with its write-back started,
+// so the final flush has little left to wait for. abschliessen() puts the file in place and
+// clears away temporary files of runs that died; a file not finished leaves the target as it was.
+class PufferDatei {
+public:
+    static constexpr qsizetype Puffer = qsizetype(256) << 10;
+    // reserve: room beyond a full buffer for pieces written in place before the next leeren()
+    explicit PufferDatei(qsizetype reserve = 0);
+    // EAFehler when the temporary file cannot be created
+    void oeffnen(const QString& ziel);
+    bool offen() const { return datei_ != nullptr; }
+    bool voll() const { return belegt_ >= Puffer; }
+    // n bytes at the end of the buffer, filled by the caller (within the reserve past a full buffer)
+    char* platz(qsizetype n) {
+        char* p = puffer_.get() + belegt_;
+        belegt_ += n;
+        return p;
+    }
+    // bytes added; a full buffer goes to the open file first, a piece larger than the buffer directly
+    void anhaengen(const char* p, qsizetype n);
+    // the buffer to the open file, its write-back started
+    void leeren();
+    // leeren(), then the file in place
+    void abschliessen();
+
+private:
+    std::unique_ptr<char[]> puffer_;
+    qsizetype belegt_ = 0;
+    std::unique_ptr<NeueDatei> datei_;
+    QString ziel_;
 };
 
 // the whole file at once through NeueDatei
