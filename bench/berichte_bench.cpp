@@ -5,9 +5,10 @@
 // ("zq_bench --einzelmessung <report> <folder> ok|schreiber"). The child reads the employee and
 // the payroll file once in 1 MiB blocks (BeideDateienEinmalLesen), runs the report once and
 // reads the files once more; its reference is the mean of the two reads. Kinds:
-//   ok         what the options window's OK runs: the work file emptied, the dispatcher with the
-//              missing-record check, the writer, the viewer's conversion and its copies
-//              ("KALM.TXT", "KALM.HTM"; the viewer window itself is not opened)
+//   ok         what the options window's OK runs until the viewer holds the report: the work
+//              file emptied, the dispatcher with the missing-record check, the writer, the
+//              viewer's conversion and its copies ("KALM.TXT", "KALM.HTM") and the new viewer
+//              window with its lines (asked to show; its first paint is the display's)
 //   schreiber  the same dispatcher call with no check and no viewer: the writer alone
 // The summary gives the medians over the rounds, one row for every report the dispatcher has;
 // a report without a measurement gets a row that says so. "--liste" prints the measured
@@ -37,6 +38,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QPushButton>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -202,13 +205,7 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
     const Messung* m = messungZu(schluessel);
     if (!m) return 5;
     Berichtsschreiber& s = berichtsschreiber();
-    if (art == QStringLiteral("ok")) {
-        // the viewer's conversion and copies, without its window
-        s.Anzeigen = [](int, const QString&) {
-            QStringList zeilen;
-            return BerichtKopienSchreiben(ExportFuerExcel, zeilen);
-        };
-    } else {
+    if (art != QStringLiteral("ok")) {
         s.FehlendeAbrechnungen = {};
         s.Anzeigen = [](int, const QString&) { return true; };
     }
@@ -218,6 +215,15 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
     Optionenattrappe f(m->schluessel, m->monatlich ? Monat : 1, m->monatlich ? Monat : 12, MusterLetztesJahr, m->texte,
                        m->angehakt);
 
+    // the options window is open when OK is clicked: widgets, style and the standard font are
+    // loaded before the measurement
+    QWidget optionenfenster;
+    if (art == QStringLiteral("ok")) {
+        auto* knopf = new QPushButton(QStringLiteral("OK"), &optionenfenster);
+        knopf->setFocus();
+        optionenfenster.show();
+        QApplication::processEvents();
+    }
     const double vorher = referenzLesen();
     QElapsedTimer t;
     t.start();

@@ -2,6 +2,7 @@
 
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
+#include "platform/Grossspeicher.h"
 #include "store/Globale.h"
 #include "store/NeueDatei.h"
 #include "store/Satzdatei.h"
@@ -308,9 +309,9 @@ constexpr qsizetype Stueckbytes = 64 * 1024;
 
 } // namespace
 
-Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, QStringList& zeilen)
-    : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen) {
-    puffer_.reserve(16 * Stueckbytes + HtmlReserve);
+Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen)
+    : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen),
+      puffer_(std::size_t(16 * Stueckbytes + HtmlReserve)) {
     htm_(HtmlKopf, qsizetype(sizeof HtmlKopf - 1));
 }
 
@@ -328,11 +329,11 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
         const char* a = p + von;
         const qsizetype m = std::min(Stueckbytes, n - von);
         txt_(a, m);
-        puffer_.resize(16 * m + HtmlReserve);
-        const char* ziel = umwandlung(a, m, puffer_.data());
-        htm_(puffer_.constData(), ziel - puffer_.constData());
+        char* const puffer = puffer_.daten();
+        const char* ziel = umwandlung(a, m, puffer);
+        htm_(puffer, ziel - puffer);
         if (csv_) {
-            char* c = puffer_.data();
+            char* c = puffer;
             for (qsizetype i = 0; i < m; ++i) {
                 const char z = a[i];
                 if (z == '.')
@@ -340,11 +341,56 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
                 else if (z != '_' && z != '=')
                     *c++ = z;
             }
-            csv_(puffer_.constData(), c - puffer_.constData());
+            csv_(puffer, c - puffer);
         }
         zeilenAus(a, m);
     }
     return !zu_;
+}
+
+Berichtszeilen::Berichtszeilen() { anfang_.assign(1, 0); }
+Berichtszeilen::~Berichtszeilen() = default;
+Berichtszeilen::Berichtszeilen(Berichtszeilen&&) noexcept = default;
+Berichtszeilen& Berichtszeilen::operator=(Berichtszeilen&&) noexcept = default;
+
+QString Berichtszeilen::zeile(qsizetype i) const {
+    if (i < 0 || i >= size())
+        return {};
+    const qsizetype a = anfang_[std::size_t(i)];
+    return aus1252(text_->daten() + a, int(anfang_[std::size_t(i) + 1] - a));
+}
+
+QStringList Berichtszeilen::alle() const {
+    QStringList z;
+    z.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        z << zeile(i);
+    return z;
+}
+
+void Berichtszeilen::clear() {
+    text_.reset();
+    anfang_.assign(1, 0);
+}
+
+void Berichtszeilen::anhaengen(const char* p, qsizetype n) {
+    const std::size_t belegt = std::size_t(anfang_.back());
+    if (!text_ || text_->groesse() - belegt < std::size_t(n)) {
+        auto neu = std::make_unique<Grossspeicher>(std::max<std::size_t>(2 * (belegt + std::size_t(n)), 2 << 20));
+        if (belegt)
+            std::memcpy(neu->daten(), text_->daten(), belegt);
+        text_ = std::move(neu);
+        if (anfang_.capacity() < 10005)
+            anfang_.reserve(10005);
+    }
+    if (n)
+        std::memcpy(text_->daten() + belegt, p, std::size_t(n));
+    anfang_.push_back(qsizetype(belegt) + n);
+}
+
+void Berichtszeilen::anhaengen(const QString& text) {
+    const QByteArray b = nach1252(text);
+    anhaengen(b.constData(), b.size());
 }
 
 // the viewer's lines: text after the last CR is not shown; page breaks add three blank lines
@@ -355,12 +401,12 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
         const char c = anfang[i];
         if (c == '\r') {
             if (gezaehlt_ == 10000) {
-                zeilen_ << MaxZeilenHinweis();
+                zeilen_.anhaengen(MaxZeilenHinweis());
             } else if (aktuell_.isEmpty()) {
-                zeilen_ << aus1252(anfang + start, int(i - start));
+                zeilen_.anhaengen(anfang + start, i - start);
             } else {
                 aktuell_.append(anfang + start, i - start);
-                zeilen_ << aus1252(aktuell_);
+                zeilen_.anhaengen(aktuell_.constData(), aktuell_.size());
                 aktuell_.clear();
             }
             start = i + 1;
@@ -369,7 +415,8 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
             aktuell_.append(anfang + start, i - start);
             start = i + 1;
             if (c == '\f')
-                zeilen_ << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ");
+                for (int k = 0; k < 3; ++k)
+                    zeilen_.anhaengen(" ", 1);
         }
     }
     // a line that goes on in the next portion
@@ -379,7 +426,7 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
 
 void Berichtsumwandler::ende() { zu_ = true; }
 
-bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen) {
+bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
     zeilen.clear();
     const QString name = DateinameAufloesen(BerichtDateiName());
     const int ein = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -407,9 +454,9 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen) {
         const auto an = [](NeueDatei& d) { return [&d](const char* p, qsizetype n) { d.schreiben(p, n); }; };
         Berichtsumwandler w(an(txt), an(htm), csv ? Berichtsumwandler::Ausgabe(an(*csv)) : nullptr, zeilen);
         if (ein >= 0) {
-            std::unique_ptr<char[]> puffer(new char[std::size_t(Stueckbytes) * 4]);
+            const Grossspeicher puffer(std::size_t(Stueckbytes) * 4);
             for (;;) {
-                const ssize_t k = ::read(ein, puffer.get(), std::size_t(Stueckbytes) * 4);
+                const ssize_t k = ::read(ein, puffer.daten(), std::size_t(Stueckbytes) * 4);
                 if (k < 0 && errno == EINTR)
                     continue;
                 if (k < 0) {
@@ -418,7 +465,7 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen) {
                     dialoge().Nachricht(BerichtDateienBelegtMeldung());
                     return false;
                 }
-                if (k == 0 || !w.daten(puffer.get(), k))
+                if (k == 0 || !w.daten(puffer.daten(), k))
                     break;
             }
         }

@@ -6,12 +6,15 @@
 // Work file format: code page 1252, lines end with CR LF; a form feed as the first character
 // of a line starts a page whose title is the rest of that line; a line beginning with "_____"
 // is a table rule. Every reader stops at a character with code 26.
+#include "platform/Grossspeicher.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class NeueDatei;
 
@@ -89,13 +92,37 @@ QString MaxZeilenHinweis();
 // the message when one of the copies cannot be written
 QString BerichtDateienBelegtMeldung();
 
+// The viewer's lines: their bytes (code page 1252) one after another and where each begins.
+// A line's text is made only when it is shown, so a long report costs the viewer one block of
+// bytes instead of a string per line.
+class Berichtszeilen {
+public:
+    Berichtszeilen();
+    ~Berichtszeilen();
+    Berichtszeilen(Berichtszeilen&&) noexcept;
+    Berichtszeilen& operator=(Berichtszeilen&&) noexcept;
+    qsizetype size() const { return qsizetype(anfang_.size()) - 1; }
+    bool isEmpty() const { return size() == 0; }
+    QString zeile(qsizetype i) const;
+    // every line as text (tests, short lists)
+    QStringList alle() const;
+    void clear();
+    void anhaengen(const char* p, qsizetype n);
+    void anhaengen(const QString& text);
+
+private:
+    // fresh memory costs more than the copy into it: the bytes lie on large pages
+    std::unique_ptr<Grossspeicher> text_;
+    std::vector<qsizetype> anfang_;  // size()+1 entries: each line's start, then the end
+};
+
 // The conversion in pieces: the work file's bytes in any portions, each copy's bytes handed on
 // as they are made (only a small fixed part held at a time). ende() after the last portion.
 class Berichtsumwandler {
 public:
     using Ausgabe = std::function<void(const char* p, qsizetype n)>;
     // csv may be empty (no spreadsheet copy); zeilen receives the viewer's list
-    Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, QStringList& zeilen);
+    Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen);
     // false once a character 26 ended the text (the rest is not needed)
     bool daten(const char* p, qsizetype n);
     void ende();
@@ -103,8 +130,8 @@ public:
 private:
     void zeilenAus(const char* p, qsizetype n);
     Ausgabe txt_, htm_, csv_;
-    QStringList& zeilen_;
-    QByteArray puffer_;
+    Berichtszeilen& zeilen_;
+    Grossspeicher puffer_;  // one portion's HTML
     QByteArray aktuell_;  // the viewer's line so far
     int gezaehlt_ = 0;
     bool zu_ = false;
@@ -117,7 +144,7 @@ void BerichtsumwandlungNurPortabel(bool an);
 // "Kalmora.csv", streamed into each file's temporary name and renamed in that order, and fills
 // zeilen with the viewer's list. A work file that exists but cannot be read leaves the copies
 // as they were. On failure shows BerichtDateienBelegtMeldung() and returns false.
-bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen);
+bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen);
 
 // ---- the viewer (defined with the window in TDruckShowForm.cpp) ------------------------------
 class TDruckShowForm;

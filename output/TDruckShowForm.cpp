@@ -23,7 +23,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -43,6 +44,28 @@ const QString StandardSchrift = QStringLiteral("Lucida Console");
 const QString ZeigeAlle = QStringLiteral("Zeige alle ...");
 const QString StandardEintrag = QStringLiteral("... Standard-Schrift");
 const QString FontDatei = QStringLiteral("BerichtFont.dat");
+
+// the viewer's list over the report's lines
+class Zeilenmodell : public QAbstractListModel {
+public:
+    explicit Zeilenmodell(QObject* eltern) : QAbstractListModel(eltern) {}
+    int rowCount(const QModelIndex& eltern = {}) const override {
+        return eltern.isValid() ? 0 : int(zeilen_.size());
+    }
+    QVariant data(const QModelIndex& index, int rolle) const override {
+        if (rolle != Qt::DisplayRole || !index.isValid())
+            return {};
+        return zeilen_.zeile(index.row());
+    }
+    void setzen(Berichtszeilen zeilen) {
+        beginResetModel();
+        zeilen_ = std::move(zeilen);
+        endResetModel();
+    }
+
+private:
+    Berichtszeilen zeilen_;
+};
 
 QString nichtVerfuegbar(const QString& was) {
     return was + QStringLiteral(" ist in dieser Version noch nicht verfügbar.");
@@ -178,13 +201,14 @@ TDruckShowForm::TDruckShowForm(QWidget* parent) : QWidget(parent ? parent : Besi
     leiste->addWidget(label5);
     leiste->addStretch(1);
 
-    ListBox1 = new QListWidget(this);
+    ListBox1 = new QListView(this);
+    ListBox1->setModel(new Zeilenmodell(ListBox1));
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setToolTip(QStringLiteral("Klicken Sie hier um zu scrollen ..."));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     haupt->addWidget(ListBox1, 1);
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { SetzeListenBreite(); });
+    connect(ListBox1, &QListView::clicked, this, [this] { SetzeListenBreite(); });
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -207,13 +231,11 @@ void TDruckShowForm::FormCreate() {
     Ausfuehren([&] { LadeBerichtFont(); });
 }
 
-void TDruckShowForm::zeilenSetzen(const QStringList& zeilen) {
-    ListBox1->setUpdatesEnabled(false);
-    ListBox1->clear();
-    ListBox1->addItems(zeilen);
-    ListBox1->setUpdatesEnabled(true);
-    if (ListBox1->count() > 0)
-        ListBox1->setCurrentRow(0);
+void TDruckShowForm::zeilenSetzen(Berichtszeilen zeilen) {
+    auto* modell = static_cast<Zeilenmodell*>(ListBox1->model());
+    modell->setzen(std::move(zeilen));
+    if (modell->rowCount() > 0)
+        ListBox1->setCurrentIndex(modell->index(0));
 }
 
 void TDruckShowForm::schriftgradSetzen(int listenSchriftgrad, const QString& schriftgradText) {
@@ -376,13 +398,13 @@ TDruckShowForm::~TDruckShowForm() {
 }
 
 TDruckShowForm* ZeigeBericht() {
-    QStringList zeilen;
+    Berichtszeilen zeilen;
     if (!BerichtKopienSchreiben(ExportFuerExcel, zeilen))
         return nullptr;
     auto* f = new TDruckShowForm;
     DruckShowForm = f;
     f->SpeedButton6->setVisible(ExportFuerExcel);
-    f->zeilenSetzen(zeilen);
+    f->zeilenSetzen(std::move(zeilen));
     f->setWindowState(Qt::WindowMaximized);
     Vorholen(f);
     return f;

@@ -10,7 +10,7 @@
 class QComboBox;
 class QCheckBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QStatusBar;
 class QToolButton;
 
@@ -19,15 +19,16 @@ public:
     explicit TDruckShowForm(QWidget* parent = nullptr);
     ~TDruckShowForm() override;
 
-    // fills the list at once and selects the first line
-    void zeilenSetzen(const QStringList& zeilen);
+    // takes the lines over at once and selects the first one
+    void zeilenSetzen(Berichtszeilen zeilen);
     // the list font size and the text of the size box (printing and PDF use the box)
     void schriftgradSetzen(int listenSchriftgrad, const QString& schriftgradText);
 
     // the calendar window lives above this library
     static std::function<void()> kalenderHook;
 
-    QListWidget* ListBox1 = nullptr;
+    // the report's lines (a line's text is made when it is shown)
+    QListView* ListBox1 = nullptr;
     QComboBox* FontCombobox = nullptr;
     QComboBox* SchriftgradComboBox = nullptr;
     QCheckBox* printLogoCheckBox = nullptr;

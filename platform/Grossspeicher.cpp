@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <sys/mman.h>
 
@@ -10,6 +11,14 @@ constexpr std::size_t GrosseSeite = std::size_t(2) << 20;
 } // namespace
 
 Grossspeicher::Grossspeicher(std::size_t bytes) {
+    if (bytes < GrosseSeite / 4) {
+        // a large page would cost more to clear than the small pages to touch
+        groesse_ = std::max<std::size_t>(bytes, 1);
+        daten_ = static_cast<char*>(std::calloc(groesse_, 1));
+        if (!daten_)
+            throw std::bad_alloc();
+        return;
+    }
     // whole large pages, and one more to align the start to one
     groesse_ = (std::max<std::size_t>(bytes, 1) + GrosseSeite - 1) / GrosseSeite * GrosseSeite;
     abbildungsgroesse_ = groesse_ + GrosseSeite;
@@ -29,4 +38,6 @@ Grossspeicher::Grossspeicher(std::size_t bytes) {
 Grossspeicher::~Grossspeicher() {
     if (abbildung_)
         ::munmap(abbildung_, abbildungsgroesse_);
+    else
+        std::free(daten_);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Working memory of one report that may run to megabytes (records kept between two passes,
-// per-employee sums): reserved as address space, filled with zeros, touched only where used,
-// and on 2 MiB pages where the system offers them. On virtual machines the first touch of
-// every 4 KiB page can cost more than the work done in it.
+// per-employee sums, read and write buffers): reserved as address space, filled with zeros,
+// touched only where used, and on 2 MiB pages where the system offers them. On virtual machines
+// the first touch of every 4 KiB page can cost more than the work done in it. A small block
+// (below a quarter of a large page) comes from the ordinary heap.
 #include <cstddef>
 
 class Grossspeicher {
@@ -19,6 +20,6 @@ public:
 private:
     char* daten_ = nullptr;
     std::size_t groesse_ = 0;
-    void* abbildung_ = nullptr;  // the whole mapping (daten_ lies inside it, aligned)
+    void* abbildung_ = nullptr;  // the whole mapping (daten_ lies inside it, aligned); null: heap
     std::size_t abbildungsgroesse_ = 0;
 };

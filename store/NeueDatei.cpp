@@ -167,7 +167,7 @@ void NeueDateiSchreiben(const QString& name, const QByteArray& inhalt, const Neu
     d.abschliessen();
 }
 
-PufferDatei::PufferDatei(qsizetype reserve) : puffer_(new char[std::size_t(Puffer + reserve)]) {}
+PufferDatei::PufferDatei(qsizetype reserve) : speicher_(std::size_t(Puffer + reserve)), puffer_(speicher_.daten()) {}
 
 void PufferDatei::oeffnen(const QString& ziel) {
     datei_ = std::make_unique<NeueDatei>(ziel, NeueDatei::Art{});
@@ -182,13 +182,13 @@ void PufferDatei::anhaengen(const char* p, qsizetype n) {
             return;
         }
     }
-    std::memcpy(puffer_.get() + belegt_, p, std::size_t(n));
+    std::memcpy(puffer_ + belegt_, p, std::size_t(n));
     belegt_ += n;
 }
 
 void PufferDatei::leeren() {
     if (!datei_) fehler(EBADF);
-    datei_->schreiben(puffer_.get(), belegt_);
+    datei_->schreiben(puffer_, belegt_);
     belegt_ = 0;
     datei_->rueckschreibenAnstossen();
 }

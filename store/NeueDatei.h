@@ -4,6 +4,8 @@
 // exclusively, never through a link) and the finished file takes the target's place in one
 // step, so a reader finds the old file or the new one, never a torn one, and an error leaves
 // the old file as it was and no temporary file behind.
+#include "platform/Grossspeicher.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -85,7 +87,7 @@ public:
     bool voll() const { return belegt_ >= Puffer; }
     // n bytes at the end of the buffer, filled by the caller (within the reserve past a full buffer)
     char* platz(qsizetype n) {
-        char* p = puffer_.get() + belegt_;
+        char* p = puffer_ + belegt_;
         belegt_ += n;
         return p;
     }
@@ -97,7 +99,8 @@ public:
     void abschliessen();
 
 private:
-    std::unique_ptr<char[]> puffer_;
+    Grossspeicher speicher_;
+    char* puffer_;
     qsizetype belegt_ = 0;
     std::unique_ptr<NeueDatei> datei_;
     QString ziel_;

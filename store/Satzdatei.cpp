@@ -2,6 +2,7 @@
 
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
+#include "platform/Grossspeicher.h"
 #include "store/NeueDatei.h"
 
 #include <QDir>
@@ -454,14 +455,15 @@ void SatzbeobachterSetzen(Satzbeobachter* b) { beobachter = b; }
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
     // blocks of about 1 MiB, no larger than the file
     const std::int64_t block = std::max<std::int64_t>(1, std::min<std::int64_t>((1 << 20) / groesse_, anzahl_));
-    std::unique_ptr<char[]> puffer(new char[std::size_t(block * groesse_)]);
+    const Grossspeicher speicher(std::size_t(block * groesse_));
+    char* const puffer = speicher.daten();
     Beobachtung beobachtung(name_, groesse_);
     for (std::int64_t i = 0; i < anzahl_; i += block) {
         const std::int64_t n = std::min(block, anzahl_ - i);
-        if (!allesLesen(fd_, puffer.get(), n * groesse_, i * groesse_))
+        if (!allesLesen(fd_, puffer, n * groesse_, i * groesse_))
             throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
-        beobachtung.saetze(puffer.get(), n);
-        for (std::int64_t k = 0; k < n; ++k) f(puffer.get() + k * groesse_, i + k);
+        beobachtung.saetze(puffer, n);
+        for (std::int64_t k = 0; k < n; ++k) f(puffer + k * groesse_, i + k);
     }
     beobachtung.ende(true);
 }

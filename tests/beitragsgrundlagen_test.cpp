@@ -10,13 +10,14 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
+#include "support/Berichtsumwandlung.h"
+#include <QListView>
 #include "support/DruOptOrdner.h"
 #include "support/Listenordner.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QListWidget>
 
 namespace {
 
@@ -197,8 +198,7 @@ TEST_F(BeitragsgrundlagenBefehl, VerborgenerKnopfUndHandlerFuehrenZumBericht) {
         ASSERT_NE(DruckShowForm, vorher);
         EXPECT_EQ(DruckShowForm->SchriftgradComboBox->currentText(), QStringLiteral("10"));
         EXPECT_EQ(DruckShowForm->ListBox1->font().pointSize(), 10);
-        QStringList liste;
-        for (int i = 0; i < DruckShowForm->ListBox1->count(); ++i) liste << DruckShowForm->ListBox1->item(i)->text();
+        const QStringList liste = AngezeigteZeilen(*DruckShowForm);
         EXPECT_EQ(liste.value(0), T("BEITRAGSGRUNDLAGENNACHWEIS"));
         EXPECT_EQ(liste.filter(T("Berger")).size(), 1) << liste.join(u'\n').toStdString();
         DruckShowForm->close();

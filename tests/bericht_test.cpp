@@ -14,7 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QToolButton>
 
 #include <random>
@@ -81,6 +81,24 @@ TEST(ZeigeBerichtUmwandeln, HoechstensZehntausendZeilen) {
     EXPECT_EQ(s.last(), MaxZeilenHinweis());
 }
 
+// lines longer than the first block of the list's memory come back whole, and a line past the
+// end is empty
+TEST(ZeigeBerichtUmwandeln, LangeZeilenUeberDenErstenSpeicherblock) {
+    QByteArray werk;
+    for (const char c : {'a', 'b', 'c'}) werk += QByteArray(900 * 1024, c) + "\r\n";
+    werk += "\xE4nde\r\n";
+    const Berichtsumwandlung u = ZeigeBerichtUmwandeln(werk, false);
+    ASSERT_EQ(u.zeilen.size(), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(u.zeilen[i], QString(900 * 1024, QLatin1Char(char('a' + i)))) << i;
+    EXPECT_EQ(u.zeilen[3], T("ände"));
+    Berichtszeilen z;
+    z.anhaengen("x", 1);
+    EXPECT_EQ(z.zeile(1), QString());
+    EXPECT_EQ(z.zeile(-1), QString());
+    Berichtszeilen verschoben = std::move(z);
+    EXPECT_EQ(verschoben.alle(), QStringList{"x"});
+}
+
 // a report of some size with page breaks, lines broken by a lone LF, umlauts and rules
 QByteArray langerBericht(int zeilen) {
     QByteArray b;
@@ -98,7 +116,7 @@ TEST(ZeigeBerichtUmwandeln, StueckweiseWieAufEinmal) {
     EXPECT_EQ(ganz.zeilen.last(), MaxZeilenHinweis());
     for (const qsizetype stueck : {qsizetype(1), qsizetype(7), qsizetype(65537), qsizetype(300000)}) {
         Berichtsumwandlung u;
-        QStringList zeilen;
+        Berichtszeilen zeilen;
         const auto an = [](QByteArray& b) { return [&b](const char* p, qsizetype n) { b.append(p, n); }; };
         Berichtsumwandler w(an(u.txt), an(u.htm), an(u.csv), zeilen);
         for (qsizetype i = 0; i < werk.size(); i += stueck) w.daten(werk.constData() + i, std::min(stueck, werk.size() - i));
@@ -106,7 +124,7 @@ TEST(ZeigeBerichtUmwandeln, StueckweiseWieAufEinmal) {
         EXPECT_EQ(u.txt, ganz.txt) << stueck;
         EXPECT_EQ(u.htm, ganz.htm) << stueck;
         EXPECT_EQ(u.csv, ganz.csv) << stueck;
-        EXPECT_EQ(zeilen, ganz.zeilen) << stueck;
+        EXPECT_EQ(zeilen.alle(), ganz.zeilen) << stueck;
     }
 }
 
@@ -139,7 +157,7 @@ TEST(ZeigeBerichtUmwandeln, HtmlZeichenweiseErsetzt) {
         EXPECT_EQ(ZeigeBerichtUmwandeln(werk, false).htm, erwartet) << portabel;
         // pieces of odd sizes end inside a group of characters
         Berichtsumwandlung u;
-        QStringList zeilen;
+        Berichtszeilen zeilen;
         Berichtsumwandler w([](const char*, qsizetype) {}, [&](const char* p, qsizetype n) { u.htm.append(p, n); }, nullptr,
                             zeilen);
         for (qsizetype i = 0; i < werk.size(); i += 12345) w.daten(werk.constData() + i, std::min<qsizetype>(12345, werk.size() - i));
@@ -178,10 +196,8 @@ TEST_F(BerichtAnzeigeTest, DateienUndListe) {
     EXPECT_TRUE(lesen(QStringLiteral("KALM.HTM")).startsWith("<FONT FACE=\"Courier New\"><FONT SIZE=1>Zeile&nbsp;1.5"));
     EXPECT_EQ(lesen(QStringLiteral("Kalmora.csv")), QByteArray("alte csv"));  // without the flag: untouched
     EXPECT_FALSE(f->SpeedButton6->isVisibleTo(f));
-    ASSERT_EQ(f->ListBox1->count(), 5);
-    EXPECT_EQ(f->ListBox1->item(0)->text(), QStringLiteral("Zeile 1.5"));
-    EXPECT_EQ(f->ListBox1->item(4)->text(), QStringLiteral("Titel"));
-    EXPECT_EQ(f->ListBox1->currentRow(), 0);
+    EXPECT_EQ(AngezeigteZeilen(*f), QStringList({"Zeile 1.5", " ", " ", " ", "Titel"}));
+    EXPECT_EQ(f->ListBox1->currentIndex().row(), 0);
     EXPECT_EQ(f->SchriftgradComboBox->currentText(), QStringLiteral("10"));
     EXPECT_EQ(f->SchriftgradComboBox->count(), 13);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Bericht"));
@@ -200,7 +216,7 @@ TEST_F(BerichtAnzeigeTest, DateienUndListe) {
     QFile::remove(pfad("KALM.DOC"));
     TDruckShowForm* h = ZeigeBericht();
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(h->ListBox1->count(), 0);
+    EXPECT_TRUE(AngezeigteZeilen(*h).isEmpty());
     EXPECT_EQ(lesen(QStringLiteral("kalm.txt")), QByteArray());
     h->close();
 }
@@ -282,7 +298,7 @@ TEST_F(BerichtAnzeigeTest, LangerBerichtGehtErstAmEndeAnDieStelleDerArbeitsdatei
     EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), u.txt);
     EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), u.htm);
     EXPECT_EQ(lesen(QStringLiteral("Kalmora.csv")), u.csv);
-    EXPECT_EQ(f->ListBox1->count(), u.zeilen.size());
+    EXPECT_EQ(AngezeigteZeilen(*f), u.zeilen);
     f->close();
 }
 

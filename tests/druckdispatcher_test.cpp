@@ -5,6 +5,7 @@
 #include "reports/Druckdispatcher.h"
 #include "reports/TDruOptForm.h"
 #include "store/Globale.h"
+#include "support/Berichtsumwandlung.h"
 #include "support/DruOptOrdner.h"
 
 #include "platform/Fehler.h"
@@ -400,7 +401,6 @@ TEST_F(DispatcherTest, OptionsdateiDieNichtGeschriebenWerdenKannLaesstDasFenster
 #include "store/Satzdatei.h"
 
 #include <QComboBox>
-#include <QListWidget>
 
 namespace {
 
@@ -426,8 +426,7 @@ TEST_F(LohnzettelEndeZuEnde, OkZeigtDenLohnzettelImBetrachter) {
     ASSERT_NE(DruckShowForm, nullptr);
     ASSERT_NE(DruckShowForm, vorher);
     EXPECT_EQ(DruckShowForm->SchriftgradComboBox->currentText(), QStringLiteral("10"));
-    QStringList zeilen;
-    for (int i = 0; i < DruckShowForm->ListBox1->count(); ++i) zeilen << DruckShowForm->ListBox1->item(i)->text();
+    const QStringList zeilen = AngezeigteZeilen(*DruckShowForm);
     EXPECT_TRUE(zeilen.join(u'\n').contains(QStringLiteral("Berger"))) << zeilen.join(u'\n').toStdString();
     EXPECT_TRUE(existiert("KALM.TXT"));
     EXPECT_EQ(lesen("FIRMA1DruOpt.dat"), QByteArray("3;4,5;0,42;1;4;0;2;0;0,00;0;0,00;0,00;6;0"));

@@ -21,7 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 
 namespace {
 
@@ -465,7 +465,7 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenJaZeigtListe) {
     PruefeFehlendeAbrechnungen(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 5, 5, 2016, 0, 0);
     ASSERT_NE(DruckShowForm, nullptr);
     EXPECT_FALSE(DruckShowForm->isVisible());
-    EXPECT_EQ(DruckShowForm->ListBox1->count(), 5);
+    EXPECT_EQ(DruckShowForm->ListBox1->model()->rowCount(), 5);
     EXPECT_EQ(DruckShowForm->SchriftgradComboBox->currentText(), QStringLiteral("10"));
     EXPECT_EQ(DruckShowForm->ListBox1->font().pointSize(), 10);
     // from the employee window the list stays open
@@ -520,7 +520,7 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenAusDemDurchgangDesBerichts) {
     EXPECT_LT(gelesenBytes() - vorher, abrGroesse * 3 / 2);
     ASSERT_NE(DruckShowForm, nullptr);
     EXPECT_FALSE(DruckShowForm->isVisible());
-    EXPECT_EQ(DruckShowForm->ListBox1->count(), 5);
+    EXPECT_EQ(DruckShowForm->ListBox1->model()->rowCount(), 5);
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), allein);
 
     // a box of the report before its pass: the check comes first, with a pass of its own
@@ -544,7 +544,7 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenAusDemDurchgangDesBerichts) {
         schreiben(QStringLiteral("kalm.doc"), "BERICHT\r\n");
         Pruefungsaufschub::nachholen();
     }
-    EXPECT_EQ(DruckShowForm->ListBox1->count(), 5);
+    EXPECT_EQ(DruckShowForm->ListBox1->model()->rowCount(), 5);
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray("BERICHT\r\n"));
     EXPECT_EQ(QDir(pfad(QString())).entryList(QDir::Files).filter(QStringLiteral("~")), QStringList());
 

@@ -12,13 +12,13 @@
 #include "store/Globale.h"
 #include "store/Personaldatensatz.h"
 #include "store/Satzdatei.h"
+#include "support/Berichtsumwandlung.h"
 #include "support/Arbeitsordner.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -115,8 +115,7 @@ TEST_F(PersFormStarter, LohnzettelAusDemFensterGehtBisInDieAnzeige) {
         ASSERT_NE(DruckShowForm, vorher);
         EXPECT_TRUE(DruckShowForm->isVisible());
         EXPECT_TRUE(nimmtEingaben(DruckShowForm));
-        QStringList zeilen;
-        for (int i = 0; i < DruckShowForm->ListBox1->count(); ++i) zeilen << DruckShowForm->ListBox1->item(i)->text();
+        const QStringList zeilen = AngezeigteZeilen(*DruckShowForm);
         EXPECT_TRUE(zeilen.join(u'\n').contains(QStringLiteral("Berger"))) << zeilen.join(u'\n').toStdString();
         delete DruckShowForm;
     });

@@ -11,3 +11,7 @@ struct Berichtsumwandlung {
     QStringList zeilen;        // the viewer's list: at most 10000 lines, then the notice line
 };
 Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool exportFuerExcel);
+
+class TDruckShowForm;
+// the lines a viewer lists, as it shows them
+QStringList AngezeigteZeilen(const TDruckShowForm& viewer);
