@@ -376,12 +376,14 @@ void Berichtszeilen::clear() {
 void Berichtszeilen::anhaengen(const char* p, qsizetype n) {
     const std::size_t belegt = std::size_t(anfang_.back());
     if (!text_ || text_->groesse() - belegt < std::size_t(n)) {
-        auto neu = std::make_unique<Grossspeicher>(std::max<std::size_t>(2 * (belegt + std::size_t(n)), 2 << 20));
+        // a short list stays small (hidden viewers keep theirs until the program ends), a long
+        // one moves onto large pages at once
+        const std::size_t bedarf = 2 * (belegt + std::size_t(n));
+        auto neu = std::make_unique<Grossspeicher>(bedarf <= (64 << 10) ? std::size_t(64) << 10
+                                                                         : std::max<std::size_t>(bedarf, 2 << 20));
         if (belegt)
             std::memcpy(neu->daten(), text_->daten(), belegt);
         text_ = std::move(neu);
-        if (anfang_.capacity() < 10005)
-            anfang_.reserve(10005);
     }
     if (n)
         std::memcpy(text_->daten() + belegt, p, std::size_t(n));
