@@ -9,6 +9,9 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <cstring>
 #include <cstdio>
 #include <sys/stat.h>
@@ -144,7 +147,12 @@ void NeueDatei::abschliessen(const std::function<void()>& pruefen) {
             && (S_ISREG(alt.st_mode) || S_ISLNK(alt.st_mode))
             && ::renameat2(o, temp_.constData(), o, ziel_.constData(), RENAME_EXCHANGE) == 0) {
             fertig_ = true;
-            ::unlinkat(o, temp_.constData(), 0);  // now the old file
+            // now the old file: its name goes at once, its pages are given back on a helper
+            // thread (tens of megabytes for a long report's copies would hold up the viewer)
+            const int altesFd = ::openat(o, temp_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            ::unlinkat(o, temp_.constData(), 0);
+            if (altesFd >= 0)
+                ImHintergrundSchliessen(altesFd);
             return;
         }
     }
@@ -159,6 +167,30 @@ void NeueDatei::abschliessen(const std::function<void()>& pruefen) {
             ::close(d);
         }
     }
+}
+
+namespace {
+// no lock: a process may fork while a helper thread closes
+std::atomic<int> schliessenOffen{0};
+} // namespace
+
+void ImHintergrundSchliessen(int fd) {
+    schliessenOffen.fetch_add(1);
+    const auto schliessen = [fd] {
+        ::close(fd);
+        if (schliessenOffen.fetch_sub(1) == 1)
+            schliessenOffen.notify_all();
+    };
+    try {
+        std::thread(schliessen).detach();
+    } catch (const std::system_error&) {
+        schliessen();  // no thread to be had: here and now
+    }
+}
+
+void HintergrundSchliessenAbwarten() {
+    for (int n = schliessenOffen.load(); n != 0; n = schliessenOffen.load())
+        schliessenOffen.wait(n);
 }
 
 void NeueDateiSchreiben(const QString& name, const QByteArray& inhalt, const NeueDatei::Art& art) {

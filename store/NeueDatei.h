@@ -72,6 +72,12 @@ private:
     std::int64_t geschrieben_ = 0, angestossen_ = 0;
 };
 
+// Closes fd on a helper thread: the last close of a removed file gives its pages back, which
+// for a large file takes long enough to be felt. HintergrundSchliessenAbwarten() returns once
+// every such close is done (tests).
+void ImHintergrundSchliessen(int fd);
+void HintergrundSchliessenAbwarten();
+
 // A new durable file built through one fixed buffer: the bytes collect in memory; once the file
 // is opened under its temporary name, each full buffer goes to it with its write-back started,
 // so the final flush has little left to wait for. abschliessen() puts the file in place and

@@ -268,3 +268,22 @@ TEST_F(SatzdateiTest, NeueDateiErsetztErstAmEndeUndLaesstNichtsZurueck) {
     EXPECT_EQ(QDir("ordner").entryList(QDir::Files | QDir::Hidden), QStringList{"sicher.per"});
     ::close(ordner);
 }
+
+// a swapped-out file loses its name at once and its last descriptor on the helper thread: many
+// replacements leave the folder with the file alone and no descriptor open
+TEST_F(SatzdateiTest, ErsetzteKopienWerdenGanzFreigegeben) {
+    const auto offeneDeskriptoren = [] { return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size(); };
+    NeueDatei::Art art;
+    art.dauer = NeueDatei::Dauer::Fluechtig;
+    HintergrundSchliessenAbwarten();
+    const qsizetype vorher = offeneDeskriptoren();
+    for (int i = 0; i < 40; ++i) {
+        NeueDatei d(QStringLiteral("kalm.htm"), art);
+        d.schreiben(QByteArray(64 * 1024, char('a' + i % 26)));
+        d.abschliessen();
+        EXPECT_EQ(dateien(), QStringList{"kalm.htm"}) << i;
+    }
+    HintergrundSchliessenAbwarten();
+    EXPECT_EQ(offeneDeskriptoren(), vorher);
+    EXPECT_EQ(lesen("kalm.htm"), QByteArray(64 * 1024, char('a' + 39 % 26)));
+}
