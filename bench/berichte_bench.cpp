@@ -286,6 +286,7 @@ void berichteMessen(const QString& programm, int runden, const QList<int>& groes
     std::printf("%-44s %6s %9s %18s %18s\n", "report", "staff", "read ms", "after OK", "writer alone");
     for (const int n : groessen) {
         const QString ordner = datenordner(n);
+        std::vector<double> alleLesen;
         for (const QString& k : Berichtsschluessel::alle()) {
             const Messung* m = messungZu(k);
             if (!m) {
@@ -300,6 +301,7 @@ void berichteMessen(const QString& programm, int runden, const QList<int>& groes
             }
             std::vector<double> lesen = ok.lesen;
             lesen.insert(lesen.end(), schreiber.lesen.begin(), schreiber.lesen.end());
+            alleLesen.insert(alleLesen.end(), lesen.begin(), lesen.end());
             QString zeile = QStringLiteral("%1 %2 %3 %4 %5")
                                 .arg(k, -44)
                                 .arg(n, 6)
@@ -313,6 +315,14 @@ void berichteMessen(const QString& programm, int runden, const QList<int>& groes
             std::printf("%s\n", qPrintable(zeile));
             std::fflush(stdout);
         }
+        // the read's speed says the state of the system's file cache, which every ratio follows
+        const QString basis = ordner + QLatin1Char('/') + QString::fromLatin1(Kennung);
+        const double mb = double(QFileInfo(basis + QStringLiteral(".PER")).size()
+                                 + QFileInfo(basis + QStringLiteral(".ABR")).size()) / 1e6;
+        const double ms = median(alleLesen);
+        if (ms > 0)
+            std::printf("%-44s %6d   PER + ABR %.0f MB read in %.1f ms: %.1f GB/s\n", "reference read", n, mb, ms,
+                        mb / ms);
     }
 }
 
