@@ -224,6 +224,9 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
         optionenfenster.show();
         QApplication::processEvents();
     }
+    // the program has read its files before any report (the employee list): the passes' kept
+    // read buffer is there, for the reference reads and the report alike
+    referenzLesen();
     const double vorher = referenzLesen();
     QElapsedTimer t;
     t.start();
