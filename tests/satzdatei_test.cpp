@@ -168,6 +168,23 @@ TEST_F(SatzdateiTest, SatzdateiLiestSchreibtUndHaengtAn) {
     EXPECT_EQ(dateien(), QStringList{"Demo.DAT"});
 }
 
+// a pass inside another pass reads into a buffer of its own, and buffers kept from earlier
+// passes hold nothing of them
+TEST_F(SatzdateiTest, DurchgangInEinemDurchgang) {
+    schreiben("aussen.dat", "aaaabbbbcccc");
+    schreiben("innen.dat", "xxxxyyyy");
+    for (int runde = 0; runde < 2; ++runde) {
+        QStringList gesehen;
+        Satzdurchgang(QStringLiteral("aussen.dat"), 4).durchlaufen([&](const char* a, std::int64_t) {
+            Satzdurchgang(QStringLiteral("innen.dat"), 4).durchlaufen([&](const char* i, std::int64_t) {
+                gesehen << QString::fromLatin1(a, 4) + QString::fromLatin1(i, 4);
+            });
+        });
+        EXPECT_EQ(gesehen, (QStringList{"aaaaxxxx", "aaaayyyy", "bbbbxxxx", "bbbbyyyy", "ccccxxxx", "ccccyyyy"}))
+            << runde;
+    }
+}
+
 // An append cut off by a kill or a power loss leaves a partial record behind; the same is seen
 // by a reader while another program appends. The whole records before it stay usable.
 TEST_F(SatzdateiTest, UnvollstaendigerLetzterSatzWirdUebergangenUndAbgeschnitten) {
