@@ -15,9 +15,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
-#include <cerrno>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +49,19 @@ QByteArray zahl(double v) {
     e.wert = v;
     e.text = zahlText(v);
     return e.text;
+}
+
+// the decimal digits of v into ziel (room for 20); returns how many
+int ziffern(quint64 v, char* ziel) {
+    char rueckwaerts[20];
+    int k = 0;
+    do {
+        rueckwaerts[k++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    for (int i = 0; i < k; ++i)
+        ziel[i] = rueckwaerts[k - 1 - i];
+    return k;
 }
 
 // appends in place: the content buffer is reserved, so this never moves it
@@ -126,14 +139,8 @@ QByteArray PdfZeichenkette(QByteArrayView text) {
     return b;
 }
 
-void PdfSchreiber::PdfBeginnen() {
-    seiten_.clear();
-    inhalt_.clear();
-    ausgabe_ = {};
-}
-
 void PdfSchreiber::PdfBeginnen(int seiten, Ausgabe ausgabe) {
-    PdfBeginnen();
+    inhalt_.clear();
     if (seiten < 1 || !ausgabe)
         throw std::logic_error("PdfSchreiber: Seitenzahl und Ausgabe");
     ausgabe_ = std::move(ausgabe);
@@ -151,14 +158,24 @@ void PdfSchreiber::hinaus(const QByteArray& b) {
 
 void PdfSchreiber::zeichenkette(QByteArrayView text) { zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige); }
 
-void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
+// "BT /F1 <size> Tf [<leading> TL ]<x> <y> Td"
+void PdfSchreiber::textblock(double x, double y, double zeilenabstand) {
     an(inhalt_, "BT /F1 ");
     an(inhalt_, zahl(Schriftgroesse));
     an(inhalt_, " Tf ");
+    if (zeilenabstand > 0) {
+        an(inhalt_, zahl(zeilenabstand));
+        an(inhalt_, " TL ");
+    }
     an(inhalt_, zahl(x));
     an(inhalt_, " ");
     an(inhalt_, zahl(PageHeight - y));
-    an(inhalt_, " Td ");
+    an(inhalt_, " Td");
+}
+
+void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
+    textblock(x, y, 0);
+    an(inhalt_, " ");
     zeichenkette(text);
     an(inhalt_, " Tj ET\n");
 }
@@ -166,15 +183,8 @@ void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
 void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen) {
     if (zeilen.isEmpty())
         return;
-    an(inhalt_, "BT /F1 ");
-    an(inhalt_, zahl(Schriftgroesse));
-    an(inhalt_, " Tf ");
-    an(inhalt_, zahl(Zeilenabstand));
-    an(inhalt_, " TL ");
-    an(inhalt_, zahl(x));
-    an(inhalt_, " ");
-    an(inhalt_, zahl(PageHeight - y));
-    an(inhalt_, " Td\n");
+    textblock(x, y, Zeilenabstand);
+    an(inhalt_, "\n");
     bool erste = true;
     for (const QByteArrayView z : zeilen) {
         if (z.isEmpty()) {
@@ -232,22 +242,11 @@ QByteArray textLesen(const QString& name) {
 
 } // namespace
 
-void PdfSchreiber::reservieren(qsizetype n) {
-    if (n <= inhalt_.capacity())
-        return;
-    inhalt_.reserve(n);
-    grosseSeiten(inhalt_.constData(), n);
-}
-
 namespace {
 const QByteArray SeitenEnde = "\nendstream\nendobj\n";
 } // namespace
 
 void PdfSchreiber::seiteBeenden() {
-    if (!ausgabe_) {
-        seiten_ << inhalt_.size();
-        return;
-    }
     // the page goes out now, and its buffer is used again for the next one
     if (seite_ >= seitenSoll_)
         throw std::logic_error("PdfSchreiber: mehr Seiten als angekündigt");
@@ -297,12 +296,8 @@ QByteArray PdfSchreiber::seitenkopf(int i, qsizetype laenge, qsizetype& objektLa
     QByteArray vor;
     vor.reserve(256);
     const auto ganz = [&](qint64 v) {
-        char ziffern[24];
-        int k = 0;
-        for (quint64 u = quint64(v); k == 0 || u != 0; u /= 10)
-            ziffern[k++] = char('0' + u % 10);
-        std::reverse(ziffern, ziffern + k);
-        an(vor, QByteArrayView(ziffern, k));
+        char z[20];
+        an(vor, QByteArrayView(z, ziffern(quint64(v), z)));
     };
     ganz(nr);
     an(vor, " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ");
@@ -331,52 +326,13 @@ QByteArray PdfSchreiber::verweise(const QList<qsizetype>& lage, qsizetype xref) 
     return b;
 }
 
-QByteArray PdfSchreiber::PdfAbschliessen() {
+void PdfSchreiber::PdfAbschliessen() {
     seiteBeenden();
-    if (ausgabe_) {
-        if (seite_ != seitenSoll_)
-            throw std::logic_error("PdfSchreiber: weniger Seiten als angekündigt");
-        hinaus(verweise(lage_, geschrieben_));
-        ausgabe_ = {};
-        inhalt_ = QByteArray();
-        return {};
-    }
-    const int seiten = int(seiten_.size());
-    QList<qsizetype> lage;
-    const QByteArray kopfText = kopf(seiten, lage);
-    const auto anfang = [&](int i) { return i == 0 ? qsizetype(0) : seiten_[i - 1]; };
-
-    // The file is laid out in the content buffer itself: each page's content moves up to its
-    // place, last page first, and the objects around it are written into the gaps. A second
-    // buffer of the file's size would be fresh memory, which costs more than building the file.
-    QList<qsizetype> ziel(seiten + 1, 0);  // where page i's object starts
-    qsizetype groesse = kopfText.size();
-    qsizetype objektLaenge = 0;
-    for (int i = 0; i < seiten; ++i) {
-        ziel[i] = groesse;
-        groesse += seitenkopf(i, seiten_[i] - anfang(i), objektLaenge).size() + (seiten_[i] - anfang(i))
-                   + SeitenEnde.size();
-    }
-    const qsizetype xref = groesse;
-    QByteArray pdf = std::move(inhalt_);
+    if (seite_ != seitenSoll_)
+        throw std::logic_error("PdfSchreiber: weniger Seiten als angekündigt");
+    hinaus(verweise(lage_, geschrieben_));
+    ausgabe_ = {};
     inhalt_ = QByteArray();
-    pdf.reserve(groesse + 20 * (lage.size()) + 256);
-    pdf.resize(groesse);
-    char* d = pdf.data();
-    for (int i = seiten - 1; i >= 0; --i) {
-        const qsizetype laenge = seiten_[i] - anfang(i);
-        const QByteArray vor = seitenkopf(i, laenge, objektLaenge);
-        const qsizetype inhaltZiel = ziel[i] + vor.size();
-        std::memmove(d + inhaltZiel, d + anfang(i), std::size_t(laenge));
-        std::memcpy(d + ziel[i], vor.constData(), std::size_t(vor.size()));
-        std::memcpy(d + inhaltZiel + laenge, SeitenEnde.constData(), std::size_t(SeitenEnde.size()));
-        lage[5 + 2 * i] = ziel[i];
-        lage[6 + 2 * i] = ziel[i] + objektLaenge;
-    }
-    std::memcpy(d, kopfText.constData(), std::size_t(kopfText.size()));
-    pdf += verweise(lage, xref);
-    seiten_.clear();
-    return pdf;
 }
 
 PdfFormat PdfFormatWaehlen(int n, int zeichen) {
@@ -466,7 +422,9 @@ int seitenZaehlen(const QByteArray& kalmTxt, int zeilenProSeite) {
     return seiten;
 }
 
-PdfErgebnis pdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
+} // namespace
+
+PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
                           const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe) {
     PdfErgebnis e;
     e.format = PdfFormatWaehlen(n, PdfBreitesteZeile(kalmTxt));
@@ -478,13 +436,9 @@ PdfErgebnis pdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
     w.PageWidth = f.breite;
     w.PageHeight = f.hoehe;
     w.Erstellt = erstellt;
-    if (ausgabe) {
-        w.PdfBeginnen(seitenZaehlen(kalmTxt, f.zeilenProSeite), ausgabe);
-    } else {
-        w.PdfBeginnen();
-        // the content is larger than the text: each line gets its operators, each page its objects
-        w.reservieren(kalmTxt.size() / 4 * 7 + 65536);
-    }
+    // without a target the file collects in the result
+    w.PdfBeginnen(seitenZaehlen(kalmTxt, f.zeilenProSeite),
+                  ausgabe ? ausgabe : [&e](const char* d, qsizetype laenge) { e.pdf.append(d, laenge); });
     w.Schriftgroesse = 2 * f.n;
 
     // the page being collected: its title (on a title page) and body lines, views into the text
@@ -559,20 +513,8 @@ PdfErgebnis pdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
     // the last page keeps whatever it holds, a lone title too
     if (etwas)
         seiteSchreiben();
-    e.pdf = w.PdfAbschliessen();
+    w.PdfAbschliessen();
     return e;
-}
-
-} // namespace
-
-PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
-                          const std::function<void(int)>& fortschritt) {
-    return pdfAusBericht(kalmTxt, n, fusszeile, erstellt, fortschritt, {});
-}
-
-PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
-                          const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe) {
-    return pdfAusBericht(kalmTxt, n, fusszeile, erstellt, fortschritt, ausgabe);
 }
 
 QString PdfHinweisMarker() { return QStringLiteral("HinwPDFAngez.dat"); }
@@ -616,14 +558,12 @@ void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
     zeile.reserve(16);
     PdfAusBericht(text, n, ErstelltMitDrucken() ? ErstelltMitText() : QString(), uhr().jetzt(),
                   [&](int z) {
-                      char ziffern[16];
-                      int k = 0;
-                      for (unsigned v = unsigned(z); k == 0 || v != 0; v /= 10)
-                          ziffern[k++] = char('0' + v % 10);
+                      char z1252[20];
+                      const int k = ziffern(quint64(unsigned(z)), z1252);
                       zeile.resize(k);
                       QChar* p = zeile.data();
                       for (int i = 0; i < k; ++i)
-                          p[i] = QLatin1Char(ziffern[k - 1 - i]);
+                          p[i] = QLatin1Char(z1252[i]);
                       ui.Fortschritt(zeile);
                   },
                   [&](const char* d, qsizetype laenge) { datei.anhaengen(d, laenge); });

@@ -24,38 +24,32 @@ public:
     // where the file goes piece by piece, in order
     using Ausgabe = std::function<void(const char* daten, qsizetype laenge)>;
 
-    // starts the document and its first page
-    void PdfBeginnen();
-    // the same for a document of exactly `seiten` pages that goes to ausgabe as it is made:
-    // each page as soon as it ends, PdfAbschliessen then gives nothing
+    // starts a document of exactly `seiten` pages and its first page; the file goes to ausgabe
+    // as it is made, each page as soon as it ends
     void PdfBeginnen(int seiten, Ausgabe ausgabe);
     void PdfTextAusgeben(double x, double y, QByteArrayView text);
     // the lines from (x, y) downward, 12.5 points apart
     void PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen);
     void NaechstePdfSeite();
-    // ends the last page and gives the whole file
-    QByteArray PdfAbschliessen();
-    // room for about n bytes of page content, taken at once
-    void reservieren(qsizetype n);
+    // ends the last page and hands on the rest of the file
+    void PdfAbschliessen();
 
     static constexpr double Zeilenabstand = 12.5;
 
 private:
     void seiteBeenden();
+    void textblock(double x, double y, double zeilenabstand);
     void zeichenkette(QByteArrayView text);
     QByteArray kopf(int seiten, QList<qsizetype>& lage) const;
     QByteArray seitenkopf(int i, qsizetype laenge, qsizetype& objektLaenge) const;
     static QByteArray verweise(const QList<qsizetype>& lage, qsizetype xref);
     void hinaus(const QByteArray& b);
-    // streaming: the pages announced, the next page's index, the bytes gone out, where each
-    // object starts
+    // the pages announced, the next page's index, the bytes gone out, where each object starts
     Ausgabe ausgabe_;
     int seitenSoll_ = 0, seite_ = 0;
     qsizetype geschrieben_ = 0;
     QList<qsizetype> lage_;
-    // the content streams of all pages end to end, the current one last; seiten_ holds where
-    // each finished one ends (one buffer: a page of its own would cost an allocation each)
-    QList<qsizetype> seiten_;
+    // the current page's content stream (one buffer, used again for every page)
     QByteArray inhalt_;
 };
 
@@ -87,11 +81,11 @@ struct PdfErgebnis {
 // The PDF of the report text "KALM.TXT" at size n: title pages at form feeds, pages of
 // `zeilenProSeite` line feeds, "(" and ")" as "[" and "]", the footer on every page with content
 // (empty: none). fortschritt gets the report's line count after each line feed.
+// With ausgabe the file is handed to it piece by piece as its pages are made (PdfErgebnis::pdf
+// stays empty), without it the file is PdfErgebnis::pdf.
 PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
-                          const std::function<void(int)>& fortschritt = {});
-// the same file handed to ausgabe piece by piece as its pages are made (PdfErgebnis::pdf empty)
-PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
-                          const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe);
+                          const std::function<void(int)>& fortschritt = {},
+                          const PdfSchreiber::Ausgabe& ausgabe = {});
 
 // ---- the command -------------------------------------------------------------------------------
 // the windows the command uses

@@ -8,12 +8,12 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <thread>
-#include <cstring>
-#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
