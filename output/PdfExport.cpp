@@ -6,10 +6,11 @@
 #include "platform/Shell.h"
 #include "platform/Uhr.h"
 #include "store/Einstellungen.h"
-#include "store/Routinen.h"
 #include "store/NeueDatei.h"
+#include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
+#include "store/Zahlen.h"
 
 #include <algorithm>
 #include <array>
@@ -49,19 +50,6 @@ QByteArray zahl(double v) {
     e.wert = v;
     e.text = zahlText(v);
     return e.text;
-}
-
-// the decimal digits of v into ziel (room for 20); returns how many
-int ziffern(quint64 v, char* ziel) {
-    char rueckwaerts[20];
-    int k = 0;
-    do {
-        rueckwaerts[k++] = char('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    for (int i = 0; i < k; ++i)
-        ziel[i] = rueckwaerts[k - 1 - i];
-    return k;
 }
 
 // appends in place: the content buffer is reserved, so this never moves it
@@ -297,7 +285,7 @@ QByteArray PdfSchreiber::seitenkopf(int i, qsizetype laenge, qsizetype& objektLa
     vor.reserve(256);
     const auto ganz = [&](qint64 v) {
         char z[20];
-        an(vor, QByteArrayView(z, ziffern(quint64(v), z)));
+        an(vor, QByteArrayView(z, GanzzahlZeichen(std::uint64_t(v), z)));
     };
     ganz(nr);
     an(vor, " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ");
@@ -559,7 +547,7 @@ void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
     PdfAusBericht(text, n, ErstelltMitDrucken() ? ErstelltMitText() : QString(), uhr().jetzt(),
                   [&](int z) {
                       char z1252[20];
-                      const int k = ziffern(quint64(unsigned(z)), z1252);
+                      const int k = GanzzahlZeichen(unsigned(z), z1252);
                       zeile.resize(k);
                       QChar* p = zeile.data();
                       for (int i = 0; i < k; ++i)

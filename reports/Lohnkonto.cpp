@@ -356,21 +356,14 @@ private:
 // a whole number right-aligned in breite, written at p; returns the end
 char* ganzzahlIn(char* p, std::int64_t n, int breite) {
     char z[24];
-    char* e = z + sizeof z;
-    char* a = e;
-    std::uint64_t u = n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n);
-    do {
-        *--a = char('0' + u % 10);
-        u /= 10;
-    } while (u);
-    if (n < 0)
-        *--a = '-';
-    const int laenge = int(e - a);
+    const int vorzeichen = n < 0 ? 1 : 0;
+    z[0] = '-';
+    const int laenge = vorzeichen + GanzzahlZeichen(n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n), z + vorzeichen);
     if (breite > laenge) {
         std::memset(p, ' ', std::size_t(breite - laenge));
         p += breite - laenge;
     }
-    std::memcpy(p, a, std::size_t(laenge));
+    std::memcpy(p, z, std::size_t(laenge));
     return p + laenge;
 }
 

@@ -50,15 +50,7 @@ long double ganzeEinheiten(long double wert, int dezimalen) {
 // the digits of a non-negative integer value into buf (at least 20 chars); their count, 0 when
 // it has more than 18
 int ganzzahlZiffern(std::uint64_t v, char* buf) {
-    if (v >= 1000000000000000000ULL) return 0;
-    char tmp[20];
-    int n = 0;
-    do {
-        tmp[n++] = char('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    for (int i = 0; i < n; ++i) buf[i] = tmp[n - 1 - i];
-    return n;
+    return v >= 1000000000000000000ULL ? 0 : GanzzahlZeichen(v, buf);
 }
 int ganzzahlZiffern(long double ganz, char* buf) {
     if (!(ganz < 1e18L)) return 0;

@@ -648,6 +648,8 @@ bool schnellLesen(const QString& text, long double& wert) {
 
 } // namespace
 
+int GanzzahlZeichen(std::uint64_t n, char* ziel) { return ziffernVon(n, ziel); }
+
 QString BetragText(long double wert, int dezimalen) {
     Zeichen z;
     if (schnellFest(wert, dezimalen, ',', z))

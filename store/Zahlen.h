@@ -35,6 +35,9 @@ QString FestBreite(long double wert, int breite, int dezimalen);
 constexpr int ZahlzeichenPlatz = 128;
 int FestZeichen(long double wert, int dezimalen, char* ziel);
 
+// the decimal digits of n, most significant first, into ziel (room for 20); returns how many
+int GanzzahlZeichen(std::uint64_t n, char* ziel);
+
 // Every routine here has an allocation-free path for ordinary amounts (integer arithmetic on
 // the 64-bit mantissa) beside the exact decimal expansion it must agree with character for
 // character. On: every routine takes the exact path (the comparison test and the benchmark).
