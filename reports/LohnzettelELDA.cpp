@@ -17,7 +17,6 @@
 #include <array>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -336,13 +335,8 @@ public:
     // room for one more record with its line end past a full buffer
     explicit Ausgabe(int laenge) : laenge_(laenge), datei_(laenge + 2) {}
     void anhaengen(const EldaSatz& satz) {
-        if (satz.text().size() != laenge_) throw std::logic_error("LohnzettelELDA: falsche Satzlänge");
-        char* p = datei_.platz((anzahl_ > 0 ? 2 : 0) + laenge_);
-        if (anzahl_ > 0) {
-            *p++ = '\r';
-            *p++ = '\n';
-        }
-        satz.bytesNach(p);
+        const qsizetype n = EldaSatzPlatz(satz, laenge_, anzahl_ == 0);
+        EldaSatzAblegen(satz, anzahl_ == 0, datei_.platz(n));
         ++anzahl_;
     }
     int anzahl() const { return anzahl_; }

@@ -576,12 +576,23 @@ EldaSatz EldaAbschlussSatz(int laenge, const EldaKopf& kopf, int nummer, int anz
 
 // ---- files ---------------------------------------------------------------------------------
 
+qsizetype EldaSatzPlatz(const EldaSatz& satz, int laenge, bool erster) {
+    if (satz.text().size() != laenge) throw std::logic_error("EldaDatei: falsche Satzlänge");
+    return (erster ? 0 : 2) + laenge;
+}
+
+void EldaSatzAblegen(const EldaSatz& satz, bool erster, char* ziel) {
+    if (!erster) {
+        *ziel++ = '\r';
+        *ziel++ = '\n';
+    }
+    satz.bytesNach(ziel);
+}
+
 void EldaDatei::anhaengen(const EldaSatz& satz) {
-    if (satz.text().size() != laenge_) throw std::logic_error("EldaDatei: falsche Satzlänge");
-    if (anzahl_ > 0) bytes_ += "\r\n";
     const qsizetype alt = bytes_.size();
-    bytes_.resize(alt + laenge_);
-    satz.bytesNach(bytes_.data() + alt);
+    bytes_.resize(alt + EldaSatzPlatz(satz, laenge_, anzahl_ == 0));
+    EldaSatzAblegen(satz, anzahl_ == 0, bytes_.data() + alt);
     ++anzahl_;
 }
 
