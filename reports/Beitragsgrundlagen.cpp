@@ -48,9 +48,7 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            auto t = [&](int off) {
-                return aus1252(satz + off + 1, std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet));
-            };
+            auto t = [&](int off) { return rohText(satz, off, P::TextKapazitaet); };
             const std::int32_t nr = rohInt32(satz, P::OffPersNr);
             mitarbeiter.push_back({nr, t(P::OffFamName), t(P::OffVorname), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
             nummern.push_back(nr);

@@ -31,29 +31,9 @@ using P = Personaldatensatz;
 using Listen::rohInt32;
 using Listen::rohZahl;
 
-// a Kurztext read in place, its length byte clamped to the capacity
-QString rohText(const char* satz, int off, int cap) {
-    return aus1252(satz + off + 1, std::min<int>(static_cast<unsigned char>(satz[off]), cap));
-}
-
-// A payroll record read where it lies (in the buffer of the month's records): the accessors
-// of Abrechnungsdatensatz without a copy of its 2236 bytes.
-class Satz {
-public:
-    explicit Satz(const char* p) : p_(p) {}
-    std::int32_t int32(int off) const { return rohInt32(p_, off); }
-    bool boolean(int off) const { return p_[off] != 0; }
-    long double gleitzahl(int off) const { return rohZahl(p_, off); }
-    QString kurztext(int off, int cap) const { return rohText(p_, off, cap); }
-    const char* daten() const { return p_; }
-    std::int32_t PersNr() const { return int32(A::OffPersNr); }
-    std::int32_t Jahr() const { return int32(A::OffJahr); }
-    std::int32_t Monat() const { return int32(A::OffMonat); }
-    std::int32_t Teilabrechnung() const { return int32(A::OffTeilabrechnung); }
-
-private:
-    const char* p_;
-};
+using Listen::rohText;
+// a payroll record read where it lies
+using Satz = Listen::Abrechnungssicht;
 
 // a sum kept as a stored 6-byte value: every addition in extended precision, then stored back.
 // A sum that already fits the 40 significant bits of the stored form stays as it is.

@@ -70,22 +70,8 @@ struct Mitarbeiter {
     std::unique_ptr<Personaldatensatz> satz;  // modus 1 only
 };
 
-// a payroll record read where it lies: the accessors the list needs, without a copy
-class Satz {
-public:
-    explicit Satz(const char* p) : p_(p) {}
-    std::int32_t int32(int off) const { return rohInt32(p_, off); }
-    std::uint8_t byte(int off) const { return static_cast<std::uint8_t>(p_[off]); }
-    long double gleitzahl(int off) const { return rohZahl(p_, off); }
-    QString kurztext(int off, int cap) const {
-        return aus1252(p_ + off + 1, std::min<int>(static_cast<unsigned char>(p_[off]), cap));
-    }
-    std::int32_t PersNr() const { return int32(A::OffPersNr); }
-    std::int32_t Teilabrechnung() const { return int32(A::OffTeilabrechnung); }
-
-private:
-    const char* p_;
-};
+// a payroll record read where it lies
+using Satz = Listen::Abrechnungssicht;
 
 class Liste {
 public:

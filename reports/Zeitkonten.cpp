@@ -36,9 +36,7 @@ std::vector<Mitarbeiter> mitarbeiterLesen(const QString& perDatei, std::int32_t 
     per.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t nr = rohInt32(satz, P::OffPersNr);
         if (persNr != 0 && nr != persNr) return;
-        auto t = [&](int off) {
-            return aus1252(satz + off + 1, std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet));
-        };
+        auto t = [&](int off) { return rohText(satz, off, P::TextKapazitaet); };
         v.push_back({nr, t(P::OffFamName), t(P::OffVorname), t(P::OffOrt), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
     });
     return v;
