@@ -27,10 +27,7 @@ namespace {
 using Listen::rohInt32;
 
 // a Kurztext 50 of the employee record, read in place
-QString rohText(const char* satz, int off) {
-    return aus1252(satz + off + 1,
-                   std::min<int>(static_cast<unsigned char>(satz[off]), Personaldatensatz::TextKapazitaet));
-}
+QString rohText(const char* satz, int off) { return Listen::rohText(satz, off, Personaldatensatz::TextKapazitaet); }
 
 } // namespace
 
