@@ -54,6 +54,11 @@ public:
     // n copies of the character c
     void zeichen(char c, int n = 1);
     void zeilenende();
+    // Room for up to n bytes at the end, filled by the caller in place; bis() with the end of
+    // what was written gives the rest back (writers that build a line whose length they learn
+    // only as they go).
+    char* platzHoechstens(qsizetype n) { return platz(n); }
+    void bis(const char* ende) { daten_.resize(ende - daten_.constData()); }
 
     // the text not yet passed on to the file (all of it for a short text)
     const QByteArray& bytes() const { return daten_; }

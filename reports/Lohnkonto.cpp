@@ -308,51 +308,6 @@ constexpr int KopfTexte[] = {P::OffSVNr, P::OffVorname, P::OffFamName, P::OffOrt
                              P::OffBeitragsgruppe, P::OffSVtraeger};
 enum { SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger };
 
-// The report text in large pieces: lines are built in place in one fixed buffer, which goes to
-// the work file whole when it is full (no copy per line, no fresh memory per line).
-class Ausgabe {
-public:
-    explicit Ausgabe(BerichtText& b) : b_(b), puffer_(new char[std::size_t(Fuellung + Rand)]), p_(puffer_.get()) {}
-
-    // room for n bytes at the returned position; fertig() with the end of what was written
-    char* platz(qsizetype n) {
-        if (p_ + n > puffer_.get() + Fuellung + Rand)
-            weitergeben();
-        return p_;
-    }
-    void fertig(char* ende) {
-        p_ = ende;
-        if (p_ - puffer_.get() >= Fuellung)
-            weitergeben();
-    }
-    void an(const char* d, qsizetype n) {
-        if (n > Rand) {
-            weitergeben();
-            b_.roh(d, n);
-            return;
-        }
-        char* p = platz(n);
-        std::memcpy(p, d, std::size_t(n));
-        fertig(p + n);
-    }
-    void an(const QByteArray& b) { an(b.constData(), b.size()); }
-    // the rest, at the end of the report
-    void weitergeben() {
-        b_.roh(puffer_.get(), p_ - puffer_.get());
-        p_ = puffer_.get();
-    }
-
-    // the most a line of the tables may reserve
-    static constexpr qsizetype Rand = 16 * 1024;
-
-private:
-    // a full buffer goes to the file without a copy
-    static constexpr qsizetype Fuellung = BerichtText::Pufferbytes;
-    BerichtText& b_;
-    std::unique_ptr<char[]> puffer_;
-    char* p_;
-};
-
 // a whole number right-aligned in breite, written at p; returns the end
 char* ganzzahlIn(char* p, std::int64_t n, int breite) {
     char z[24];
@@ -411,10 +366,9 @@ public:
         for (std::size_t i = 0; i < tabellen().size(); ++i)
             if (tabellen()[i].geschrieben(p))
                 tabelle(i, saetze, bemerkungen);
-        aus_.an(fuss_);
+        aus_.roh(fuss_);
     }
 
-    void abschliessen() { aus_.weitergeben(); }
 
 private:
     struct Koepfe {
@@ -428,15 +382,15 @@ private:
         return p;
     }
     // a line of pieces that are not from the tables (header): each piece checked for room
-    void an(const char* d, qsizetype n) { aus_.an(d, n); }
-    void an(const QByteArray& b) { aus_.an(b); }
+    void an(const char* d, qsizetype n) { aus_.roh(d, n); }
+    void an(const QByteArray& b) { aus_.roh(b); }
     void anText(QByteArrayView t) {
-        char* p = aus_.platz(t.size());
-        aus_.fertig(textIn(p, t));
+        char* p = aus_.platzHoechstens(t.size());
+        aus_.bis(textIn(p, t));
     }
     void ganzzahl(std::int64_t n, int breite) {
-        char* p = aus_.platz(24 + breite);
-        aus_.fertig(ganzzahlIn(p, n, breite));
+        char* p = aus_.platzHoechstens(24 + breite);
+        aus_.bis(ganzzahlIn(p, n, breite));
     }
     void ende() { an("\r\n", 2); }
 
@@ -535,7 +489,7 @@ private:
         long double abgeleitet = 0;  // a column's value computed from several amounts
         for (std::size_t z = 0; z < saetze.size(); ++z) {
             const L& s = saetze[z];
-            char* p = aus_.platz(zeilenplatz);
+            char* p = aus_.platzHoechstens(zeilenplatz);
             p = ganzzahlIn(p, s.Monat, 2);
             *p++ = s.Abrechng > 0 ? '*' : ' ';
             if (semi_)
@@ -588,11 +542,11 @@ private:
             }
             *p++ = '\r';
             *p++ = '\n';
-            aus_.fertig(p);
+            aus_.bis(p);
         }
 
         an(strich_);
-        char* p = aus_.platz(zeilenplatz);
+        char* p = aus_.platzHoechstens(zeilenplatz);
         if (semi_)
             *p++ = ';';
         for (std::size_t i = 0; i < spalten; ++i) {
@@ -607,11 +561,11 @@ private:
         }
         *p++ = '\r';
         *p++ = '\n';
-        aus_.fertig(p);
+        aus_.bis(p);
         an(doppelstrich_);
     }
 
-    Ausgabe aus_;
+    BerichtText& aus_;
     bool semi_;
     const QByteArray& texte_;
     bool erster_ = true;
@@ -702,7 +656,6 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
             saetze.lesen(m.kette, puffer, bemerkungen);
             konto.schreiben(m, puffer, bemerkungen, vonMonat, bisMonat, jahr);
         }
-        konto.abschliessen();
     }
     b.schreiben();
 }
