@@ -35,30 +35,10 @@ using Listen::rohText;
 // a payroll record read where it lies
 using Satz = Listen::Abrechnungssicht;
 
-// a sum kept as a stored 6-byte value: every addition in extended precision, then stored back.
-// A sum that already fits the 40 significant bits of the stored form stays as it is.
-void addieren(long double& summe, long double wert) {
-    const long double neu = summe + wert;
-    static_assert(sizeof(long double) >= 10);
-    std::uint64_t mantisse;
-    std::uint16_t exponent;
-    std::memcpy(&mantisse, &neu, 8);
-    std::memcpy(&exponent, reinterpret_cast<const char*>(&neu) + 8, 2);
-    const int e = (exponent & 0x7FFF) - 16383;
-    if (neu == 0 || ((mantisse & 0xFFFFFFull) == 0 && e >= -127 && e <= 126))
-        summe = neu == 0 ? 0.0L : neu;
-    else
-        summe = Gleitzahl6Runden(neu);
-}
-
-QString fb(long double wert, int breite, int dezimalen = 2) { return FestBreite(wert, breite, dezimalen); }
-
-// label filled with blanks to n characters; a longer label is kept whole
-QString links(const QString& text, int n) {
-    return text.size() >= n ? text : text + QString(n - text.size(), QLatin1Char(' '));
-}
-
-QString zahl(std::int32_t v) { return QString::number(v); }
+using Listen::addieren;
+using Listen::fb;
+using Listen::links;
+using Listen::zahl;
 
 struct Mitarbeiter {
     QString Vorname, FamName, Strasse, Ort, AdresseLand;
