@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -327,6 +328,27 @@ TEST_F(Fensterstapel, BerichtsfensterNachPdfUndDruckVorne) {
         TDruckShowForm* ansicht = ZeigeBericht();
         ASSERT_NE(ansicht, nullptr);
         EXPECT_TRUE(warten([&] { return vorne(ansicht); })) << lage(ansicht);
+
+        // the report's lines take the keyboard and the mouse
+        QListView* liste = ansicht->ListBox1;
+        ASSERT_EQ(liste->model()->rowCount(), 3);
+        EXPECT_EQ(liste->model()->index(2, 0).data().toString(), QStringLiteral("Müller              12.50"));
+        liste->setFocus();
+        const auto taste = [&](int k) {
+            QKeyEvent druck(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(liste, &druck);
+        };
+        taste(Qt::Key_Down);
+        EXPECT_EQ(liste->currentIndex().row(), 1);
+        taste(Qt::Key_End);
+        EXPECT_EQ(liste->currentIndex().row(), 2);
+        const QPointF mitte = liste->visualRect(liste->model()->index(0, 0)).center();
+        for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent maus(art, mitte, liste->viewport()->mapToGlobal(mitte), Qt::LeftButton,
+                             art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(liste->viewport(), &maus);
+        }
+        EXPECT_EQ(liste->currentIndex().row(), 0);
 
         // PDF > "einfaches PDF" > Speichern
         Bediener bediener({[](QWidget* m) {
