@@ -8,7 +8,9 @@
 //   ok         what the options window's OK runs until the viewer holds the report: the work
 //              file emptied, the dispatcher with the missing-record check, the writer, the
 //              viewer's conversion and its copies ("KALM.TXT", "KALM.HTM") and the new viewer
-//              window with its lines (asked to show; its first paint is the display's)
+//              window with its lines (asked to show; its first paint is the display's); that
+//              window is made ahead before the measurement, as the options window does while it
+//              waits for the user
 //   schreiber  the same dispatcher call with no check and no viewer: the writer alone
 // The summary gives the medians over the rounds, one row for every report the dispatcher has;
 // a report without a measurement gets a row that says so. "--liste" prints the measured
@@ -207,7 +209,7 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
     Berichtsschreiber& s = berichtsschreiber();
     if (art != QStringLiteral("ok")) {
         s.FehlendeAbrechnungen = {};
-        s.Anzeigen = [](int, const QString&) { return true; };
+        s.Anzeigen = {};
     }
     std::int64_t formulare = 0;
     l16Vorschau().neu = [] {};
@@ -216,12 +218,14 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
                        m->angehakt);
 
     // the options window is open when OK is clicked: widgets, style and the standard font are
-    // loaded before the measurement
+    // loaded before the measurement, and the viewer window was made ahead while it waited
     QWidget optionenfenster;
     if (art == QStringLiteral("ok")) {
         auto* knopf = new QPushButton(QStringLiteral("OK"), &optionenfenster);
         knopf->setFocus();
         optionenfenster.show();
+        QApplication::processEvents();
+        BerichtsanzeigeVorbereiten();
         QApplication::processEvents();
     }
     // the program has read its files before any report (the employee list): the passes' kept

@@ -16,7 +16,11 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -37,7 +41,58 @@ NeueDatei::Art erzeugteDatei() {
     art.dauer = NeueDatei::Dauer::Fluechtig;
     return art;
 }
+
+// set while a KopienMitschreiben lives
+struct {
+    bool an = false;
+    bool csv = false;
+} mitschreiben;
 } // namespace
+
+// The viewer's copies made beside the writer: each piece the writer passed to the work file is
+// handed over and converted on a helper thread into the copies' temporary files and the lines.
+class Mitumwandlung {
+public:
+    explicit Mitumwandlung(bool csv);
+    // unfinished copies are removed
+    ~Mitumwandlung();
+    // waits while too many pieces are still unconverted, so the memory stays fixed
+    void geben(QByteArray&& stueck);
+    // an emptied buffer the helper is done with (a null one when there is none)
+    QByteArray leer();
+    // the last piece was given; kennung: the finished work file
+    void ende(const struct stat& kennung);
+    // Waits for the helper. When the copies are whole, were made with the spreadsheet copy as
+    // asked and werk is still the work file they were made from, puts them in place (EAFehler
+    // when that fails) and hands over the lines; false: nothing done.
+    bool uebernehmen(bool csv, const struct stat& werk, Berichtszeilen& zeilen);
+
+private:
+    static constexpr std::size_t Hoechstens = 8;
+    void laufen();
+    const bool csv_;
+    const QString txtName_, htmName_, csvName_;
+    std::unique_ptr<NeueDatei> txt_, htm_, csvDatei_;
+    Berichtszeilen zeilen_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<QByteArray> voll_, frei_;
+    bool ende_ = false, abbruch_ = false, fehler_ = false;
+    struct stat kennung_{};
+    std::thread faden_;
+};
+
+namespace {
+// the finished copies of the last long report, until the viewer takes them
+std::unique_ptr<Mitumwandlung> fertigeKopien;
+} // namespace
+
+KopienMitschreiben::KopienMitschreiben(bool exportFuerExcel) { mitschreiben = {true, exportFuerExcel}; }
+KopienMitschreiben::~KopienMitschreiben() {
+    mitschreiben.an = false;
+    // copies no viewer took (a report with its own preview, or none shown) are not kept
+    fertigeKopien.reset();
+}
 
 BerichtText::BerichtText(const QString& datei) : ziel_(datei) { daten_.reserve(4096); }
 
@@ -73,6 +128,7 @@ void BerichtText::roh(const char* p, qsizetype n) {
         weitergeben();
         datei_->schreiben(p, n);
         weitergegeben_ += n;
+        mitgeben(QByteArray(p, n));
         return;
     }
     if (n > 0)
@@ -95,12 +151,29 @@ char* BerichtText::platz(qsizetype n) {
 }
 
 void BerichtText::weitergeben() {
-    if (!datei_)
+    if (!datei_) {
         datei_ = std::make_unique<NeueDatei>(DateinameAufloesen(ziel_.isEmpty() ? BerichtDateiName() : ziel_),
                                              erzeugteDatei());
+        // a long report for the viewer: its copies are made as it goes
+        if (ziel_.isEmpty() && mitschreiben.an) {
+            fertigeKopien.reset();
+            mit_ = std::make_unique<Mitumwandlung>(mitschreiben.csv);
+        }
+    }
     datei_->schreiben(daten_.constData(), daten_.size());
     weitergegeben_ += daten_.size();
+    if (mit_) {
+        mit_->geben(std::move(daten_));
+        daten_ = mit_->leer();
+        if (daten_.capacity() < Pufferbytes)
+            daten_.reserve(Pufferbytes);
+    }
     daten_.resize(0);
+}
+
+void BerichtText::mitgeben(QByteArray&& stueck) {
+    if (mit_)
+        mit_->geben(std::move(stueck));
 }
 
 void BerichtText::links(const QString& t, int n) {
@@ -132,7 +205,14 @@ void BerichtText::schreiben() {
         ErzeugteDateiSchreiben(ziel_.isEmpty() ? BerichtDateiName() : ziel_, daten_);
     } else {
         weitergeben();
+        struct stat kennung{};
+        const bool bekannt = mit_ && ::fstat(datei_->fd(), &kennung) == 0;
         datei_->abschliessen();
+        if (bekannt) {
+            mit_->ende(kennung);
+            fertigeKopien = std::move(mit_);
+        }
+        mit_.reset();
     }
     datei_.reset();
     daten_.resize(0);
@@ -431,6 +511,21 @@ void Berichtsumwandler::ende() { zu_ = true; }
 bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
     zeilen.clear();
     const QString name = DateinameAufloesen(BerichtDateiName());
+    if (fertigeKopien) {
+        // made beside the writer: taken when the work file is still the one they came from
+        const std::unique_ptr<Mitumwandlung> kopien = std::move(fertigeKopien);
+        struct stat werk{};
+        if (::lstat(QFile::encodeName(name).constData(), &werk) == 0 && S_ISREG(werk.st_mode)) {
+            try {
+                if (kopien->uebernehmen(exportFuerExcel, werk, zeilen))
+                    return true;
+            } catch (const LohnFehler&) {
+                zeilen.clear();
+                dialoge().Nachricht(BerichtDateienBelegtMeldung());
+                return false;
+            }
+        }
+    }
     const int ein = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st{};
     if (ein < 0 ? errno != ENOENT : (::fstat(ein, &st) != 0 || !S_ISREG(st.st_mode))) {
@@ -484,3 +579,109 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
 }
 
 void BerichtsumwandlungNurPortabel(bool an) { htmlNurPortabel = an; }
+
+Mitumwandlung::Mitumwandlung(bool csv)
+    : csv_(csv), txtName_(DateinameAufloesen(QStringLiteral("KALM.TXT"))),
+      htmName_(DateinameAufloesen(QStringLiteral("KALM.HTM"))),
+      csvName_(csv ? DateinameAufloesen(QStringLiteral("Kalmora.csv")) : QString()) {
+    try {
+        faden_ = std::thread([this] { laufen(); });
+    } catch (const std::system_error&) {
+        // no thread: the viewer converts the work file itself
+        fehler_ = true;
+    }
+}
+
+Mitumwandlung::~Mitumwandlung() {
+    {
+        const std::lock_guard<std::mutex> l(m_);
+        abbruch_ = true;
+    }
+    cv_.notify_all();
+    if (faden_.joinable())
+        faden_.join();
+}
+
+void Mitumwandlung::geben(QByteArray&& stueck) {
+    std::unique_lock<std::mutex> l(m_);
+    cv_.wait(l, [this] { return voll_.size() < Hoechstens || fehler_ || abbruch_; });
+    if (fehler_ || abbruch_)
+        return;
+    voll_.push_back(std::move(stueck));
+    l.unlock();
+    cv_.notify_all();
+}
+
+QByteArray Mitumwandlung::leer() {
+    const std::lock_guard<std::mutex> l(m_);
+    if (frei_.empty())
+        return {};
+    QByteArray b = std::move(frei_.back());
+    frei_.pop_back();
+    return b;
+}
+
+void Mitumwandlung::ende(const struct stat& kennung) {
+    {
+        const std::lock_guard<std::mutex> l(m_);
+        ende_ = true;
+        kennung_ = kennung;
+    }
+    cv_.notify_all();
+}
+
+void Mitumwandlung::laufen() {
+    try {
+        txt_ = std::make_unique<NeueDatei>(txtName_, erzeugteDatei());
+        htm_ = std::make_unique<NeueDatei>(htmName_, erzeugteDatei());
+        if (csv_)
+            csvDatei_ = std::make_unique<NeueDatei>(csvName_, erzeugteDatei());
+        const auto an = [](NeueDatei& d) { return [&d](const char* p, qsizetype n) { d.schreiben(p, n); }; };
+        Berichtsumwandler w(an(*txt_), an(*htm_), csv_ ? Berichtsumwandler::Ausgabe(an(*csvDatei_)) : nullptr,
+                            zeilen_);
+        for (;;) {
+            QByteArray stueck;
+            {
+                std::unique_lock<std::mutex> l(m_);
+                cv_.wait(l, [this] { return !voll_.empty() || ende_ || abbruch_; });
+                if (abbruch_)
+                    return;
+                if (voll_.empty())
+                    break;
+                stueck = std::move(voll_.front());
+                voll_.pop_front();
+            }
+            w.daten(stueck.constData(), stueck.size());
+            stueck.resize(0);
+            {
+                const std::lock_guard<std::mutex> l(m_);
+                frei_.push_back(std::move(stueck));
+            }
+            cv_.notify_all();
+        }
+        w.ende();
+    } catch (...) {
+        // the viewer converts the work file itself and reports what fails
+        {
+            const std::lock_guard<std::mutex> l(m_);
+            fehler_ = true;
+            voll_.clear();
+        }
+        cv_.notify_all();
+    }
+}
+
+bool Mitumwandlung::uebernehmen(bool csv, const struct stat& werk, Berichtszeilen& zeilen) {
+    if (faden_.joinable())
+        faden_.join();
+    if (fehler_ || abbruch_ || !ende_ || csv != csv_ || werk.st_dev != kennung_.st_dev
+        || werk.st_ino != kennung_.st_ino || werk.st_size != kennung_.st_size
+        || werk.st_mtim.tv_sec != kennung_.st_mtim.tv_sec || werk.st_mtim.tv_nsec != kennung_.st_mtim.tv_nsec)
+        return false;
+    txt_->abschliessen();
+    htm_->abschliessen();
+    if (csvDatei_)
+        csvDatei_->abschliessen();
+    zeilen = std::move(zeilen_);
+    return true;
+}

@@ -17,6 +17,7 @@
 #include <vector>
 
 class NeueDatei;
+class Mitumwandlung;
 
 // set by the options window's "Export für Excel" box: the ";" layout of the writers, the
 // spreadsheet copy and the spreadsheet button of the viewer
@@ -74,10 +75,25 @@ private:
     // n more bytes at the end, to be filled by the caller; a full buffer goes to the file first
     char* platz(qsizetype n);
     void weitergeben();
+    // hands a piece that went to the file on to the copies made beside the writer, if any
+    void mitgeben(QByteArray&& stueck);
     QString ziel_;
     QByteArray daten_;
     std::unique_ptr<NeueDatei> datei_;
+    std::unique_ptr<Mitumwandlung> mit_;
     qint64 weitergegeben_ = 0;
+};
+
+// While one lives, a long report written to the work file is converted into the viewer's copies
+// on a helper thread as the writer goes; BerichtKopienSchreiben then takes those copies instead
+// of reading the work file again, if the work file is still the one that was converted; copies
+// not taken by then are dropped when it ends. exportFuerExcel: whether the spreadsheet copy is made.
+class KopienMitschreiben {
+public:
+    explicit KopienMitschreiben(bool exportFuerExcel);
+    ~KopienMitschreiben();
+    KopienMitschreiben(const KopienMitschreiben&) = delete;
+    KopienMitschreiben& operator=(const KopienMitschreiben&) = delete;
 };
 
 // the work file's name as the main window sets it (BerichtDatei, "kalm.doc")
@@ -165,5 +181,8 @@ TDruckShowForm* ZeigeBericht();
 // (the dispatcher: 10 / "10" for most reports, 8 / "7" for the wage accounts).
 TDruckShowForm* ZeigeBericht(int listenSchriftgrad, const QString& schriftgradText);
 TDruckShowForm* ZeigeBericht(int schriftgrad);
+// Makes a hidden viewer ahead of time (one at most), ready to be shown, while the options window
+// waits for the user; ZeigeBericht takes it when the modal window in front is still the same.
+void BerichtsanzeigeVorbereiten();
 // closes a viewer (hides it; viewers are freed when the program ends)
 void BerichtAnzeigeSchliessen(TDruckShowForm* f);

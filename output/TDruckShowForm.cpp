@@ -20,11 +20,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractListModel>
 #include <QListView>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -218,17 +220,34 @@ TDruckShowForm::TDruckShowForm(QWidget* parent) : QWidget(parent ? parent : Besi
 }
 
 void TDruckShowForm::FormCreate() {
-    printLogoCheckBox->setChecked(LogoDrucken);
-    QFont f = ListBox1->font();
-    f.setPointSize(TextZuInt(SchriftgradComboBox->currentText()));
-    ListBox1->setFont(f);
     const QString text = SchriftgradComboBox->currentText();
     SchriftgradComboBox->clear();
     for (int i = 6; i <= 18; ++i)
         SchriftgradComboBox->addItem(QString::number(i));
     SchriftgradComboBox->setEditText(text);
     SetzeListenBreite();
+    AussenstandLesen();
+}
+
+void TDruckShowForm::AussenstandLesen() {
+    printLogoCheckBox->setChecked(LogoDrucken);
+    ListBox1->setFont(QFont());  // the inherited font, as in a new window
+    QFont f = ListBox1->font();
+    f.setPointSize(TextZuInt(SchriftgradComboBox->currentText()));
+    ListBox1->setFont(f);
     Ausfuehren([&] { LadeBerichtFont(); });
+}
+
+void TDruckShowForm::Vorbereiten() {
+    ensurePolished();
+    layout()->activate();
+    sizeHint();
+    QByteArray zeichen;
+    for (int c = 0x20; c <= 0xff; ++c)
+        zeichen += char(c);
+    QFontMetrics(ListBox1->font()).horizontalAdvance(aus1252(zeichen));
+    // what show does first; not winId(), which would make the owner's controls native windows
+    create();
 }
 
 void TDruckShowForm::zeilenSetzen(Berichtszeilen zeilen) {
@@ -397,11 +416,31 @@ TDruckShowForm::~TDruckShowForm() {
     if (DruckShowForm == this) DruckShowForm = nullptr;
 }
 
+namespace {
+// the viewer made ahead by BerichtsanzeigeVorbereiten; gone with its owner
+QPointer<TDruckShowForm> vorrat;
+}  // namespace
+
+void BerichtsanzeigeVorbereiten() {
+    if (vorrat && vorrat->parentWidget() == Besitzerfenster())
+        return;
+    delete vorrat.data();
+    vorrat = new TDruckShowForm;
+    vorrat->Vorbereiten();
+}
+
 TDruckShowForm* ZeigeBericht() {
     Berichtszeilen zeilen;
     if (!BerichtKopienSchreiben(ExportFuerExcel, zeilen))
         return nullptr;
-    auto* f = new TDruckShowForm;
+    TDruckShowForm* f = vorrat.data();
+    vorrat = nullptr;
+    if (f && f->parentWidget() == Besitzerfenster()) {
+        f->AussenstandLesen();
+    } else {
+        delete f;
+        f = new TDruckShowForm;
+    }
     DruckShowForm = f;
     f->SpeedButton6->setVisible(ExportFuerExcel);
     f->zeilenSetzen(std::move(zeilen));

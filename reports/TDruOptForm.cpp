@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -446,7 +447,11 @@ void TDruOptForm::FormClose() { verstecken(BeimSchliessen); }
 
 void TDruOptForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) Ausfuehren([this] { FormShow(); });
+    if (e->spontaneous()) return;
+    Ausfuehren([this] { FormShow(); });
+    // the viewer window is made ahead while the user fills in the options (from the event loop,
+    // so this window comes up first)
+    QTimer::singleShot(0, this, [] { Ausfuehren([] { BerichtsanzeigeVorbereiten(); }); });
 }
 
 void TDruOptForm::reject() {

@@ -7,17 +7,24 @@
 #include "platform/Shell.h"
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
+#include "store/NeueDatei.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
 #include "support/Berichtsumwandlung.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QListView>
+#include <QPointer>
+#include <QSet>
 #include <QToolButton>
 
 #include <random>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -302,6 +309,90 @@ TEST_F(BerichtAnzeigeTest, LangerBerichtGehtErstAmEndeAnDieStelleDerArbeitsdatei
     f->close();
 }
 
+// A long report written for the viewer has its copies made beside the writer; the viewer puts
+// them in place only when they fit the work file it finds.
+TEST_F(BerichtAnzeigeTest, KopienBeimSchreibenGemacht) {
+    // more than the writer's buffer, with a piece that goes to the file without a copy and a
+    // character 26 near the end
+    const QByteArray text = langerBericht(20000) + QByteArray(BerichtText::Pufferbytes + 5, 'x') + "\r\nEnde\x1A" "weg\r\n";
+    const Berichtsumwandlung mitCsv = ZeigeBerichtUmwandeln(text, true);
+    auto berichtSchreiben = [&] {
+        BerichtText b;
+        b.roh(text.left(100000));
+        b.roh(text.mid(100000));
+        b.schreiben();
+    };
+    auto pruefen = [&](const char* fall) {
+        TDruckShowForm* f = ZeigeBericht();
+        ASSERT_NE(f, nullptr) << fall;
+        EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), mitCsv.txt) << fall;
+        EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), mitCsv.htm) << fall;
+        EXPECT_EQ(lesen(QStringLiteral("Kalmora.csv")), mitCsv.csv) << fall;
+        EXPECT_EQ(AngezeigteZeilen(*f), mitCsv.zeilen) << fall;
+        f->close();
+        HintergrundSchliessenAbwarten();
+        EXPECT_EQ(dateien(), QStringList({QStringLiteral("BerichtFont.dat"), QStringLiteral("KALM.HTM"),
+                                          QStringLiteral("KALM.TXT"), QStringLiteral("Kalmora.csv"),
+                                          QStringLiteral("kalm.doc")}))
+            << fall;
+    };
+    ExportFuerExcel = true;
+    {
+        const KopienMitschreiben mit(true);
+        berichtSchreiben();
+        pruefen("beim Schreiben gemacht");
+    }
+    {
+        // made without the spreadsheet copy the viewer asks for: converted again
+        const KopienMitschreiben mit(false);
+        berichtSchreiben();
+        pruefen("ohne Tabellenkopie gemacht");
+    }
+    {
+        // the copies made beside the writer are the ones put in place: a work file changed in
+        // place with its size and time kept is not read again
+        const KopienMitschreiben mit(true);
+        berichtSchreiben();
+        struct stat st{};
+        ASSERT_EQ(::stat("kalm.doc", &st), 0);
+        {
+            QFile d(pfad("kalm.doc"));
+            ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(d.write("ANDERS") == 6);
+        }
+        const timespec zeiten[2] = {st.st_atim, st.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, "kalm.doc", zeiten, 0), 0);
+        pruefen("unveraendert angenommen");
+    }
+    {
+        // another report in the work file since: its own copies
+        const KopienMitschreiben mit(true);
+        berichtSchreiben();
+        schreiben(QStringLiteral("kalm.doc"), "kurz\r\n");
+        TDruckShowForm* f = ZeigeBericht();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("kurz\r\n"));
+        EXPECT_EQ(AngezeigteZeilen(*f), QStringList{QStringLiteral("kurz")});
+        f->close();
+    }
+    {
+        // copies no viewer took are dropped with the report
+        const KopienMitschreiben mit(true);
+        berichtSchreiben();
+    }
+    HintergrundSchliessenAbwarten();
+    EXPECT_EQ(dateien().size(), 5);
+    // a writer that ends by an error leaves no copy behind
+    {
+        const KopienMitschreiben mit(true);
+        BerichtText b;
+        b.roh(text);
+    }
+    HintergrundSchliessenAbwarten();
+    EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("kurz\r\n"));
+    EXPECT_EQ(dateien().size(), 5);
+}
+
 TEST_F(BerichtAnzeigeTest, KnoepfeUndSchalter) {
     schreiben(QStringLiteral("BerichtFont.dat"), "Alt;DejaVu Sans Mono;");
     EXPECT_EQ(BerichtFontLesen(), QStringLiteral("DejaVu Sans Mono"));
@@ -344,6 +435,71 @@ TEST_F(BerichtAnzeigeTest, KnoepfeUndSchalter) {
     EXPECT_EQ(f->ListBox1->font().pointSize(), 14);
     f->close();
     LogoDrucken = true;
+}
+
+// the viewer BerichtsanzeigeVorbereiten made, or nullptr when it made none
+TDruckShowForm* vorbereiteteAnzeige() {
+    auto anzeigen = [] {
+        QSet<TDruckShowForm*> s;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TDruckShowForm*>(w)) s.insert(f);
+        return s;
+    };
+    const QSet<TDruckShowForm*> vorher = anzeigen();
+    BerichtsanzeigeVorbereiten();
+    const QSet<TDruckShowForm*> neu = anzeigen() - vorher;
+    return neu.size() == 1 ? *neu.begin() : nullptr;
+}
+
+TEST_F(BerichtAnzeigeTest, VorbereiteteAnzeigeWirdDieNeueUndLiestLogoUndSchriftNeu) {
+    schreiben(QStringLiteral("kalm.doc"), "Zeile 1\r\nZeile 2\r\n");
+    LogoDrucken = false;
+    TDruckShowForm* vorher = DruckShowForm;
+    QPointer<TDruckShowForm> vorrat = vorbereiteteAnzeige();
+    ASSERT_NE(vorrat, nullptr);
+    EXPECT_FALSE(vorrat->isVisible());
+    EXPECT_EQ(DruckShowForm, vorher);
+    EXPECT_EQ(vorbereiteteAnzeige(), nullptr);  // one is enough
+    EXPECT_FALSE(vorrat->isVisible());
+
+    // changed while the options window waited: the logo switch and the report font
+    LogoDrucken = true;
+    schreiben(QStringLiteral("BerichtFont.dat"), "DejaVu Sans Mono;");
+    TDruckShowForm* f = ZeigeBericht(10);
+    ASSERT_EQ(f, vorrat.data());
+    EXPECT_EQ(DruckShowForm, f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(AngezeigteZeilen(*f), QStringList({"Zeile 1", "Zeile 2"}));
+    EXPECT_TRUE(f->printLogoCheckBox->isChecked());
+    EXPECT_EQ(f->FontCombobox->currentText(), QStringLiteral("DejaVu Sans Mono"));
+    TDruckShowForm neu;  // as a window made after OK has it
+    neu.schriftgradSetzen(10, QStringLiteral("10"));
+    EXPECT_EQ(f->ListBox1->font(), neu.ListBox1->font());
+    f->close();
+}
+
+// a viewer made under one modal window is not taken under another (nor under none)
+TEST_F(BerichtAnzeigeTest, VorbereiteteAnzeigeNurBeimSelbenBesitzer) {
+    schreiben(QStringLiteral("kalm.doc"), "x\r\n");
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    for (const bool modalBeimVorbereiten : {true, false}) {
+        SCOPED_TRACE(modalBeimVorbereiten);
+        modal.setVisible(modalBeimVorbereiten);
+        QPointer<TDruckShowForm> vorrat = vorbereiteteAnzeige();
+        ASSERT_NE(vorrat, nullptr);
+        EXPECT_EQ(vorrat->parentWidget(), modalBeimVorbereiten ? &modal : nullptr);
+        modal.setVisible(!modalBeimVorbereiten);
+        TDruckShowForm* f = ZeigeBericht();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(vorrat.isNull());
+        EXPECT_EQ(f->parentWidget(), modalBeimVorbereiten ? nullptr : &modal);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(DruckShowForm, f);
+        EXPECT_EQ(AngezeigteZeilen(*f), QStringList({"x"}));
+        f->close();
+    }
+    modal.hide();
 }
 
 } // namespace
