@@ -433,6 +433,43 @@ TEST_F(LohnzettelEndeZuEnde, OkZeigtDenLohnzettelImBetrachter) {
     DruckShowForm->close();
 }
 
+// a report longer than the writer's buffer: its copies are made as it is written, and they are
+// those of the work file the viewer finds
+TEST_F(LohnzettelEndeZuEnde, LangerBerichtHatDieKopienSeinerArbeitsdatei) {
+    berichtsschreiber() = StandardBerichtsschreiber();
+    QList<Datensatz> per, abr;
+    for (int nr = 1; nr <= 400; ++nr) {
+        Personaldatensatz p;
+        p.setPersNr(nr);
+        p.setText("FamName", QStringLiteral("Name & <%1>").arg(nr));
+        per << p;
+        Abrechnungsdatensatz a;
+        a.setSchluessel(nr, 2016, 3, 0);
+        a.setZahl("Brutto", 2000 + nr);
+        abr << a;
+    }
+    Satzdatei(QStringLiteral("FIRMA1.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("FIRMA1.TMP"));
+    Satzdatei(QStringLiteral("FIRMA1.ABR"), Abrechnungsdatensatz::Groesse).schreiben(abr, QStringLiteral("FIRMA1.TMA"));
+    const QStringList vorher = dateien();
+
+    ExportFuerExcel = true;
+    BerichtVorbereiten(Berichtsart::Lohnabrechnung, form.get());
+    form->druckOKClick();
+    ExportFuerExcel = false;
+    const QByteArray werk = lesen("kalm.doc");
+    ASSERT_GT(werk.size(), BerichtText::Pufferbytes);
+    const Berichtsumwandlung u = ZeigeBerichtUmwandeln(werk, true);
+    EXPECT_EQ(lesen("KALM.TXT"), u.txt);
+    EXPECT_EQ(lesen("KALM.HTM"), u.htm);
+    EXPECT_EQ(lesen("Kalmora.csv"), u.csv);
+    ASSERT_NE(DruckShowForm, nullptr);
+    EXPECT_EQ(AngezeigteZeilen(*DruckShowForm), u.zeilen);
+    DruckShowForm->close();
+    // no temporary file stays beside them
+    for (const QString& d : dateien())
+        EXPECT_TRUE(vorher.contains(d) || !d.contains(QLatin1String(".tmp"), Qt::CaseInsensitive)) << d.toStdString();
+}
+
 TEST_F(LohnzettelEndeZuEnde, PruefungUndLohnzettelLesenDieselbenDatenUndDerBerichtErsetztDieListe) {
     berichtsschreiber() = StandardBerichtsschreiber();
     QList<Datensatz> per;
