@@ -42,6 +42,29 @@ NeueDatei::Art erzeugteDatei() {
     return art;
 }
 
+// The copies' new files under their temporary names ("Kalmora.csv" only with the spreadsheet
+// copy), the conversion into them, and their renames in this order.
+struct Kopiendateien {
+    explicit Kopiendateien(bool csv)
+        : txt(DateinameAufloesen(QStringLiteral("KALM.TXT")), erzeugteDatei()),
+          htm(DateinameAufloesen(QStringLiteral("KALM.HTM")), erzeugteDatei()),
+          tabelle(csv ? std::make_unique<NeueDatei>(DateinameAufloesen(QStringLiteral("Kalmora.csv")), erzeugteDatei())
+                      : nullptr) {}
+    Berichtsumwandler umwandler(Berichtszeilen& zeilen) {
+        const auto an = [](NeueDatei& d) { return [&d](const char* p, qsizetype n) { d.schreiben(p, n); }; };
+        return Berichtsumwandler(an(txt), an(htm), tabelle ? Berichtsumwandler::Ausgabe(an(*tabelle)) : nullptr,
+                                 zeilen);
+    }
+    void abschliessen() {
+        txt.abschliessen();
+        htm.abschliessen();
+        if (tabelle)
+            tabelle->abschliessen();
+    }
+    NeueDatei txt, htm;
+    std::unique_ptr<NeueDatei> tabelle;
+};
+
 // set while a KopienMitschreiben lives
 struct {
     bool an = false;
@@ -71,13 +94,12 @@ private:
     static constexpr std::size_t Hoechstens = 8;
     void laufen();
     const bool csv_;
-    const QString txtName_, htmName_, csvName_;
-    std::unique_ptr<NeueDatei> txt_, htm_, csvDatei_;
+    std::unique_ptr<Kopiendateien> dateien_;
     Berichtszeilen zeilen_;
     std::mutex m_;
     std::condition_variable cv_;
     std::deque<QByteArray> voll_, frei_;
-    bool ende_ = false, abbruch_ = false, fehler_ = false;
+    bool ende_ = false, abbruch_ = false, fehler_ = false;  // ende_: the last piece is given
     struct stat kennung_{};
     std::thread faden_;
 };
@@ -543,13 +565,8 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
         }
     } schliessen{ein};
     try {
-        NeueDatei txt(DateinameAufloesen(QStringLiteral("KALM.TXT")), erzeugteDatei());
-        NeueDatei htm(DateinameAufloesen(QStringLiteral("KALM.HTM")), erzeugteDatei());
-        std::unique_ptr<NeueDatei> csv;
-        if (exportFuerExcel)
-            csv = std::make_unique<NeueDatei>(DateinameAufloesen(QStringLiteral("Kalmora.csv")), erzeugteDatei());
-        const auto an = [](NeueDatei& d) { return [&d](const char* p, qsizetype n) { d.schreiben(p, n); }; };
-        Berichtsumwandler w(an(txt), an(htm), csv ? Berichtsumwandler::Ausgabe(an(*csv)) : nullptr, zeilen);
+        Kopiendateien kopien(exportFuerExcel);
+        Berichtsumwandler w = kopien.umwandler(zeilen);
         if (ein >= 0) {
             const Grossspeicher puffer(std::size_t(Stueckbytes) * 4);
             for (;;) {
@@ -567,10 +584,7 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
             }
         }
         w.ende();
-        txt.abschliessen();
-        htm.abschliessen();
-        if (csv)
-            csv->abschliessen();
+        kopien.abschliessen();
     } catch (const LohnFehler&) {
         dialoge().Nachricht(BerichtDateienBelegtMeldung());
         return false;
@@ -580,10 +594,7 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
 
 void BerichtsumwandlungNurPortabel(bool an) { htmlNurPortabel = an; }
 
-Mitumwandlung::Mitumwandlung(bool csv)
-    : csv_(csv), txtName_(DateinameAufloesen(QStringLiteral("KALM.TXT"))),
-      htmName_(DateinameAufloesen(QStringLiteral("KALM.HTM"))),
-      csvName_(csv ? DateinameAufloesen(QStringLiteral("Kalmora.csv")) : QString()) {
+Mitumwandlung::Mitumwandlung(bool csv) : csv_(csv) {
     try {
         faden_ = std::thread([this] { laufen(); });
     } catch (const std::system_error&) {
@@ -632,13 +643,8 @@ void Mitumwandlung::ende(const struct stat& kennung) {
 
 void Mitumwandlung::laufen() {
     try {
-        txt_ = std::make_unique<NeueDatei>(txtName_, erzeugteDatei());
-        htm_ = std::make_unique<NeueDatei>(htmName_, erzeugteDatei());
-        if (csv_)
-            csvDatei_ = std::make_unique<NeueDatei>(csvName_, erzeugteDatei());
-        const auto an = [](NeueDatei& d) { return [&d](const char* p, qsizetype n) { d.schreiben(p, n); }; };
-        Berichtsumwandler w(an(*txt_), an(*htm_), csv_ ? Berichtsumwandler::Ausgabe(an(*csvDatei_)) : nullptr,
-                            zeilen_);
+        dateien_ = std::make_unique<Kopiendateien>(csv_);
+        Berichtsumwandler w = dateien_->umwandler(zeilen_);
         for (;;) {
             QByteArray stueck;
             {
@@ -674,14 +680,9 @@ void Mitumwandlung::laufen() {
 bool Mitumwandlung::uebernehmen(bool csv, const struct stat& werk, Berichtszeilen& zeilen) {
     if (faden_.joinable())
         faden_.join();
-    if (fehler_ || abbruch_ || !ende_ || csv != csv_ || werk.st_dev != kennung_.st_dev
-        || werk.st_ino != kennung_.st_ino || werk.st_size != kennung_.st_size
-        || werk.st_mtim.tv_sec != kennung_.st_mtim.tv_sec || werk.st_mtim.tv_nsec != kennung_.st_mtim.tv_nsec)
+    if (fehler_ || csv != csv_ || !DateistandGleich(werk, kennung_))
         return false;
-    txt_->abschliessen();
-    htm_->abschliessen();
-    if (csvDatei_)
-        csvDatei_->abschliessen();
+    dateien_->abschliessen();
     zeilen = std::move(zeilen_);
     return true;
 }

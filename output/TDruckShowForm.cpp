@@ -419,10 +419,14 @@ TDruckShowForm::~TDruckShowForm() {
 namespace {
 // the viewer made ahead by BerichtsanzeigeVorbereiten; gone with its owner
 QPointer<TDruckShowForm> vorrat;
+
+// a viewer belongs to the modal window in front when it is made (see the constructor): one
+// made ahead fits only while that is still the same
+bool vorratPasst() { return vorrat && vorrat->parentWidget() == Besitzerfenster(); }
 }  // namespace
 
 void BerichtsanzeigeVorbereiten() {
-    if (vorrat && vorrat->parentWidget() == Besitzerfenster())
+    if (vorratPasst())
         return;
     delete vorrat.data();
     vorrat = new TDruckShowForm;
@@ -433,14 +437,15 @@ TDruckShowForm* ZeigeBericht() {
     Berichtszeilen zeilen;
     if (!BerichtKopienSchreiben(ExportFuerExcel, zeilen))
         return nullptr;
-    TDruckShowForm* f = vorrat.data();
-    vorrat = nullptr;
-    if (f && f->parentWidget() == Besitzerfenster()) {
+    TDruckShowForm* f = nullptr;
+    if (vorratPasst()) {
+        f = vorrat.data();
         f->AussenstandLesen();
     } else {
-        delete f;
+        delete vorrat.data();
         f = new TDruckShowForm;
     }
+    vorrat = nullptr;
     DruckShowForm = f;
     f->SpeedButton6->setVisible(ExportFuerExcel);
     f->zeilenSetzen(std::move(zeilen));

@@ -369,7 +369,6 @@ public:
         aus_.roh(fuss_);
     }
 
-
 private:
     struct Koepfe {
         QByteArray semikolon, zeile1, zeile2;

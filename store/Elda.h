@@ -185,7 +185,6 @@ EldaSatz EldaAbschlussSatz(int laenge, const EldaKopf& kopf, int nummer, int anz
 
 // ---- files ---------------------------------------------------------------------------------
 
-// A file's records: CR LF after every record but the last, code page 1252.
 // A record as a filing file holds it: CR LF before every record but the first, then its laenge
 // bytes. EldaSatzPlatz is how many bytes that is, and throws std::logic_error (a programming
 // error) for a record of another length before anything is written; EldaSatzAblegen then
@@ -193,6 +192,7 @@ EldaSatz EldaAbschlussSatz(int laenge, const EldaKopf& kopf, int nummer, int anz
 qsizetype EldaSatzPlatz(const EldaSatz& satz, int laenge, bool erster);
 void EldaSatzAblegen(const EldaSatz& satz, bool erster, char* ziel);
 
+// A file's records: CR LF after every record but the last, code page 1252.
 class EldaDatei {
 public:
     explicit EldaDatei(int laenge) : laenge_(laenge) {}

@@ -13,7 +13,15 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/types.h>
+
+// the same file in the same state: device, inode, size and change time all equal (a file
+// replaced by rename or written since differs)
+inline bool DateistandGleich(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
 
 // the I/O error number for an errno value; "sonst" where none fits
 int EAFehlerAusErrno(int err, int sonst);

@@ -530,10 +530,7 @@ void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tem
     const auto unveraendert = [&] {
         sperre = Schreibsperre(fd_);
         struct stat jetzt{};
-        const bool gleich = ::stat(pfad(name_).constData(), &jetzt) == 0 && jetzt.st_dev == stand_.st_dev &&
-                            jetzt.st_ino == stand_.st_ino && jetzt.st_size == stand_.st_size &&
-                            jetzt.st_mtim.tv_sec == stand_.st_mtim.tv_sec &&
-                            jetzt.st_mtim.tv_nsec == stand_.st_mtim.tv_nsec;
+        const bool gleich = ::stat(pfad(name_).constData(), &jetzt) == 0 && DateistandGleich(jetzt, stand_);
         if (!gleich) throw LohnFehler(InBenutzung());
     };
     atomarSchreiben(

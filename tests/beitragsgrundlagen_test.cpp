@@ -11,13 +11,13 @@
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
 #include "support/Berichtsumwandlung.h"
-#include <QListView>
 #include "support/DruOptOrdner.h"
 #include "support/Listenordner.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QListView>
 
 namespace {
 
