@@ -378,6 +378,38 @@ TEST_F(Fensterstapel, BerichtsfensterNachPdfUndDruckVorne) {
     druckdialogSetzen(nullptr);
 }
 
+// the viewer the options window made ahead while it waited is the one that comes to the front
+// after OK, maximised, and takes the keyboard
+TEST_F(Fensterstapel, VorbereitetesBerichtsfensterVorne) {
+    BerichtDatei = QStringLiteral("kalm.doc");
+    schreiben(QStringLiteral("kalm.doc"), Bericht);
+    imMitarbeiterfenster([this] {
+        const auto versteckte = [] {
+            QList<TDruckShowForm*> v;
+            // the viewer has no meta-object of its own: findChildren would give every widget
+            for (QWidget* w : PersForm->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (auto* f = dynamic_cast<TDruckShowForm*>(w); f && !f->isVisible()) v << f;
+            return v;
+        };
+        const qsizetype vorher = versteckte().size();
+        optionen->show();
+        ASSERT_TRUE(warten([&] { return versteckte().size() == vorher + 1; }));
+        TDruckShowForm* vorbereitet = versteckte().last();
+        optionen->schliessen();
+        TDruckShowForm* ansicht = ZeigeBericht();
+        ASSERT_EQ(ansicht, vorbereitet);
+        EXPECT_TRUE(warten([&] { return vorne(ansicht); })) << lage(ansicht);
+        EXPECT_TRUE(ansicht->windowState() & Qt::WindowMaximized);
+        QListView* liste = ansicht->ListBox1;
+        liste->setFocus();
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(liste, &druck);
+        EXPECT_EQ(liste->currentIndex().row(), 1);
+        ansicht->close();
+        delete ansicht;
+    });
+}
+
 // the window manager maximises the main window after it was shown: the welcome panel and the
 // navigator follow the new size
 TEST_F(Fensterstapel, HauptfensterFolgtDemMaximieren) {
