@@ -502,16 +502,20 @@ private:
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
     // blocks of about 1 MiB, no larger than the file
     const std::int64_t block = std::max<std::int64_t>(1, std::min<std::int64_t>((1 << 20) / groesse_, anzahl_));
-    const Lesepuffer speicher(std::size_t(block * groesse_));
-    char* const puffer = speicher.daten();
     Beobachtung beobachtung(name_, groesse_);
-    for (std::int64_t i = 0; i < anzahl_; i += block) {
-        const std::int64_t n = std::min(block, anzahl_ - i);
-        if (!allesLesen(fd_, puffer, n * groesse_, i * groesse_))
-            throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
-        beobachtung.saetze(puffer, n);
-        for (std::int64_t k = 0; k < n; ++k) f(puffer + k * groesse_, i + k);
+    {
+        const Lesepuffer speicher(std::size_t(block * groesse_));
+        char* const puffer = speicher.daten();
+        for (std::int64_t i = 0; i < anzahl_; i += block) {
+            const std::int64_t n = std::min(block, anzahl_ - i);
+            if (!allesLesen(fd_, puffer, n * groesse_, i * groesse_))
+                throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+            beobachtung.saetze(puffer, n);
+            for (std::int64_t k = 0; k < n; ++k) f(puffer + k * groesse_, i + k);
+        }
     }
+    // the buffer is kept again first: the observer's end may run a pass of its own (the check
+    // before a report reads the employee file), which then needs no fresh memory
     beobachtung.ende(true);
 }
 
