@@ -634,15 +634,14 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
 
     BerichtText b;
     Lohnzettel zettel(b, kennung, zeilen);
-    // one record at a time, read where the extract found it
-    std::array<char, A::Groesse> puffer;
+    // the records read again where the extract found them
+    Satzfenster fenster(*auszug->datei);
     for (const Mitarbeiter& m : mitarbeiter) {
         const std::int32_t platz = auszug->index[m.PersNr];
         const Abrechnungsauszug::Konto& k = auszug->konten[std::size_t(platz)];
         zettel.neuerMitarbeiter();
         saetze.fuerJede(platz, [&](std::int64_t i) {
-            auszug->satzLesen(i, puffer.data());
-            const Satz s(puffer.data());
+            const Satz s(fenster.satz(auszug->periode[std::size_t(i)].index));
             zettel.summieren(s);
             if (optionen.ExportFuerExcel)
                 zettel.csv(m, k, s);

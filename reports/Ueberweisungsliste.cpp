@@ -381,12 +381,11 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
     BerichtText b;
     Liste liste(b, optionen, vonMonat, jahr, kostenstelle);
     liste.kopf(modus);
-    // one record at a time, read again from the file as the pass saw it
-    std::array<char, A::Groesse> puffer;
+    // the records read again from the file as the pass saw it
+    Satzfenster fenster(abr);
     for (const Mitarbeiter& m : mitarbeiter) {
         stellen.fuerJede(index[m.PersNr], [&](std::int64_t i) {
-            abr.satzLesen(i, puffer.data());
-            const Satz s(puffer.data());
+            const Satz s(fenster.satz(i));
             liste.summieren(s);
             if (modus == 1) {
                 // partial payrolls count in the totals only

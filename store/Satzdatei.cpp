@@ -519,10 +519,27 @@ void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64
     beobachtung.ende(true);
 }
 
-void Satzdurchgang::satzLesen(std::int64_t i, char* ziel) const {
-    if (i < 0 || i >= anzahl_) throw std::out_of_range("Satzdurchgang: Index");
-    if (!allesLesen(fd_, ziel, groesse_, i * groesse_))
+void Satzdurchgang::saetzeLesen(std::int64_t von, std::int64_t n, char* ziel) const {
+    if (von < 0 || n < 1 || von > anzahl_ - n) throw std::out_of_range("Satzdurchgang: Index");
+    if (!allesLesen(fd_, ziel, n * groesse_, von * groesse_))
         throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+}
+
+Satzfenster::Satzfenster(const Satzdurchgang& d)
+    : d_(d), groesse_(d.satzgroesse()), hoechstens_(std::max<std::int64_t>(1, (std::int64_t(64) << 10) / groesse_)) {}
+
+const char* Satzfenster::satz(std::int64_t i) {
+    if (i >= von_ && i < bis_) return puffer_.data() + (i - von_) * groesse_;
+    // close behind the window: the reads go forward, the next window reaches further
+    weite_ = bis_ > von_ && i >= bis_ && i - bis_ < weite_ ? std::min(2 * weite_, hoechstens_) : 1;
+    const std::int64_t n = std::max<std::int64_t>(1, std::min(weite_, d_.anzahl() - i));
+    if (puffer_.size() < std::size_t(n * groesse_)) puffer_.resize(std::size_t(hoechstens_ * groesse_));
+    // a failed read leaves no window behind
+    von_ = bis_ = 0;
+    d_.saetzeLesen(i, n, puffer_.data());
+    von_ = i;
+    bis_ = i + n;
+    return puffer_.data();
 }
 
 void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const {

@@ -14,6 +14,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <sys/stat.h>
 
 // the existing entry of the working folder whose name equals name without regard to case,
@@ -110,11 +111,14 @@ public:
     // the name as found in the working folder
     const QString& name() const { return name_; }
     std::int64_t anzahl() const { return anzahl_; }
+    int satzgroesse() const { return groesse_; }
 
     // f(record bytes, index) for every record in file order, read in large blocks
     void durchlaufen(const std::function<void(const char* satz, std::int64_t index)>& f) const;
     // record i into ziel (satzgroesse bytes); EAFehler when it cannot be read
-    void satzLesen(std::int64_t i, char* ziel) const;
+    void satzLesen(std::int64_t i, char* ziel) const { saetzeLesen(i, 1, ziel); }
+    // records [von, von + n) into ziel with one read; EAFehler when they cannot be read
+    void saetzeLesen(std::int64_t von, std::int64_t n, char* ziel) const;
     // index of the first record for which passt holds, -1 when there is none; reads no
     // record behind it
     std::int64_t ersterTreffer(const std::function<bool(const char* satz)>& passt) const;
@@ -139,4 +143,23 @@ private:
     int fd_ = -1;
     std::int64_t anzahl_ = 0;
     struct stat stand_{};  // the file as opened: a rewrite checks it is still the same
+};
+
+// Records of a pass's file read by index, as a report reads again the records its pass found.
+// A read of the system costs more than copying a few records, so a record comes from a window
+// of the file read at once: while the records asked for go forward close behind one another the
+// window doubles (up to 64 KiB); at a jump back or a long way forward it is one record again, so
+// scattered reads copy little more than the records themselves.
+class Satzfenster {
+public:
+    explicit Satzfenster(const Satzdurchgang& d);
+    // the bytes of record i, valid until the next call; EAFehler when it cannot be read
+    const char* satz(std::int64_t i);
+
+private:
+    const Satzdurchgang& d_;
+    const int groesse_;
+    const std::int64_t hoechstens_;
+    std::vector<char> puffer_;
+    std::int64_t von_ = 0, bis_ = 0, weite_ = 1;
 };

@@ -227,6 +227,40 @@ TEST_F(SatzdateiTest, ErsterTrefferLiestNichtsDahinter) {
     EXPECT_EQ(p.ersterTreffer([](const char* s) { return *s == 'x'; }), -1);
 }
 
+// A report reads again the records its pass found, mostly one after another, sometimes with
+// gaps, jumps back or far ahead; every pattern gets the records of the file as it was opened.
+TEST_F(SatzdateiTest, SatzfensterLiefertJedenSatzInJederFolge) {
+    constexpr std::int32_t n = 40000;  // more records than one window holds
+    QByteArray inhalt(n * 4, '\0');
+    for (std::int32_t i = 0; i < n; ++i) std::memcpy(inhalt.data() + 4 * i, &i, 4);
+    schreiben("demo.abr", inhalt);
+    const Satzdurchgang d("DEMO.ABR", 4);
+    // replaced after the pass opened it
+    schreiben("neu.abr", "xxxx");
+    ASSERT_EQ(::rename("neu.abr", "demo.abr"), 0);
+
+    std::vector<std::int64_t> vorwaerts(n), luecken, zurueck, spruenge;
+    for (std::int32_t i = 0; i < n; ++i) vorwaerts[std::size_t(i)] = i;
+    for (std::int32_t i = 5; i < n; i += 3) luecken.push_back(i);
+    for (std::int32_t i = n - 1; i >= 0; i -= 7) zurueck.push_back(i);
+    for (std::int32_t i = 0; i < 200; ++i) spruenge.push_back((std::int64_t(i) * 7919) % n);
+    spruenge.insert(spruenge.end(), {0, 1, 2, 3, n - 2, n - 1, 4, 5, 30000, 30001, 2});
+    for (const auto* folge : {&vorwaerts, &luecken, &zurueck, &spruenge}) {
+        Satzfenster f(d);
+        for (const std::int64_t i : *folge) {
+            std::int32_t gelesen = -1;
+            std::memcpy(&gelesen, f.satz(i), 4);
+            ASSERT_EQ(gelesen, i);
+        }
+    }
+    Satzfenster f(d);
+    EXPECT_THROW(f.satz(-1), std::out_of_range);
+    EXPECT_THROW(f.satz(n), std::out_of_range);
+    std::int32_t gelesen = -1;
+    std::memcpy(&gelesen, f.satz(n - 1), 4);
+    EXPECT_EQ(gelesen, n - 1);
+}
+
 TEST_F(SatzdateiTest, DurchgangSchreibtAusStueckenDerAltenDatei) {
     schreiben("demo.dat", "aaaabbbbccccdddd");
     {
