@@ -147,12 +147,17 @@ void NeueDatei::abschliessen(const std::function<void()>& pruefen) {
             && (S_ISREG(alt.st_mode) || S_ISLNK(alt.st_mode))
             && ::renameat2(o, temp_.constData(), o, ziel_.constData(), RENAME_EXCHANGE) == 0) {
             fertig_ = true;
-            // now the old file: its name goes at once, its pages are given back on a helper
-            // thread (tens of megabytes for a long report's copies would hold up the viewer)
+            // now the old file: its name goes at once, the pages of a large one are given back
+            // on a helper thread (tens of megabytes for a long report's copies would hold up
+            // the viewer); a small one's cost less than starting the thread
             const int altesFd = ::openat(o, temp_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
             ::unlinkat(o, temp_.constData(), 0);
-            if (altesFd >= 0)
-                ImHintergrundSchliessen(altesFd);
+            if (altesFd >= 0) {
+                if (alt.st_size >= (std::int64_t(1) << 20))
+                    ImHintergrundSchliessen(altesFd);
+                else
+                    ::close(altesFd);
+            }
             return;
         }
     }
