@@ -70,7 +70,67 @@ struct {
     bool an = false;
     bool csv = false;
 } mitschreiben;
+
+// The buffers a report's text goes to its files in, and the conversion's HTML buffers, are kept
+// between reports with their pages touched: on virtual machines the first touch of a page costs
+// more than filling it, and a long report has up to ten pieces in use at once (its own and the
+// copies' queue). The options window touches them while it waits for the user.
+constexpr std::size_t BehalteneStuecke = 12;
+constexpr std::size_t BehalteneHtmlPuffer = 2;
+std::mutex lagerSperre;
+std::vector<QByteArray> stueckLager;
+std::vector<std::unique_ptr<Grossspeicher>> htmlLager;
+
+QByteArray stueckNehmen() {
+    {
+        const std::lock_guard<std::mutex> l(lagerSperre);
+        if (!stueckLager.empty()) {
+            QByteArray b = std::move(stueckLager.back());
+            stueckLager.pop_back();
+            return b;
+        }
+    }
+    QByteArray b;
+    b.reserve(BerichtText::Pufferbytes);
+    return b;
+}
+
+void stueckZurueck(QByteArray&& b) {
+    if (b.capacity() < BerichtText::Pufferbytes || !b.isDetached())
+        return;
+    b.resize(0);
+    const std::lock_guard<std::mutex> l(lagerSperre);
+    if (stueckLager.size() < BehalteneStuecke)
+        stueckLager.push_back(std::move(b));
+}
+
+void seitenBeruehren(char* p, std::size_t n) {
+    for (std::size_t i = 0; i < n; i += 4096)
+        static_cast<volatile char*>(p)[i] = 0;
+}
 } // namespace
+
+void BerichtspufferVorbereiten() {
+    std::size_t stuecke, html;
+    {
+        const std::lock_guard<std::mutex> l(lagerSperre);
+        stuecke = stueckLager.size();
+        html = htmlLager.size();
+    }
+    for (; stuecke < BehalteneStuecke; ++stuecke) {
+        QByteArray b;
+        b.reserve(BerichtText::Pufferbytes);
+        b.resize(BerichtText::Pufferbytes);
+        seitenBeruehren(b.data(), std::size_t(b.size()));
+        stueckZurueck(std::move(b));
+    }
+    for (; html < BehalteneHtmlPuffer; ++html) {
+        auto g = std::make_unique<Grossspeicher>(Berichtsumwandler::Pufferbytes);
+        seitenBeruehren(g->daten(), g->groesse());
+        const std::lock_guard<std::mutex> l(lagerSperre);
+        htmlLager.push_back(std::move(g));
+    }
+}
 
 // The viewer's copies made beside the writer: each piece the writer passed to the work file is
 // handed over and converted on a helper thread into the copies' temporary files and the lines.
@@ -116,9 +176,13 @@ KopienMitschreiben::~KopienMitschreiben() {
     fertigeKopien.reset();
 }
 
-BerichtText::BerichtText(const QString& datei) : ziel_(datei) { daten_.reserve(4096); }
+BerichtText::BerichtText(const QString& datei) : ziel_(datei), daten_(stueckNehmen()) {}
 
-BerichtText::~BerichtText() = default;
+BerichtText::~BerichtText() {
+    // the copies' helper first: its buffers go back with it
+    mit_.reset();
+    stueckZurueck(std::move(daten_));
+}
 
 void BerichtText::zeile(const QString& t) {
     text(t);
@@ -188,7 +252,7 @@ void BerichtText::weitergeben() {
         mit_->geben(std::move(daten_));
         daten_ = mit_->leer();
         if (daten_.capacity() < Pufferbytes)
-            daten_.reserve(Pufferbytes);
+            daten_ = stueckNehmen();
     }
     daten_.resize(0);
 }
@@ -408,13 +472,29 @@ Htmlumwandlung htmlUmwandlung() {
 constexpr char HtmlKopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
 // the work file is converted in portions of this size
 constexpr qsizetype Stueckbytes = 64 * 1024;
+static_assert(Berichtsumwandler::Pufferbytes >= std::size_t(16 * Stueckbytes + HtmlReserve));
+static_assert(BerichtText::Pufferbytes >= 4 * Stueckbytes);
 
 } // namespace
 
 Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen)
-    : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen),
-      puffer_(std::size_t(16 * Stueckbytes + HtmlReserve)) {
+    : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen) {
+    {
+        const std::lock_guard<std::mutex> l(lagerSperre);
+        if (!htmlLager.empty()) {
+            puffer_ = std::move(htmlLager.back());
+            htmlLager.pop_back();
+        }
+    }
+    if (!puffer_)
+        puffer_ = std::make_unique<Grossspeicher>(Pufferbytes);
     htm_(HtmlKopf, qsizetype(sizeof HtmlKopf - 1));
+}
+
+Berichtsumwandler::~Berichtsumwandler() {
+    const std::lock_guard<std::mutex> l(lagerSperre);
+    if (puffer_ && htmlLager.size() < BehalteneHtmlPuffer)
+        htmlLager.push_back(std::move(puffer_));
 }
 
 bool Berichtsumwandler::daten(const char* p, qsizetype n) {
@@ -431,7 +511,7 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
         const char* a = p + von;
         const qsizetype m = std::min(Stueckbytes, n - von);
         txt_(a, m);
-        char* const puffer = puffer_.daten();
+        char* const puffer = puffer_->daten();
         const char* ziel = umwandlung(a, m, puffer);
         htm_(puffer, ziel - puffer);
         if (csv_) {
@@ -568,9 +648,14 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
         Kopiendateien kopien(exportFuerExcel);
         Berichtsumwandler w = kopien.umwandler(zeilen);
         if (ein >= 0) {
-            const Grossspeicher puffer(std::size_t(Stueckbytes) * 4);
+            struct Stueck {
+                QByteArray b = stueckNehmen();
+                ~Stueck() { stueckZurueck(std::move(b)); }
+            } stueck;
+            stueck.b.resize(BerichtText::Pufferbytes);
+            char* const puffer = stueck.b.data();
             for (;;) {
-                const ssize_t k = ::read(ein, puffer.daten(), std::size_t(Stueckbytes) * 4);
+                const ssize_t k = ::read(ein, puffer, std::size_t(BerichtText::Pufferbytes));
                 if (k < 0 && errno == EINTR)
                     continue;
                 if (k < 0) {
@@ -579,7 +664,7 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
                     dialoge().Nachricht(BerichtDateienBelegtMeldung());
                     return false;
                 }
-                if (k == 0 || !w.daten(puffer.daten(), k))
+                if (k == 0 || !w.daten(puffer, k))
                     break;
             }
         }
@@ -611,6 +696,9 @@ Mitumwandlung::~Mitumwandlung() {
     cv_.notify_all();
     if (faden_.joinable())
         faden_.join();
+    for (std::deque<QByteArray>* d : {&frei_, &voll_})
+        for (QByteArray& b : *d)
+            stueckZurueck(std::move(b));
 }
 
 void Mitumwandlung::geben(QByteArray&& stueck) {

@@ -144,6 +144,10 @@ public:
     using Ausgabe = std::function<void(const char* p, qsizetype n)>;
     // csv may be empty (no spreadsheet copy); zeilen receives the viewer's list
     Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen);
+    ~Berichtsumwandler();
+    Berichtsumwandler(Berichtsumwandler&&) = default;
+    // one portion's HTML at most (each character at most 16 bytes)
+    static constexpr std::size_t Pufferbytes = 16 * 64 * 1024 + 64;
     // false once a character 26 ended the text (the rest is not needed)
     bool daten(const char* p, qsizetype n);
     void ende();
@@ -152,7 +156,7 @@ private:
     void zeilenAus(const char* p, qsizetype n);
     Ausgabe txt_, htm_, csv_;
     Berichtszeilen& zeilen_;
-    Grossspeicher puffer_;  // one portion's HTML
+    std::unique_ptr<Grossspeicher> puffer_;  // one portion's HTML
     QByteArray aktuell_;  // the viewer's line so far
     int gezaehlt_ = 0;
     bool zu_ = false;
@@ -183,6 +187,9 @@ TDruckShowForm* ZeigeBericht(int listenSchriftgrad, const QString& schriftgradTe
 TDruckShowForm* ZeigeBericht(int schriftgrad);
 // Makes a hidden viewer ahead of time (one at most), ready to be shown, while the options window
 // waits for the user; ZeigeBericht takes it when the modal window in front is still the same.
+// The buffers the report and its copies are written through are made ready too.
 void BerichtsanzeigeVorbereiten();
+// the buffers a report and its copies are written through, kept with their pages touched
+void BerichtspufferVorbereiten();
 // closes a viewer (hides it; viewers are freed when the program ends)
 void BerichtAnzeigeSchliessen(TDruckShowForm* f);

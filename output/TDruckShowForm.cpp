@@ -426,6 +426,7 @@ bool vorratPasst() { return vorrat && vorrat->parentWidget() == Besitzerfenster(
 }  // namespace
 
 void BerichtsanzeigeVorbereiten() {
+    BerichtspufferVorbereiten();
     if (vorratPasst())
         return;
     delete vorrat.data();

@@ -393,6 +393,35 @@ TEST_F(BerichtAnzeigeTest, KopienBeimSchreibenGemacht) {
     EXPECT_EQ(dateien().size(), 5);
 }
 
+// The buffers a report and its copies go through are kept from one report to the next: a
+// shorter report after a longer one carries none of the longer one's bytes.
+TEST_F(BerichtAnzeigeTest, BehaltenePufferTragenNichtsHinueber) {
+    BerichtspufferVorbereiten();
+    const QByteArray lang = langerBericht(30000) + "<&> Ende\r\n";
+    const QByteArray faelle[] = {lang, "kurz\r\n", lang.left(BerichtText::Pufferbytes * 3 + 17), "x"};
+    ExportFuerExcel = true;
+    for (const QByteArray& text : faelle) {
+        // a long one's copies are made beside the writer, a short one's by the viewer
+        const KopienMitschreiben mit(true);
+        {
+            BerichtText b;
+            b.roh(text.left(1000));
+            for (qsizetype i = 1000; i < text.size(); i += 4000)
+                b.roh(text.mid(i, 4000));
+            b.schreiben();
+        }
+        TDruckShowForm* f = ZeigeBericht();
+        ASSERT_NE(f, nullptr) << text.size();
+        const Berichtsumwandlung u = ZeigeBerichtUmwandeln(text, true);
+        EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), text) << text.size();
+        EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), u.txt) << text.size();
+        EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), u.htm) << text.size();
+        EXPECT_EQ(lesen(QStringLiteral("Kalmora.csv")), u.csv) << text.size();
+        EXPECT_EQ(AngezeigteZeilen(*f), u.zeilen) << text.size();
+        f->close();
+    }
+}
+
 TEST_F(BerichtAnzeigeTest, KnoepfeUndSchalter) {
     schreiben(QStringLiteral("BerichtFont.dat"), "Alt;DejaVu Sans Mono;");
     EXPECT_EQ(BerichtFontLesen(), QStringLiteral("DejaVu Sans Mono"));
