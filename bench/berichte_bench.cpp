@@ -218,7 +218,8 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
                        m->angehakt);
 
     // the options window is open when OK is clicked: widgets, style and the standard font are
-    // loaded before the measurement, and the viewer window was made ahead while it waited
+    // loaded before the measurement, and the viewer window and the report's buffers were made
+    // ahead while it waited
     QWidget optionenfenster;
     if (art == QStringLiteral("ok")) {
         auto* knopf = new QPushButton(QStringLiteral("OK"), &optionenfenster);
@@ -227,6 +228,9 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
         QApplication::processEvents();
         BerichtsanzeigeVorbereiten();
         QApplication::processEvents();
+    } else {
+        // the options window readies the buffers the writer goes through in any case
+        BerichtspufferVorbereiten();
     }
     // the program has read its files before any report (the employee list): the passes' kept
     // read buffer is there, for the reference reads and the report alike

@@ -111,6 +111,8 @@ void seitenBeruehren(char* p, std::size_t n) {
 } // namespace
 
 void BerichtspufferVorbereiten() {
+    // a report's own lists and texts: some kilobytes per employee
+    ArbeitsspeicherVorwaermen(std::size_t(16) << 20);
     std::size_t stuecke, html;
     {
         const std::lock_guard<std::mutex> l(lagerSperre);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 #include <sys/mman.h>
+#include <vector>
 
 namespace {
 constexpr std::size_t GrosseSeite = std::size_t(2) << 20;
@@ -40,4 +42,27 @@ Grossspeicher::~Grossspeicher() {
         ::munmap(abbildung_, abbildungsgroesse_);
     else
         std::free(daten_);
+}
+
+void ArbeitsspeicherVorwaermen(std::size_t bytes) {
+    static const bool eingestellt = [] {
+        ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
+        ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        return true;
+    }();
+    (void)eingestellt;
+    // blocks below the threshold, so they come from the heap and go back to it when freed
+    constexpr std::size_t Block = std::size_t(1) << 20;
+    std::vector<char*> bloecke;
+    bloecke.reserve(bytes / Block + 1);
+    for (std::size_t n = 0; n < bytes; n += Block) {
+        auto* p = static_cast<char*>(std::malloc(Block));
+        if (!p)
+            break;
+        for (std::size_t i = 0; i < Block; i += 4096)
+            static_cast<volatile char*>(p)[i] = 0;
+        bloecke.push_back(p);
+    }
+    for (char* p : bloecke)
+        std::free(p);
 }

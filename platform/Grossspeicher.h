@@ -23,3 +23,10 @@ private:
     void* abbildung_ = nullptr;  // the whole mapping (daten_ lies inside it, aligned); null: heap
     std::size_t abbildungsgroesse_ = 0;
 };
+
+// Makes `bytes` of the ordinary heap ready for the allocations that follow (a report's lists
+// and texts per employee), touched once: from then on blocks below 4 MiB come from the heap and
+// up to 64 MiB of free heap stay with the program rather than going back to the system, so a
+// report does not pay the first touch of its pages again. Called while a window waits for the
+// user.
+void ArbeitsspeicherVorwaermen(std::size_t bytes);
