@@ -532,11 +532,19 @@ const char* Satzfenster::satz(std::int64_t i) {
     if (i >= von_ && i < bis_) return puffer_.data() + (i - von_) * groesse_;
     // close behind the window: the reads go forward, the next window reaches further
     weite_ = bis_ > von_ && i >= bis_ && i - bis_ < weite_ ? std::min(2 * weite_, hoechstens_) : 1;
-    const std::int64_t n = std::max<std::int64_t>(1, std::min(weite_, d_.anzahl() - i));
+    std::int64_t n = std::max<std::int64_t>(1, std::min(weite_, d_.anzahl() - i));
     if (puffer_.size() < std::size_t(n * groesse_)) puffer_.resize(std::size_t(hoechstens_ * groesse_));
     // a failed read leaves no window behind
     von_ = bis_ = 0;
-    d_.saetzeLesen(i, n, puffer_.data());
+    try {
+        d_.saetzeLesen(i, n, puffer_.data());
+    } catch (const EAFehler&) {
+        // records behind the one asked for that cannot be read are no error of this one
+        if (n == 1) throw;
+        n = 1;
+        weite_ = 1;
+        d_.saetzeLesen(i, 1, puffer_.data());
+    }
     von_ = i;
     bis_ = i + n;
     return puffer_.data();

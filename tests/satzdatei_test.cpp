@@ -259,6 +259,18 @@ TEST_F(SatzdateiTest, SatzfensterLiefertJedenSatzInJederFolge) {
     std::int32_t gelesen = -1;
     std::memcpy(&gelesen, f.satz(n - 1), 4);
     EXPECT_EQ(gelesen, n - 1);
+
+    // cut short in place by another program after the pass opened it: the records still there
+    // are read one after another, one that is gone is an error
+    schreiben("kurz.abr", inhalt.left(4 * 100));
+    const Satzdurchgang k("KURZ.ABR", 4);
+    ASSERT_EQ(::truncate("kurz.abr", 4 * 10), 0);
+    Satzfenster g(k);
+    for (std::int32_t i = 0; i < 10; ++i) {
+        std::memcpy(&gelesen, g.satz(i), 4);
+        EXPECT_EQ(gelesen, i);
+    }
+    EXPECT_THROW(g.satz(10), EAFehler);
 }
 
 TEST_F(SatzdateiTest, DurchgangSchreibtAusStueckenDerAltenDatei) {
