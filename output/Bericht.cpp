@@ -71,15 +71,13 @@ struct {
     bool csv = false;
 } mitschreiben;
 
-// The buffers a report's text goes to its files in, and the conversion's HTML buffers, are kept
-// between reports with their pages touched: on virtual machines the first touch of a page costs
-// more than filling it, and a long report has up to ten pieces in use at once (its own and the
-// copies' queue). The options window touches them while it waits for the user.
+// The buffers a report's text goes to its files in are kept between reports with their pages
+// touched: on virtual machines the first touch of a page costs more than filling it, and a long
+// report has up to ten pieces in use at once (its own and the copies' queue). The options window
+// touches them while it waits for the user.
 constexpr std::size_t BehalteneStuecke = 12;
-constexpr std::size_t BehalteneHtmlPuffer = 2;
 std::mutex lagerSperre;
 std::vector<QByteArray> stueckLager;
-std::vector<std::unique_ptr<Grossspeicher>> htmlLager;
 
 QByteArray stueckNehmen() {
     {
@@ -104,34 +102,30 @@ void stueckZurueck(QByteArray&& b) {
         stueckLager.push_back(std::move(b));
 }
 
-void seitenBeruehren(char* p, std::size_t n) {
-    for (std::size_t i = 0; i < n; i += 4096)
-        static_cast<volatile char*>(p)[i] = 0;
-}
 } // namespace
 
 void BerichtspufferVorbereiten() {
     // a report's own lists and texts: some kilobytes per employee
     ArbeitsspeicherVorwaermen(std::size_t(16) << 20);
-    std::size_t stuecke, html;
+    std::size_t stuecke;
     {
         const std::lock_guard<std::mutex> l(lagerSperre);
         stuecke = stueckLager.size();
-        html = htmlLager.size();
     }
     for (; stuecke < BehalteneStuecke; ++stuecke) {
         QByteArray b;
         b.reserve(BerichtText::Pufferbytes);
         b.resize(BerichtText::Pufferbytes);
-        seitenBeruehren(b.data(), std::size_t(b.size()));
+        for (qsizetype i = 0; i < b.size(); i += 4096)
+            static_cast<volatile char*>(b.data())[i] = 0;
         stueckZurueck(std::move(b));
     }
-    for (; html < BehalteneHtmlPuffer; ++html) {
-        auto g = std::make_unique<Grossspeicher>(Berichtsumwandler::Pufferbytes);
-        seitenBeruehren(g->daten(), g->groesse());
-        const std::lock_guard<std::mutex> l(lagerSperre);
-        htmlLager.push_back(std::move(g));
-    }
+    // a pass's read buffer, the HTML of the copies beside the writer, and the viewer's own
+    // conversion: held at once, so that as many are kept
+    BehaltenerSpeicher a(Berichtsumwandler::Pufferbytes), b(Berichtsumwandler::Pufferbytes),
+        c(Berichtsumwandler::Pufferbytes);
+    for (BehaltenerSpeicher* s : {&a, &b, &c})
+        s->beruehren();
 }
 
 // The viewer's copies made beside the writer: each piece the writer passed to the work file is
@@ -475,28 +469,12 @@ constexpr char HtmlKopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
 // the work file is converted in portions of this size
 constexpr qsizetype Stueckbytes = 64 * 1024;
 static_assert(Berichtsumwandler::Pufferbytes >= std::size_t(16 * Stueckbytes + HtmlReserve));
-static_assert(BerichtText::Pufferbytes >= 4 * Stueckbytes);
 
 } // namespace
 
 Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen)
-    : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen) {
-    {
-        const std::lock_guard<std::mutex> l(lagerSperre);
-        if (!htmlLager.empty()) {
-            puffer_ = std::move(htmlLager.back());
-            htmlLager.pop_back();
-        }
-    }
-    if (!puffer_)
-        puffer_ = std::make_unique<Grossspeicher>(Pufferbytes);
+    : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen), puffer_(Pufferbytes) {
     htm_(HtmlKopf, qsizetype(sizeof HtmlKopf - 1));
-}
-
-Berichtsumwandler::~Berichtsumwandler() {
-    const std::lock_guard<std::mutex> l(lagerSperre);
-    if (puffer_ && htmlLager.size() < BehalteneHtmlPuffer)
-        htmlLager.push_back(std::move(puffer_));
 }
 
 bool Berichtsumwandler::daten(const char* p, qsizetype n) {
@@ -513,7 +491,7 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
         const char* a = p + von;
         const qsizetype m = std::min(Stueckbytes, n - von);
         txt_(a, m);
-        char* const puffer = puffer_->daten();
+        char* const puffer = puffer_.daten();
         const char* ziel = umwandlung(a, m, puffer);
         htm_(puffer, ziel - puffer);
         if (csv_) {
@@ -650,14 +628,10 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
         Kopiendateien kopien(exportFuerExcel);
         Berichtsumwandler w = kopien.umwandler(zeilen);
         if (ein >= 0) {
-            struct Stueck {
-                QByteArray b = stueckNehmen();
-                ~Stueck() { stueckZurueck(std::move(b)); }
-            } stueck;
-            stueck.b.resize(BerichtText::Pufferbytes);
-            char* const puffer = stueck.b.data();
+            const BehaltenerSpeicher speicher(std::size_t(Stueckbytes) * 4);
+            char* const puffer = speicher.daten();
             for (;;) {
-                const ssize_t k = ::read(ein, puffer, std::size_t(BerichtText::Pufferbytes));
+                const ssize_t k = ::read(ein, puffer, std::size_t(Stueckbytes) * 4);
                 if (k < 0 && errno == EINTR)
                     continue;
                 if (k < 0) {

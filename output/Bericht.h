@@ -144,8 +144,6 @@ public:
     using Ausgabe = std::function<void(const char* p, qsizetype n)>;
     // csv may be empty (no spreadsheet copy); zeilen receives the viewer's list
     Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen);
-    ~Berichtsumwandler();
-    Berichtsumwandler(Berichtsumwandler&&) = default;
     // one portion's HTML at most (each character at most 16 bytes)
     static constexpr std::size_t Pufferbytes = 16 * 64 * 1024 + 64;
     // false once a character 26 ended the text (the rest is not needed)
@@ -156,7 +154,7 @@ private:
     void zeilenAus(const char* p, qsizetype n);
     Ausgabe txt_, htm_, csv_;
     Berichtszeilen& zeilen_;
-    std::unique_ptr<Grossspeicher> puffer_;  // one portion's HTML
+    BehaltenerSpeicher puffer_;  // one portion's HTML
     QByteArray aktuell_;  // the viewer's line so far
     int gezaehlt_ = 0;
     bool zu_ = false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
+#include <mutex>
 #include <new>
 #include <sys/mman.h>
 #include <vector>
@@ -42,6 +43,45 @@ Grossspeicher::~Grossspeicher() {
         ::munmap(abbildung_, abbildungsgroesse_);
     else
         std::free(daten_);
+}
+
+namespace {
+constexpr std::size_t Behalten = 4;
+std::mutex lagerSperre;
+std::vector<std::unique_ptr<Grossspeicher>>& lager() {
+    static std::vector<std::unique_ptr<Grossspeicher>> v;
+    return v;
+}
+} // namespace
+
+BehaltenerSpeicher::BehaltenerSpeicher(std::size_t bytes) {
+    {
+        const std::lock_guard<std::mutex> l(lagerSperre);
+        auto& frei = lager();
+        for (auto i = frei.begin(); i != frei.end(); ++i)
+            if ((*i)->groesse() >= bytes) {
+                speicher_ = std::move(*i);
+                frei.erase(i);
+                break;
+            }
+    }
+    // a whole large page, so that every holder can take it again
+    if (!speicher_)
+        speicher_ = std::make_unique<Grossspeicher>(std::max(bytes, GrosseSeite));
+}
+
+BehaltenerSpeicher::~BehaltenerSpeicher() {
+    if (!speicher_)
+        return;
+    const std::lock_guard<std::mutex> l(lagerSperre);
+    auto& frei = lager();
+    if (frei.size() < Behalten && speicher_->groesse() <= 2 * GrosseSeite)
+        frei.push_back(std::move(speicher_));
+}
+
+void BehaltenerSpeicher::beruehren() {
+    for (std::size_t i = 0; i < groesse(); i += 4096)
+        static_cast<volatile char*>(daten())[i] = 0;
 }
 
 void ArbeitsspeicherVorwaermen(std::size_t bytes) {

@@ -5,6 +5,7 @@
 // the first touch of every 4 KiB page can cost more than the work done in it. A small block
 // (below a quarter of a large page) comes from the ordinary heap.
 #include <cstddef>
+#include <memory>
 
 class Grossspeicher {
 public:
@@ -22,6 +23,27 @@ private:
     std::size_t groesse_ = 0;
     void* abbildung_ = nullptr;  // the whole mapping (daten_ lies inside it, aligned); null: heap
     std::size_t abbildungsgroesse_ = 0;
+};
+
+// A buffer of at least a large page that earlier holders gave back, its pages touched already,
+// else a new one: the read buffer of a pass over a record file, the HTML of the viewer's copies.
+// A report makes several passes and conversions, and on virtual machines the first touch of
+// fresh memory can cost more than the work done in it. Given back when it ends; the program
+// keeps up to four of at most 4 MiB.
+class BehaltenerSpeicher {
+public:
+    explicit BehaltenerSpeicher(std::size_t bytes);
+    ~BehaltenerSpeicher();
+    BehaltenerSpeicher(BehaltenerSpeicher&&) noexcept = default;
+    BehaltenerSpeicher& operator=(BehaltenerSpeicher&&) = delete;
+
+    char* daten() const { return speicher_->daten(); }
+    std::size_t groesse() const { return speicher_->groesse(); }
+    // touches every page now (ahead of its use, while a window waits for the user)
+    void beruehren();
+
+private:
+    std::unique_ptr<Grossspeicher> speicher_;
 };
 
 // Makes `bytes` of the ordinary heap ready for the allocations that follow (a report's lists

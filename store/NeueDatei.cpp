@@ -147,17 +147,12 @@ void NeueDatei::abschliessen(const std::function<void()>& pruefen) {
             && (S_ISREG(alt.st_mode) || S_ISLNK(alt.st_mode))
             && ::renameat2(o, temp_.constData(), o, ziel_.constData(), RENAME_EXCHANGE) == 0) {
             fertig_ = true;
-            // now the old file: its name goes at once, the pages of a large one are given back
-            // on a helper thread (tens of megabytes for a long report's copies would hold up
-            // the viewer); a small one's cost less than starting the thread
+            // now the old file: its name goes at once, its pages are given back after (tens of
+            // megabytes for a long report's copies would hold up the viewer)
             const int altesFd = ::openat(o, temp_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
             ::unlinkat(o, temp_.constData(), 0);
-            if (altesFd >= 0) {
-                if (alt.st_size >= (std::int64_t(1) << 20))
-                    ImHintergrundSchliessen(altesFd);
-                else
-                    ::close(altesFd);
-            }
+            if (altesFd >= 0)
+                ImHintergrundSchliessen(altesFd, alt.st_size);
             return;
         }
     }
@@ -179,7 +174,11 @@ namespace {
 std::atomic<int> schliessenOffen{0};
 } // namespace
 
-void ImHintergrundSchliessen(int fd) {
+void ImHintergrundSchliessen(int fd, std::int64_t bytes) {
+    if (bytes < (std::int64_t(1) << 20)) {
+        ::close(fd);
+        return;
+    }
     schliessenOffen.fetch_add(1);
     const auto schliessen = [fd] {
         ::close(fd);

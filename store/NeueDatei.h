@@ -80,10 +80,11 @@ private:
     std::int64_t geschrieben_ = 0, angestossen_ = 0;
 };
 
-// Closes fd on a helper thread: the last close of a removed file gives its pages back, which
-// for a large file takes long enough to be felt. HintergrundSchliessenAbwarten() returns once
-// every such close is done (tests).
-void ImHintergrundSchliessen(int fd);
+// Closes fd of a removed file of `bytes` bytes: the last close gives its pages back, which for a
+// large file takes long enough to be felt and is done on a helper thread; a small one is closed
+// at once, as starting the thread costs more. HintergrundSchliessenAbwarten() returns once every
+// such close is done (tests).
+void ImHintergrundSchliessen(int fd, std::int64_t bytes);
 void HintergrundSchliessenAbwarten();
 
 // A new durable file built through one fixed buffer: the bytes collect in memory; once the file

@@ -17,7 +17,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -454,57 +453,13 @@ private:
 
 void SatzbeobachterSetzen(Satzbeobachter* b) { beobachter = b; }
 
-namespace {
-// A pass's read buffer is kept for the next pass: on virtual machines the first touch of fresh
-// memory can cost more than the read itself, and a report makes several passes. A pass inside
-// another pass takes a second buffer.
-class Lesepuffer {
-public:
-    explicit Lesepuffer(std::size_t bytes) {
-        {
-            std::lock_guard<std::mutex> l(sperre());
-            auto& frei = freie();
-            for (auto i = frei.begin(); i != frei.end(); ++i)
-                if ((*i)->groesse() >= bytes) {
-                    speicher_ = std::move(*i);
-                    frei.erase(i);
-                    break;
-                }
-        }
-        if (!speicher_)
-            speicher_ = std::make_unique<Grossspeicher>(std::max<std::size_t>(bytes, Ueblich));
-    }
-    ~Lesepuffer() {
-        std::lock_guard<std::mutex> l(sperre());
-        auto& frei = freie();
-        if (frei.size() < Behalten && speicher_->groesse() <= 4 * Ueblich)
-            frei.push_back(std::move(speicher_));
-    }
-    Lesepuffer(const Lesepuffer&) = delete;
-    Lesepuffer& operator=(const Lesepuffer&) = delete;
-    char* daten() const { return speicher_->daten(); }
-
-private:
-    static constexpr std::size_t Ueblich = std::size_t(1) << 20;  // a pass's blocks
-    static constexpr std::size_t Behalten = 2;
-    static std::mutex& sperre() {
-        static std::mutex m;
-        return m;
-    }
-    static std::vector<std::unique_ptr<Grossspeicher>>& freie() {
-        static std::vector<std::unique_ptr<Grossspeicher>> v;
-        return v;
-    }
-    std::unique_ptr<Grossspeicher> speicher_;
-};
-} // namespace
 
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
     // blocks of about 1 MiB, no larger than the file
     const std::int64_t block = std::max<std::int64_t>(1, std::min<std::int64_t>((1 << 20) / groesse_, anzahl_));
     Beobachtung beobachtung(name_, groesse_);
     {
-        const Lesepuffer speicher(std::size_t(block * groesse_));
+        const BehaltenerSpeicher speicher(std::size_t(block * groesse_));
         char* const puffer = speicher.daten();
         for (std::int64_t i = 0; i < anzahl_; i += block) {
             const std::int64_t n = std::min(block, anzahl_ - i);
