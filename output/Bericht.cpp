@@ -3,6 +3,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include "platform/Grossspeicher.h"
+#include "platform/Helfer.h"
 #include "store/Globale.h"
 #include "store/NeueDatei.h"
 #include "store/Satzdatei.h"
@@ -19,6 +20,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <fcntl.h>
@@ -73,9 +75,10 @@ struct {
 
 // The buffers a report's text goes to its files in are kept between reports with their pages
 // touched: on virtual machines the first touch of a page costs more than filling it, and a long
-// report has up to ten pieces in use at once (its own and the copies' queue). The options window
+// report has up to twenty pieces in use at once (its own, the blocks its helpers make and the
+// copies' queue). The options window
 // touches them while it waits for the user.
-constexpr std::size_t BehalteneStuecke = 12;
+constexpr std::size_t BehalteneStuecke = 24;
 std::mutex lagerSperre;
 std::vector<QByteArray> stueckLager;
 
@@ -107,6 +110,7 @@ void stueckZurueck(QByteArray&& b) {
 void BerichtspufferVorbereiten() {
     // a report's own lists and texts: some kilobytes per employee
     ArbeitsspeicherVorwaermen(std::size_t(16) << 20);
+    HelferVorbereiten();
     std::size_t stuecke;
     {
         const std::lock_guard<std::mutex> l(lagerSperre);
@@ -174,6 +178,8 @@ KopienMitschreiben::~KopienMitschreiben() {
 
 BerichtText::BerichtText(const QString& datei) : ziel_(datei), daten_(stueckNehmen()) {}
 
+BerichtText::BerichtText(ImSpeicher) : daten_(stueckNehmen()), imSpeicher_(true) {}
+
 BerichtText::~BerichtText() {
     // the copies' helper first: its buffers go back with it
     mit_.reset();
@@ -206,7 +212,7 @@ void BerichtText::text(const QString& t) {
 }
 
 void BerichtText::roh(const char* p, qsizetype n) {
-    if (n >= Pufferbytes) {
+    if (n >= Pufferbytes && !imSpeicher_) {
         weitergeben();
         datei_->schreiben(p, n);
         weitergegeben_ += n;
@@ -223,7 +229,7 @@ void BerichtText::leerzeilen(int n) {
 }
 
 char* BerichtText::platz(qsizetype n) {
-    if (daten_.size() + n > Pufferbytes && !daten_.isEmpty())
+    if (daten_.size() + n > Pufferbytes && !daten_.isEmpty() && !imSpeicher_)
         weitergeben();
     const qsizetype alt = daten_.size();
     if (alt + n > daten_.capacity())
@@ -251,6 +257,101 @@ void BerichtText::weitergeben() {
             daten_ = stueckNehmen();
     }
     daten_.resize(0);
+}
+
+void BerichtText::blockAnhaengen(QByteArray&& block) {
+    if (!daten_.isEmpty() && daten_.size() + block.size() <= Pufferbytes) {
+        // small blocks are gathered into one piece
+        std::memcpy(platz(block.size()), block.constData(), std::size_t(block.size()));
+        stueckZurueck(std::move(block));
+        return;
+    }
+    if (!daten_.isEmpty())
+        weitergeben();
+    // the block becomes the piece being written
+    std::swap(daten_, block);
+    stueckZurueck(std::move(block));
+}
+
+QByteArray BerichtText::bytesNehmen() {
+    QByteArray b = std::move(daten_);
+    daten_ = stueckNehmen();
+    return b;
+}
+
+int BerichtText::bloeckeHelfer() { return std::max(HelferAnzahl(), 1); }
+
+void BerichtText::bloecke(std::size_t anzahl, const Blockmacher& machen) {
+    const int helfer = int(std::min<std::size_t>(std::size_t(HelferAnzahl()), anzahl));
+    if (helfer <= 1) {
+        for (std::size_t i = 0; i < anzahl; ++i)
+            machen(i, 0, *this);
+        return;
+    }
+    // a ring of blocks: the helpers make at most a few blocks ahead of the one appended next,
+    // so the memory stays fixed
+    struct Platz {
+        std::unique_ptr<BerichtText> text;
+        std::exception_ptr fehler;
+        bool fertig = false;
+    };
+    const std::size_t fenster = 2 * std::size_t(helfer);
+    std::vector<Platz> plaetze(fenster);
+    std::mutex m;
+    std::condition_variable cv;
+    std::size_t naechster = 0, angehaengt = 0;
+    bool abbruch = false;
+    Helferrunde runde(helfer, [&](int nr) {
+        for (;;) {
+            std::size_t i;
+            {
+                std::unique_lock<std::mutex> l(m);
+                cv.wait(l, [&] { return abbruch || naechster >= anzahl || naechster < angehaengt + fenster; });
+                if (abbruch || naechster >= anzahl)
+                    return;
+                i = naechster++;
+            }
+            Platz& p = plaetze[i % fenster];
+            try {
+                if (!p.text)
+                    p.text = std::make_unique<BerichtText>(ImSpeicher{});
+                machen(i, nr, *p.text);
+            } catch (...) {
+                p.fehler = std::current_exception();
+            }
+            {
+                const std::lock_guard<std::mutex> l(m);
+                p.fertig = true;
+            }
+            cv.notify_all();
+        }
+    });
+    try {
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            Platz& p = plaetze[i % fenster];
+            {
+                std::unique_lock<std::mutex> l(m);
+                cv.wait(l, [&] { return p.fertig; });
+            }
+            if (p.fehler)
+                std::rethrow_exception(p.fehler);
+            blockAnhaengen(p.text->bytesNehmen());
+            {
+                const std::lock_guard<std::mutex> l(m);
+                p.fertig = false;
+                ++angehaengt;
+            }
+            cv.notify_all();
+        }
+    } catch (...) {
+        {
+            const std::lock_guard<std::mutex> l(m);
+            abbruch = true;
+        }
+        cv.notify_all();
+        runde.warten();
+        throw;
+    }
 }
 
 void BerichtText::mitgeben(QByteArray&& stueck) {

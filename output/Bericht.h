@@ -27,6 +27,9 @@ class BerichtText {
 public:
     // datei: the file schreiben() puts in place (empty: the work file)
     explicit BerichtText(const QString& datei = {});
+    // a block of a text in memory only, for bloecke(): never passed on to a file
+    struct ImSpeicher {};
+    explicit BerichtText(ImSpeicher);
     // not written: the temporary file is removed and the target left as it was
     ~BerichtText();
     BerichtText(const BerichtText&) = delete;
@@ -61,6 +64,16 @@ public:
     char* platzHoechstens(qsizetype n) { return platz(n); }
     void bis(const char* ende) { daten_.resize(ende - daten_.constData()); }
 
+    // Blocks of the text, 0 .. anzahl-1, appended in this order, each made by
+    // machen(block, helfer, teil) into teil, a text in memory. With helpers (HelferAnzahl())
+    // several blocks are made at once, each on one helper (helfer 0 .. bloeckeHelfer()-1, for
+    // the state a writer keeps per helper); else one after the other in this text (helfer 0).
+    // machen may change nothing but teil and its helper's own state. An exception of machen
+    // reaches the caller in its block's turn, when no helper works on any more.
+    using Blockmacher = std::function<void(std::size_t block, int helfer, BerichtText& teil)>;
+    void bloecke(std::size_t anzahl, const Blockmacher& machen);
+    // how many helpers' states bloecke() may use
+    static int bloeckeHelfer();
     // the text not yet passed on to the file (all of it for a short text)
     const QByteArray& bytes() const { return daten_; }
     bool leer() const { return daten_.isEmpty() && weitergegeben_ == 0; }
@@ -75,6 +88,10 @@ private:
     // n more bytes at the end, to be filled by the caller; a full buffer goes to the file first
     char* platz(qsizetype n);
     void weitergeben();
+    // a finished block appended, without a copy where it can be passed on as it is
+    void blockAnhaengen(QByteArray&& block);
+    // the bytes of a text in memory, which goes on with a fresh piece
+    QByteArray bytesNehmen();
     // hands a piece that went to the file on to the copies made beside the writer, if any
     void mitgeben(QByteArray&& stueck);
     QString ziel_;
@@ -82,6 +99,7 @@ private:
     std::unique_ptr<NeueDatei> datei_;
     std::unique_ptr<Mitumwandlung> mit_;
     qint64 weitergegeben_ = 0;
+    bool imSpeicher_ = false;
 };
 
 // While one lives, a long report written to the work file is converted into the viewer's copies

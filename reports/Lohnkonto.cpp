@@ -153,9 +153,10 @@ struct Bytetabelle {
     }
 };
 
-// The records of the period in file order, each employee's chained by offset. A record holds
-// only what differs from the employee's previous record (mostly a few amounts a month): its
-// month, flags, a bit per amount that changed and those amounts' six stored bytes.
+// The records of a range of the file in file order, each employee's chained by offset. A record
+// holds only what differs from the employee's previous record of the range (mostly a few
+// amounts a month): its month, flags, a bit per amount that changed and those amounts' six
+// stored bytes.
 class Saetze {
 public:
     static constexpr int Werte = L::AnzahlFelder;
@@ -163,14 +164,11 @@ public:
 
     // ketten: the number of chains, 0 to ketten - 1
     Saetze(std::int64_t hoechstensSaetze, std::int32_t ketten)
-        : speicher_(kettenBytes(ketten) + std::size_t(std::max<std::int64_t>(hoechstensSaetze, 1)) * groessterSatz) {
-        // the chains first, then address space for every record at its largest; only what is
-        // written is touched
-        ketten_ = reinterpret_cast<Kette*>(speicher_.daten());
-        for (std::int32_t i = 0; i < ketten; ++i)
-            new (ketten_ + i) Kette();
-        arena_ = speicher_.daten() + kettenBytes(ketten);
-    }
+        // the chains on the heap the program keeps warm, the records in address space for every
+        // record at its largest, of which only what is written is touched
+        : ketten_(std::size_t(std::max(ketten, 0))),
+          speicher_(std::size_t(std::max<std::int64_t>(hoechstensSaetze, 1)) * groessterSatz),
+          arena_(speicher_.daten()) {}
 
     std::int64_t anzahl() const { return anzahl_; }
 
@@ -232,10 +230,8 @@ public:
         k.letzter = nr;
     }
 
-    // the chain's records decoded into puffer in file order; the remarks as 1252 bytes
-    void lesen(std::int32_t kette, std::vector<L>& puffer, std::vector<QByteArrayView>& bemerkungen) const {
-        puffer.clear();
-        bemerkungen.clear();
+    // the chain's records decoded and appended to puffer in file order; the remarks as 1252 bytes
+    void anfuegen(std::int32_t kette, std::vector<L>& puffer, std::vector<QByteArrayView>& bemerkungen) const {
         // a value is decoded only where it changed (six zero bytes are 0)
         long double werte[Werte] = {};
         std::int32_t standort = 0;
@@ -287,11 +283,8 @@ private:
         std::uint8_t bemerkungLaenge = 0;
         char werte[6 * Werte] = {};
     };
-    static std::size_t kettenBytes(std::int32_t ketten) {
-        return (std::size_t(std::max(ketten, 0)) * sizeof(Kette) + 15) / 16 * 16;
-    }
+    std::vector<Kette> ketten_;
     Grossspeicher speicher_;
-    Kette* ketten_;
     char* arena_;
     std::int64_t groesse_ = 0, anzahl_ = 0;
 };
@@ -338,8 +331,8 @@ constexpr qsizetype Wertplatz = 64;
 
 class Konto {
 public:
-    Konto(BerichtText& b, bool semikolon, const QByteArray& texte)
-        : aus_(b), semi_(semikolon), texte_(texte) {
+    Konto(bool semikolon, const QByteArray& texte, std::int32_t von, std::int32_t bis, std::int32_t jahr)
+        : semi_(semikolon), texte_(texte) {
         for (const Tabelle& t : tabellen())
             koepfe_.push_back({bytes1252(QString::fromUtf8(t.kopfSemikolon)), bytes1252(QString::fromUtf8(t.kopf1)),
                                bytes1252(QString::fromUtf8(t.kopf2))});
@@ -354,19 +347,24 @@ public:
         for (const Koepfe& k : koepfe_)
             kopfbloecke_.push_back(strich_ + (semi_ ? k.semikolon + "\r\n" : k.zeile1 + "\r\n" + k.zeile2 + "\r\n")
                                    + strich_);
+        anfang_ = bytes1252(QStringLiteral("LOHN / GEHALTS-KONTO\r\n") + LohnkontoDienstgeber() + QStringLiteral("\r\n")
+                            + LohnkontoDienstgeberOrt() + QStringLiteral("\r\n\r\n") + LohnkontoZeitraum(von, bis, jahr)
+                            + QStringLiteral("\r\n"));
         merk_.resize(tabellen().size());
         for (std::size_t i = 0; i < tabellen().size(); ++i)
             merk_[i].resize(tabellen()[i].spalten.size());
     }
 
-    void schreiben(const Mitarbeiter& m, const std::vector<L>& saetze, const std::vector<QByteArrayView>& bemerkungen,
-                   std::int32_t von, std::int32_t bis, std::int32_t jahr) {
-        kopf(m, von, bis, jahr);
+    // erster: the report's first account
+    void schreiben(BerichtText& aus, const Mitarbeiter& m, const std::vector<L>& saetze,
+                   const std::vector<QByteArrayView>& bemerkungen, bool erster) {
+        aus_ = &aus;
+        kopf(m, erster);
         const Ausgabeparameter& p = Parameter();
         for (std::size_t i = 0; i < tabellen().size(); ++i)
             if (tabellen()[i].geschrieben(p))
                 tabelle(i, saetze, bemerkungen);
-        aus_.roh(fuss_);
+        aus_->roh(fuss_);
     }
 
 private:
@@ -381,15 +379,15 @@ private:
         return p;
     }
     // a line of pieces that are not from the tables (header): each piece checked for room
-    void an(const char* d, qsizetype n) { aus_.roh(d, n); }
-    void an(const QByteArray& b) { aus_.roh(b); }
+    void an(const char* d, qsizetype n) { aus_->roh(d, n); }
+    void an(const QByteArray& b) { aus_->roh(b); }
     void anText(QByteArrayView t) {
-        char* p = aus_.platzHoechstens(t.size());
-        aus_.bis(textIn(p, t));
+        char* p = aus_->platzHoechstens(t.size());
+        aus_->bis(textIn(p, t));
     }
     void ganzzahl(std::int64_t n, int breite) {
-        char* p = aus_.platzHoechstens(24 + breite);
-        aus_.bis(ganzzahlIn(p, n, breite));
+        char* p = aus_->platzHoechstens(24 + breite);
+        aus_->bis(ganzzahlIn(p, n, breite));
     }
     void ende() { an("\r\n", 2); }
 
@@ -436,16 +434,11 @@ private:
         return QByteArrayView(p + 1, std::uint8_t(*p));
     }
 
-    void kopf(const Mitarbeiter& m, std::int32_t von, std::int32_t bis, std::int32_t jahr) {
-        if (!erster_)
+    void kopf(const Mitarbeiter& m, bool erster) {
+        if (!erster)
             an("\f", 1);
         if (semi_)
             ende();
-        if (erster_)
-            anfang_ = bytes1252(QStringLiteral("LOHN / GEHALTS-KONTO\r\n") + LohnkontoDienstgeber() + QStringLiteral("\r\n")
-                                + LohnkontoDienstgeberOrt() + QStringLiteral("\r\n\r\n") + LohnkontoZeitraum(von, bis, jahr)
-                                + QStringLiteral("\r\n"));
-        erster_ = false;
         an(anfang_);
         an("Personal Nr: ", 13);
         ganzzahl(m.PersNr, 0);
@@ -488,7 +481,7 @@ private:
         long double abgeleitet = 0;  // a column's value computed from several amounts
         for (std::size_t z = 0; z < saetze.size(); ++z) {
             const L& s = saetze[z];
-            char* p = aus_.platzHoechstens(zeilenplatz);
+            char* p = aus_->platzHoechstens(zeilenplatz);
             p = ganzzahlIn(p, s.Monat, 2);
             *p++ = s.Abrechng > 0 ? '*' : ' ';
             if (semi_)
@@ -541,11 +534,11 @@ private:
             }
             *p++ = '\r';
             *p++ = '\n';
-            aus_.bis(p);
+            aus_->bis(p);
         }
 
         an(strich_);
-        char* p = aus_.platzHoechstens(zeilenplatz);
+        char* p = aus_->platzHoechstens(zeilenplatz);
         if (semi_)
             *p++ = ';';
         for (std::size_t i = 0; i < spalten; ++i) {
@@ -560,14 +553,13 @@ private:
         }
         *p++ = '\r';
         *p++ = '\n';
-        aus_.bis(p);
+        aus_->bis(p);
         an(doppelstrich_);
     }
 
-    BerichtText& aus_;
+    BerichtText* aus_ = nullptr;
     bool semi_;
     const QByteArray& texte_;
-    bool erster_ = true;
     std::vector<Koepfe> koepfe_;
     std::vector<QByteArray> kopfbloecke_;
     std::vector<std::vector<Gemerkt>> merk_;
@@ -621,10 +613,13 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
         });
     }
 
-    Saetze saetze(abr.anzahl(), std::int32_t(kettenNr.size()));
-    // one pass over the payroll file: each employee's records of the period in file order,
-    // partial payrolls included
-    abr.durchlaufen([&](const char* satz, std::int64_t) {
+    // one pass over the payroll file, its ranges read at once: each employee's records of the
+    // period in file order, partial payrolls included
+    const int teile = Satzdurchgang::teileHoechstens();
+    std::vector<std::unique_ptr<Saetze>> bereiche;
+    for (int t = 0; t < teile; ++t)
+        bereiche.push_back(std::make_unique<Saetze>(abr.anzahl(), std::int32_t(kettenNr.size())));
+    abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
         if (L::JahrAus(satz) != jahr)
             return;
         const std::int32_t monat = L::MonatAus(satz);
@@ -632,8 +627,15 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
             return;
         const auto it = kettenNr.constFind(L::PersNrAus(satz));
         if (it != kettenNr.cend())
-            saetze.anhaengen(*it, satz);
+            bereiche[std::size_t(t)]->anhaengen(*it, satz);
     });
+    // an employee's records of all ranges, in file order
+    const auto lesen = [&](std::int32_t kette, std::vector<L>& puffer, std::vector<QByteArrayView>& bemerkungen) {
+        puffer.clear();
+        bemerkungen.clear();
+        for (const auto& b : bereiche)
+            b->anfuegen(kette, puffer, bemerkungen);
+    };
 
     BerichtText b;
     std::vector<L> puffer;
@@ -641,7 +643,7 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     if (summenblatt) {
         Betriebssummen summen;
         for (const Mitarbeiter& m : mitarbeiter) {
-            saetze.lesen(m.kette, puffer, bemerkungen);
+            lesen(m.kette, puffer, bemerkungen);
             for (L& s : puffer) {
                 s.PersNr = m.PersNr;
                 s.Jahr = jahr;
@@ -650,11 +652,25 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
         }
         summen.schreiben(b, vonMonat, bisMonat, jahr, optionen.DBedit, optionen.DZedit, optionen.ExportFuerExcel);
     } else {
-        Konto konto(b, optionen.ExportFuerExcel, texte);
-        for (const Mitarbeiter& m : mitarbeiter) {
-            saetze.lesen(m.kette, puffer, bemerkungen);
-            konto.schreiben(m, puffer, bemerkungen, vonMonat, bisMonat, jahr);
-        }
+        // blocks of accounts formatted side by side, each helper with its own account state
+        struct Helfer {
+            Konto konto;
+            std::vector<L> puffer;
+            std::vector<QByteArrayView> bemerkungen;
+        };
+        std::vector<std::unique_ptr<Helfer>> helfer;
+        for (int i = 0; i < BerichtText::bloeckeHelfer(); ++i)
+            helfer.push_back(std::unique_ptr<Helfer>(
+                new Helfer{Konto(optionen.ExportFuerExcel, texte, vonMonat, bisMonat, jahr), {}, {}}));
+        constexpr std::size_t ProBlock = 16;
+        b.bloecke((mitarbeiter.size() + ProBlock - 1) / ProBlock, [&](std::size_t block, int nr, BerichtText& teil) {
+            Helfer& h = *helfer[std::size_t(nr)];
+            const std::size_t bis = std::min(mitarbeiter.size(), (block + 1) * ProBlock);
+            for (std::size_t i = block * ProBlock; i < bis; ++i) {
+                lesen(mitarbeiter[i].kette, h.puffer, h.bemerkungen);
+                h.konto.schreiben(teil, mitarbeiter[i], h.puffer, h.bemerkungen, i == 0);
+            }
+        });
     }
     b.schreiben();
 }

@@ -3,6 +3,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include "platform/Grossspeicher.h"
+#include "platform/Helfer.h"
 #include "store/NeueDatei.h"
 
 #include <QDir>
@@ -16,7 +17,9 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -471,6 +474,51 @@ void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64
     }
     // the buffer is kept again first: the observer's end may run a pass of its own (the check
     // before a report reads the employee file), which then needs no fresh memory
+    beobachtung.ende(true);
+}
+
+int Satzdurchgang::teileHoechstens() { return std::min(HelferAnzahl() + 1, 4); }
+
+void Satzdurchgang::durchlaufenInTeilen(int teile,
+                                        const std::function<void(int, const char*, std::int64_t)>& f) const {
+    // below some megabytes a helper's start costs more than it saves
+    teile = std::clamp(teile, 1, teileHoechstens());
+    if (teile == 1 || anzahl_ * groesse_ < (std::int64_t(4) << 20)) {
+        durchlaufen([&](const char* satz, std::int64_t i) { f(0, satz, i); });
+        return;
+    }
+    const std::int64_t block = std::max<std::int64_t>(1, (1 << 20) / groesse_);
+    Beobachtung beobachtung(name_, groesse_);
+    std::mutex beobachtungSperre;
+    std::atomic<bool> abbruch{false};
+    std::vector<std::exception_ptr> fehler(std::size_t(teile), nullptr);
+    const auto bereich = [&](int t) {
+        try {
+            const std::int64_t von = anzahl_ * t / teile, bis = anzahl_ * (t + 1) / teile;
+            const BehaltenerSpeicher speicher(std::size_t(block * groesse_));
+            char* const puffer = speicher.daten();
+            for (std::int64_t i = von; i < bis && !abbruch; i += block) {
+                const std::int64_t n = std::min(block, bis - i);
+                if (!allesLesen(fd_, puffer, n * groesse_, i * groesse_))
+                    throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende)
+                                         : EAFehler::LesenHinterDateiende);
+                {
+                    const std::lock_guard<std::mutex> l(beobachtungSperre);
+                    beobachtung.saetze(puffer, n);
+                }
+                for (std::int64_t k = 0; k < n; ++k) f(t, puffer + k * groesse_, i + k);
+            }
+        } catch (...) {
+            fehler[std::size_t(t)] = std::current_exception();
+            abbruch = true;
+        }
+    };
+    {
+        Helferrunde runde(teile - 1, [&](int nr) { bereich(nr + 1); });
+        bereich(0);
+    }
+    for (const std::exception_ptr& e : fehler)
+        if (e) std::rethrow_exception(e);
     beobachtung.ende(true);
 }
 

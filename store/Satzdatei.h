@@ -86,7 +86,8 @@ public:
     virtual ~Satzbeobachter() = default;
     // a pass over `name` (as found in the working folder) begins; false: not of interest
     virtual bool beginnt(const QString& name, int satzgroesse) = 0;
-    // the next records of that pass, in file order
+    // the next records of that pass, in file order (of a pass read in ranges at once: each
+    // range's in file order, one call at a time)
     virtual void saetze(const char* block, std::int64_t anzahl) = 0;
     // the pass ended: vollstaendig when every record was read, false when it was left by an
     // exception (nothing may be shown then)
@@ -115,6 +116,15 @@ public:
 
     // f(record bytes, index) for every record in file order, read in large blocks
     void durchlaufen(const std::function<void(const char* satz, std::int64_t index)>& f) const;
+    // As durchlaufen, the file read as teile ranges at the same time (teil 0 the first, on the
+    // calling thread, the others each on a helper): f(teil, record bytes, index) sees each
+    // range's records in file order, different ranges at once. A small file, or a machine without
+    // helpers, is read as one range (teil 0). An error of any range (a read, or thrown by f)
+    // reaches the caller when every range has stopped.
+    void durchlaufenInTeilen(int teile,
+                             const std::function<void(int teil, const char* satz, std::int64_t index)>& f) const;
+    // how many ranges durchlaufenInTeilen reads at once here, at most
+    static int teileHoechstens();
     // record i into ziel (satzgroesse bytes); EAFehler when it cannot be read
     void satzLesen(std::int64_t i, char* ziel) const { saetzeLesen(i, 1, ziel); }
     // records [von, von + n) into ziel with one read; EAFehler when they cannot be read

@@ -4,6 +4,7 @@
 #include "output/TDruckShowForm.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
+#include "platform/Helfer.h"
 #include "platform/Shell.h"
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QToolButton>
 
+#include <numeric>
 #include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -420,6 +422,75 @@ TEST_F(BerichtAnzeigeTest, BehaltenePufferTragenNichtsHinueber) {
         EXPECT_EQ(AngezeigteZeilen(*f), u.zeilen) << text.size();
         f->close();
     }
+}
+
+TEST_F(BerichtAnzeigeTest, BloeckeInIhrerFolgeAuchMitHelfern) {
+    // blocks of every size: empty, a line, near the buffer's size and several buffers long
+    std::vector<QByteArray> bloecke;
+    std::mt19937 zufall(7);
+    for (int i = 0; i < 20; ++i) {
+        const qsizetype laengen[] = {0, 11, 3000, BerichtText::Pufferbytes - 5, BerichtText::Pufferbytes + 1,
+                                     2 * BerichtText::Pufferbytes + 333};
+        QByteArray b;
+        const qsizetype n = laengen[zufall() % 6];
+        while (b.size() < n)
+            b += QByteArray::number(i) + " Zeile <&> " + QByteArray::number(qulonglong(zufall())) + "\r\n";
+        bloecke.push_back(b.left(n));
+    }
+    const QByteArray ganz = std::accumulate(bloecke.begin(), bloecke.end(), QByteArray());
+    const auto machen = [&](std::size_t i, int helfer, BerichtText& teil) {
+        ASSERT_LT(helfer, BerichtText::bloeckeHelfer());
+        // a block in pieces, as a writer appends its lines
+        const QByteArray& b = bloecke[i];
+        for (qsizetype k = 0; k < b.size(); k += 700)
+            teil.roh(b.mid(k, 700));
+    };
+    ExportFuerExcel = true;
+    for (const int helfer : {0, 1, 4}) {
+        HelferAnzahlSetzen(helfer);
+        for (const std::size_t anzahl : {std::size_t(1), std::size_t(3), bloecke.size()}) {
+            const QByteArray text = std::accumulate(bloecke.begin(), bloecke.begin() + qsizetype(anzahl), QByteArray());
+            const KopienMitschreiben mit(true);
+            {
+                BerichtText b;
+                b.zeile(QStringLiteral("Kopf"));
+                b.bloecke(anzahl, machen);
+                b.zeile(QStringLiteral("Fuß"));
+                b.schreiben();
+            }
+            const QByteArray erwartet = "Kopf\r\n" + text + nach1252(QStringLiteral("Fuß")) + "\r\n";
+            TDruckShowForm* f = ZeigeBericht();
+            ASSERT_NE(f, nullptr);
+            const Berichtsumwandlung u = ZeigeBerichtUmwandeln(erwartet, true);
+            EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), erwartet) << helfer << " " << anzahl;
+            EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), u.htm) << helfer << " " << anzahl;
+            EXPECT_EQ(AngezeigteZeilen(*f), u.zeilen) << helfer << " " << anzahl;
+            f->close();
+        }
+    }
+
+    // a block that fails: the error reaches the writer, the work file stays as it was, and the
+    // helpers are free for the next report
+    HelferAnzahlSetzen(4);
+    const QByteArray vorher = lesen(QStringLiteral("kalm.doc"));
+    for (const std::size_t fehlerhaft : {std::size_t(0), std::size_t(9), bloecke.size() - 1}) {
+        BerichtText b;
+        EXPECT_THROW(b.bloecke(bloecke.size(),
+                               [&](std::size_t i, int helfer, BerichtText& teil) {
+                                   if (i == fehlerhaft)
+                                       throw EAFehler(EAFehler::SchreibFehler);
+                                   machen(i, helfer, teil);
+                               }),
+                     EAFehler);
+    }
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), vorher);
+    {
+        BerichtText b;
+        b.bloecke(bloecke.size(), machen);
+        b.schreiben();
+    }
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), ganz);
+    HelferAnzahlSetzen(-1);
 }
 
 TEST_F(BerichtAnzeigeTest, KnoepfeUndSchalter) {
