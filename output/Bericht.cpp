@@ -53,10 +53,15 @@ struct Kopiendateien {
           tabelle(csv ? std::make_unique<NeueDatei>(DateinameAufloesen(QStringLiteral("Kalmora.csv")), erzeugteDatei())
                       : nullptr) {}
     Berichtsumwandler umwandler(Berichtszeilen& zeilen) {
-        const auto an = [](NeueDatei& d) { return [&d](const char* p, qsizetype n) { d.schreiben(p, n); }; };
         return Berichtsumwandler(an(txt), an(htm), tabelle ? Berichtsumwandler::Ausgabe(an(*tabelle)) : nullptr,
                                  zeilen);
     }
+    // the work split in two: the text copy, the spreadsheet copy and the lines; the HTML copy
+    Berichtsumwandler ohneHtml(Berichtszeilen& zeilen) {
+        return Berichtsumwandler(an(txt), nullptr, tabelle ? Berichtsumwandler::Ausgabe(an(*tabelle)) : nullptr,
+                                 &zeilen);
+    }
+    Berichtsumwandler nurHtml() { return Berichtsumwandler(nullptr, an(htm), nullptr, nullptr); }
     void abschliessen() {
         txt.abschliessen();
         htm.abschliessen();
@@ -65,6 +70,11 @@ struct Kopiendateien {
     }
     NeueDatei txt, htm;
     std::unique_ptr<NeueDatei> tabelle;
+
+private:
+    static Berichtsumwandler::Ausgabe an(NeueDatei& d) {
+        return [&d](const char* p, qsizetype n) { d.schreiben(p, n); };
+    }
 };
 
 // set while a KopienMitschreiben lives
@@ -133,7 +143,8 @@ void BerichtspufferVorbereiten() {
 }
 
 // The viewer's copies made beside the writer: each piece the writer passed to the work file is
-// handed over and converted on a helper thread into the copies' temporary files and the lines.
+// handed over and converted on two helper threads, one making the text and spreadsheet copies
+// and the lines, the other the HTML copy, each into its copies' temporary files.
 class Mitumwandlung {
 public:
     explicit Mitumwandlung(bool csv);
@@ -141,27 +152,33 @@ public:
     ~Mitumwandlung();
     // waits while too many pieces are still unconverted, so the memory stays fixed
     void geben(QByteArray&& stueck);
-    // an emptied buffer the helper is done with (a null one when there is none)
+    // an emptied buffer the helpers are done with (a null one when there is none)
     QByteArray leer();
     // the last piece was given; kennung: the finished work file
     void ende(const struct stat& kennung);
-    // Waits for the helper. When the copies are whole, were made with the spreadsheet copy as
+    // Waits for the helpers. When the copies are whole, were made with the spreadsheet copy as
     // asked and werk is still the work file they were made from, puts them in place (EAFehler
     // when that fails) and hands over the lines; false: nothing done.
     bool uebernehmen(bool csv, const struct stat& werk, Berichtszeilen& zeilen);
 
 private:
     static constexpr std::size_t Hoechstens = 8;
-    void laufen();
+    static constexpr int Faeden = 2;
+    void laufen(int nr, Berichtsumwandler& w);
+    void warten();
     const bool csv_;
     std::unique_ptr<Kopiendateien> dateien_;
     Berichtszeilen zeilen_;
     std::mutex m_;
     std::condition_variable cv_;
+    // the pieces not yet converted by both helpers; voll_.front() is piece number basis_, and
+    // helper k converts piece naechster_[k] next
     std::deque<QByteArray> voll_, frei_;
+    std::size_t basis_ = 0;
+    std::size_t naechster_[Faeden] = {};
     bool ende_ = false, abbruch_ = false, fehler_ = false;  // ende_: the last piece is given
     struct stat kennung_{};
-    std::thread faden_;
+    std::thread faeden_[Faeden];
 };
 
 namespace {
@@ -574,8 +591,14 @@ static_assert(Berichtsumwandler::Pufferbytes >= std::size_t(16 * Stueckbytes + H
 } // namespace
 
 Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen)
-    : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen), puffer_(Pufferbytes) {
-    htm_(HtmlKopf, qsizetype(sizeof HtmlKopf - 1));
+    : Berichtsumwandler(std::move(txt), std::move(htm), std::move(csv), &zeilen) {}
+
+Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen* zeilen)
+    : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen) {
+    if (htm_ || csv_)
+        puffer_.emplace(Pufferbytes);
+    if (htm_)
+        htm_(HtmlKopf, qsizetype(sizeof HtmlKopf - 1));
 }
 
 bool Berichtsumwandler::daten(const char* p, qsizetype n) {
@@ -591,10 +614,13 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
     for (qsizetype von = 0; von < n; von += Stueckbytes) {
         const char* a = p + von;
         const qsizetype m = std::min(Stueckbytes, n - von);
-        txt_(a, m);
-        char* const puffer = puffer_.daten();
-        const char* ziel = umwandlung(a, m, puffer);
-        htm_(puffer, ziel - puffer);
+        if (txt_)
+            txt_(a, m);
+        char* const puffer = puffer_ ? puffer_->daten() : nullptr;
+        if (htm_) {
+            const char* ziel = umwandlung(a, m, puffer);
+            htm_(puffer, ziel - puffer);
+        }
         if (csv_) {
             char* c = puffer;
             for (qsizetype i = 0; i < m; ++i) {
@@ -606,7 +632,8 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
             }
             csv_(puffer, c - puffer);
         }
-        zeilenAus(a, m);
+        if (zeilen_)
+            zeilenAus(a, m);
     }
     return !zu_;
 }
@@ -666,12 +693,12 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
         const char c = anfang[i];
         if (c == '\r') {
             if (gezaehlt_ == 10000) {
-                zeilen_.anhaengen(MaxZeilenHinweis());
+                zeilen_->anhaengen(MaxZeilenHinweis());
             } else if (aktuell_.isEmpty()) {
-                zeilen_.anhaengen(anfang + start, i - start);
+                zeilen_->anhaengen(anfang + start, i - start);
             } else {
                 aktuell_.append(anfang + start, i - start);
-                zeilen_.anhaengen(aktuell_.constData(), aktuell_.size());
+                zeilen_->anhaengen(aktuell_.constData(), aktuell_.size());
                 aktuell_.clear();
             }
             start = i + 1;
@@ -681,7 +708,7 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
             start = i + 1;
             if (c == '\f')
                 for (int k = 0; k < 3; ++k)
-                    zeilen_.anhaengen(" ", 1);
+                    zeilen_->anhaengen(" ", 1);
         }
     }
     // a line that goes on in the next portion
@@ -758,9 +785,18 @@ void BerichtsumwandlungNurPortabel(bool an) { htmlNurPortabel = an; }
 
 Mitumwandlung::Mitumwandlung(bool csv) : csv_(csv) {
     try {
-        faden_ = std::thread([this] { laufen(); });
-    } catch (const std::system_error&) {
-        // no thread: the viewer converts the work file itself
+        dateien_ = std::make_unique<Kopiendateien>(csv_);
+        faeden_[0] = std::thread([this] {
+            Berichtsumwandler w = dateien_->ohneHtml(zeilen_);
+            laufen(0, w);
+        });
+        faeden_[1] = std::thread([this] {
+            Berichtsumwandler w = dateien_->nurHtml();
+            laufen(1, w);
+        });
+    } catch (...) {
+        // no files or no threads: the viewer converts the work file itself
+        const std::lock_guard<std::mutex> l(m_);
         fehler_ = true;
     }
 }
@@ -771,11 +807,16 @@ Mitumwandlung::~Mitumwandlung() {
         abbruch_ = true;
     }
     cv_.notify_all();
-    if (faden_.joinable())
-        faden_.join();
+    warten();
     for (std::deque<QByteArray>* d : {&frei_, &voll_})
         for (QByteArray& b : *d)
             stueckZurueck(std::move(b));
+}
+
+void Mitumwandlung::warten() {
+    for (std::thread& t : faeden_)
+        if (t.joinable())
+            t.join();
 }
 
 void Mitumwandlung::geben(QByteArray&& stueck) {
@@ -806,27 +847,31 @@ void Mitumwandlung::ende(const struct stat& kennung) {
     cv_.notify_all();
 }
 
-void Mitumwandlung::laufen() {
+void Mitumwandlung::laufen(int nr, Berichtsumwandler& w) {
     try {
-        dateien_ = std::make_unique<Kopiendateien>(csv_);
-        Berichtsumwandler w = dateien_->umwandler(zeilen_);
         for (;;) {
-            QByteArray stueck;
+            const QByteArray* stueck;
             {
                 std::unique_lock<std::mutex> l(m_);
-                cv_.wait(l, [this] { return !voll_.empty() || ende_ || abbruch_; });
-                if (abbruch_)
+                cv_.wait(l, [&] { return naechster_[nr] < basis_ + voll_.size() || ende_ || abbruch_ || fehler_; });
+                if (abbruch_ || fehler_)
                     return;
-                if (voll_.empty())
+                if (naechster_[nr] == basis_ + voll_.size())
                     break;
-                stueck = std::move(voll_.front());
-                voll_.pop_front();
+                // stays in place while the other helper or the writer adds to the queue
+                stueck = &voll_[naechster_[nr] - basis_];
             }
-            w.daten(stueck.constData(), stueck.size());
-            stueck.resize(0);
+            w.daten(stueck->constData(), stueck->size());
             {
                 const std::lock_guard<std::mutex> l(m_);
-                frei_.push_back(std::move(stueck));
+                ++naechster_[nr];
+                // a piece both helpers are done with is free again
+                while (!voll_.empty() && std::min(naechster_[0], naechster_[1]) > basis_) {
+                    voll_.front().resize(0);
+                    frei_.push_back(std::move(voll_.front()));
+                    voll_.pop_front();
+                    ++basis_;
+                }
             }
             cv_.notify_all();
         }
@@ -836,15 +881,13 @@ void Mitumwandlung::laufen() {
         {
             const std::lock_guard<std::mutex> l(m_);
             fehler_ = true;
-            voll_.clear();
         }
         cv_.notify_all();
     }
 }
 
 bool Mitumwandlung::uebernehmen(bool csv, const struct stat& werk, Berichtszeilen& zeilen) {
-    if (faden_.joinable())
-        faden_.join();
+    warten();
     if (fehler_ || csv != csv_ || !DateistandGleich(werk, kennung_))
         return false;
     dateien_->abschliessen();

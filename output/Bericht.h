@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class NeueDatei;
@@ -162,6 +163,9 @@ public:
     using Ausgabe = std::function<void(const char* p, qsizetype n)>;
     // csv may be empty (no spreadsheet copy); zeilen receives the viewer's list
     Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen);
+    // part of the copies only (empty outputs and a null zeilen are not made), so two threads
+    // can share the work
+    Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen* zeilen);
     // one portion's HTML at most (each character at most 16 bytes)
     static constexpr std::size_t Pufferbytes = 16 * 64 * 1024 + 64;
     // false once a character 26 ended the text (the rest is not needed)
@@ -171,8 +175,8 @@ public:
 private:
     void zeilenAus(const char* p, qsizetype n);
     Ausgabe txt_, htm_, csv_;
-    Berichtszeilen& zeilen_;
-    BehaltenerSpeicher puffer_;  // one portion's HTML
+    Berichtszeilen* zeilen_;
+    std::optional<BehaltenerSpeicher> puffer_;  // one portion's HTML or spreadsheet text
     QByteArray aktuell_;  // the viewer's line so far
     int gezaehlt_ = 0;
     bool zu_ = false;

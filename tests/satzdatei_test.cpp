@@ -1,5 +1,6 @@
 // The record-file layer: name lookup, in-use test, atomic rewrite, record files.
 #include "platform/Fehler.h"
+#include "platform/Helfer.h"
 #include "store/Satzdatei.h"
 #include "support/Satzdateiordner.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -271,6 +273,75 @@ TEST_F(SatzdateiTest, SatzfensterLiefertJedenSatzInJederFolge) {
         EXPECT_EQ(gelesen, i);
     }
     EXPECT_THROW(g.satz(10), EAFehler);
+}
+
+TEST_F(SatzdateiTest, DurchgangInTeilenSiehtJedenSatzEinmalInSeinerFolge) {
+    // records of 100 bytes, each holding its index, some megabytes and an odd count
+    constexpr int Groesse = 100;
+    constexpr std::int32_t n = 70001;
+    QByteArray inhalt(qsizetype(n) * Groesse, 'x');
+    for (std::int32_t i = 0; i < n; ++i) std::memcpy(inhalt.data() + qsizetype(i) * Groesse, &i, 4);
+    schreiben("teile.abr", inhalt);
+
+    struct Beobachter : Satzbeobachter {
+        std::vector<int> gesehen;
+        int enden = 0;
+        bool vollstaendig = false;
+        bool beginnt(const QString&, int) override {
+            gesehen.assign(std::size_t(n), 0);
+            return true;
+        }
+        void saetze(const char* block, std::int64_t anzahl) override {
+            for (std::int64_t k = 0; k < anzahl; ++k) {
+                std::int32_t i;
+                std::memcpy(&i, block + k * Groesse, 4);
+                ++gesehen[std::size_t(i)];
+            }
+        }
+        void ende(bool v) override {
+            ++enden;
+            vollstaendig = v;
+        }
+    } beobachter;
+    SatzbeobachterSetzen(&beobachter);
+    for (const int helfer : {0, 1, 3}) {
+        HelferAnzahlSetzen(helfer);
+        const Satzdurchgang d(QStringLiteral("TEILE.ABR"), Groesse);
+        for (const int teile : {1, 2, 4}) {
+            std::vector<std::vector<std::int64_t>> bereiche{std::size_t(teile)};
+            std::mutex m;
+            beobachter.enden = 0;
+            d.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t index) {
+                std::int32_t i;
+                std::memcpy(&i, satz, 4);
+                ASSERT_EQ(i, index);
+                const std::lock_guard<std::mutex> l(m);
+                bereiche[std::size_t(t)].push_back(index);
+            });
+            // the ranges one after the other give the file in order
+            std::vector<std::int64_t> alle;
+            for (const auto& b : bereiche) alle.insert(alle.end(), b.begin(), b.end());
+            ASSERT_EQ(alle.size(), std::size_t(n)) << helfer << " " << teile;
+            for (std::int32_t i = 0; i < n; ++i) ASSERT_EQ(alle[std::size_t(i)], i) << helfer << " " << teile;
+            EXPECT_EQ(beobachter.enden, 1);
+            EXPECT_TRUE(beobachter.vollstaendig);
+            EXPECT_EQ(std::count(beobachter.gesehen.begin(), beobachter.gesehen.end(), 1), n);
+        }
+        // an error in one range reaches the caller once every range stopped; the observer sees
+        // an incomplete pass
+        for (const std::int64_t fehlerhaft : {std::int64_t(0), std::int64_t(n / 2), std::int64_t(n - 1)}) {
+            beobachter.enden = 0;
+            EXPECT_THROW(d.durchlaufenInTeilen(4,
+                                               [&](int, const char*, std::int64_t index) {
+                                                   if (index == fehlerhaft) throw EAFehler(EAFehler::SchreibFehler);
+                                               }),
+                         EAFehler);
+            EXPECT_EQ(beobachter.enden, 1);
+            EXPECT_FALSE(beobachter.vollstaendig);
+        }
+    }
+    SatzbeobachterSetzen(nullptr);
+    HelferAnzahlSetzen(-1);
 }
 
 TEST_F(SatzdateiTest, DurchgangSchreibtAusStueckenDerAltenDatei) {
