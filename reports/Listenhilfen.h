@@ -206,6 +206,10 @@ public:
         for (const Paar& p : paare_) indizes_[std::size_t(naechster[std::size_t(p.platz)]++)] = p.index;
         paare_ = {};
     }
+    // how many records the employee at platz has
+    std::int64_t anzahl(std::int32_t platz) const {
+        return beginn_[std::size_t(platz) + 1] - beginn_[std::size_t(platz)];
+    }
     // f(index) for the records of the employee at platz, in file order
     template <class F>
     void fuerJede(std::int32_t platz, F&& f) const {

@@ -4,6 +4,7 @@
 #include "output/Bericht.h"
 #include "output/TDruckShowForm.h"
 #include "platform/Fehler.h"
+#include "platform/Helfer.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -436,6 +437,53 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenListeUndFrage) {
     dlg.nachricht(T("Im ausgewählten Zeitraum wurden für alle Dienstnehmer Abrechnungen erfasst."));
     PruefeFehlendeAbrechnungen(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 5, 5, 2016, 4, 1);
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), erwartet.left(erwartet.indexOf("           3")));
+}
+
+// Blocks of employees formatted side by side give the same bytes as one after the other: the
+// first employees without a payslip of the month, partial payrolls, both layouts.
+TEST_F(LohnabrechnungTest, MitHelfernDieselbenBytesWieOhne) {
+    QList<P> ps;
+    QList<A> as;
+    for (std::int32_t nr = 1; nr <= 50; ++nr) {
+        P p = mitarbeiter(nr, "Eva", nr % 3 ? "Muster" : "Beispiel", nr % 5 ? "" : "D", 1010 + nr);
+        p.setSchalter("weiblich", nr % 2 == 0);
+        ps << p;
+        for (std::int32_t monat = 1; monat <= 4; ++monat) {
+            // employees 1 to 3 have no payroll in March
+            if (monat == 3 && nr <= 3)
+                continue;
+            A a = abrechnung(nr, 2016, monat);
+            a.setZahl("UrlaubsKontoTage", nr % 4 - 1);
+            a.setZahl("Zulage", nr * 10);
+            as << a;
+            if (monat == 3 && nr % 7 == 0) {
+                A t = abrechnung(nr, 2016, 3, 1);
+                t.setZahl("Brutto", 300 + nr);
+                as << t;
+            }
+        }
+    }
+    personal(ps);
+    abrechnungen(as);
+    const auto berichte = [&] {
+        QList<QByteArray> b;
+        for (const bool excel : {false, true}) {
+            bericht(0, QStringLiteral("6"), excel);
+            b << lesen(QStringLiteral("kalm.doc"));
+        }
+        return b;
+    };
+    HelferAnzahlSetzen(0);
+    const QList<QByteArray> einzeln = berichte();
+    HelferAnzahlSetzen(3);
+    const QList<QByteArray> mitHelfern = berichte();
+    HelferAnzahlSetzen(-1);
+    for (qsizetype i = 0; i < einzeln.size(); ++i) {
+        // a new page before every payslip but the report's first (47 employees have one)
+        EXPECT_FALSE(einzeln[i].startsWith('\f')) << i;
+        EXPECT_EQ(einzeln[i].count('\f'), 46) << i;
+        EXPECT_TRUE(einzeln[i] == mitHelfern[i]) << i;
+    }
 }
 
 TEST_F(LohnabrechnungTest, FehlendeAbrechnungenInEinerGrossenDatei) {
