@@ -157,17 +157,51 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
     d.nummern.erase(std::unique(d.nummern.begin(), d.nummern.end()), d.nummern.end());
     d.zeitraeume.resize(d.nummern.size());
     {
+        // The file's ranges are read at once, each into periods of its own. Cents, months and
+        // marks add up the same in any order; the stored MV sum is rounded after each record,
+        // so its amounts are kept per range and added afterwards in file order.
+        struct Bereich {
+            std::vector<Zeitraum> zeitraeume;
+            std::vector<std::pair<std::size_t, long double>> mv;  // employee, amount (not 0)
+        };
         Satzdurchgang abr(abrDatei, A::Groesse);
-        abr.durchlaufen([&](const char* satz, std::int64_t) {
+        const int teile = Satzdurchgang::teileHoechstens();
+        std::vector<Bereich> bereiche(static_cast<std::size_t>(teile));
+        for (Bereich& b : bereiche) b.zeitraeume.resize(d.nummern.size());
+        abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
             if (rohInt32(satz, A::OffJahr) != jahr) return;
             const std::int32_t monat = rohInt32(satz, A::OffMonat);
             if (monat < vonMonat || monat > bisMonat) return;
-            Zeitraum* z = d.finden(rohInt32(satz, A::OffPersNr));
-            if (!z) return;
-            z->abgerechnet = true;
+            const auto it = std::lower_bound(d.nummern.begin(), d.nummern.end(), rohInt32(satz, A::OffPersNr));
+            if (it == d.nummern.end() || *it != rohInt32(satz, A::OffPersNr)) return;
+            const std::size_t i = std::size_t(it - d.nummern.begin());
+            Bereich& b = bereiche[std::size_t(t)];
+            Zeitraum& z = b.zeitraeume[i];
+            z.abgerechnet = true;
             const bool auslandMonat = rohZahl(satz, A::OffAuslandsTaet) != 0;
-            if (auslandMonat == ausland) summieren(*z, satz, monat);
+            if (auslandMonat == ausland) {
+                summieren(z, satz, monat);
+                const long double mv = rohZahl(satz, A::OffBMVGbetrag);
+                if (mv != 0) b.mv.emplace_back(i, mv);
+            }
         });
+        for (const Bereich& b : bereiche) {
+            for (std::size_t i = 0; i < b.zeitraeume.size(); ++i) {
+                const Zeitraum& t = b.zeitraeume[i];
+                Zeitraum& z = d.zeitraeume[i];
+                z.abgerechnet = z.abgerechnet || t.abgerechnet;
+                z.zaehlt = z.zaehlt || t.zaehlt;
+                z.ersterMonat = std::min(z.ersterMonat, t.ersterMonat);
+                z.letzterMonat = std::max(z.letzterMonat, t.letzterMonat);
+                z.mvErster = std::min(z.mvErster, t.mvErster);
+                z.mvLetzter = std::max(z.mvLetzter, t.mvLetzter);
+                for (std::size_t k = 0; k < z.c.size(); ++k) z.c[k] += t.c[k];
+            }
+            for (const auto& [i, mv] : b.mv) {
+                Zeitraum& z = d.zeitraeume[i];
+                z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + mv);
+            }
+        }
     }
     for (const std::int32_t nr : reihe) {
         const Zeitraum& z = *d.finden(nr);

@@ -4,6 +4,7 @@
 // (days, employer data, files in use, targets, amounts too large) leaving no file behind.
 #include "editions/Ausgabeparameter.h"
 #include "platform/Fehler.h"
+#include "platform/Helfer.h"
 #include "platform/Shell.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/LohnzettelELDA.h"
@@ -114,8 +115,9 @@ protected:
     // Bernd: a wage earner who left at the end of June. Clara: marginal, part-time, paid March to
     // September, two partial payrolls in May, a March record saved last, the excess above the
     // ceiling larger than her special payment. Dora: deregistered. Emil: free contract, abroad
-    // from May. Fritz: records of 2015 only.
-    void fixtur() {
+    // from May. Fritz: records of 2015 only. fuellung: that many records of 2014 behind each
+    // record (a file of some megabytes, read in ranges at once).
+    void fixtur(int fuellung = 0) {
         P anna = mitarbeiter(1, "Anna", "Berger", "1234150575");
         anna.setSchalter("weiblich", true);
         anna.setSchalter("Alleinverdiener", true);
@@ -182,6 +184,14 @@ protected:
         }
         abr << monat(6, 12, 1500, 0, 2015);
         abr << monat(3, 3, 405.98L);  // saved last, but the first month paid
+        if (fuellung > 0) {
+            QList<A> gefuellt;
+            for (const A& a : abr) {
+                gefuellt << a;
+                for (int i = 0; i < fuellung; ++i) gefuellt << monat(1 + i % 6, 1 + i % 12, 999, 0, 2014);
+            }
+            abr = gefuellt;
+        }
         abrechnungen(abr);
     }
 
@@ -346,6 +356,18 @@ TEST_P(LohnzettelELDATest, GoldenDateienUndOrakel) {
         {7, {{"Satzart", "99"}, {"Traeger", "94"}, {"Anzahl", "000007"}}},
     });
     EXPECT_FALSE(lesen(QStringLiteral("ELDA/FIRMA20160112.LF")).endsWith("\r\n"));
+}
+
+// a file of some megabytes, its ranges read at once, gives the same files
+TEST_P(LohnzettelELDATest, GrosseDateiInTeilenGelesenGibtDieselbenDateien) {
+    fixtur(40);
+    ASSERT_GT(QFileInfo(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
+    HelferAnzahlSetzen(3);
+    dlg.frage(LohnzettelELDAFrage(), false);
+    ausfuehren();
+    HelferAnzahlSetzen(-1);
+    goldenVergleichen(QStringLiteral("ELDA/FIRMA20160112.BG"), QStringLiteral("lohnzettel_") + edition() + ".BG");
+    goldenVergleichen(QStringLiteral("ELDA/FIRMA20160112.LF"), QStringLiteral("lohnzettel_") + edition() + ".LF");
 }
 
 TEST_P(LohnzettelELDATest, StornoFehlerindikatorPersonalnummerUndTestdaten) {
