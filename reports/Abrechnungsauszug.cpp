@@ -5,6 +5,7 @@
 #include "store/Satzdatei.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -12,6 +13,52 @@ using A = Abrechnungsdatensatz;
 
 using Listen::rohInt32;
 using Listen::rohZahl;
+
+// The extract of the employees given, the file's ranges read at once. Each range keeps, in file
+// order, the amounts its records add to the accounts and the places of its records of the
+// period; the sums are then added range after range, so in file order as one pass adds them.
+void teileLesen(Abrechnungsauszug& a, const Satzdurchgang& abr) {
+    struct Posten {
+        std::int32_t platz;
+        bool monat;
+        long double urlaub, zeit;
+    };
+    struct Bereich {
+        std::vector<Posten> posten;
+        std::vector<Abrechnungsauszug::Stelle> periode;
+    };
+    const int teile = Satzdurchgang::teileHoechstens();
+    std::vector<Bereich> bereiche(static_cast<std::size_t>(teile));
+    abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t index) {
+        const std::int32_t j = rohInt32(satz, A::OffJahr);
+        if (j > a.jahr) return;
+        const std::int32_t nr = rohInt32(satz, A::OffPersNr);
+        const std::int32_t p = a.index[nr];
+        if (p < 0) return;
+        Bereich& b = bereiche[std::size_t(t)];
+        const std::int32_t m = rohInt32(satz, A::OffMonat);
+        const bool monat = j == a.jahr && m == a.vonMonat;
+        if (monat || j < a.jahr || m < a.vonMonat) {
+            const long double urlaub = rohZahl(satz, A::OffUrlaubsKontoTage);
+            const long double zeit = rohZahl(satz, A::OffZeitKontoStd);
+            // adding 0 leaves a stored sum as it is
+            if (urlaub != 0 || zeit != 0) b.posten.push_back({p, monat, urlaub, zeit});
+        }
+        if (j == a.jahr && m >= a.vonMonat && m <= a.bisMonat) b.periode.push_back({index, nr, m, p});
+    });
+    for (const Bereich& b : bereiche) {
+        for (const Posten& x : b.posten) {
+            Abrechnungsauszug::Konto& k = a.konten[std::size_t(x.platz)];
+            if (x.monat) {
+                Listen::addieren(k.urlaubMonat, x.urlaub);
+                Listen::addieren(k.zeitMonat, x.zeit);
+            }
+            Listen::addieren(k.urlaubGesamt, x.urlaub);
+            Listen::addieren(k.zeitGesamt, x.zeit);
+        }
+        a.periode.insert(a.periode.end(), b.periode.begin(), b.periode.end());
+    }
+}
 
 } // namespace
 
@@ -45,6 +92,10 @@ std::shared_ptr<const Abrechnungsauszug> AbrechnungsauszugLesen(const QString& d
     };
     auto abr = std::make_shared<const Satzdurchgang>(name, A::Groesse);
     a->datei = abr;
+    if (!alle) {
+        teileLesen(*a, *abr);
+        return a;
+    }
     abr->durchlaufen([&](const char* satz, std::int64_t index) {
         const std::int32_t j = rohInt32(satz, A::OffJahr);
         if (j > jahr) return;

@@ -1,5 +1,6 @@
 // The payroll file's extract for a period: what it holds, and that the period's records are
 // read from the file it was made of.
+#include "platform/Helfer.h"
 #include "reports/Abrechnungsauszug.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Satzdatei.h"
@@ -67,3 +68,42 @@ TEST_F(AuszugTest, SummenBisZumMonatUndDieSaetzeDesZeitraums) {
 }
 
 }  // namespace
+
+// A file of some megabytes read in ranges at once: the same sums, bit for bit, as one pass
+// adds them in file order (sums whose rounding depends on that order), and the same records.
+TEST_F(AuszugTest, InTeilenGelesenDieselbenSummenUndSaetze) {
+    QList<A> saetze;
+    std::uint32_t zufall = 5;
+    const auto naechste = [&] { return zufall = zufall * 1103515245u + 12345u; };
+    for (std::int32_t jahr = 2014; jahr <= 2016; ++jahr)
+        for (std::int32_t monat = 1; monat <= 12; ++monat)
+            for (std::int32_t nr = 1; nr <= 60; ++nr) {
+                const std::uint32_t z = naechste() >> 8;
+                // amounts of many magnitudes, so the stored sums round, and many zeros
+                saetze << satz(nr, jahr, monat, z % 3 == 0 ? 0 : (long double)(z % 100000) / 7.0L * ((z % 5) ? 1 : 1e6L));
+            }
+    abr(saetze);
+    ASSERT_GT(QFile(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
+    std::vector<std::int32_t> nur;
+    for (std::int32_t nr = 60; nr >= 1; nr -= 2) nur.push_back(nr);
+    const auto auszug = [&] { return AbrechnungsauszugLesen(QStringLiteral("FIRMA.ABR"), 5, 7, 2016, &nur); };
+    HelferAnzahlSetzen(0);
+    const auto einzeln = auszug();
+    HelferAnzahlSetzen(3);
+    const auto teile = auszug();
+    HelferAnzahlSetzen(-1);
+    ASSERT_EQ(einzeln->konten.size(), teile->konten.size());
+    for (std::size_t i = 0; i < einzeln->konten.size(); ++i) {
+        const auto& a = einzeln->konten[i];
+        const auto& b = teile->konten[i];
+        EXPECT_TRUE(a.urlaubMonat == b.urlaubMonat && a.zeitMonat == b.zeitMonat && a.urlaubGesamt == b.urlaubGesamt
+                    && a.zeitGesamt == b.zeitGesamt)
+            << i;
+    }
+    ASSERT_EQ(einzeln->anzahlSaetze(), 3 * 30);
+    ASSERT_EQ(teile->anzahlSaetze(), einzeln->anzahlSaetze());
+    for (std::size_t i = 0; i < einzeln->periode.size(); ++i) {
+        EXPECT_EQ(einzeln->periode[i].index, teile->periode[i].index);
+        EXPECT_EQ(einzeln->periode[i].platz, teile->periode[i].platz);
+    }
+}
