@@ -365,17 +365,22 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
     // an employee given twice has the records of its first place
     const Nummernindex index(nummern);
 
-    // one pass over the payroll file: where each employee's records of the month lie
+    // one pass over the payroll file, its ranges read at once: where each employee's records of
+    // the month lie, gathered range after range, so in file order
     Satzdurchgang abr(abrDatei, A::Groesse);
-    Satzstellen stellen;
-    abr.durchlaufen([&](const char* satz, std::int64_t i) {
+    const int teile = Satzdurchgang::teileHoechstens();
+    std::vector<std::vector<std::pair<std::int32_t, std::int64_t>>> bereiche(static_cast<std::size_t>(teile));
+    abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t i) {
         if (rohInt32(satz, A::OffJahr) != jahr) return;
         const std::int32_t m = rohInt32(satz, A::OffMonat);
         if (m < vonMonat || m > bisMonat) return;
         if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;
         const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
-        if (platz >= 0) stellen.merken(platz, i);
+        if (platz >= 0) bereiche[std::size_t(t)].emplace_back(platz, i);
     });
+    Satzstellen stellen;
+    for (const auto& bereich : bereiche)
+        for (const auto& [platz, i] : bereich) stellen.merken(platz, i);
     stellen.ordnen(nummern.size());
 
     BerichtText b;

@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Fehler.h"
+#include "platform/Helfer.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Ueberweisungsliste.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -70,8 +71,9 @@ class UeberweisungslisteTest : public Listenordner {
 protected:
     // The fixture employer for March 2016: one employee of each social position and one of
     // none, payees with an IBAN, an empty one and a blank one, a partial payroll, a cost
-    // centre, wage-type slots, an hourly worker, and records that must not count.
-    void fixtur() {
+    // centre, wage-type slots, an hourly worker, and records that must not count. fuellung:
+    // that many records of 2014 behind each record (a file read in ranges at once).
+    void fixtur(int fuellung = 0) {
         P dora = mitarbeiter(4, "Dora", "Ohnestellung");
         dora.setText("Beruf", T("Reinigung"));
         personal({mitarbeiter(1, "Anna", "Berger"), mitarbeiter(2, "Bernd", "Kraus"), mitarbeiter(3, "Clara", "Lehner"),
@@ -152,7 +154,12 @@ protected:
         A emil = abrechnung(5, 2016, 4);
         A emilVorjahr = abrechnung(5, 2015, 3);
         A fremd = abrechnung(9, 2016, 3);  // no such employee
-        abrechnungen({berndTeil, anna, emil, bernd, fremd, clara, emilVorjahr, dora3});
+        QList<A> as;
+        for (const A& a : {berndTeil, anna, emil, bernd, fremd, clara, emilVorjahr, dora3}) {
+            as << a;
+            for (int i = 0; i < fuellung; ++i) as << abrechnung(1 + i % 5, 2014, 3);
+        }
+        abrechnungen(as);
     }
 
     // the lines from the one equal to `ab` on
@@ -191,6 +198,18 @@ TEST_P(UeberweisungslisteAusgabe, UeberweisungsUndBuchungslisteGolden) {
     fixtur();
     liste();
     goldenVergleichen(QStringLiteral("ueberweisungsliste_%1.doc").arg(GetParam()->ABRECHNUNGSjAHRconst));
+}
+
+// a file of some megabytes, its ranges read at once: the same lists
+TEST_P(UeberweisungslisteAusgabe, GrosseDateiInTeilenGelesenGolden) {
+    fixtur(300);
+    ASSERT_GT(QFileInfo(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
+    HelferAnzahlSetzen(3);
+    liste();
+    goldenVergleichen(QStringLiteral("ueberweisungsliste_%1.doc").arg(GetParam()->ABRECHNUNGSjAHRconst));
+    liste(2, 0, 1);
+    HelferAnzahlSetzen(-1);
+    goldenVergleichen(QStringLiteral("arbeitsbestaetigung.doc"));
 }
 
 TEST_P(UeberweisungslisteAusgabe, ArbeitsbestaetigungGolden) {
