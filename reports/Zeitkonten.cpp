@@ -9,9 +9,11 @@
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace Listen;
@@ -74,6 +76,9 @@ struct Konto {
     long double urlaubAnfang = 0, zeitAnfang = 0, urlaubGesamt = 0, zeitGesamt = 0;
 };
 
+// employees formatted in one block
+constexpr std::size_t ProBlock = 16;
+
 std::vector<std::int32_t> nummern(const std::vector<Mitarbeiter>& mitarbeiter) {
     std::vector<std::int32_t> v;
     v.reserve(mitarbeiter.size());
@@ -95,47 +100,56 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     // an employee given twice has its lines once, under its first place
     const Nummernindex index(nummern(mitarbeiter));
     Satzdurchgang abr(abrDatei, A::Groesse);
-    Wertketten<Stundenspalten> zeilen(mitarbeiter.size(), abr.anzahl());
-    abr.durchlaufen([&](const char* satz, std::int64_t) {
+    // the file's ranges read at once, each employee's lines chained per range
+    const int teile = Satzdurchgang::teileHoechstens();
+    std::vector<std::unique_ptr<Wertketten<Stundenspalten>>> bereiche;
+    for (int t = 0; t < teile; ++t)
+        bereiche.push_back(std::make_unique<Wertketten<Stundenspalten>>(mitarbeiter.size(), abr.anzahl()));
+    abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
         if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
         const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
         if (platz < 0) return;
-        zeilen.anhaengen(platz, monat, marke(satz), satz, StundenOffsets);
+        bereiche[std::size_t(t)]->anhaengen(platz, monat, marke(satz), satz, StundenOffsets);
     });
 
     const QString regel(101, QLatin1Char('-'));
-    Festbreiten fb;
+    std::vector<Festbreiten> fbs(std::size_t(BerichtText::bloeckeHelfer()));
     BerichtText b;
-    bool erster = true;
-    for (const Mitarbeiter& m : mitarbeiter) {
-        if (!erster) b.text(QStringLiteral("\f"));
-        erster = false;
-        b.zeile(QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung);
-        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
-        b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
-        b.zeile(QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2) + QStringLiteral(" bis ")
-                + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ') + zahl(jahr).rightJustified(4));
-        b.zeile(regel);
-        b.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
-                               "UrlaubStd     FehlStd"));
-        b.zeile(regel);
-        std::array<long double, Stundenspalten> summen{};
-        zeilen.fuerJede(index[m.PersNr], [&](std::int32_t monat, char mk, const long double* werte) {
-            monatSchreiben(b, monat, mk);
-            for (int i = 0; i < Stundenspalten; ++i) {
-                b.roh(fb.bytes(werte[i], 12));
-                addieren(summen[std::size_t(i)], werte[i]);
-            }
-            b.zeilenende();
-        });
-        b.zeile(regel);
-        QString s = leer(5);
-        for (long double w : summen) s += fb(w, 12);
-        b.zeile(s);
-        b.zeile(QString(101, QLatin1Char('=')));
-        b.zeile(QStringLiteral("*) Teilabrechnung"));
-    }
+    // blocks of employees side by side; a page each, the sums over its lines in file order
+    b.bloecke((mitarbeiter.size() + ProBlock - 1) / ProBlock, [&](std::size_t block, int nr, BerichtText& teil) {
+        Festbreiten& fb = fbs[std::size_t(nr)];
+        const std::size_t bis = std::min(mitarbeiter.size(), (block + 1) * ProBlock);
+        for (std::size_t j = block * ProBlock; j < bis; ++j) {
+            const Mitarbeiter& m = mitarbeiter[j];
+            if (j > 0) teil.text(QStringLiteral("\f"));
+            teil.zeile(QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung);
+            teil.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
+            teil.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+            teil.zeile(QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2) + QStringLiteral(" bis ")
+                       + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ') + zahl(jahr).rightJustified(4));
+            teil.zeile(regel);
+            teil.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
+                                      "UrlaubStd     FehlStd"));
+            teil.zeile(regel);
+            std::array<long double, Stundenspalten> summen{};
+            for (const auto& zeilen : bereiche)
+                zeilen->fuerJede(index[m.PersNr], [&](std::int32_t monat, char mk, const long double* werte) {
+                    monatSchreiben(teil, monat, mk);
+                    for (int i = 0; i < Stundenspalten; ++i) {
+                        teil.roh(fb.bytes(werte[i], 12));
+                        addieren(summen[std::size_t(i)], werte[i]);
+                    }
+                    teil.zeilenende();
+                });
+            teil.zeile(regel);
+            QString s = leer(5);
+            for (long double w : summen) s += fb(w, 12);
+            teil.zeile(s);
+            teil.zeile(QString(101, QLatin1Char('=')));
+            teil.zeile(QStringLiteral("*) Teilabrechnung"));
+        }
+    });
     b.schreiben();
 }
 
@@ -150,56 +164,80 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     const Nummernindex index(nummern(mitarbeiter));
     std::vector<Konto> konten(mitarbeiter.size());
     Satzdurchgang abr(abrDatei, A::Groesse);
-    Wertketten<2> zeilen(mitarbeiter.size(), abr.anzahl());
-    abr.durchlaufen([&](const char* satz, std::int64_t) {
+    // The file's ranges read at once: each range chains its month lines and keeps the amounts
+    // it adds to the balances, which are added range after range, so in file order.
+    struct Posten {
+        std::int32_t platz;
+        bool vorjahr;
+        long double urlaub, zeit;
+    };
+    struct Bereich {
+        std::unique_ptr<Wertketten<2>> zeilen;
+        std::vector<Posten> posten;
+    };
+    const int teile = Satzdurchgang::teileHoechstens();
+    std::vector<Bereich> bereiche(static_cast<std::size_t>(teile));
+    for (Bereich& b : bereiche) b.zeilen = std::make_unique<Wertketten<2>>(mitarbeiter.size(), abr.anzahl());
+    abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
         const std::int32_t j = rohInt32(satz, A::OffJahr);
         if (j > jahr) return;
         const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
         if (platz < 0) return;
-        Konto& k = konten[std::size_t(platz)];
+        Bereich& b = bereiche[std::size_t(t)];
         const long double urlaub = rohZahl(satz, A::OffUrlaubsKontoTage);
         const long double zeit = rohZahl(satz, A::OffZeitKontoStd);
-        addieren(k.urlaubGesamt, urlaub);
-        addieren(k.zeitGesamt, zeit);
-        if (j < jahr) {
-            addieren(k.urlaubAnfang, urlaub);
-            addieren(k.zeitAnfang, zeit);
-            return;
-        }
+        // adding 0 leaves a stored sum as it is
+        if (urlaub != 0 || zeit != 0) b.posten.push_back({platz, j < jahr, urlaub, zeit});
+        if (j < jahr) return;
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
-        if (monat >= 1 && monat <= 12) zeilen.anhaengen(platz, monat, marke(satz), satz, KontoOffsets);
+        if (monat >= 1 && monat <= 12) b.zeilen->anhaengen(platz, monat, marke(satz), satz, KontoOffsets);
     });
+    for (const Bereich& b : bereiche)
+        for (const Posten& x : b.posten) {
+            Konto& k = konten[std::size_t(x.platz)];
+            addieren(k.urlaubGesamt, x.urlaub);
+            addieren(k.zeitGesamt, x.zeit);
+            if (x.vorjahr) {
+                addieren(k.urlaubAnfang, x.urlaub);
+                addieren(k.zeitAnfang, x.zeit);
+            }
+        }
 
     const QString regel(55, QLatin1Char('-'));
-    Festbreiten fb;
+    std::vector<Festbreiten> fbs(std::size_t(BerichtText::bloeckeHelfer()));
     BerichtText b;
-    bool erster = true;
-    for (const Mitarbeiter& m : mitarbeiter) {
-        if (!erster) b.text(QStringLiteral("\f"));
-        erster = false;
-        const std::int32_t platz = index[m.PersNr];
-        const Konto& k = konten[std::size_t(platz)];
-        b.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
-        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
-        b.zeile(leer(4) + m.Ort);
-        b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
-        // the month lines and the balances follow the report year
-        b.zeile(QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4));
-        b.zeile(regel);
-        b.zeile(QStringLiteral("Monat                  Urlaub               Zeitkonto"));
-        b.zeile(regel);
-        b.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
-        b.zeile(regel);
-        zeilen.fuerJede(platz, [&](std::int32_t monat, char mk, const long double* werte) {
-            monatSchreiben(b, monat, mk);
-            b.roh(fb.bytes(werte[0], 24));
-            b.roh(fb.bytes(werte[1], 24));
-            b.zeilenende();
-        });
-        b.zeile(regel);
-        b.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
-        b.zeile(QString(56, QLatin1Char('=')));
-        b.zeile(QStringLiteral("*) Teilabrechnung"));
-    }
+    // blocks of employees side by side, a page each
+    b.bloecke((mitarbeiter.size() + ProBlock - 1) / ProBlock, [&](std::size_t block, int nr, BerichtText& teil) {
+        Festbreiten& fb = fbs[std::size_t(nr)];
+        const std::size_t bis = std::min(mitarbeiter.size(), (block + 1) * ProBlock);
+        for (std::size_t i = block * ProBlock; i < bis; ++i) {
+            const Mitarbeiter& m = mitarbeiter[i];
+            if (i > 0) teil.text(QStringLiteral("\f"));
+            const std::int32_t platz = index[m.PersNr];
+            const Konto& k = konten[std::size_t(platz)];
+            teil.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
+            teil.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
+            teil.zeile(leer(4) + m.Ort);
+            teil.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+            // the month lines and the balances follow the report year
+            teil.zeile(QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4));
+            teil.zeile(regel);
+            teil.zeile(QStringLiteral("Monat                  Urlaub               Zeitkonto"));
+            teil.zeile(regel);
+            teil.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
+            teil.zeile(regel);
+            for (const Bereich& bereich : bereiche)
+                bereich.zeilen->fuerJede(platz, [&](std::int32_t monat, char mk, const long double* werte) {
+                    monatSchreiben(teil, monat, mk);
+                    teil.roh(fb.bytes(werte[0], 24));
+                    teil.roh(fb.bytes(werte[1], 24));
+                    teil.zeilenende();
+                });
+            teil.zeile(regel);
+            teil.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
+            teil.zeile(QString(56, QLatin1Char('=')));
+            teil.zeile(QStringLiteral("*) Teilabrechnung"));
+        }
+    });
     b.schreiben();
 }

@@ -2,6 +2,7 @@
 // editions, their line rules, the filter, files in use and damaged files.
 #include "editions/Ausgabeparameter.h"
 #include "platform/Fehler.h"
+#include "platform/Helfer.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Zeitkonten.h"
 #include "support/Listenordner.h"
@@ -44,7 +45,8 @@ class ZeitkontenTest : public Listenordner {
 protected:
     // Anna: earlier years, a main and a partial payroll in March saved after May, a record of
     // the following year; Bernd: deregistered, no payroll record; Clara: negative changes.
-    void fixtur() {
+    // fuellung: that many records of a later year behind each record (a file read in ranges).
+    void fixtur(int fuellung = 0) {
         P bernd = mitarbeiter(2, "Bernd", "Kraus");
         bernd.setSchalter("DNabgemeldet", true);
         personal({mitarbeiter(1, "Anna", "Berger"), bernd, mitarbeiter(3, "Clara", "Lehner")});
@@ -59,9 +61,14 @@ protected:
         mai.setZahl("Fehlstunden", 8);
         A maerzTeil = monat(1, 2016, 3, 0, 2.25L, 1);
         maerzTeil.setZahl("Normalstunden", 10);
-        abrechnungen({monat(1, 2014, 12, 25, 10), monat(1, 2015, 6, -5, -2.5L), mai, monat(1, 2016, 3, -1, 0),
-                      monat(3, 2016, 1, -3, -4.75L), maerzTeil, monat(1, 2017, 1, 30, 7), monat(1, 2016, 7, -10, 0),
-                      monat(9, 2016, 3, 1, 1)});
+        QList<A> as;
+        for (const A& a : {monat(1, 2014, 12, 25, 10), monat(1, 2015, 6, -5, -2.5L), mai, monat(1, 2016, 3, -1, 0),
+                           monat(3, 2016, 1, -3, -4.75L), maerzTeil, monat(1, 2017, 1, 30, 7),
+                           monat(1, 2016, 7, -10, 0), monat(9, 2016, 3, 1, 1)}) {
+            as << a;
+            for (int i = 0; i < fuellung; ++i) as << monat(1 + i % 3, 2018, 1 + i % 12, 5, 5);
+        }
+        abrechnungen(as);
     }
     void zeiten(std::int32_t von, std::int32_t bis) {
         BerichtDienstnehmerZeiten(QStringLiteral("FIRMA"), QStringLiteral("ABR"), von, bis, 2016);
@@ -84,6 +91,18 @@ TEST_P(ZeitkontenAusgabe, Golden) {
     zeiten(1, 6);
     goldenVergleichen(QStringLiteral("dienstnehmerzeiten.doc"));
     konten();
+    goldenVergleichen(QStringLiteral("urlaubszeitkonten.doc"));
+}
+
+// a file of some megabytes, its ranges read at once: the same reports
+TEST_P(ZeitkontenAusgabe, GrosseDateiInTeilenGelesenGolden) {
+    fixtur(300);
+    ASSERT_GT(QFile(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
+    HelferAnzahlSetzen(3);
+    zeiten(1, 6);
+    goldenVergleichen(QStringLiteral("dienstnehmerzeiten.doc"));
+    konten();
+    HelferAnzahlSetzen(-1);
     goldenVergleichen(QStringLiteral("urlaubszeitkonten.doc"));
 }
 
@@ -174,10 +193,16 @@ TEST_F(ZeitkontenTest, AnfangsstandJedesMitarbeitersBeiVielenBetraegen) {
     }
     personal(ps);
     abrechnungen(as);
-    konten();
-    const QStringList z = zeilen();
-    EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^    Anfangsstand:"))), anfang);
-    EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^    Gesamt:"))), gesamt);
+    // the pages made one after the other and in blocks side by side
+    for (const int helfer : {0, 3}) {
+        HelferAnzahlSetzen(helfer);
+        konten();
+        const QStringList z = zeilen();
+        EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^    Anfangsstand:"))), anfang) << helfer;
+        EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^    Gesamt:"))), gesamt) << helfer;
+        EXPECT_EQ(lesen(QStringLiteral("kalm.doc")).count('\f'), Anzahl - 1) << helfer;
+    }
+    HelferAnzahlSetzen(-1);
 }
 
 TEST_F(ZeitkontenTest, DateiBelegtGibtMeldungUndLeerenBericht) {
