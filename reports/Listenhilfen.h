@@ -293,6 +293,62 @@ private:
     std::vector<std::int64_t> erste_, letzte_;
 };
 
+// The stored amounts at N offsets of the records one range of a pass kept, in the order kept,
+// each with a place and a month; only amounts that are not 0 take room. For sums whose rounding
+// depends on the order of their additions: a pass read in ranges at once keeps one per range
+// and adds afterwards, range after range, so in file order.
+template <int N>
+class Satzwerte {
+    static_assert(N >= 1 && N <= 32);
+
+public:
+    void anhaengen(std::int32_t platz, std::int32_t monat, const char* satz, const int* offsets) {
+        std::uint32_t maske = 0;
+        for (int i = 0; i < N; ++i)
+            if (satz[offsets[i]] != 0) maske |= std::uint32_t(1) << i;  // exponent byte 0: the amount is 0
+        const std::size_t i = daten_.size();
+        daten_.resize(i + Kopf + 6 * std::size_t(__builtin_popcount(maske)));
+        char* p = daten_.data() + i;
+        std::memcpy(p, &platz, 4);
+        std::memcpy(p + 4, &monat, 4);
+        std::memcpy(p + 8, &maske, 4);
+        p += Kopf;
+        for (int k = 0; k < N; ++k)
+            if (maske & (std::uint32_t(1) << k)) {
+                std::memcpy(p, satz + offsets[k], 6);
+                p += 6;
+            }
+    }
+    // f(platz, monat, werte) for every record kept, in order
+    template <class F>
+    void fuerJede(F&& f) const {
+        for (std::size_t i = 0; i < daten_.size();) {
+            const char* p = daten_.data() + i;
+            std::int32_t platz, monat;
+            std::uint32_t maske;
+            std::memcpy(&platz, p, 4);
+            std::memcpy(&monat, p + 4, 4);
+            std::memcpy(&maske, p + 8, 4);
+            const auto* w = reinterpret_cast<const std::uint8_t*>(p + Kopf);
+            long double werte[N];
+            for (int k = 0; k < N; ++k) {
+                if (maske & (std::uint32_t(1) << k)) {
+                    werte[k] = Gleitzahl6Lesen(w);
+                    w += 6;
+                } else {
+                    werte[k] = 0.0L;
+                }
+            }
+            i = std::size_t(reinterpret_cast<const char*>(w) - daten_.data());
+            f(platz, monat, static_cast<const long double*>(werte));
+        }
+    }
+
+private:
+    static constexpr std::size_t Kopf = 12;  // place, month, which amounts follow
+    std::vector<char> daten_;
+};
+
 inline QString zahl(std::int32_t v) { return QString::number(v); }
 
 // the period of a filing as a message names it: "03/2016", or "01/2016 bis 12/2016"

@@ -313,15 +313,28 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
         const Listen::Nummernindex index(nummern);
         std::vector<L16Summen> summen(personal.size());
         {
+            // the file's ranges read at once, each keeping its records' amounts, which are then
+            // added range after range
             Satzdurchgang abr(abrDatei, A::Groesse);
-            abr.durchlaufen([&](const char* satz, std::int64_t) {
+            const int teile = Satzdurchgang::teileHoechstens();
+            std::vector<Listen::Satzwerte<F::AnzahlFelder>> bereiche(static_cast<std::size_t>(teile));
+            abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
                 const std::int32_t monat = int32(satz, A::OffMonat);
                 if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
                 const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
                 if (ausland != mitAuslandsTaet) return;
                 const std::int32_t platz = index[int32(satz, A::OffPersNr)];
-                if (platz >= 0) summen[std::size_t(platz)].hinzu(L16Abrechnung::lesen(satz));
+                if (platz >= 0) bereiche[std::size_t(t)].anhaengen(platz, monat, satz, Offsets);
             });
+            for (const auto& bereich : bereiche)
+                bereich.fuerJede([&](std::int32_t platz, std::int32_t monat, const long double* werte) {
+                    L16Abrechnung a;
+                    a.Monat = monat;
+                    a.Jahr = jahr;
+                    a.PersNr = nummern[std::size_t(platz)];
+                    std::copy(werte, werte + F::AnzahlFelder, a.w);
+                    summen[std::size_t(platz)].hinzu(a);
+                });
         }
         QHash<std::int32_t, L16Standort> standorte;
         for (const L16Dienstnehmer& dn : personal) {

@@ -306,30 +306,7 @@ TEST_F(LohnkontoTest, WerteWechselnVonMonatZuMonatUndZurueck) {
 // A payroll file of some megabytes is read in ranges at once and the accounts are formatted in
 // blocks side by side: the same bytes as one after the other, whatever the ranges and blocks cut.
 TEST_F(LohnkontoTest, MitHelfernDieselbenBytesWieOhne) {
-    QList<Personaldatensatz> ps;
-    for (std::int32_t nr = 1; nr <= 70; ++nr)
-        ps << mitarbeiter(nr, "Vera", nr % 2 ? "Ort" : "Lang", "01.02.2011");
-    personal(ps);
-    std::mt19937 zufall(11);
-    QList<Abrechnungsdatensatz> as;
-    for (std::int32_t jahr = 2014; jahr <= 2016; ++jahr)
-        for (std::int32_t m = 1; m <= 12; ++m)
-            for (std::int32_t nr = 1; nr <= 70; ++nr) {
-                Monatsabrechnung a{nr, jahr, m};
-                a.brutto = 1000 + zufall() % 4 * 250.25L;
-                a.sonderzahlung = m % 6 == 0 ? 900 + nr : 0;
-                a.spesen = zufall() % 3 == 0 ? 12.5L : 0;
-                a.standort = 1 + int(zufall() % 2);
-                a.bemerkung = zufall() % 4 == 0 ? "Zulage" : "";
-                as << a.satz();
-                if (zufall() % 9 == 0) {
-                    Monatsabrechnung t = a;
-                    t.teil = 1;
-                    t.brutto = 77;
-                    as << t.satz();
-                }
-            }
-    abrechnungen(as);
+    grosseFirma();
     ASSERT_GT(QFileInfo(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
 
     const auto berichte = [&] {

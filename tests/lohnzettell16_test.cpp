@@ -3,6 +3,7 @@
 // over the employees (deregistered list, questions, foreign-activity selection, files in use).
 #include "output/Bericht.h"
 #include "platform/Fehler.h"
+#include "platform/Helfer.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Lohnkonto.h"
 #include "reports/Lohnkontosatz.h"
@@ -308,6 +309,29 @@ TEST_F(L16Formular, OhneMVBeitraegeUndMitNegativerSonstigerLohnsteuer) {
     EXPECT_EQ(bei(formulare[0], 2, 639, 230), QStringLiteral("0"));
     EXPECT_EQ(bei(formulare[0], 2, 707, 230), QStringLiteral("0"));
     EXPECT_EQ(bei(formulare[0], 2, 261, 230), BetragText15(0));
+}
+
+// a payroll file of some megabytes, its ranges read at once: the same forms, amount for amount
+TEST_F(L16Test, InTeilenGelesenDieselbenFormulare) {
+    grosseFirma();
+    const auto alle = [&] {
+        formulare.clear();
+        for (int i = 0; i < 70; ++i) dlg.frage(L16NaechsterFrage(), true);
+        l16(1, 12);
+        return formulare;
+    };
+    HelferAnzahlSetzen(0);
+    const QList<QList<L16Text>> einzeln = alle();
+    HelferAnzahlSetzen(3);
+    const QList<QList<L16Text>> teile = alle();
+    HelferAnzahlSetzen(-1);
+    ASSERT_EQ(einzeln.size(), 70);
+    ASSERT_EQ(teile.size(), 70);
+    for (qsizetype i = 0; i < einzeln.size(); ++i) {
+        ASSERT_EQ(einzeln[i].size(), teile[i].size()) << i;
+        for (qsizetype k = 0; k < einzeln[i].size(); ++k)
+            EXPECT_EQ(einzeln[i][k].text, teile[i][k].text) << i << " " << k;
+    }
 }
 
 TEST_F(L16Test, DurchlaufAbgemeldeteUndFragen) {

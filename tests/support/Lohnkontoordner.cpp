@@ -11,6 +11,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -123,6 +124,35 @@ Personaldatensatz Lohnkontoordner::mitarbeiter(std::int32_t nr, const char* vorn
     p.setText("Beitragsgruppe", T("D1"));
     p.setText("SVtraeger", T("11"));
     return p;
+}
+
+void Lohnkontoordner::grosseFirma() {
+    QList<Personaldatensatz> ps;
+    for (std::int32_t nr = 1; nr <= 70; ++nr)
+        ps << mitarbeiter(nr, "Vera", nr % 2 ? "Ort" : "Lang", "01.02.2011");
+    personal(ps);
+    std::mt19937 zufall(11);
+    QList<Abrechnungsdatensatz> as;
+    for (std::int32_t jahr = 2014; jahr <= 2016; ++jahr)
+        for (std::int32_t m = 1; m <= 12; ++m)
+            for (std::int32_t nr = 1; nr <= 70; ++nr) {
+                Monatsabrechnung a{nr, jahr, m};
+                a.brutto = 1000 + zufall() % 4 * 250.25L;
+                a.sonderzahlung = m % 6 == 0 ? 900 + nr : 0;
+                // large amounts with many digits: their stored sums round, so they depend on the
+                // order of the additions
+                a.spesen = zufall() % 3 == 0 ? 0 : (long double)(zufall() % 1000000) * 100000.0L / 7.0L;
+                a.standort = 1 + int(zufall() % 2);
+                a.bemerkung = zufall() % 4 == 0 ? "Zulage" : "";
+                as << a.satz();
+                if (zufall() % 9 == 0) {
+                    Monatsabrechnung t = a;
+                    t.teil = 1;
+                    t.brutto = 77;
+                    as << t.satz();
+                }
+            }
+    abrechnungen(as);
 }
 
 void Lohnkontoordner::fixtur(std::int32_t jahr) {

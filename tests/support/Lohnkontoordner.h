@@ -41,6 +41,11 @@ protected:
     // payroll saved out of order, special payments within and above the sixth, an e-card
     // month, records of the year before and of an unknown employee.
     void fixtur(std::int32_t jahr);
+    // A larger employer: 70 employees paid every month of 2014 to 2016, amounts, locations
+    // and remarks that change from month to month (expenses large enough that their sums
+    // round), some partial payrolls; a payroll file of some megabytes, which a pass reads in
+    // ranges at once.
+    void grosseFirma();
 
     // the work file against tests/golden/<name>; ZQ_GOLDEN_SCHREIBEN=1 writes it anew
     void goldenVergleichen(const QString& name);
