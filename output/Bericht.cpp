@@ -56,12 +56,11 @@ struct Kopiendateien {
         return Berichtsumwandler(an(txt), an(htm), tabelle ? Berichtsumwandler::Ausgabe(an(*tabelle)) : nullptr,
                                  zeilen);
     }
-    // the work split in two: the text copy, the spreadsheet copy and the lines; the HTML copy
+    // the text copy, the spreadsheet copy and the lines, while other threads make the HTML copy
     Berichtsumwandler ohneHtml(Berichtszeilen& zeilen) {
         return Berichtsumwandler(an(txt), nullptr, tabelle ? Berichtsumwandler::Ausgabe(an(*tabelle)) : nullptr,
                                  &zeilen);
     }
-    Berichtsumwandler nurHtml() { return Berichtsumwandler(nullptr, an(htm), nullptr, nullptr); }
     void abschliessen() {
         txt.abschliessen();
         htm.abschliessen();
@@ -143,8 +142,9 @@ void BerichtspufferVorbereiten() {
 }
 
 // The viewer's copies made beside the writer: each piece the writer passed to the work file is
-// handed over and converted on two helper threads, one making the text and spreadsheet copies
-// and the lines, the other the HTML copy, each into its copies' temporary files.
+// handed over and converted on helper threads into the copies' temporary files: one makes the
+// text and spreadsheet copies and the lines, one converts into HTML and one writes the HTML,
+// which is the longest copy, while the next portion is converted.
 class Mitumwandlung {
 public:
     explicit Mitumwandlung(bool csv);
@@ -163,8 +163,18 @@ public:
 
 private:
     static constexpr std::size_t Hoechstens = 8;
-    static constexpr int Faeden = 2;
-    void laufen(int nr, Berichtsumwandler& w);
+    // the threads: 0 text, spreadsheet and lines; 1 HTML conversion; 2 HTML writing
+    static constexpr int Faeden = 3;
+    // the converted HTML portions in flight at most
+    static constexpr int HtmlPuffer = 3;
+    void laufen(Berichtsumwandler& w);
+    void htmlUmwandeln();
+    void htmlSchreiben();
+    // the next piece for thread nr (0 or 1); nullptr after the last or when stopped
+    const QByteArray* naechstesStueck(int nr);
+    // thread nr is done with its piece
+    void stueckFertig(int nr);
+    void fehler();
     void warten();
     const bool csv_;
     std::unique_ptr<Kopiendateien> dateien_;
@@ -175,7 +185,12 @@ private:
     // helper k converts piece naechster_[k] next
     std::deque<QByteArray> voll_, frei_;
     std::size_t basis_ = 0;
-    std::size_t naechster_[Faeden] = {};
+    std::size_t naechster_[2] = {};
+    // converted HTML waiting to be written, and buffers free for the next portion
+    std::deque<std::pair<std::unique_ptr<BehaltenerSpeicher>, qsizetype>> htmlVoll_;
+    std::vector<std::unique_ptr<BehaltenerSpeicher>> htmlFrei_;
+    int htmlErzeugt_ = 0;
+    bool htmlEnde_ = false;
     bool ende_ = false, abbruch_ = false, fehler_ = false;  // ende_: the last piece is given
     struct stat kennung_{};
     std::thread faeden_[Faeden];
@@ -788,16 +803,13 @@ Mitumwandlung::Mitumwandlung(bool csv) : csv_(csv) {
         dateien_ = std::make_unique<Kopiendateien>(csv_);
         faeden_[0] = std::thread([this] {
             Berichtsumwandler w = dateien_->ohneHtml(zeilen_);
-            laufen(0, w);
+            laufen(w);
         });
-        faeden_[1] = std::thread([this] {
-            Berichtsumwandler w = dateien_->nurHtml();
-            laufen(1, w);
-        });
+        faeden_[1] = std::thread([this] { htmlUmwandeln(); });
+        faeden_[2] = std::thread([this] { htmlSchreiben(); });
     } catch (...) {
         // no files or no threads: the viewer converts the work file itself
-        const std::lock_guard<std::mutex> l(m_);
-        fehler_ = true;
+        fehler();
     }
 }
 
@@ -817,6 +829,14 @@ void Mitumwandlung::warten() {
     for (std::thread& t : faeden_)
         if (t.joinable())
             t.join();
+}
+
+void Mitumwandlung::fehler() {
+    {
+        const std::lock_guard<std::mutex> l(m_);
+        fehler_ = true;
+    }
+    cv_.notify_all();
 }
 
 void Mitumwandlung::geben(QByteArray&& stueck) {
@@ -847,42 +867,114 @@ void Mitumwandlung::ende(const struct stat& kennung) {
     cv_.notify_all();
 }
 
-void Mitumwandlung::laufen(int nr, Berichtsumwandler& w) {
+const QByteArray* Mitumwandlung::naechstesStueck(int nr) {
+    std::unique_lock<std::mutex> l(m_);
+    cv_.wait(l, [&] { return naechster_[nr] < basis_ + voll_.size() || ende_ || abbruch_ || fehler_; });
+    if (abbruch_ || fehler_ || naechster_[nr] == basis_ + voll_.size())
+        return nullptr;
+    // stays in place while the other thread or the writer adds to the queue
+    return &voll_[naechster_[nr] - basis_];
+}
+
+void Mitumwandlung::stueckFertig(int nr) {
+    {
+        const std::lock_guard<std::mutex> l(m_);
+        ++naechster_[nr];
+        // a piece both threads are done with is free again
+        while (!voll_.empty() && std::min(naechster_[0], naechster_[1]) > basis_) {
+            voll_.front().resize(0);
+            frei_.push_back(std::move(voll_.front()));
+            voll_.pop_front();
+            ++basis_;
+        }
+    }
+    cv_.notify_all();
+}
+
+void Mitumwandlung::laufen(Berichtsumwandler& w) {
     try {
-        for (;;) {
-            const QByteArray* stueck;
-            {
-                std::unique_lock<std::mutex> l(m_);
-                cv_.wait(l, [&] { return naechster_[nr] < basis_ + voll_.size() || ende_ || abbruch_ || fehler_; });
-                if (abbruch_ || fehler_)
-                    return;
-                if (naechster_[nr] == basis_ + voll_.size())
-                    break;
-                // stays in place while the other helper or the writer adds to the queue
-                stueck = &voll_[naechster_[nr] - basis_];
-            }
+        while (const QByteArray* stueck = naechstesStueck(0)) {
             w.daten(stueck->constData(), stueck->size());
-            {
-                const std::lock_guard<std::mutex> l(m_);
-                ++naechster_[nr];
-                // a piece both helpers are done with is free again
-                while (!voll_.empty() && std::min(naechster_[0], naechster_[1]) > basis_) {
-                    voll_.front().resize(0);
-                    frei_.push_back(std::move(voll_.front()));
-                    voll_.pop_front();
-                    ++basis_;
-                }
-            }
-            cv_.notify_all();
+            stueckFertig(0);
         }
         w.ende();
     } catch (...) {
         // the viewer converts the work file itself and reports what fails
+        fehler();
+    }
+}
+
+void Mitumwandlung::htmlUmwandeln() {
+    try {
+        const Htmlumwandlung umwandlung = htmlUmwandlung();
+        bool zu = false;  // a character 26 ended the text
+        while (const QByteArray* stueck = naechstesStueck(1)) {
+            qsizetype n = zu ? 0 : stueck->size();
+            if (const void* e = std::memchr(stueck->constData(), 26, std::size_t(n))) {
+                n = static_cast<const char*>(e) - stueck->constData();
+                zu = true;
+            }
+            // in portions, so the HTML of one (each character at most 16 bytes) fits a buffer
+            for (qsizetype von = 0; von < n; von += Stueckbytes) {
+                std::unique_ptr<BehaltenerSpeicher> puffer;
+                {
+                    std::unique_lock<std::mutex> l(m_);
+                    cv_.wait(l, [&] { return !htmlFrei_.empty() || htmlErzeugt_ < HtmlPuffer || abbruch_ || fehler_; });
+                    if (abbruch_ || fehler_)
+                        return;
+                    if (!htmlFrei_.empty()) {
+                        puffer = std::move(htmlFrei_.back());
+                        htmlFrei_.pop_back();
+                    } else {
+                        ++htmlErzeugt_;
+                    }
+                }
+                if (!puffer)
+                    puffer = std::make_unique<BehaltenerSpeicher>(Berichtsumwandler::Pufferbytes);
+                const qsizetype m = std::min(Stueckbytes, n - von);
+                const qsizetype laenge = umwandlung(stueck->constData() + von, m, puffer->daten()) - puffer->daten();
+                {
+                    const std::lock_guard<std::mutex> l(m_);
+                    htmlVoll_.emplace_back(std::move(puffer), laenge);
+                }
+                cv_.notify_all();
+            }
+            stueckFertig(1);
+        }
         {
             const std::lock_guard<std::mutex> l(m_);
-            fehler_ = true;
+            htmlEnde_ = true;
         }
         cv_.notify_all();
+    } catch (...) {
+        fehler();
+    }
+}
+
+void Mitumwandlung::htmlSchreiben() {
+    try {
+        dateien_->htm.schreiben(HtmlKopf, qsizetype(sizeof HtmlKopf - 1));
+        for (;;) {
+            std::pair<std::unique_ptr<BehaltenerSpeicher>, qsizetype> teil;
+            {
+                std::unique_lock<std::mutex> l(m_);
+                cv_.wait(l, [&] { return !htmlVoll_.empty() || htmlEnde_ || abbruch_ || fehler_; });
+                if (abbruch_ || fehler_)
+                    return;
+                if (htmlVoll_.empty())
+                    break;
+                teil = std::move(htmlVoll_.front());
+                htmlVoll_.pop_front();
+            }
+            dateien_->htm.schreiben(teil.first->daten(), teil.second);
+            {
+                const std::lock_guard<std::mutex> l(m_);
+                htmlFrei_.push_back(std::move(teil.first));
+            }
+            cv_.notify_all();
+        }
+    } catch (...) {
+        fehler();
     }
 }
 
