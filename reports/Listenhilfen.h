@@ -322,6 +322,11 @@ public:
     // f(platz, monat, werte) for every record kept, in order
     template <class F>
     void fuerJede(F&& f) const {
+        fuerJede([](std::int32_t) { return true; }, f);
+    }
+    // the same for the records whose place nimmt(platz) takes (the others are not decoded)
+    template <class T, class F>
+    void fuerJede(T&& nimmt, F&& f) const {
         for (std::size_t i = 0; i < daten_.size();) {
             const char* p = daten_.data() + i;
             std::int32_t platz, monat;
@@ -330,6 +335,10 @@ public:
             std::memcpy(&monat, p + 4, 4);
             std::memcpy(&maske, p + 8, 4);
             const auto* w = reinterpret_cast<const std::uint8_t*>(p + Kopf);
+            if (!nimmt(platz)) {
+                i += Kopf + 6 * std::size_t(__builtin_popcount(maske));
+                continue;
+            }
             long double werte[N];
             for (int k = 0; k < N; ++k) {
                 if (maske & (std::uint32_t(1) << k)) {

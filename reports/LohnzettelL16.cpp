@@ -2,6 +2,7 @@
 
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
+#include "platform/Helfer.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
@@ -17,8 +18,11 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <exception>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -326,15 +330,46 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 const std::int32_t platz = index[int32(satz, A::OffPersNr)];
                 if (platz >= 0) bereiche[std::size_t(t)].anhaengen(platz, monat, satz, Offsets);
             });
-            for (const auto& bereich : bereiche)
-                bereich.fuerJede([&](std::int32_t platz, std::int32_t monat, const long double* werte) {
-                    L16Abrechnung a;
-                    a.Monat = monat;
-                    a.Jahr = jahr;
-                    a.PersNr = nummern[std::size_t(platz)];
-                    std::copy(werte, werte + F::AnzahlFelder, a.w);
-                    summen[std::size_t(platz)].hinzu(a);
-                });
+            // Each employee's sums are its own: the employees are shared out among the helpers,
+            // each adding its employees' amounts range after range. A sum that cannot be stored
+            // ends the report with the error of the first such record in file order.
+            const int anteile = HelferAnzahl() + 1;
+            struct Fehler {
+                std::size_t bereich = SIZE_MAX, satz = 0;
+                std::exception_ptr fehler;
+            };
+            std::vector<Fehler> fehler(static_cast<std::size_t>(anteile));
+            const auto addieren = [&](int anteil) {
+                for (std::size_t t = 0; t < bereiche.size(); ++t) {
+                    std::size_t k = 0;
+                    try {
+                        bereiche[t].fuerJede(
+                            [&](std::int32_t platz) {
+                                ++k;
+                                return platz % anteile == anteil;
+                            },
+                            [&](std::int32_t platz, std::int32_t monat, const long double* werte) {
+                                L16Abrechnung a;
+                                a.Monat = monat;
+                                a.Jahr = jahr;
+                                a.PersNr = nummern[std::size_t(platz)];
+                                std::copy(werte, werte + F::AnzahlFelder, a.w);
+                                summen[std::size_t(platz)].hinzu(a);
+                            });
+                    } catch (...) {
+                        fehler[std::size_t(anteil)] = {t, k, std::current_exception()};
+                        return;
+                    }
+                }
+            };
+            {
+                Helferrunde runde(anteile - 1, [&](int nr) { addieren(nr + 1); });
+                addieren(0);
+            }
+            const auto erster = std::min_element(fehler.begin(), fehler.end(), [](const Fehler& a, const Fehler& b) {
+                return std::tie(a.bereich, a.satz) < std::tie(b.bereich, b.satz);
+            });
+            if (erster->fehler) std::rethrow_exception(erster->fehler);
         }
         QHash<std::int32_t, L16Standort> standorte;
         for (const L16Dienstnehmer& dn : personal) {

@@ -418,8 +418,14 @@ TEST_F(L16Test, DateienBelegtOderBeschaedigt) {
     A b = a;
     b.setSchluessel(3, 2016, 2, 0);
     abrechnungen({a, b});
-    EXPECT_THROW(l16(1, 12, 3), LohnFehler);
-    EXPECT_TRUE(formulare.isEmpty());
+    // also when the employees' sums are added on helpers
+    for (const int helfer : {0, 3}) {
+        HelferAnzahlSetzen(helfer);
+        EXPECT_THROW(l16(1, 12, 3), LohnFehler) << helfer;
+        EXPECT_THROW(l16(1, 12), LohnFehler) << helfer;
+        EXPECT_TRUE(formulare.isEmpty()) << helfer;
+    }
+    HelferAnzahlSetzen(-1);
 }
 
 TEST_F(L16Test, DerDispatcherKenntDenSchreiber) {
