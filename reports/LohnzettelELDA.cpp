@@ -2,6 +2,7 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
+#include "platform/Helfer.h"
 #include "reports/Listenhilfen.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -378,6 +380,7 @@ public:
     bool offen() const { return datei_.offen(); }
     void oeffnen(const QString& ziel) { datei_.oeffnen(ziel); }
     void leeren() { datei_.leeren(); }
+    void vorabSichern() { datei_.vorabSichern(); }
     void abschliessen() { datei_.abschliessen(); }
 
 private:
@@ -701,7 +704,20 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
     bg.anhaengen(EldaAbschlussSatz(LaengeSV, l.kopfSV, bg.anzahl() + 1, bg.anzahl() + 1));
     lfDatei.anhaengen(EldaAbschlussSatz(LaengeFinanz, l.kopfFinanz, lfDatei.anzahl() + 1, lfDatei.anzahl() + 1));
     if (!hinaus()) return;
-    bg.abschliessen();
+    // the tax office's file goes to the disk beside the other one; the files take their places
+    // in the same order as ever
+    std::exception_ptr lfFehler;
+    {
+        Helferrunde runde(mitLF ? 1 : 0, [&](int) {
+            try {
+                lfDatei.vorabSichern();
+            } catch (...) {
+                lfFehler = std::current_exception();
+            }
+        });
+        bg.abschliessen();
+    }
+    if (lfFehler) std::rethrow_exception(lfFehler);
     if (mitLF) lfDatei.abschliessen();
     // the employer's statement file is left empty, as the program always left it
     const QString elz = DateinameAufloesen(kennung + QStringLiteral(".ELZ"));

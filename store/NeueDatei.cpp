@@ -229,6 +229,11 @@ void PufferDatei::leeren() {
     datei_->rueckschreibenAnstossen();
 }
 
+void PufferDatei::vorabSichern() {
+    leeren();
+    if (::fdatasync(datei_->fd()) != 0) fehler(errno);
+}
+
 void PufferDatei::abschliessen() {
     leeren();
     datei_->abschliessen();

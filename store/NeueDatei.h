@@ -110,6 +110,9 @@ public:
     void anhaengen(const char* p, qsizetype n);
     // the buffer to the open file, its write-back started
     void leeren();
+    // leeren(), then the file's data forced to the disk, so that abschliessen() finds little left
+    // to wait for (one file's data while another file is finished); EAFehler on failure
+    void vorabSichern();
     // leeren(), then the file in place
     void abschliessen();
 
