@@ -1,10 +1,10 @@
 // The payroll file's extract for a period: what it holds, and that the period's records are
 // read from the file it was made of.
-#include "platform/Helfer.h"
 #include "reports/Abrechnungsauszug.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Satzdatei.h"
 #include "support/Arbeitsordner.h"
+#include "support/Helferlaeufe.h"
 
 #include <QFile>
 
@@ -87,11 +87,7 @@ TEST_F(AuszugTest, InTeilenGelesenDieselbenSummenUndSaetze) {
     std::vector<std::int32_t> nur;
     for (std::int32_t nr = 60; nr >= 1; nr -= 2) nur.push_back(nr);
     const auto auszug = [&] { return AbrechnungsauszugLesen(QStringLiteral("FIRMA.ABR"), 5, 7, 2016, &nur); };
-    HelferAnzahlSetzen(0);
-    const auto einzeln = auszug();
-    HelferAnzahlSetzen(3);
-    const auto teile = auszug();
-    HelferAnzahlSetzen(-1);
+    const auto [einzeln, teile] = OhneUndMitHelfern(auszug);
     ASSERT_EQ(einzeln->konten.size(), teile->konten.size());
     for (std::size_t i = 0; i < einzeln->konten.size(); ++i) {
         const auto& a = einzeln->konten[i];

@@ -4,7 +4,6 @@
 #include "output/Bericht.h"
 #include "output/TDruckShowForm.h"
 #include "platform/Fehler.h"
-#include "platform/Helfer.h"
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Lohnabrechnung.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -17,6 +16,7 @@
 #include "support/Arbeitsordner.h"
 #include "support/Firmendateien.h"
 #include "support/Golden.h"
+#include "support/Helferlaeufe.h"
 
 #include <QDir>
 #include <QFile>
@@ -473,11 +473,7 @@ TEST_F(LohnabrechnungTest, MitHelfernDieselbenBytesWieOhne) {
         }
         return b;
     };
-    HelferAnzahlSetzen(0);
-    const QList<QByteArray> einzeln = berichte();
-    HelferAnzahlSetzen(3);
-    const QList<QByteArray> mitHelfern = berichte();
-    HelferAnzahlSetzen(-1);
+    const auto [einzeln, mitHelfern] = OhneUndMitHelfern(berichte);
     for (qsizetype i = 0; i < einzeln.size(); ++i) {
         // a new page before every payslip but the report's first (47 employees have one)
         EXPECT_FALSE(einzeln[i].startsWith('\f')) << i;

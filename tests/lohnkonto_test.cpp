@@ -4,7 +4,6 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Fehler.h"
-#include "platform/Helfer.h"
 #include "reports/Berichtsstarter.h"
 #include "reports/Betriebssummenblatt.h"
 #include "reports/Druckdispatcher.h"
@@ -16,6 +15,7 @@
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 #include "support/Lohnkontoordner.h"
+#include "support/Helferlaeufe.h"
 
 #include <QDir>
 #include <QFile>
@@ -321,11 +321,7 @@ TEST_F(LohnkontoTest, MitHelfernDieselbenBytesWieOhne) {
         b << BerichtDateiLesen();
         return b;
     };
-    HelferAnzahlSetzen(0);
-    const QList<QByteArray> einzeln = berichte();
-    HelferAnzahlSetzen(3);
-    const QList<QByteArray> mitHelfern = berichte();
-    HelferAnzahlSetzen(-1);
+    const auto [einzeln, mitHelfern] = OhneUndMitHelfern(berichte);
     ASSERT_EQ(einzeln.size(), mitHelfern.size());
     for (qsizetype i = 0; i < einzeln.size(); ++i) {
         EXPECT_GT(einzeln[i].size(), 1000) << i;

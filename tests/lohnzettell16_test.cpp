@@ -12,6 +12,7 @@
 #include "store/Satzdatei.h"
 #include "store/Standortdatei.h"
 #include "store/Zahlen.h"
+#include "support/Helferlaeufe.h"
 #include "support/Lohnkontoordner.h"
 
 #include <cstring>
@@ -320,11 +321,7 @@ TEST_F(L16Test, InTeilenGelesenDieselbenFormulare) {
         l16(1, 12);
         return formulare;
     };
-    HelferAnzahlSetzen(0);
-    const QList<QList<L16Text>> einzeln = alle();
-    HelferAnzahlSetzen(3);
-    const QList<QList<L16Text>> teile = alle();
-    HelferAnzahlSetzen(-1);
+    const auto [einzeln, teile] = OhneUndMitHelfern(alle);
     ASSERT_EQ(einzeln.size(), 70);
     ASSERT_EQ(teile.size(), 70);
     for (qsizetype i = 0; i < einzeln.size(); ++i) {
