@@ -59,7 +59,7 @@ struct Kopiendateien {
     // the text copy, the spreadsheet copy and the lines, while other threads make the HTML copy
     Berichtsumwandler ohneHtml(Berichtszeilen& zeilen) {
         return Berichtsumwandler(an(txt), nullptr, tabelle ? Berichtsumwandler::Ausgabe(an(*tabelle)) : nullptr,
-                                 &zeilen);
+                                 zeilen);
     }
     void abschliessen() {
         txt.abschliessen();
@@ -85,8 +85,7 @@ struct {
 // The buffers a report's text goes to its files in are kept between reports with their pages
 // touched: on virtual machines the first touch of a page costs more than filling it, and a long
 // report has up to twenty pieces in use at once (its own, the blocks its helpers make and the
-// copies' queue). The options window
-// touches them while it waits for the user.
+// copies' queue). The options window touches them while it waits for the user.
 constexpr std::size_t BehalteneStuecke = 24;
 std::mutex lagerSperre;
 std::vector<QByteArray> stueckLager;
@@ -106,7 +105,8 @@ QByteArray stueckNehmen() {
 }
 
 void stueckZurueck(QByteArray&& b) {
-    if (b.capacity() < BerichtText::Pufferbytes || !b.isDetached())
+    // a block that grew far beyond a piece is not kept
+    if (b.capacity() < BerichtText::Pufferbytes || b.capacity() > 4 * BerichtText::Pufferbytes || !b.isDetached())
         return;
     b.resize(0);
     const std::lock_guard<std::mutex> l(lagerSperre);
@@ -133,12 +133,12 @@ void BerichtspufferVorbereiten() {
             static_cast<volatile char*>(b.data())[i] = 0;
         stueckZurueck(std::move(b));
     }
-    // a pass's read buffer, the HTML of the copies beside the writer, and the viewer's own
-    // conversion: held at once, so that as many are kept
-    BehaltenerSpeicher a(Berichtsumwandler::Pufferbytes), b(Berichtsumwandler::Pufferbytes),
-        c(Berichtsumwandler::Pufferbytes);
-    for (BehaltenerSpeicher* s : {&a, &b, &c})
-        s->beruehren();
+    // the read buffers of a pass's ranges, the HTML portions of the copies beside the writer and
+    // the viewer's own conversion: as many as are kept, held at once so that each is a new one
+    std::vector<BehaltenerSpeicher> speicher;
+    speicher.reserve(BehaltenerSpeicher::Behalten);
+    for (std::size_t i = 0; i < BehaltenerSpeicher::Behalten; ++i)
+        speicher.emplace_back(Berichtsumwandler::Pufferbytes).beruehren();
 }
 
 // The viewer's copies made beside the writer: each piece the writer passed to the work file is
@@ -152,8 +152,6 @@ public:
     ~Mitumwandlung();
     // waits while too many pieces are still unconverted, so the memory stays fixed
     void geben(QByteArray&& stueck);
-    // an emptied buffer the helpers are done with (a null one when there is none)
-    QByteArray leer();
     // the last piece was given; kennung: the finished work file
     void ende(const struct stat& kennung);
     // Waits for the helpers. When the copies are whole, were made with the spreadsheet copy as
@@ -181,9 +179,9 @@ private:
     Berichtszeilen zeilen_;
     std::mutex m_;
     std::condition_variable cv_;
-    // the pieces not yet converted by both helpers; voll_.front() is piece number basis_, and
-    // helper k converts piece naechster_[k] next
-    std::deque<QByteArray> voll_, frei_;
+    // the pieces not yet converted by both threads; voll_.front() is piece number basis_, and
+    // thread k converts piece naechster_[k] next; a converted piece goes back to the kept ones
+    std::deque<QByteArray> voll_;
     std::size_t basis_ = 0;
     std::size_t naechster_[2] = {};
     // converted HTML waiting to be written, and buffers free for the next portion
@@ -284,9 +282,7 @@ void BerichtText::weitergeben() {
     weitergegeben_ += daten_.size();
     if (mit_) {
         mit_->geben(std::move(daten_));
-        daten_ = mit_->leer();
-        if (daten_.capacity() < Pufferbytes)
-            daten_ = stueckNehmen();
+        daten_ = stueckNehmen();
     }
     daten_.resize(0);
 }
@@ -313,8 +309,9 @@ QByteArray BerichtText::bytesNehmen() {
 
 int BerichtText::bloeckeHelfer() { return std::max(HelferAnzahl(), 1); }
 
-void BerichtText::bloecke(std::size_t anzahl, const Blockmacher& machen) {
-    const int helfer = int(std::min<std::size_t>(std::size_t(HelferAnzahl()), anzahl));
+void BerichtText::eintraege(std::size_t anzahl, const Eintragmacher& machen) {
+    const std::size_t bloecke = (anzahl + ProBlock - 1) / ProBlock;
+    const int helfer = int(std::min<std::size_t>(std::size_t(HelferAnzahl()), bloecke));
     if (helfer <= 1) {
         for (std::size_t i = 0; i < anzahl; ++i)
             machen(i, 0, *this);
@@ -338,8 +335,8 @@ void BerichtText::bloecke(std::size_t anzahl, const Blockmacher& machen) {
             std::size_t i;
             {
                 std::unique_lock<std::mutex> l(m);
-                cv.wait(l, [&] { return abbruch || naechster >= anzahl || naechster < angehaengt + fenster; });
-                if (abbruch || naechster >= anzahl)
+                cv.wait(l, [&] { return abbruch || naechster >= bloecke || naechster < angehaengt + fenster; });
+                if (abbruch || naechster >= bloecke)
                     return;
                 i = naechster++;
             }
@@ -347,7 +344,8 @@ void BerichtText::bloecke(std::size_t anzahl, const Blockmacher& machen) {
             try {
                 if (!p.text)
                     p.text = std::make_unique<BerichtText>(ImSpeicher{});
-                machen(i, nr, *p.text);
+                for (std::size_t e = i * ProBlock; e < std::min(anzahl, (i + 1) * ProBlock); ++e)
+                    machen(e, nr, *p.text);
             } catch (...) {
                 p.fehler = std::current_exception();
             }
@@ -359,7 +357,7 @@ void BerichtText::bloecke(std::size_t anzahl, const Blockmacher& machen) {
         }
     });
     try {
-        for (std::size_t i = 0; i < anzahl; ++i) {
+        for (std::size_t i = 0; i < bloecke; ++i) {
             Platz& p = plaetze[i % fenster];
             {
                 std::unique_lock<std::mutex> l(m);
@@ -606,9 +604,6 @@ static_assert(Berichtsumwandler::Pufferbytes >= std::size_t(16 * Stueckbytes + H
 } // namespace
 
 Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen)
-    : Berichtsumwandler(std::move(txt), std::move(htm), std::move(csv), &zeilen) {}
-
-Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen* zeilen)
     : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen) {
     if (htm_ || csv_)
         puffer_.emplace(Pufferbytes);
@@ -629,8 +624,7 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
     for (qsizetype von = 0; von < n; von += Stueckbytes) {
         const char* a = p + von;
         const qsizetype m = std::min(Stueckbytes, n - von);
-        if (txt_)
-            txt_(a, m);
+        txt_(a, m);
         char* const puffer = puffer_ ? puffer_->daten() : nullptr;
         if (htm_) {
             const char* ziel = umwandlung(a, m, puffer);
@@ -647,8 +641,7 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
             }
             csv_(puffer, c - puffer);
         }
-        if (zeilen_)
-            zeilenAus(a, m);
+        zeilenAus(a, m);
     }
     return !zu_;
 }
@@ -708,12 +701,12 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
         const char c = anfang[i];
         if (c == '\r') {
             if (gezaehlt_ == 10000) {
-                zeilen_->anhaengen(MaxZeilenHinweis());
+                zeilen_.anhaengen(MaxZeilenHinweis());
             } else if (aktuell_.isEmpty()) {
-                zeilen_->anhaengen(anfang + start, i - start);
+                zeilen_.anhaengen(anfang + start, i - start);
             } else {
                 aktuell_.append(anfang + start, i - start);
-                zeilen_->anhaengen(aktuell_.constData(), aktuell_.size());
+                zeilen_.anhaengen(aktuell_.constData(), aktuell_.size());
                 aktuell_.clear();
             }
             start = i + 1;
@@ -723,7 +716,7 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
             start = i + 1;
             if (c == '\f')
                 for (int k = 0; k < 3; ++k)
-                    zeilen_->anhaengen(" ", 1);
+                    zeilen_.anhaengen(" ", 1);
         }
     }
     // a line that goes on in the next portion
@@ -820,9 +813,8 @@ Mitumwandlung::~Mitumwandlung() {
     }
     cv_.notify_all();
     warten();
-    for (std::deque<QByteArray>* d : {&frei_, &voll_})
-        for (QByteArray& b : *d)
-            stueckZurueck(std::move(b));
+    for (QByteArray& b : voll_)
+        stueckZurueck(std::move(b));
 }
 
 void Mitumwandlung::warten() {
@@ -849,15 +841,6 @@ void Mitumwandlung::geben(QByteArray&& stueck) {
     cv_.notify_all();
 }
 
-QByteArray Mitumwandlung::leer() {
-    const std::lock_guard<std::mutex> l(m_);
-    if (frei_.empty())
-        return {};
-    QByteArray b = std::move(frei_.back());
-    frei_.pop_back();
-    return b;
-}
-
 void Mitumwandlung::ende(const struct stat& kennung) {
     {
         const std::lock_guard<std::mutex> l(m_);
@@ -877,18 +860,20 @@ const QByteArray* Mitumwandlung::naechstesStueck(int nr) {
 }
 
 void Mitumwandlung::stueckFertig(int nr) {
+    std::vector<QByteArray> frei;
     {
         const std::lock_guard<std::mutex> l(m_);
         ++naechster_[nr];
         // a piece both threads are done with is free again
         while (!voll_.empty() && std::min(naechster_[0], naechster_[1]) > basis_) {
-            voll_.front().resize(0);
-            frei_.push_back(std::move(voll_.front()));
+            frei.push_back(std::move(voll_.front()));
             voll_.pop_front();
             ++basis_;
         }
     }
     cv_.notify_all();
+    for (QByteArray& b : frei)
+        stueckZurueck(std::move(b));
 }
 
 void Mitumwandlung::laufen(Berichtsumwandler& w) {

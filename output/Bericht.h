@@ -28,7 +28,7 @@ class BerichtText {
 public:
     // datei: the file schreiben() puts in place (empty: the work file)
     explicit BerichtText(const QString& datei = {});
-    // a block of a text in memory only, for bloecke(): never passed on to a file
+    // a block of a text in memory only, for eintraege(): never passed on to a file
     struct ImSpeicher {};
     explicit BerichtText(ImSpeicher);
     // not written: the temporary file is removed and the target left as it was
@@ -65,15 +65,17 @@ public:
     char* platzHoechstens(qsizetype n) { return platz(n); }
     void bis(const char* ende) { daten_.resize(ende - daten_.constData()); }
 
-    // Blocks of the text, 0 .. anzahl-1, appended in this order, each made by
-    // machen(block, helfer, teil) into teil, a text in memory. With helpers (HelferAnzahl())
-    // several blocks are made at once, each on one helper (helfer 0 .. bloeckeHelfer()-1, for
-    // the state a writer keeps per helper); else one after the other in this text (helfer 0).
-    // machen may change nothing but teil and its helper's own state. An exception of machen
-    // reaches the caller in its block's turn, when no helper works on any more.
-    using Blockmacher = std::function<void(std::size_t block, int helfer, BerichtText& teil)>;
-    void bloecke(std::size_t anzahl, const Blockmacher& machen);
-    // how many helpers' states bloecke() may use
+    // Entries of the text (a page per employee), 0 .. anzahl-1, appended in this order, each
+    // made by machen(eintrag, helfer, teil) into teil. With helpers (HelferAnzahl()) the entries
+    // are made in blocks of ProBlock in texts in memory, several blocks at once, each on one
+    // helper (helfer 0 .. bloeckeHelfer()-1, for the state a writer keeps per helper); else one
+    // after the other in this text (helfer 0). machen may change nothing but teil and its
+    // helper's own state. An exception of machen reaches the caller in its block's turn, when
+    // no helper works on any more.
+    using Eintragmacher = std::function<void(std::size_t eintrag, int helfer, BerichtText& teil)>;
+    void eintraege(std::size_t anzahl, const Eintragmacher& machen);
+    static constexpr std::size_t ProBlock = 16;
+    // how many helpers' states eintraege() may use
     static int bloeckeHelfer();
     // the text not yet passed on to the file (all of it for a short text)
     const QByteArray& bytes() const { return daten_; }
@@ -161,11 +163,9 @@ private:
 class Berichtsumwandler {
 public:
     using Ausgabe = std::function<void(const char* p, qsizetype n)>;
-    // csv may be empty (no spreadsheet copy); zeilen receives the viewer's list
+    // htm may be empty (the HTML copy made elsewhere), csv too (no spreadsheet copy); zeilen
+    // receives the viewer's list
     Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen);
-    // part of the copies only (empty outputs and a null zeilen are not made), so two threads
-    // can share the work
-    Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen* zeilen);
     // one portion's HTML at most (each character at most 16 bytes)
     static constexpr std::size_t Pufferbytes = 16 * 64 * 1024 + 64;
     // false once a character 26 ended the text (the rest is not needed)
@@ -175,7 +175,7 @@ public:
 private:
     void zeilenAus(const char* p, qsizetype n);
     Ausgabe txt_, htm_, csv_;
-    Berichtszeilen* zeilen_;
+    Berichtszeilen& zeilen_;
     std::optional<BehaltenerSpeicher> puffer_;  // one portion's HTML or spreadsheet text
     QByteArray aktuell_;  // the viewer's line so far
     int gezaehlt_ = 0;

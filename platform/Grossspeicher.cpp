@@ -46,7 +46,6 @@ Grossspeicher::~Grossspeicher() {
 }
 
 namespace {
-constexpr std::size_t Behalten = 4;
 std::mutex lagerSperre;
 std::vector<std::unique_ptr<Grossspeicher>>& lager() {
     static std::vector<std::unique_ptr<Grossspeicher>> v;

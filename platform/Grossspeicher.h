@@ -32,6 +32,8 @@ private:
 // keeps up to four of at most 4 MiB.
 class BehaltenerSpeicher {
 public:
+    // how many the program keeps
+    static constexpr std::size_t Behalten = 4;
     explicit BehaltenerSpeicher(std::size_t bytes);
     ~BehaltenerSpeicher();
     BehaltenerSpeicher(BehaltenerSpeicher&&) noexcept = default;

@@ -226,6 +226,37 @@ private:
     std::vector<std::int64_t> beginn_, indizes_;
 };
 
+// The amounts at offsets[0..n) of a record kept sparsely: a bit for each that is not 0 (its
+// exponent byte is not 0), and those amounts' six stored bytes one after the other.
+inline std::uint32_t betragsmaske(const char* satz, const int* offsets, int n) {
+    std::uint32_t maske = 0;
+    for (int i = 0; i < n; ++i)
+        if (satz[offsets[i]] != 0) maske |= std::uint32_t(1) << i;
+    return maske;
+}
+inline std::size_t betragsbytes(std::uint32_t maske) { return 6 * std::size_t(__builtin_popcount(maske)); }
+// the stored bytes of the amounts in maske at p; returns the end
+inline char* betraegeAblegen(char* p, const char* satz, const int* offsets, int n, std::uint32_t maske) {
+    for (int k = 0; k < n; ++k)
+        if (maske & (std::uint32_t(1) << k)) {
+            std::memcpy(p, satz + offsets[k], 6);
+            p += 6;
+        }
+    return p;
+}
+// the n amounts from the bytes at w (0 where maske has no bit); returns the end
+inline const char* betraegeLesen(const char* w, std::uint32_t maske, int n, long double* werte) {
+    for (int k = 0; k < n; ++k) {
+        if (maske & (std::uint32_t(1) << k)) {
+            werte[k] = Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(w));
+            w += 6;
+        } else {
+            werte[k] = 0.0L;
+        }
+    }
+    return w;
+}
+
 // What a pass keeps of the records of many employees (or groups): N stored amounts of a record
 // with its month and a mark, in one list with each group's entries chained in the order they
 // came (the file holds a month of all employees after another). Each entry keeps only the
@@ -241,23 +272,16 @@ public:
     }
     // the amounts at offsets[0..N) of satz, as an entry at the end of group platz
     void anhaengen(std::int32_t platz, std::int32_t monat, char marke, const char* satz, const int* offsets) {
-        std::uint8_t maske = 0;
-        for (int i = 0; i < N; ++i)
-            if (satz[offsets[i]] != 0) maske |= std::uint8_t(1u << i);  // exponent byte 0: the amount is 0
+        const std::uint32_t maske = betragsmaske(satz, offsets, N);
         const auto i = std::int64_t(daten_.size());
-        daten_.resize(daten_.size() + Kopf + 6 * std::size_t(__builtin_popcount(maske)));
+        daten_.resize(daten_.size() + Kopf + betragsbytes(maske));
         char* p = daten_.data() + i;
         const std::int64_t ende = -1;
         std::memcpy(p, &ende, 8);
         std::memcpy(p + 8, &monat, 4);
         p[12] = marke;
         p[13] = char(maske);
-        p += Kopf;
-        for (int k = 0; k < N; ++k)
-            if (maske & (1u << k)) {
-                std::memcpy(p, satz + offsets[k], 6);
-                p += 6;
-            }
+        betraegeAblegen(p + Kopf, satz, offsets, N, maske);
         std::int64_t& l = letzte_[std::size_t(platz)];
         if (l < 0) erste_[std::size_t(platz)] = i;
         else std::memcpy(daten_.data() + l, &i, 8);
@@ -271,19 +295,9 @@ public:
             std::int32_t monat;
             std::memcpy(&i, p, 8);
             std::memcpy(&monat, p + 8, 4);
-            const char marke = p[12];
-            const auto maske = std::uint8_t(p[13]);
-            const auto* w = reinterpret_cast<const std::uint8_t*>(p + Kopf);
             long double werte[N];
-            for (int k = 0; k < N; ++k) {
-                if (maske & (1u << k)) {
-                    werte[k] = Gleitzahl6Lesen(w);
-                    w += 6;
-                } else {
-                    werte[k] = 0.0L;
-                }
-            }
-            f(monat, marke, static_cast<const long double*>(werte));
+            betraegeLesen(p + Kopf, std::uint8_t(p[13]), N, werte);
+            f(monat, p[12], static_cast<const long double*>(werte));
         }
     }
 
@@ -303,28 +317,17 @@ class Satzwerte {
 
 public:
     void anhaengen(std::int32_t platz, std::int32_t monat, const char* satz, const int* offsets) {
-        std::uint32_t maske = 0;
-        for (int i = 0; i < N; ++i)
-            if (satz[offsets[i]] != 0) maske |= std::uint32_t(1) << i;  // exponent byte 0: the amount is 0
+        const std::uint32_t maske = betragsmaske(satz, offsets, N);
         const std::size_t i = daten_.size();
-        daten_.resize(i + Kopf + 6 * std::size_t(__builtin_popcount(maske)));
+        daten_.resize(i + Kopf + betragsbytes(maske));
         char* p = daten_.data() + i;
         std::memcpy(p, &platz, 4);
         std::memcpy(p + 4, &monat, 4);
         std::memcpy(p + 8, &maske, 4);
-        p += Kopf;
-        for (int k = 0; k < N; ++k)
-            if (maske & (std::uint32_t(1) << k)) {
-                std::memcpy(p, satz + offsets[k], 6);
-                p += 6;
-            }
+        betraegeAblegen(p + Kopf, satz, offsets, N, maske);
     }
-    // f(platz, monat, werte) for every record kept, in order
-    template <class F>
-    void fuerJede(F&& f) const {
-        fuerJede([](std::int32_t) { return true; }, f);
-    }
-    // the same for the records whose place nimmt(platz) takes (the others are not decoded)
+    // f(platz, monat, werte) for the records kept whose place nimmt(platz) takes, in order (the
+    // others are not decoded)
     template <class T, class F>
     void fuerJede(T&& nimmt, F&& f) const {
         for (std::size_t i = 0; i < daten_.size();) {
@@ -334,21 +337,10 @@ public:
             std::memcpy(&platz, p, 4);
             std::memcpy(&monat, p + 4, 4);
             std::memcpy(&maske, p + 8, 4);
-            const auto* w = reinterpret_cast<const std::uint8_t*>(p + Kopf);
-            if (!nimmt(platz)) {
-                i += Kopf + 6 * std::size_t(__builtin_popcount(maske));
-                continue;
-            }
+            i += Kopf + betragsbytes(maske);
+            if (!nimmt(platz)) continue;
             long double werte[N];
-            for (int k = 0; k < N; ++k) {
-                if (maske & (std::uint32_t(1) << k)) {
-                    werte[k] = Gleitzahl6Lesen(w);
-                    w += 6;
-                } else {
-                    werte[k] = 0.0L;
-                }
-            }
-            i = std::size_t(reinterpret_cast<const char*>(w) - daten_.data());
+            betraegeLesen(p + Kopf, maske, N, werte);
             f(platz, monat, static_cast<const long double*>(werte));
         }
     }

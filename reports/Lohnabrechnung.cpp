@@ -650,27 +650,23 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
     for (int i = 0; i < BerichtText::bloeckeHelfer(); ++i)
         helfer.push_back(std::unique_ptr<Helfer>(new Helfer{Lohnzettel(kennung, zeilen), Satzfenster(*auszug->datei)}));
     BerichtText b;
-    constexpr std::size_t ProBlock = 16;
-    b.bloecke((mitarbeiter.size() + ProBlock - 1) / ProBlock, [&](std::size_t block, int nr, BerichtText& teil) {
+    b.eintraege(mitarbeiter.size(), [&](std::size_t j, int nr, BerichtText& teil) {
         Helfer& h = *helfer[std::size_t(nr)];
         h.zettel.ausgabe(teil);
-        const std::size_t bis = std::min(mitarbeiter.size(), (block + 1) * ProBlock);
-        for (std::size_t j = block * ProBlock; j < bis; ++j) {
-            const Mitarbeiter& m = mitarbeiter[j];
-            const std::int32_t platz = auszug->index[m.PersNr];
-            const Abrechnungsauszug::Konto& k = auszug->konten[std::size_t(platz)];
-            h.zettel.neuerMitarbeiter();
-            h.zettel.erster = j == erster;
-            saetze.fuerJede(platz, [&](std::int64_t i) {
-                const Satz s(h.fenster.satz(auszug->periode[std::size_t(i)].index));
-                h.zettel.summieren(s);
-                if (optionen.ExportFuerExcel)
-                    h.zettel.csv(m, k, s);
-                else
-                    h.zettel.text(m, k, s);
-                h.zettel.erster = false;
-            });
-        }
+        const Mitarbeiter& m = mitarbeiter[j];
+        const std::int32_t platz = auszug->index[m.PersNr];
+        const Abrechnungsauszug::Konto& k = auszug->konten[std::size_t(platz)];
+        h.zettel.neuerMitarbeiter();
+        h.zettel.erster = j == erster;
+        saetze.fuerJede(platz, [&](std::int64_t i) {
+            const Satz s(h.fenster.satz(auszug->periode[std::size_t(i)].index));
+            h.zettel.summieren(s);
+            if (optionen.ExportFuerExcel)
+                h.zettel.csv(m, k, s);
+            else
+                h.zettel.text(m, k, s);
+            h.zettel.erster = false;
+        });
     });
     b.schreiben();
 }

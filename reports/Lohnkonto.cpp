@@ -662,14 +662,10 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
         for (int i = 0; i < BerichtText::bloeckeHelfer(); ++i)
             helfer.push_back(std::unique_ptr<Helfer>(
                 new Helfer{Konto(optionen.ExportFuerExcel, texte, vonMonat, bisMonat, jahr), {}, {}}));
-        constexpr std::size_t ProBlock = 16;
-        b.bloecke((mitarbeiter.size() + ProBlock - 1) / ProBlock, [&](std::size_t block, int nr, BerichtText& teil) {
+        b.eintraege(mitarbeiter.size(), [&](std::size_t i, int nr, BerichtText& teil) {
             Helfer& h = *helfer[std::size_t(nr)];
-            const std::size_t bis = std::min(mitarbeiter.size(), (block + 1) * ProBlock);
-            for (std::size_t i = block * ProBlock; i < bis; ++i) {
-                lesen(mitarbeiter[i].kette, h.puffer, h.bemerkungen);
-                h.konto.schreiben(teil, mitarbeiter[i], h.puffer, h.bemerkungen, i == 0);
-            }
+            lesen(mitarbeiter[i].kette, h.puffer, h.bemerkungen);
+            h.konto.schreiben(teil, mitarbeiter[i], h.puffer, h.bemerkungen, i == 0);
         });
     }
     b.schreiben();

@@ -120,8 +120,8 @@ void summieren(Zeitraum& z, const char* satz, int monat) {
                        - r(satz, A::OffLandarbFrei);
     const long double sonstSZLST = rohZahl(satz, A::OffSonstSZLST);
     if (sonstSZLST > 0) c[SonstSZLST] += r(satz, A::OffSonstSZLST);
+    // the stored MV sum (mvUngerundet) is added by the caller, in file order
     const long double mv = rohZahl(satz, A::OffBMVGbetrag);
-    z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + mv);
     if (mv != 0) {
         z.mvErster = std::min(z.mvErster, monat);
         z.mvLetzter = std::max(z.mvLetzter, monat);
@@ -140,9 +140,14 @@ struct Daten {
     std::int32_t abgerechnete = 0;      // ZaehleDNmitAbrechnung
     bool zaehlt = false;                // any employee with a statement
 
-    Zeitraum* finden(std::int32_t nr) {
+    // the place of nr in nummern, -1 when it is not there
+    std::ptrdiff_t platz(std::int32_t nr) const {
         const auto it = std::lower_bound(nummern.begin(), nummern.end(), nr);
-        return it == nummern.end() || *it != nr ? nullptr : &zeitraeume[std::size_t(it - nummern.begin())];
+        return it == nummern.end() || *it != nr ? -1 : it - nummern.begin();
+    }
+    Zeitraum* finden(std::int32_t nr) {
+        const std::ptrdiff_t i = platz(nr);
+        return i < 0 ? nullptr : &zeitraeume[std::size_t(i)];
     }
 };
 
@@ -174,9 +179,9 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
             if (rohInt32(satz, A::OffJahr) != jahr) return;
             const std::int32_t monat = rohInt32(satz, A::OffMonat);
             if (monat < vonMonat || monat > bisMonat) return;
-            const auto it = std::lower_bound(d.nummern.begin(), d.nummern.end(), rohInt32(satz, A::OffPersNr));
-            if (it == d.nummern.end() || *it != rohInt32(satz, A::OffPersNr)) return;
-            const std::size_t i = std::size_t(it - d.nummern.begin());
+            const std::ptrdiff_t platz = d.platz(rohInt32(satz, A::OffPersNr));
+            if (platz < 0) return;
+            const std::size_t i = std::size_t(platz);
             Bereich& b = bereiche[std::size_t(t)];
             Zeitraum& z = b.zeitraeume[i];
             z.abgerechnet = true;

@@ -76,9 +76,6 @@ struct Konto {
     long double urlaubAnfang = 0, zeitAnfang = 0, urlaubGesamt = 0, zeitGesamt = 0;
 };
 
-// employees formatted in one block
-constexpr std::size_t ProBlock = 16;
-
 std::vector<std::int32_t> nummern(const std::vector<Mitarbeiter>& mitarbeiter) {
     std::vector<std::int32_t> v;
     v.reserve(mitarbeiter.size());
@@ -116,39 +113,36 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     const QString regel(101, QLatin1Char('-'));
     std::vector<Festbreiten> fbs(std::size_t(BerichtText::bloeckeHelfer()));
     BerichtText b;
-    // blocks of employees side by side; a page each, the sums over its lines in file order
-    b.bloecke((mitarbeiter.size() + ProBlock - 1) / ProBlock, [&](std::size_t block, int nr, BerichtText& teil) {
+    // a page per employee, made side by side; the sums over its lines in file order
+    b.eintraege(mitarbeiter.size(), [&](std::size_t j, int nr, BerichtText& teil) {
         Festbreiten& fb = fbs[std::size_t(nr)];
-        const std::size_t bis = std::min(mitarbeiter.size(), (block + 1) * ProBlock);
-        for (std::size_t j = block * ProBlock; j < bis; ++j) {
-            const Mitarbeiter& m = mitarbeiter[j];
-            if (j > 0) teil.text(QStringLiteral("\f"));
-            teil.zeile(QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung);
-            teil.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
-            teil.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
-            teil.zeile(QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2) + QStringLiteral(" bis ")
-                       + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ') + zahl(jahr).rightJustified(4));
-            teil.zeile(regel);
-            teil.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
-                                      "UrlaubStd     FehlStd"));
-            teil.zeile(regel);
-            std::array<long double, Stundenspalten> summen{};
-            for (const auto& zeilen : bereiche)
-                zeilen->fuerJede(index[m.PersNr], [&](std::int32_t monat, char mk, const long double* werte) {
-                    monatSchreiben(teil, monat, mk);
-                    for (int i = 0; i < Stundenspalten; ++i) {
-                        teil.roh(fb.bytes(werte[i], 12));
-                        addieren(summen[std::size_t(i)], werte[i]);
-                    }
-                    teil.zeilenende();
-                });
-            teil.zeile(regel);
-            QString s = leer(5);
-            for (long double w : summen) s += fb(w, 12);
-            teil.zeile(s);
-            teil.zeile(QString(101, QLatin1Char('=')));
-            teil.zeile(QStringLiteral("*) Teilabrechnung"));
-        }
+        const Mitarbeiter& m = mitarbeiter[j];
+        if (j > 0) teil.text(QStringLiteral("\f"));
+        teil.zeile(QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung);
+        teil.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
+        teil.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+        teil.zeile(QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2) + QStringLiteral(" bis ")
+                   + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ') + zahl(jahr).rightJustified(4));
+        teil.zeile(regel);
+        teil.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
+                                  "UrlaubStd     FehlStd"));
+        teil.zeile(regel);
+        std::array<long double, Stundenspalten> summen{};
+        for (const auto& zeilen : bereiche)
+            zeilen->fuerJede(index[m.PersNr], [&](std::int32_t monat, char mk, const long double* werte) {
+                monatSchreiben(teil, monat, mk);
+                for (int i = 0; i < Stundenspalten; ++i) {
+                    teil.roh(fb.bytes(werte[i], 12));
+                    addieren(summen[std::size_t(i)], werte[i]);
+                }
+                teil.zeilenende();
+            });
+        teil.zeile(regel);
+        QString s = leer(5);
+        for (long double w : summen) s += fb(w, 12);
+        teil.zeile(s);
+        teil.zeile(QString(101, QLatin1Char('=')));
+        teil.zeile(QStringLiteral("*) Teilabrechnung"));
     });
     b.schreiben();
 }
@@ -206,38 +200,35 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     const QString regel(55, QLatin1Char('-'));
     std::vector<Festbreiten> fbs(std::size_t(BerichtText::bloeckeHelfer()));
     BerichtText b;
-    // blocks of employees side by side, a page each
-    b.bloecke((mitarbeiter.size() + ProBlock - 1) / ProBlock, [&](std::size_t block, int nr, BerichtText& teil) {
+    // a page per employee, made side by side
+    b.eintraege(mitarbeiter.size(), [&](std::size_t i, int nr, BerichtText& teil) {
         Festbreiten& fb = fbs[std::size_t(nr)];
-        const std::size_t bis = std::min(mitarbeiter.size(), (block + 1) * ProBlock);
-        for (std::size_t i = block * ProBlock; i < bis; ++i) {
-            const Mitarbeiter& m = mitarbeiter[i];
-            if (i > 0) teil.text(QStringLiteral("\f"));
-            const std::int32_t platz = index[m.PersNr];
-            const Konto& k = konten[std::size_t(platz)];
-            teil.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
-            teil.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
-            teil.zeile(leer(4) + m.Ort);
-            teil.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
-            // the month lines and the balances follow the report year
-            teil.zeile(QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4));
-            teil.zeile(regel);
-            teil.zeile(QStringLiteral("Monat                  Urlaub               Zeitkonto"));
-            teil.zeile(regel);
-            teil.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
-            teil.zeile(regel);
-            for (const Bereich& bereich : bereiche)
-                bereich.zeilen->fuerJede(platz, [&](std::int32_t monat, char mk, const long double* werte) {
-                    monatSchreiben(teil, monat, mk);
-                    teil.roh(fb.bytes(werte[0], 24));
-                    teil.roh(fb.bytes(werte[1], 24));
-                    teil.zeilenende();
-                });
-            teil.zeile(regel);
-            teil.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
-            teil.zeile(QString(56, QLatin1Char('=')));
-            teil.zeile(QStringLiteral("*) Teilabrechnung"));
-        }
+        const Mitarbeiter& m = mitarbeiter[i];
+        if (i > 0) teil.text(QStringLiteral("\f"));
+        const std::int32_t platz = index[m.PersNr];
+        const Konto& k = konten[std::size_t(platz)];
+        teil.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
+        teil.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
+        teil.zeile(leer(4) + m.Ort);
+        teil.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+        // the month lines and the balances follow the report year
+        teil.zeile(QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4));
+        teil.zeile(regel);
+        teil.zeile(QStringLiteral("Monat                  Urlaub               Zeitkonto"));
+        teil.zeile(regel);
+        teil.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
+        teil.zeile(regel);
+        for (const Bereich& bereich : bereiche)
+            bereich.zeilen->fuerJede(platz, [&](std::int32_t monat, char mk, const long double* werte) {
+                monatSchreiben(teil, monat, mk);
+                teil.roh(fb.bytes(werte[0], 24));
+                teil.roh(fb.bytes(werte[1], 24));
+                teil.zeilenende();
+            });
+        teil.zeile(regel);
+        teil.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
+        teil.zeile(QString(56, QLatin1Char('=')));
+        teil.zeile(QStringLiteral("*) Teilabrechnung"));
     });
     b.schreiben();
 }

@@ -11,13 +11,13 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <dirent.h>
-#include <fcntl.h>
 #include <exception>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -457,23 +457,30 @@ private:
 void SatzbeobachterSetzen(Satzbeobachter* b) { beobachter = b; }
 
 
-void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
-    // blocks of about 1 MiB, no larger than the file
-    const std::int64_t block = std::max<std::int64_t>(1, std::min<std::int64_t>((1 << 20) / groesse_, anzahl_));
-    Beobachtung beobachtung(name_, groesse_);
-    {
-        const BehaltenerSpeicher speicher(std::size_t(block * groesse_));
-        char* const puffer = speicher.daten();
-        for (std::int64_t i = 0; i < anzahl_; i += block) {
-            const std::int64_t n = std::min(block, anzahl_ - i);
-            if (!allesLesen(fd_, puffer, n * groesse_, i * groesse_))
-                throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
-            beobachtung.saetze(puffer, n);
-            for (std::int64_t k = 0; k < n; ++k) f(puffer + k * groesse_, i + k);
-        }
+namespace {
+// Records [von, bis) of a pass's file in blocks of about 1 MiB through a kept buffer:
+// block(bytes, first index, count) for each block read; stops early once abbruch is set.
+template <class Block>
+void bereichLesen(const Satzdurchgang& d, std::int64_t von, std::int64_t bis, const std::atomic<bool>& abbruch,
+                  Block&& block) {
+    const std::int64_t n = std::max<std::int64_t>(1, (1 << 20) / d.satzgroesse());
+    const BehaltenerSpeicher speicher(std::size_t(n * d.satzgroesse()));
+    for (std::int64_t i = von; i < bis && !abbruch; i += n) {
+        const std::int64_t k = std::min(n, bis - i);
+        d.saetzeLesen(i, k, speicher.daten());
+        block(speicher.daten(), i, k);
     }
-    // the buffer is kept again first: the observer's end may run a pass of its own (the check
-    // before a report reads the employee file), which then needs no fresh memory
+}
+} // namespace
+
+void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
+    Beobachtung beobachtung(name_, groesse_);
+    // the buffer is kept again before the observer's end: that may run a pass of its own (the
+    // check before a report reads the employee file), which then needs no fresh memory
+    bereichLesen(*this, 0, anzahl_, std::atomic<bool>{false}, [&](const char* puffer, std::int64_t i, std::int64_t n) {
+        beobachtung.saetze(puffer, n);
+        for (std::int64_t k = 0; k < n; ++k) f(puffer + k * groesse_, i + k);
+    });
     beobachtung.ende(true);
 }
 
@@ -487,27 +494,20 @@ void Satzdurchgang::durchlaufenInTeilen(int teile,
         durchlaufen([&](const char* satz, std::int64_t i) { f(0, satz, i); });
         return;
     }
-    const std::int64_t block = std::max<std::int64_t>(1, (1 << 20) / groesse_);
     Beobachtung beobachtung(name_, groesse_);
     std::mutex beobachtungSperre;
     std::atomic<bool> abbruch{false};
     std::vector<std::exception_ptr> fehler(std::size_t(teile), nullptr);
     const auto bereich = [&](int t) {
         try {
-            const std::int64_t von = anzahl_ * t / teile, bis = anzahl_ * (t + 1) / teile;
-            const BehaltenerSpeicher speicher(std::size_t(block * groesse_));
-            char* const puffer = speicher.daten();
-            for (std::int64_t i = von; i < bis && !abbruch; i += block) {
-                const std::int64_t n = std::min(block, bis - i);
-                if (!allesLesen(fd_, puffer, n * groesse_, i * groesse_))
-                    throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende)
-                                         : EAFehler::LesenHinterDateiende);
-                {
-                    const std::lock_guard<std::mutex> l(beobachtungSperre);
-                    beobachtung.saetze(puffer, n);
-                }
-                for (std::int64_t k = 0; k < n; ++k) f(t, puffer + k * groesse_, i + k);
-            }
+            bereichLesen(*this, anzahl_ * t / teile, anzahl_ * (t + 1) / teile, abbruch,
+                         [&](const char* puffer, std::int64_t i, std::int64_t n) {
+                             {
+                                 const std::lock_guard<std::mutex> l(beobachtungSperre);
+                                 beobachtung.saetze(puffer, n);
+                             }
+                             for (std::int64_t k = 0; k < n; ++k) f(t, puffer + k * groesse_, i + k);
+                         });
         } catch (...) {
             fehler[std::size_t(t)] = std::current_exception();
             abbruch = true;

@@ -424,37 +424,39 @@ TEST_F(BerichtAnzeigeTest, BehaltenePufferTragenNichtsHinueber) {
     }
 }
 
-TEST_F(BerichtAnzeigeTest, BloeckeInIhrerFolgeAuchMitHelfern) {
-    // blocks of every size: empty, a line, near the buffer's size and several buffers long
-    std::vector<QByteArray> bloecke;
+TEST_F(BerichtAnzeigeTest, EintraegeInIhrerFolgeAuchMitHelfern) {
+    // entries of every size: empty, a line, some kilobytes, a quarter of the buffer and, now and
+    // then, several buffers long; so blocks of entries of very different sizes
+    std::vector<QByteArray> eintraege;
     std::mt19937 zufall(7);
-    for (int i = 0; i < 20; ++i) {
-        const qsizetype laengen[] = {0, 11, 3000, BerichtText::Pufferbytes - 5, BerichtText::Pufferbytes + 1,
+    for (int i = 0; i < 70; ++i) {
+        const qsizetype laengen[] = {0, 11, 11, 3000, 3000, 9000, 9000, 9000, BerichtText::Pufferbytes / 4,
+                                     BerichtText::Pufferbytes / 4, BerichtText::Pufferbytes + 1,
                                      2 * BerichtText::Pufferbytes + 333};
         QByteArray b;
-        const qsizetype n = laengen[zufall() % 6];
+        const qsizetype n = laengen[zufall() % 12];
         while (b.size() < n)
             b += QByteArray::number(i) + " Zeile <&> " + QByteArray::number(qulonglong(zufall())) + "\r\n";
-        bloecke.push_back(b.left(n));
+        eintraege.push_back(b.left(n));
     }
-    const QByteArray ganz = std::accumulate(bloecke.begin(), bloecke.end(), QByteArray());
+    const QByteArray ganz = std::accumulate(eintraege.begin(), eintraege.end(), QByteArray());
     const auto machen = [&](std::size_t i, int helfer, BerichtText& teil) {
         ASSERT_LT(helfer, BerichtText::bloeckeHelfer());
-        // a block in pieces, as a writer appends its lines
-        const QByteArray& b = bloecke[i];
+        // an entry in pieces, as a writer appends its lines
+        const QByteArray& b = eintraege[i];
         for (qsizetype k = 0; k < b.size(); k += 700)
             teil.roh(b.mid(k, 700));
     };
     ExportFuerExcel = true;
     for (const int helfer : {0, 1, 4}) {
         HelferAnzahlSetzen(helfer);
-        for (const std::size_t anzahl : {std::size_t(1), std::size_t(3), bloecke.size()}) {
-            const QByteArray text = std::accumulate(bloecke.begin(), bloecke.begin() + qsizetype(anzahl), QByteArray());
+        for (const std::size_t anzahl : {std::size_t(1), std::size_t(17), eintraege.size()}) {
+            const QByteArray text = std::accumulate(eintraege.begin(), eintraege.begin() + qsizetype(anzahl), QByteArray());
             const KopienMitschreiben mit(true);
             {
                 BerichtText b;
                 b.zeile(QStringLiteral("Kopf"));
-                b.bloecke(anzahl, machen);
+                b.eintraege(anzahl, machen);
                 b.zeile(QStringLiteral("Fuß"));
                 b.schreiben();
             }
@@ -469,13 +471,13 @@ TEST_F(BerichtAnzeigeTest, BloeckeInIhrerFolgeAuchMitHelfern) {
         }
     }
 
-    // a block that fails: the error reaches the writer, the work file stays as it was, and the
+    // an entry that fails: the error reaches the writer, the work file stays as it was, and the
     // helpers are free for the next report
     HelferAnzahlSetzen(4);
     const QByteArray vorher = lesen(QStringLiteral("kalm.doc"));
-    for (const std::size_t fehlerhaft : {std::size_t(0), std::size_t(9), bloecke.size() - 1}) {
+    for (const std::size_t fehlerhaft : {std::size_t(0), std::size_t(9), eintraege.size() - 1}) {
         BerichtText b;
-        EXPECT_THROW(b.bloecke(bloecke.size(),
+        EXPECT_THROW(b.eintraege(eintraege.size(),
                                [&](std::size_t i, int helfer, BerichtText& teil) {
                                    if (i == fehlerhaft)
                                        throw EAFehler(EAFehler::SchreibFehler);
@@ -486,7 +488,7 @@ TEST_F(BerichtAnzeigeTest, BloeckeInIhrerFolgeAuchMitHelfern) {
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), vorher);
     {
         BerichtText b;
-        b.bloecke(bloecke.size(), machen);
+        b.eintraege(eintraege.size(), machen);
         b.schreiben();
     }
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), ganz);
