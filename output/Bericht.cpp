@@ -246,7 +246,8 @@ void BerichtText::roh(const char* p, qsizetype n) {
         weitergeben();
         datei_->schreiben(p, n);
         weitergegeben_ += n;
-        mitgeben(QByteArray(p, n));
+        if (mit_)
+            mit_->geben(QByteArray(p, n));
         return;
     }
     if (n > 0)
@@ -382,11 +383,6 @@ void BerichtText::eintraege(std::size_t anzahl, const Eintragmacher& machen) {
         runde.warten();
         throw;
     }
-}
-
-void BerichtText::mitgeben(QByteArray&& stueck) {
-    if (mit_)
-        mit_->geben(std::move(stueck));
 }
 
 void BerichtText::links(const QString& t, int n) {
@@ -619,12 +615,13 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
         n = static_cast<const char*>(ende) - p;
         zu_ = true;
     }
-    // in portions, so the HTML of one (each character at most 16 bytes) fits the fixed buffer
+    // the text copy in one write; the others in portions, so the HTML of one (each character
+    // at most 16 bytes) fits the fixed buffer
+    txt_(p, n);
     const Htmlumwandlung umwandlung = htmlUmwandlung();
     for (qsizetype von = 0; von < n; von += Stueckbytes) {
         const char* a = p + von;
         const qsizetype m = std::min(Stueckbytes, n - von);
-        txt_(a, m);
         char* const puffer = puffer_ ? puffer_->daten() : nullptr;
         if (htm_) {
             const char* ziel = umwandlung(a, m, puffer);
@@ -675,10 +672,13 @@ void Berichtszeilen::anhaengen(const char* p, qsizetype n) {
     const std::size_t belegt = std::size_t(anfang_.back());
     if (!text_ || text_->groesse() - belegt < std::size_t(n)) {
         // a short list stays small (hidden viewers keep theirs until the program ends), a long
-        // one moves onto large pages at once
+        // one moves into one of the kept buffers, whose pages were touched ahead
         const std::size_t bedarf = 2 * (belegt + std::size_t(n));
-        auto neu = std::make_unique<Grossspeicher>(bedarf <= (64 << 10) ? std::size_t(64) << 10
-                                                                         : std::max<std::size_t>(bedarf, 2 << 20));
+        std::unique_ptr<BehaltenerSpeicher> neu;
+        if (bedarf <= (64 << 10))
+            neu = std::make_unique<BehaltenerSpeicher>(BehaltenerSpeicher::Klein{}, std::size_t(64) << 10);
+        else
+            neu = std::make_unique<BehaltenerSpeicher>(bedarf);
         if (belegt)
             std::memcpy(neu->daten(), text_->daten(), belegt);
         text_ = std::move(neu);
@@ -696,32 +696,45 @@ void Berichtszeilen::anhaengen(const QString& text) {
 // the viewer's lines: text after the last CR is not shown; page breaks add three blank lines
 // that do not count
 void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
+    // line by line: the breaks are found with memchr, the bytes between them copied whole
+    const auto finden = [&](char c, qsizetype von, qsizetype bis) -> qsizetype {
+        const void* p = std::memchr(anfang + von, c, std::size_t(bis - von));
+        return p ? static_cast<const char*>(p) - anfang : bis;
+    };
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n && gezaehlt_ <= 10000; ++i) {
-        const char c = anfang[i];
-        if (c == '\r') {
-            if (gezaehlt_ == 10000) {
-                zeilen_.anhaengen(MaxZeilenHinweis());
-            } else if (aktuell_.isEmpty()) {
-                zeilen_.anhaengen(anfang + start, i - start);
-            } else {
-                aktuell_.append(anfang + start, i - start);
-                zeilen_.anhaengen(aktuell_.constData(), aktuell_.size());
-                aktuell_.clear();
-            }
-            start = i + 1;
-            ++gezaehlt_;
-        } else if (c == '\n' || c == '\f') {
+    while (start < n && gezaehlt_ <= 10000) {
+        const qsizetype cr = finden('\r', start, n);
+        // line feeds and form feeds before the line's end
+        qsizetype lf = finden('\n', start, cr), ff = finden('\f', start, cr);
+        while (lf < cr || ff < cr) {
+            const qsizetype i = std::min(lf, ff);
             aktuell_.append(anfang + start, i - start);
             start = i + 1;
-            if (c == '\f')
+            if (i == ff) {
                 for (int k = 0; k < 3; ++k)
                     zeilen_.anhaengen(" ", 1);
+                ff = finden('\f', start, cr);
+            } else {
+                lf = finden('\n', start, cr);
+            }
         }
+        if (cr == n) {
+            // a line that goes on in the next portion
+            aktuell_.append(anfang + start, n - start);
+            return;
+        }
+        if (gezaehlt_ == 10000) {
+            zeilen_.anhaengen(MaxZeilenHinweis());
+        } else if (aktuell_.isEmpty()) {
+            zeilen_.anhaengen(anfang + start, cr - start);
+        } else {
+            aktuell_.append(anfang + start, cr - start);
+            zeilen_.anhaengen(aktuell_.constData(), aktuell_.size());
+            aktuell_.clear();
+        }
+        start = cr + 1;
+        ++gezaehlt_;
     }
-    // a line that goes on in the next portion
-    if (gezaehlt_ <= 10000 && start < n)
-        aktuell_.append(anfang + start, n - start);
 }
 
 void Berichtsumwandler::ende() { zu_ = true; }
@@ -892,6 +905,20 @@ void Mitumwandlung::laufen(Berichtsumwandler& w) {
 void Mitumwandlung::htmlUmwandeln() {
     try {
         const Htmlumwandlung umwandlung = htmlUmwandlung();
+        // small portions fill a buffer well (each character at most 16 bytes of HTML), and a
+        // full buffer goes to the file in one large write
+        constexpr qsizetype Portion = 16 * 1024;
+        constexpr qsizetype Platz = 16 * Portion + HtmlReserve;
+        std::unique_ptr<BehaltenerSpeicher> puffer;
+        qsizetype belegt = 0;
+        const auto abgeben = [&] {
+            {
+                const std::lock_guard<std::mutex> l(m_);
+                htmlVoll_.emplace_back(std::move(puffer), belegt);
+            }
+            cv_.notify_all();
+            belegt = 0;
+        };
         bool zu = false;  // a character 26 ended the text
         while (const QByteArray* stueck = naechstesStueck(1)) {
             qsizetype n = zu ? 0 : stueck->size();
@@ -899,33 +926,32 @@ void Mitumwandlung::htmlUmwandeln() {
                 n = static_cast<const char*>(e) - stueck->constData();
                 zu = true;
             }
-            // in portions, so the HTML of one (each character at most 16 bytes) fits a buffer
-            for (qsizetype von = 0; von < n; von += Stueckbytes) {
-                std::unique_ptr<BehaltenerSpeicher> puffer;
-                {
-                    std::unique_lock<std::mutex> l(m_);
-                    cv_.wait(l, [&] { return !htmlFrei_.empty() || htmlErzeugt_ < HtmlPuffer || abbruch_ || fehler_; });
-                    if (abbruch_ || fehler_)
-                        return;
-                    if (!htmlFrei_.empty()) {
-                        puffer = std::move(htmlFrei_.back());
-                        htmlFrei_.pop_back();
-                    } else {
-                        ++htmlErzeugt_;
+            for (qsizetype von = 0; von < n; von += Portion) {
+                if (!puffer) {
+                    {
+                        std::unique_lock<std::mutex> l(m_);
+                        cv_.wait(l, [&] { return !htmlFrei_.empty() || htmlErzeugt_ < HtmlPuffer || abbruch_ || fehler_; });
+                        if (abbruch_ || fehler_)
+                            return;
+                        if (!htmlFrei_.empty()) {
+                            puffer = std::move(htmlFrei_.back());
+                            htmlFrei_.pop_back();
+                        } else {
+                            ++htmlErzeugt_;
+                        }
                     }
+                    if (!puffer)
+                        puffer = std::make_unique<BehaltenerSpeicher>(Berichtsumwandler::Pufferbytes);
                 }
-                if (!puffer)
-                    puffer = std::make_unique<BehaltenerSpeicher>(Berichtsumwandler::Pufferbytes);
-                const qsizetype m = std::min(Stueckbytes, n - von);
-                const qsizetype laenge = umwandlung(stueck->constData() + von, m, puffer->daten()) - puffer->daten();
-                {
-                    const std::lock_guard<std::mutex> l(m_);
-                    htmlVoll_.emplace_back(std::move(puffer), laenge);
-                }
-                cv_.notify_all();
+                const qsizetype m = std::min(Portion, n - von);
+                belegt = umwandlung(stueck->constData() + von, m, puffer->daten() + belegt) - puffer->daten();
+                if (qsizetype(Berichtsumwandler::Pufferbytes) - belegt < Platz)
+                    abgeben();
             }
             stueckFertig(1);
         }
+        if (puffer)
+            abgeben();
         {
             const std::lock_guard<std::mutex> l(m_);
             htmlEnde_ = true;

@@ -95,8 +95,6 @@ private:
     void blockAnhaengen(QByteArray&& block);
     // the bytes of a text in memory, which goes on with a fresh piece
     QByteArray bytesNehmen();
-    // hands a piece that went to the file on to the copies made beside the writer, if any
-    void mitgeben(QByteArray&& stueck);
     QString ziel_;
     QByteArray daten_;
     std::unique_ptr<NeueDatei> datei_;
@@ -153,8 +151,8 @@ public:
     void anhaengen(const QString& text);
 
 private:
-    // fresh memory costs more than the copy into it: the bytes lie on large pages
-    std::unique_ptr<Grossspeicher> text_;
+    // fresh memory costs more than the copy into it: a long list's bytes lie in a kept buffer
+    std::unique_ptr<BehaltenerSpeicher> text_;
     std::vector<qsizetype> anfang_;  // size()+1 entries: each line's start, then the end
 };
 

@@ -48,8 +48,9 @@ Grossspeicher::~Grossspeicher() {
 namespace {
 std::mutex lagerSperre;
 std::vector<std::unique_ptr<Grossspeicher>>& lager() {
-    static std::vector<std::unique_ptr<Grossspeicher>> v;
-    return v;
+    // never destroyed: a buffer may come back while the program ends
+    static auto* v = new std::vector<std::unique_ptr<Grossspeicher>>;
+    return *v;
 }
 } // namespace
 
@@ -69,12 +70,14 @@ BehaltenerSpeicher::BehaltenerSpeicher(std::size_t bytes) {
         speicher_ = std::make_unique<Grossspeicher>(std::max(bytes, GrosseSeite));
 }
 
+BehaltenerSpeicher::BehaltenerSpeicher(Klein, std::size_t bytes) : speicher_(std::make_unique<Grossspeicher>(bytes)) {}
+
 BehaltenerSpeicher::~BehaltenerSpeicher() {
     if (!speicher_)
         return;
     const std::lock_guard<std::mutex> l(lagerSperre);
     auto& frei = lager();
-    if (frei.size() < Behalten && speicher_->groesse() <= 2 * GrosseSeite)
+    if (frei.size() < Behalten && speicher_->groesse() >= GrosseSeite && speicher_->groesse() <= 2 * GrosseSeite)
         frei.push_back(std::move(speicher_));
 }
 

@@ -35,6 +35,9 @@ public:
     // how many the program keeps
     static constexpr std::size_t Behalten = 4;
     explicit BehaltenerSpeicher(std::size_t bytes);
+    // a small buffer of its own, never one of the kept ones
+    struct Klein {};
+    BehaltenerSpeicher(Klein, std::size_t bytes);
     ~BehaltenerSpeicher();
     BehaltenerSpeicher(BehaltenerSpeicher&&) noexcept = default;
     BehaltenerSpeicher& operator=(BehaltenerSpeicher&&) = delete;
