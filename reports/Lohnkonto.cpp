@@ -619,16 +619,20 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     std::vector<std::unique_ptr<Saetze>> bereiche;
     for (int t = 0; t < teile; ++t)
         bereiche.push_back(std::make_unique<Saetze>(abr.anzahl(), std::int32_t(kettenNr.size())));
-    abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
-        if (L::JahrAus(satz) != jahr)
-            return;
+    const auto imZeitraum = [&](const char* satz) {
         const std::int32_t monat = L::MonatAus(satz);
-        if (monat < vonMonat || monat > bisMonat)
-            return;
-        const auto it = kettenNr.constFind(L::PersNrAus(satz));
-        if (it != kettenNr.cend())
-            bereiche[std::size_t(t)]->anhaengen(*it, satz);
-    });
+        return L::JahrAus(satz) == jahr && monat >= vonMonat && monat <= bisMonat;
+    };
+    abr.durchlaufenInTeilen(
+        teile,
+        [&](int t, const char* satz, std::int64_t) {
+            if (!imZeitraum(satz))
+                return;
+            const auto it = kettenNr.constFind(L::PersNrAus(satz));
+            if (it != kettenNr.cend())
+                bereiche[std::size_t(t)]->anhaengen(*it, satz);
+        },
+        imZeitraum);
     // an employee's records of all ranges, in file order
     const auto lesen = [&](std::int32_t kette, std::vector<L>& puffer, std::vector<QByteArrayView>& bemerkungen) {
         puffer.clear();

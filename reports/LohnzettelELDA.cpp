@@ -175,10 +175,13 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
         const int teile = Satzdurchgang::teileHoechstens();
         std::vector<Bereich> bereiche(static_cast<std::size_t>(teile));
         for (Bereich& b : bereiche) b.zeitraeume.resize(d.nummern.size());
-        abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
-            if (rohInt32(satz, A::OffJahr) != jahr) return;
+        const auto imZeitraum = [&](const char* satz) {
             const std::int32_t monat = rohInt32(satz, A::OffMonat);
-            if (monat < vonMonat || monat > bisMonat) return;
+            return rohInt32(satz, A::OffJahr) == jahr && monat >= vonMonat && monat <= bisMonat;
+        };
+        abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
+            if (!imZeitraum(satz)) return;
+            const std::int32_t monat = rohInt32(satz, A::OffMonat);
             const std::ptrdiff_t platz = d.platz(rohInt32(satz, A::OffPersNr));
             if (platz < 0) return;
             const std::size_t i = std::size_t(platz);
@@ -191,7 +194,7 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
                 const long double mv = rohZahl(satz, A::OffBMVGbetrag);
                 if (mv != 0) b.mv.emplace_back(i, mv);
             }
-        });
+        }, imZeitraum);
         for (const Bereich& b : bereiche) {
             for (std::size_t i = 0; i < b.zeitraeume.size(); ++i) {
                 const Zeitraum& t = b.zeitraeume[i];

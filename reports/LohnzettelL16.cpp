@@ -322,14 +322,20 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             Satzdurchgang abr(abrDatei, A::Groesse);
             const int teile = Satzdurchgang::teileHoechstens();
             std::vector<Listen::Satzwerte<F::AnzahlFelder>> bereiche(static_cast<std::size_t>(teile));
-            abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
+            const auto imZeitraum = [&](const char* satz) {
                 const std::int32_t monat = int32(satz, A::OffMonat);
-                if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
-                const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
-                if (ausland != mitAuslandsTaet) return;
-                const std::int32_t platz = index[int32(satz, A::OffPersNr)];
-                if (platz >= 0) bereiche[std::size_t(t)].anhaengen(platz, monat, satz, Offsets);
-            });
+                return monat >= vonMonat && monat <= bisMonat && int32(satz, A::OffJahr) == jahr;
+            };
+            abr.durchlaufenInTeilen(
+                teile,
+                [&](int t, const char* satz, std::int64_t) {
+                    if (!imZeitraum(satz)) return;
+                    const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
+                    if (ausland != mitAuslandsTaet) return;
+                    const std::int32_t platz = index[int32(satz, A::OffPersNr)];
+                    if (platz >= 0) bereiche[std::size_t(t)].anhaengen(platz, int32(satz, A::OffMonat), satz, Offsets);
+                },
+                imZeitraum);
             // Each employee's sums are its own: the employees are shared out among the helpers,
             // each adding its employees' amounts range after range. A sum that cannot be stored
             // ends the report with the error of the first such record in file order.

@@ -102,13 +102,19 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     std::vector<std::unique_ptr<Wertketten<Stundenspalten>>> bereiche;
     for (int t = 0; t < teile; ++t)
         bereiche.push_back(std::make_unique<Wertketten<Stundenspalten>>(mitarbeiter.size(), abr.anzahl()));
-    abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
+    const auto imZeitraum = [&](const char* satz) {
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
-        if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
-        const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
-        if (platz < 0) return;
-        bereiche[std::size_t(t)]->anhaengen(platz, monat, marke(satz), satz, StundenOffsets);
-    });
+        return monat >= vonMonat && monat <= bisMonat && rohInt32(satz, A::OffJahr) == jahr;
+    };
+    abr.durchlaufenInTeilen(
+        teile,
+        [&](int t, const char* satz, std::int64_t) {
+            if (!imZeitraum(satz)) return;
+            const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
+            if (platz < 0) return;
+            bereiche[std::size_t(t)]->anhaengen(platz, rohInt32(satz, A::OffMonat), marke(satz), satz, StundenOffsets);
+        },
+        imZeitraum);
 
     const QString regel(101, QLatin1Char('-'));
     std::vector<Festbreiten> fbs(std::size_t(BerichtText::bloeckeHelfer()));

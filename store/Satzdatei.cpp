@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -486,21 +487,56 @@ void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64
 
 int Satzdurchgang::teileHoechstens() { return std::min(HelferAnzahl() + 1, 4); }
 
-void Satzdurchgang::durchlaufenInTeilen(int teile,
-                                        const std::function<void(int, const char*, std::int64_t)>& f) const {
+std::vector<std::int64_t> Satzdurchgang::teilgrenzen(int teile,
+                                                     const std::function<bool(const char*)>& bearbeitet) const {
+    teile = std::max(teile, 1);
+    std::vector<std::int64_t> g(std::size_t(teile) + 1);
+    for (int t = 0; t <= teile; ++t)
+        g[std::size_t(t)] = anzahl_ * t / teile;
+    if (!bearbeitet || teile == 1 || anzahl_ < 2 * Proben)
+        return g;
+    // Each record weighs 1 for its read and Bearbeitet for one the caller works on. One record
+    // in the middle of each of Proben equal stretches stands for its stretch; the limits fall
+    // where the summed weight reaches an equal share.
+    std::array<double, Proben + 1> summe{};
+    std::vector<char> satz(static_cast<std::size_t>(groesse_));
+    try {
+        for (int k = 0; k < Proben; ++k) {
+            saetzeLesen(anzahl_ * (2 * k + 1) / (2 * Proben), 1, satz.data());
+            summe[std::size_t(k) + 1] = summe[std::size_t(k)] + (bearbeitet(satz.data()) ? Bearbeitet : 1);
+        }
+    } catch (const EAFehler&) {
+        // the pass itself meets the error and reports it
+        return g;
+    }
+    int k = 0;
+    for (int t = 1; t < teile; ++t) {
+        const double ziel = summe[Proben] * t / teile;
+        while (k < Proben - 1 && summe[std::size_t(k) + 1] <= ziel)
+            ++k;
+        const double anteil = (ziel - summe[std::size_t(k)]) / (summe[std::size_t(k) + 1] - summe[std::size_t(k)]);
+        const double von = double(anzahl_) * k / Proben, bis = double(anzahl_) * (k + 1) / Proben;
+        g[std::size_t(t)] = std::clamp(std::int64_t(von + anteil * (bis - von)), g[std::size_t(t) - 1], anzahl_);
+    }
+    return g;
+}
+
+void Satzdurchgang::durchlaufenInTeilen(int teile, const std::function<void(int, const char*, std::int64_t)>& f,
+                                        const std::function<bool(const char*)>& bearbeitet) const {
     // below some megabytes a helper's start costs more than it saves
     teile = std::clamp(teile, 1, teileHoechstens());
     if (teile == 1 || anzahl_ * groesse_ < (std::int64_t(4) << 20)) {
         durchlaufen([&](const char* satz, std::int64_t i) { f(0, satz, i); });
         return;
     }
+    const std::vector<std::int64_t> grenzen = teilgrenzen(teile, bearbeitet);
     Beobachtung beobachtung(name_, groesse_);
     std::mutex beobachtungSperre;
     std::atomic<bool> abbruch{false};
     std::vector<std::exception_ptr> fehler(std::size_t(teile), nullptr);
     const auto bereich = [&](int t) {
         try {
-            bereichLesen(*this, anzahl_ * t / teile, anzahl_ * (t + 1) / teile, abbruch,
+            bereichLesen(*this, grenzen[std::size_t(t)], grenzen[std::size_t(t) + 1], abbruch,
                          [&](const char* puffer, std::int64_t i, std::int64_t n) {
                              {
                                  const std::lock_guard<std::mutex> l(beobachtungSperre);

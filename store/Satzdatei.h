@@ -121,10 +121,17 @@ public:
     // range's records in file order, different ranges at once. A small file, or a machine without
     // helpers, is read as one range (teil 0). An error of any range (a read, or thrown by f)
     // reaches the caller when every range has stopped.
+    // bearbeitet (when given) tells the records f does real work on: the ranges are then drawn
+    // so that each has about the same work, from a small sample of records read first (a year's
+    // records lie together in the file, and most reports work on one year only)
     void durchlaufenInTeilen(int teile,
-                             const std::function<void(int teil, const char* satz, std::int64_t index)>& f) const;
+                             const std::function<void(int teil, const char* satz, std::int64_t index)>& f,
+                             const std::function<bool(const char* satz)>& bearbeitet = {}) const;
     // how many ranges durchlaufenInTeilen reads at once here, at most
     static int teileHoechstens();
+    // the first record of each of teile ranges and the end (teile + 1 limits), as
+    // durchlaufenInTeilen draws them
+    std::vector<std::int64_t> teilgrenzen(int teile, const std::function<bool(const char* satz)>& bearbeitet) const;
     // record i into ziel (satzgroesse bytes); EAFehler when it cannot be read
     void satzLesen(std::int64_t i, char* ziel) const { saetzeLesen(i, 1, ziel); }
     // records [von, von + n) into ziel with one read; EAFehler when they cannot be read
@@ -148,6 +155,9 @@ public:
     void umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const;
 
 private:
+    // teilgrenzen: the records read to weigh the ranges, and the weight of one worked on
+    static constexpr int Proben = 32;
+    static constexpr double Bearbeitet = 3;
     QString name_;
     int groesse_;
     int fd_ = -1;

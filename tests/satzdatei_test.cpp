@@ -307,7 +307,14 @@ TEST_F(SatzdateiTest, DurchgangInTeilenSiehtJedenSatzEinmalInSeinerFolge) {
     for (const int helfer : {0, 1, 3}) {
         HelferAnzahlSetzen(helfer);
         const Satzdurchgang d(QStringLiteral("TEILE.ABR"), Groesse);
-        for (const int teile : {1, 2, 4}) {
+        // ranges of equal length, and ranges drawn by the records worked on (the last quarter)
+        const auto letztesViertel = [](const char* satz) {
+            std::int32_t i;
+            std::memcpy(&i, satz, 4);
+            return i >= 3 * n / 4;
+        };
+        const std::function<bool(const char*)> arten[] = {{}, letztesViertel};
+        for (const int teile : {1, 2, 4}) for (const auto& bearbeitet : arten) {
             std::vector<std::vector<std::int64_t>> bereiche{std::size_t(teile)};
             std::mutex m;
             beobachter.enden = 0;
@@ -317,7 +324,7 @@ TEST_F(SatzdateiTest, DurchgangInTeilenSiehtJedenSatzEinmalInSeinerFolge) {
                 ASSERT_EQ(i, index);
                 const std::lock_guard<std::mutex> l(m);
                 bereiche[std::size_t(t)].push_back(index);
-            });
+            }, bearbeitet);
             // the ranges one after the other give the file in order
             std::vector<std::int64_t> alle;
             for (const auto& b : bereiche) alle.insert(alle.end(), b.begin(), b.end());
@@ -342,6 +349,52 @@ TEST_F(SatzdateiTest, DurchgangInTeilenSiehtJedenSatzEinmalInSeinerFolge) {
     }
     SatzbeobachterSetzen(nullptr);
     HelferAnzahlSetzen(-1);
+}
+
+// The ranges' limits follow the work: a record worked on weighs three reads; every limit set
+// lies in order between 0 and the end.
+TEST_F(SatzdateiTest, TeilgrenzenNachDerArbeit) {
+    constexpr int Groesse = 8;
+    constexpr std::int32_t n = 64000;
+    QByteArray inhalt(qsizetype(n) * Groesse, '\0');
+    for (std::int32_t i = 0; i < n; ++i) std::memcpy(inhalt.data() + qsizetype(i) * Groesse, &i, 4);
+    schreiben("grenzen.abr", inhalt);
+    const Satzdurchgang d(QStringLiteral("GRENZEN.ABR"), Groesse);
+    const auto ab = [](std::int32_t von) {
+        return std::function<bool(const char*)>([von](const char* satz) {
+            std::int32_t i;
+            std::memcpy(&i, satz, 4);
+            return i >= von;
+        });
+    };
+    struct Fall {
+        const char* name;
+        std::function<bool(const char*)> bearbeitet;
+        std::vector<std::int64_t> erwartet;
+    };
+    const Fall faelle[] = {
+        {"ohne Angabe", {}, {0, 16000, 32000, 48000, 64000}},
+        {"alle", ab(0), {0, 16000, 32000, 48000, 64000}},
+        {"keiner", ab(n), {0, 16000, 32000, 48000, 64000}},
+        // weight 48000 + 3 x 16000 = 96000, a quarter 24000: the last quarter of the file holds
+        // two of the limits
+        {"letztes Viertel", ab(3 * n / 4), {0, 24000, 48000, 56000, 64000}},
+        {"erste Haelfte", [&](const char* satz) { return !ab(n / 2)(satz); }, {0, 10667, 21333, 32000, 64000}},
+    };
+    for (const Fall& f : faelle) {
+        const std::vector<std::int64_t> g = d.teilgrenzen(4, f.bearbeitet);
+        ASSERT_EQ(g.size(), f.erwartet.size()) << f.name;
+        // one sample stands for a 32nd of the file
+        for (std::size_t t = 0; t < g.size(); ++t) EXPECT_NEAR(double(g[t]), double(f.erwartet[t]), n / 32.0) << f.name << " " << t;
+        EXPECT_EQ(g.front(), 0) << f.name;
+        EXPECT_EQ(g.back(), n) << f.name;
+        EXPECT_TRUE(std::is_sorted(g.begin(), g.end())) << f.name;
+    }
+    // one range, and a file too small to sample, are not drawn
+    EXPECT_EQ(d.teilgrenzen(1, ab(3 * n / 4)), (std::vector<std::int64_t>{0, n}));
+    schreiben("klein.abr", inhalt.left(10 * Groesse));
+    const Satzdurchgang k(QStringLiteral("KLEIN.ABR"), Groesse);
+    EXPECT_EQ(k.teilgrenzen(2, ab(5)), (std::vector<std::int64_t>{0, 5, 10}));
 }
 
 TEST_F(SatzdateiTest, DurchgangSchreibtAusStueckenDerAltenDatei) {
