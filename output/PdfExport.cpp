@@ -3,6 +3,7 @@
 #include "output/Druckplaner.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
+#include "platform/Helfer.h"
 #include "platform/Shell.h"
 #include "platform/Uhr.h"
 #include "store/Einstellungen.h"
@@ -17,6 +18,10 @@
 #include <cmath>
 #include <cstring>
 #include <cerrno>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 #include <sys/mman.h>
@@ -119,6 +124,17 @@ void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
 
 QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
 
+// arbeit(0 .. teile-1), part 0 on this thread and the others on the kept helpers (teile at most
+// HelferAnzahl() + 1); arbeit must not throw
+void nebeneinander(int teile, const std::function<void(int)>& arbeit) {
+    Helferrunde runde(teile - 1, [&](int nr) { arbeit(nr + 1); });
+    arbeit(0);
+    runde.warten();
+}
+
+// a long text is worked through by this many threads at once
+int Teile(qsizetype bytes) { return bytes >= (qsizetype(1) << 20) ? HelferAnzahl() + 1 : 1; }
+
 } // namespace
 
 QByteArray PdfZeichenkette(QByteArrayView text) {
@@ -139,15 +155,15 @@ void PdfSchreiber::PdfBeginnen(int seiten, Ausgabe ausgabe) {
     inhalt_.reserve(65536);
 }
 
-void PdfSchreiber::hinaus(const QByteArray& b) {
+void PdfSchreiber::hinaus(QByteArrayView b) {
     ausgabe_(b.constData(), b.size());
     geschrieben_ += b.size();
 }
 
-void PdfSchreiber::zeichenkette(QByteArrayView text) { zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige); }
+void PdfSeiteninhalt::zeichenkette(QByteArrayView text) { zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige); }
 
 // "BT /F1 <size> Tf [<leading> TL ]<x> <y> Td"
-void PdfSchreiber::textblock(double x, double y, double zeilenabstand) {
+void PdfSeiteninhalt::textblock(double x, double y, double zeilenabstand) {
     an(inhalt_, "BT /F1 ");
     an(inhalt_, zahl(Schriftgroesse));
     an(inhalt_, " Tf ");
@@ -161,14 +177,14 @@ void PdfSchreiber::textblock(double x, double y, double zeilenabstand) {
     an(inhalt_, " Td");
 }
 
-void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
+void PdfSeiteninhalt::PdfTextAusgeben(double x, double y, QByteArrayView text) {
     textblock(x, y, 0);
     an(inhalt_, " ");
     zeichenkette(text);
     an(inhalt_, " Tj ET\n");
 }
 
-void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen) {
+void PdfSeiteninhalt::PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen) {
     if (zeilen.isEmpty())
         return;
     textblock(x, y, Zeilenabstand);
@@ -190,66 +206,113 @@ void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayVie
 
 namespace {
 
-// Large pages for a large buffer: every page of fresh memory costs a fault, and on the virtual
-// machines we measured a fault costs more than filling the page.
-void grosseSeiten(const char* p, qsizetype n) {
-    constexpr std::uintptr_t gross = std::uintptr_t(2) << 20;
-    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(p) + gross - 1) & ~(gross - 1);
-    const std::uintptr_t e = (reinterpret_cast<std::uintptr_t>(p) + std::uintptr_t(n)) & ~(gross - 1);
-    if (e > a)
-        ::madvise(reinterpret_cast<void*>(a), e - a, MADV_HUGEPAGE);
-}
-
-// the whole file, read into memory taken in large pages
+// The whole file. A long one is read in slices side by side: the fresh memory it goes into
+// costs more than the copy, and so each thread pays for its own slice.
 QByteArray textLesen(const QString& name) {
     struct stat st{};
     const int fd = LesedateiOeffnen(name, &st);
     QByteArray inhalt;
     inhalt.resize(qsizetype(st.st_size));
-    grosseSeiten(inhalt.constData(), inhalt.size());
-    qsizetype gelesen = 0;
-    for (;;) {
-        if (gelesen == inhalt.size())
-            inhalt.resize(inhalt.size() + 65536);  // the file grew meanwhile
-        const ssize_t k = ::read(fd, inhalt.data() + gelesen, std::size_t(inhalt.size() - gelesen));
-        if (k < 0) {
-            if (errno == EINTR)
+    const qsizetype n = inhalt.size();
+    const int teile = Teile(n);
+    std::vector<qsizetype> gelesen(std::size_t(teile), 0);
+    std::vector<int> fehler(std::size_t(teile), 0);
+    const auto lesen = [&](qsizetype ab, qsizetype bis, qsizetype& g, int& err) {
+        while (ab + g < bis) {
+            const ssize_t k = ::pread(fd, inhalt.data() + ab + g, std::size_t(bis - ab - g), off_t(ab + g));
+            if (k < 0 && errno == EINTR)
                 continue;
-            const int err = errno;
-            ::close(fd);
-            throw EAFehler(EAFehlerAusErrno(err, EAFehler::LesenHinterDateiende));
+            if (k < 0)
+                err = errno;
+            if (k <= 0)
+                return;
+            g += k;
         }
-        if (k == 0)
+    };
+    nebeneinander(teile, [&](int t) {
+        lesen(n * t / teile, n * (t + 1) / teile, gelesen[std::size_t(t)], fehler[std::size_t(t)]);
+    });
+    qsizetype ganz = 0;
+    int err = 0;
+    for (int t = 0; t < teile && !err; ++t) {
+        err = fehler[std::size_t(t)];
+        if (ganz != n * t / teile)
+            break;  // the file shrank meanwhile: what follows a short slice is not taken
+        ganz += gelesen[std::size_t(t)];
+    }
+    // the rest, if the file grew meanwhile
+    for (qsizetype rest = 0; !err;) {
+        if (ganz == inhalt.size())
+            inhalt.resize(inhalt.size() + 65536);
+        rest = 0;
+        lesen(ganz, inhalt.size(), rest, err);
+        ganz += rest;
+        if (rest == 0 || ganz < inhalt.size())
             break;
-        gelesen += k;
     }
     ::close(fd);
-    inhalt.resize(gelesen);
+    if (err)
+        throw EAFehler(EAFehlerAusErrno(err, EAFehler::LesenHinterDateiende));
+    inhalt.resize(ganz);
     return inhalt;
 }
 
 } // namespace
 
 namespace {
-const QByteArray SeitenEnde = "\nendstream\nendobj\n";
+// a whole number at the end of z
+void ganzzahlAn(QByteArray& z, std::uint64_t v) {
+    char t[20];
+    an(z, QByteArrayView(t, GanzzahlZeichen(v, t)));
+}
 } // namespace
 
-void PdfSchreiber::seiteBeenden() {
-    // the page goes out now, and its buffer is used again for the next one
-    if (seite_ >= seitenSoll_)
-        throw std::logic_error("PdfSchreiber: mehr Seiten als angekündigt");
-    qsizetype objektLaenge = 0;
-    const QByteArray vor = seitenkopf(seite_, inhalt_.size(), objektLaenge);
-    lage_[5 + 2 * seite_] = geschrieben_;
-    lage_[6 + 2 * seite_] = geschrieben_ + objektLaenge;
-    hinaus(vor);
-    hinaus(inhalt_);
-    hinaus(SeitenEnde);
-    inhalt_.resize(0);
-    ++seite_;
+PdfSchreiber::Seitenlage PdfSchreiber::SeiteMachen(QByteArray& ziel, int i, QByteArrayView inhalt, double breite,
+                                                   double hoehe) {
+    const int nr = 5 + 2 * i;
+    const qsizetype ab = ziel.size();
+    if (ziel.capacity() < ab + inhalt.size() + 256)
+        ziel.reserve(std::max(ab + inhalt.size() + 256, 2 * ziel.capacity()));
+    ganzzahlAn(ziel, std::uint64_t(nr));
+    an(ziel, " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ");
+    an(ziel, zahl(breite));
+    an(ziel, " ");
+    an(ziel, zahl(hoehe));
+    an(ziel, "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ");
+    ganzzahlAn(ziel, std::uint64_t(nr + 1));
+    an(ziel, " 0 R >>\nendobj\n");
+    const qsizetype inhaltAb = ziel.size() - ab;
+    ganzzahlAn(ziel, std::uint64_t(nr + 1));
+    an(ziel, " 0 obj\n<< /Length ");
+    ganzzahlAn(ziel, std::uint64_t(inhalt.size()));
+    an(ziel, " >>\nstream\n");
+    an(ziel, inhalt);
+    an(ziel, "\nendstream\nendobj\n");
+    return {ziel.size(), inhaltAb};
 }
 
-void PdfSchreiber::NaechstePdfSeite() { seiteBeenden(); }
+void PdfSchreiber::Seiten(QByteArrayView objekte, const std::vector<Seitenlage>& lagen) {
+    if (!inhalt_.isEmpty())
+        throw std::logic_error("PdfSchreiber: Seite schon begonnen");
+    if (seite_ + qsizetype(lagen.size()) > seitenSoll_)
+        throw std::logic_error("PdfSchreiber: mehr Seiten als angekündigt");
+    qsizetype ab = 0;
+    for (const Seitenlage& l : lagen) {
+        lage_[5 + 2 * seite_] = geschrieben_ + ab;
+        lage_[6 + 2 * seite_] = geschrieben_ + ab + l.inhaltAb;
+        ab = l.ende;
+        ++seite_;
+    }
+    hinaus(objekte);
+}
+
+void PdfSchreiber::NaechstePdfSeite() {
+    // the page goes out now, and its buffers are used again for the next one
+    seite_Objekte_.resize(0);
+    seite_Lage_.assign(1, SeiteMachen(seite_Objekte_, seite_, inhalt_, PageWidth, PageHeight));
+    inhalt_.resize(0);
+    Seiten(seite_Objekte_, seite_Lage_);
+}
 
 // 1 catalog, 2 page tree, 3 font, 4 information; lage gets room for every object and the
 // places of the first four
@@ -263,10 +326,12 @@ QByteArray PdfSchreiber::kopf(int seiten, QList<qsizetype>& lage) const {
     };
     objekt(1, "<< /Type /Catalog /Pages 2 0 R >>");
     QByteArray kinder;
+    kinder.reserve(qsizetype(seiten) * 12);
     for (int i = 0; i < seiten; ++i) {
         if (i > 0)
-            kinder += ' ';
-        kinder += QByteArray::number(5 + 2 * i) + " 0 R";
+            an(kinder, " ");
+        ganzzahlAn(kinder, std::uint64_t(5 + 2 * i));
+        an(kinder, " 0 R");
     }
     objekt(2, "<< /Type /Pages /Kids [" + kinder + "] /Count " + QByteArray::number(seiten) + " >>");
     objekt(3, "<< /Type /Font /Subtype /Type1 /BaseFont /" + Schrift + " /Encoding /WinAnsiEncoding >>");
@@ -277,45 +342,30 @@ QByteArray PdfSchreiber::kopf(int seiten, QList<qsizetype>& lage) const {
     return kopf;
 }
 
-// page i's object and the head of its content object (of that length); objektLaenge gets
-// where the content object starts in it
-QByteArray PdfSchreiber::seitenkopf(int i, qsizetype laenge, qsizetype& objektLaenge) const {
-    const int nr = 5 + 2 * i;
-    QByteArray vor;
-    vor.reserve(256);
-    const auto ganz = [&](qint64 v) {
-        char z[20];
-        an(vor, QByteArrayView(z, GanzzahlZeichen(std::uint64_t(v), z)));
-    };
-    ganz(nr);
-    an(vor, " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ");
-    an(vor, zahl(PageWidth));
-    an(vor, " ");
-    an(vor, zahl(PageHeight));
-    an(vor, "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ");
-    ganz(nr + 1);
-    an(vor, " 0 R >>\nendobj\n");
-    objektLaenge = vor.size();
-    ganz(nr + 1);
-    an(vor, " 0 obj\n<< /Length ");
-    ganz(laenge);
-    an(vor, " >>\nstream\n");
-    return vor;
-}
-
 QByteArray PdfSchreiber::verweise(const QList<qsizetype>& lage, qsizetype xref) {
     const int anzahl = int(lage.size()) - 1;
     QByteArray b = "xref\n0 " + QByteArray::number(anzahl + 1) + "\n0000000000 65535 f \n";
-    b.reserve(b.size() + 20 * anzahl + 128);
-    for (int nr = 1; nr <= anzahl; ++nr)
-        b += QByteArray::number(lage[nr]).rightJustified(10, '0') + " 00000 n \n";
+    // every entry 20 bytes: the place in ten digits, zeros in front
+    const qsizetype vorn = b.size();
+    b.resize(vorn + 20 * qsizetype(anzahl));
+    char* z = b.data() + vorn;
+    for (int nr = 1; nr <= anzahl; ++nr, z += 20) {
+        std::memcpy(z, "0000000000 00000 n \n", 20);
+        char t[20];
+        const int k = GanzzahlZeichen(std::uint64_t(lage[nr]), t);
+        if (k <= 10)
+            std::memcpy(z + 10 - k, t, std::size_t(k));
+        else
+            throw std::logic_error("PdfSchreiber: Datei zu groß");
+    }
     b += "trailer\n<< /Size " + QByteArray::number(anzahl + 1) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n"
          + QByteArray::number(xref) + "\n%%EOF\n";
     return b;
 }
 
 void PdfSchreiber::PdfAbschliessen() {
-    seiteBeenden();
+    if (seite_ < seitenSoll_)
+        NaechstePdfSeite();
     if (seite_ != seitenSoll_)
         throw std::logic_error("PdfSchreiber: weniger Seiten als angekündigt");
     hinaus(verweise(lage_, geschrieben_));
@@ -339,13 +389,11 @@ PdfFormat PdfFormatWaehlen(int n, int zeichen) {
     return f;
 }
 
-int PdfBreitesteZeile(const QByteArray& kalmTxt) {
+namespace {
+
+// the widest of the lines from ab (a line's start) to ende; erste: ab is the report's first line
+int breitesteZeile(const char* anfang, const char* const ende, bool erste) {
     int breiteste = 0;
-    const char* const d = kalmTxt.constData();
-    const void* sub = std::memchr(d, char(26), std::size_t(kalmTxt.size()));
-    const char* const ende = sub ? static_cast<const char*>(sub) : d + kalmTxt.size();
-    const char* anfang = d;
-    bool erste = true;
     while (anfang < ende) {
         const void* t = std::memchr(anfang, '\n', std::size_t(ende - anfang));
         const char* const lf = t ? static_cast<const char*>(t) : ende;
@@ -372,28 +420,71 @@ int PdfBreitesteZeile(const QByteArray& kalmTxt) {
     return breiteste;
 }
 
-namespace {
-
 qsizetype textEnde(const QByteArray& kalmTxt) {
     const qsizetype sub = kalmTxt.indexOf(char(26));
     return sub >= 0 ? sub : kalmTxt.size();
 }
 
-// the pages the layout below makes of the text: one, and one more at every form feed and at
-// every line feed that fills a page
-int seitenZaehlen(const QByteArray& kalmTxt, int zeilenProSeite) {
-    const char* p = kalmTxt.constData();
-    const char* const e = p + textEnde(kalmTxt);
+// where a long text is cut for threads working side by side: teile + 1 places from 0 to ende,
+// each one past the next c at or after an even share (or the one before when there is none)
+std::vector<qsizetype> schnitte(const char* d, qsizetype ende, int teile, char c, bool danach) {
+    std::vector<qsizetype> s{0};
+    for (int t = 1; t < teile; ++t) {
+        const qsizetype von = std::max(s.back(), ende * t / teile);
+        const void* f = von < ende ? std::memchr(d + von, c, std::size_t(ende - von)) : nullptr;
+        s.push_back(f ? static_cast<const char*>(f) - d + (danach ? 1 : 0) : ende);
+    }
+    s.push_back(ende);
+    return s;
+}
+
+int breitesteZeile(const QByteArray& kalmTxt, qsizetype ende) {
+    const char* const d = kalmTxt.constData();
+    const int teile = Teile(ende);
+    // cut at line starts
+    const std::vector<qsizetype> s = schnitte(d, ende, teile, '\n', true);
+    std::vector<int> breiteste(std::size_t(teile), 0);
+    nebeneinander(teile, [&](int t) {
+        breiteste[std::size_t(t)] = breitesteZeile(d + s[std::size_t(t)], d + s[std::size_t(t) + 1], t == 0);
+    });
+    return *std::max_element(breiteste.begin(), breiteste.end());
+}
+
+} // namespace
+
+int PdfBreitesteZeile(const QByteArray& kalmTxt) {
+    const void* sub = std::memchr(kalmTxt.constData(), char(26), std::size_t(kalmTxt.size()));
+    return breitesteZeile(kalmTxt, sub ? static_cast<const char*>(sub) - kalmTxt.constData() : kalmTxt.size());
+}
+
+namespace {
+
+// Where the layout below starts its pages: the first at the start, one after every form feed and
+// after every line feed that fills a page. A page's content depends on its text and on whether
+// it starts at a form feed (a title page) only, so pages can be made apart.
+struct Seitenanfang {
+    qsizetype ab;
+    int zeilen;     // line feeds before it
+    bool vorschub;
+};
+
+// The page starts in d[ab, ende), with the line feeds before each counted from ab; the page
+// count starts again at every form feed, so a piece that begins with one is counted alone.
+void seitenanfaenge(const char* d, qsizetype ab, qsizetype ende, int zeilenProSeite,
+                    std::vector<Seitenanfang>& anfaenge, int& zeilen) {
+    const char* p = d + ab;
+    const char* const e = d + ende;
     const auto naechstes = [&](char c) {
         const void* t = std::memchr(p, c, std::size_t(e - p));
         return t ? static_cast<const char*>(t) : e;
     };
-    int seiten = 1, zaehler = 0;
+    int zaehler = 0;
+    zeilen = 0;
     const char* ff = naechstes('\f');
     for (;;) {
         const char* lf = naechstes('\n');
         if (ff < lf) {
-            ++seiten;
+            anfaenge.push_back({ff + 1 - d, zeilen, true});
             zaehler = 0;
             p = ff + 1;
             ff = naechstes('\f');
@@ -401,41 +492,67 @@ int seitenZaehlen(const QByteArray& kalmTxt, int zeilenProSeite) {
         }
         if (lf == e)
             break;
+        ++zeilen;
         if (++zaehler >= zeilenProSeite) {
-            ++seiten;
+            anfaenge.push_back({lf + 1 - d, zeilen, false});
             zaehler = 0;
         }
         p = lf + 1;
     }
-    return seiten;
 }
 
-} // namespace
+std::vector<Seitenanfang> seitenanfaenge(const QByteArray& kalmTxt, qsizetype ende, int zeilenProSeite, int& zeilen) {
+    const char* const d = kalmTxt.constData();
+    const int teile = Teile(ende);
+    // cut at form feeds
+    const std::vector<qsizetype> s = schnitte(d, ende, teile, '\f', false);
+    std::vector<std::vector<Seitenanfang>> stuecke(static_cast<std::size_t>(teile));
+    std::vector<int> zeilenIn(std::size_t(teile), 0);
+    stuecke[0].push_back({0, 0, true});
+    nebeneinander(teile, [&](int t) {
+        seitenanfaenge(d, s[std::size_t(t)], s[std::size_t(t) + 1], zeilenProSeite, stuecke[std::size_t(t)],
+                       zeilenIn[std::size_t(t)]);
+    });
+    std::vector<Seitenanfang> anfaenge;
+    zeilen = 0;
+    for (int t = 0; t < teile; ++t) {
+        for (Seitenanfang a : stuecke[std::size_t(t)]) {
+            a.zeilen += zeilen;
+            anfaenge.push_back(a);
+        }
+        zeilen += zeilenIn[std::size_t(t)];
+    }
+    return anfaenge;
+}
 
-PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
-                          const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe) {
-    PdfErgebnis e;
-    e.format = PdfFormatWaehlen(n, PdfBreitesteZeile(kalmTxt));
-    const PdfFormat& f = e.format;
-    const QByteArray fuss = nach1252(fusszeile);
+// pages made by one thread: the objects of the finished ones, one after the other
+struct Seitenportion {
+    PdfSeiteninhalt seite;     // the page being made
+    QByteArray objekte;
+    std::vector<PdfSchreiber::Seitenlage> lagen;
+    bool fertig = false;
+};
 
-    PdfSchreiber w;
-    w.Titel = nach1252(PdfDokumenttitel());
-    w.PageWidth = f.breite;
+// The pages whose text runs from ab to ende (ending at a page end, or at the end of the report:
+// letzte), the first of them page number erste, into p.
+void seitenMachen(const char* d, qsizetype ab, qsizetype ende, bool vorschub, bool letzte, int erste,
+                  const PdfFormat& f, const QByteArray& fuss, Seitenportion& p) {
+    PdfSeiteninhalt& w = p.seite;
     w.PageHeight = f.hoehe;
-    w.Erstellt = erstellt;
-    // without a target the file collects in the result
-    w.PdfBeginnen(seitenZaehlen(kalmTxt, f.zeilenProSeite),
-                  ausgabe ? ausgabe : [&e](const char* d, qsizetype laenge) { e.pdf.append(d, laenge); });
-    w.Schriftgroesse = 2 * f.n;
-
+    w.inhaltLeeren();
+    p.objekte.resize(0);
+    p.lagen.clear();
+    const auto fertig = [&] {
+        p.lagen.push_back(PdfSchreiber::SeiteMachen(p.objekte, erste + int(p.lagen.size()), w.inhalt(), f.breite,
+                                                    f.hoehe));
+        w.inhaltLeeren();
+    };
     // the page being collected: its title (on a title page) and body lines, views into the text
-    bool titelseite = true, imTitel = true, etwas = false;
+    bool titelseite = vorschub, imTitel = vorschub, etwas = false;
     QByteArrayView titel;
     QList<QByteArrayView> body;
     body.reserve(f.zeilenProSeite);
     int zaehler = 0;
-    e.seiten = 1;
 
     auto seiteSchreiben = [&] {
         w.KlammernAlsEckige = true;
@@ -452,11 +569,10 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
         }
         w.Schriftgroesse = f.n;
     };
-    auto seitenende = [&](bool vorschub) {
+    auto seitenende = [&](bool naechsteVorschub) {
         seiteSchreiben();
-        w.NaechstePdfSeite();
-        ++e.seiten;
-        titelseite = imTitel = vorschub;
+        fertig();
+        titelseite = imTitel = naechsteVorschub;
         titel = {};
         body.clear();
         zaehler = 0;
@@ -471,21 +587,15 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
             body << z;
     };
 
-    const char* d = kalmTxt.constData();
-    const qsizetype ende = textEnde(kalmTxt);
-    qsizetype anfang = 0;
-    for (qsizetype i = 0; i < ende; ++i) {
+    qsizetype anfang = ab;
+    for (qsizetype i = ab; i < ende; ++i) {
         const char c = d[i];
         if (c == '\n') {
             stueck(QByteArrayView(d + anfang, i - anfang));
             anfang = i + 1;
             imTitel = false;
             etwas = true;
-            ++zaehler;
-            ++e.zeilen;
-            if (fortschritt)
-                fortschritt(e.zeilen);
-            if (zaehler >= f.zeilenProSeite)
+            if (++zaehler >= f.zeilenProSeite)
                 seitenende(false);
         } else if (c == '\f') {
             if (i > anfang || imTitel)
@@ -494,6 +604,8 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
             seitenende(true);
         }
     }
+    if (!letzte)
+        return;
     if (anfang < ende) {
         stueck(QByteArrayView(d + anfang, ende - anfang));
         etwas = true;
@@ -501,6 +613,138 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
     // the last page keeps whatever it holds, a lone title too
     if (etwas)
         seiteSchreiben();
+    fertig();
+}
+
+// pages are made in portions of about this much text, each by one thread
+constexpr qsizetype StandardPortion = qsizetype(128) << 10;
+qsizetype Portion = StandardPortion;
+
+} // namespace
+
+void PdfPortionSetzen(qsizetype bytes) { Portion = bytes > 0 ? bytes : StandardPortion; }
+
+PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
+                          const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe) {
+    PdfErgebnis e;
+    const qsizetype ende = textEnde(kalmTxt);
+    e.format = PdfFormatWaehlen(n, breitesteZeile(kalmTxt, ende));
+    const PdfFormat& f = e.format;
+    const QByteArray fuss = nach1252(fusszeile);
+    const std::vector<Seitenanfang> anfaenge = seitenanfaenge(kalmTxt, ende, f.zeilenProSeite, e.zeilen);
+    const int seiten = int(anfaenge.size());
+    e.seiten = seiten;
+
+    PdfSchreiber w;
+    w.Titel = nach1252(PdfDokumenttitel());
+    w.PageWidth = f.breite;
+    w.PageHeight = f.hoehe;
+    w.Erstellt = erstellt;
+    // without a target the file collects in the result
+    w.PdfBeginnen(seiten, ausgabe ? ausgabe : [&e](const char* d, qsizetype laenge) { e.pdf.append(d, laenge); });
+
+    // the portions: runs of whole pages, each the first page of the next
+    std::vector<int> portionen{0};
+    for (int s = 1; s < seiten; ++s)
+        if (anfaenge[std::size_t(s)].ab - anfaenge[std::size_t(portionen.back())].ab >= Portion)
+            portionen.push_back(s);
+    const int anzahl = int(portionen.size());
+    portionen.push_back(seiten);
+    const char* const d = kalmTxt.constData();
+
+    const auto machen = [&](int j, Seitenportion& p) {
+        const int von = portionen[std::size_t(j)], bis = portionen[std::size_t(j) + 1];
+        const Seitenanfang& a = anfaenge[std::size_t(von)];
+        seitenMachen(d, a.ab, bis < seiten ? anfaenge[std::size_t(bis)].ab : ende, a.vorschub, bis == seiten, von, f,
+                     fuss, p);
+        if (int(p.lagen.size()) != bis - von)
+            throw std::logic_error("PdfAusBericht: Seiten der Portion");
+    };
+    // the pages of a portion go out in order, with the report's line count after each line feed
+    const auto ausgeben = [&](int j, const Seitenportion& p) {
+        if (fortschritt) {
+            const int bis = portionen[std::size_t(j) + 1];
+            const int letzteZeile = bis < seiten ? anfaenge[std::size_t(bis)].zeilen : e.zeilen;
+            for (int z = anfaenge[std::size_t(portionen[std::size_t(j)])].zeilen + 1; z <= letzteZeile; ++z)
+                fortschritt(z);
+        }
+        w.Seiten(p.objekte, p.lagen);
+    };
+
+    const int helfer = std::min(HelferAnzahl(), anzahl - 1);
+    if (helfer <= 0) {
+        Seitenportion p;
+        for (int j = 0; j < anzahl; ++j) {
+            machen(j, p);
+            ausgeben(j, p);
+        }
+    } else {
+        // the helpers make the portions, this thread writes them in order; a portion's place is
+        // used again once it is written, so the memory stays fixed
+        const int plaetze = 2 * helfer + 1;
+        std::vector<Seitenportion> platz(static_cast<std::size_t>(plaetze));
+        std::mutex m;
+        std::condition_variable cv;
+        int naechste = 0, geschrieben = 0;
+        bool abbruch = false;
+        std::exception_ptr fehler;
+        Helferrunde runde(helfer, [&](int) {
+            for (;;) {
+                int j;
+                {
+                    std::unique_lock<std::mutex> l(m);
+                    cv.wait(l, [&] { return abbruch || naechste >= anzahl || naechste < geschrieben + plaetze; });
+                    if (abbruch || naechste >= anzahl)
+                        return;
+                    j = naechste++;
+                }
+                Seitenportion& p = platz[std::size_t(j % plaetze)];
+                try {
+                    machen(j, p);
+                } catch (...) {
+                    std::lock_guard<std::mutex> l(m);
+                    fehler = std::current_exception();
+                    abbruch = true;
+                    cv.notify_all();
+                    return;
+                }
+                {
+                    std::lock_guard<std::mutex> l(m);
+                    p.fertig = true;
+                }
+                cv.notify_all();
+            }
+        });
+        try {
+            for (int j = 0; j < anzahl; ++j) {
+                Seitenportion& p = platz[std::size_t(j % plaetze)];
+                {
+                    std::unique_lock<std::mutex> l(m);
+                    cv.wait(l, [&] { return abbruch || p.fertig; });
+                    if (abbruch)
+                        break;
+                }
+                ausgeben(j, p);
+                {
+                    std::lock_guard<std::mutex> l(m);
+                    p.fertig = false;
+                    geschrieben = j + 1;
+                }
+                cv.notify_all();
+            }
+        } catch (...) {
+            {
+                std::lock_guard<std::mutex> l(m);
+                abbruch = true;
+            }
+            cv.notify_all();
+            runde.warten();
+            throw;
+        }
+        runde.warten();
+        if (fehler)
+            std::rethrow_exception(fehler);
+    }
     w.PdfAbschliessen();
     return e;
 }

@@ -8,18 +8,45 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <vector>
 
 // ---- the writer ----------------------------------------------------------------------------------
 // Texts are code page 1252 bytes; characters outside WinAnsi become "?". Positions are points
 // with y measured downward from the top edge to the baseline.
-class PdfSchreiber {
+
+// The content streams of pages: the texts of one page after the other collect in inhalt(), so
+// that pages can be made apart from the file they go into (on other threads).
+class PdfSeiteninhalt {
+public:
+    double PageHeight = 792;
+    double Schriftgroesse = 10;
+    bool KlammernAlsEckige = false;     // "(" and ")" written as "[" and "]"
+
+    void PdfTextAusgeben(double x, double y, QByteArrayView text);
+    // the lines from (x, y) downward, 12.5 points apart
+    void PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen);
+    static constexpr double Zeilenabstand = 12.5;
+
+    const QByteArray& inhalt() const { return inhalt_; }
+    // empty again, its memory kept
+    void inhaltLeeren() { inhalt_.resize(0); }
+
+protected:
+    QByteArray inhalt_;
+
+private:
+    void textblock(double x, double y, double zeilenabstand);
+    void zeichenkette(QByteArrayView text);
+};
+
+// The file: its head, the pages as they end (their content made here or handed in), the
+// cross-reference table.
+class PdfSchreiber : public PdfSeiteninhalt {
 public:
     QByteArray Titel;                   // document information: Title
-    double PageWidth = 612, PageHeight = 792;
+    double PageWidth = 612;
     QByteArray Schrift = "Courier";     // one of the 14 standard fonts
-    double Schriftgroesse = 10;
     QDateTime Erstellt;                 // CreationDate
-    bool KlammernAlsEckige = false;     // "(" and ")" written as "[" and "]"
 
     // where the file goes piece by piece, in order
     using Ausgabe = std::function<void(const char* daten, qsizetype laenge)>;
@@ -27,30 +54,32 @@ public:
     // starts a document of exactly `seiten` pages and its first page; the file goes to ausgabe
     // as it is made, each page as soon as it ends
     void PdfBeginnen(int seiten, Ausgabe ausgabe);
-    void PdfTextAusgeben(double x, double y, QByteArrayView text);
-    // the lines from (x, y) downward, 12.5 points apart
-    void PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen);
     void NaechstePdfSeite();
-    // ends the last page and hands on the rest of the file
+    // ends the last page (unless it went out with Seiten) and hands on the rest of the file
     void PdfAbschliessen();
 
-    static constexpr double Zeilenabstand = 12.5;
+    // Pages made apart (on other threads): SeiteMachen appends page i's objects, its page and
+    // its content stream, to ziel; Seiten then hands on such pages, one after the other in
+    // objekte, as the pages from the current one on (nothing must have been written to the
+    // current page here). lagen: each page's end in objekte and its content object's start.
+    struct Seitenlage {
+        qsizetype ende, inhaltAb;
+    };
+    static Seitenlage SeiteMachen(QByteArray& ziel, int i, QByteArrayView inhalt, double breite, double hoehe);
+    void Seiten(QByteArrayView objekte, const std::vector<Seitenlage>& lagen);
 
 private:
-    void seiteBeenden();
-    void textblock(double x, double y, double zeilenabstand);
-    void zeichenkette(QByteArrayView text);
     QByteArray kopf(int seiten, QList<qsizetype>& lage) const;
-    QByteArray seitenkopf(int i, qsizetype laenge, qsizetype& objektLaenge) const;
     static QByteArray verweise(const QList<qsizetype>& lage, qsizetype xref);
-    void hinaus(const QByteArray& b);
+    void hinaus(QByteArrayView b);
     // the pages announced, the next page's index, the bytes gone out, where each object starts
     Ausgabe ausgabe_;
     int seitenSoll_ = 0, seite_ = 0;
     qsizetype geschrieben_ = 0;
     QList<qsizetype> lage_;
-    // the current page's content stream (one buffer, used again for every page)
-    QByteArray inhalt_;
+    // the page going out by NaechstePdfSeite (one buffer, used again for every page)
+    QByteArray seite_Objekte_;
+    std::vector<Seitenlage> seite_Lage_;
 };
 
 // a string literal of the PDF syntax for 1252 bytes: "\", "(" and ")" escaped, a tab as blanks up
@@ -82,10 +111,14 @@ struct PdfErgebnis {
 // `zeilenProSeite` line feeds, "(" and ")" as "[" and "]", the footer on every page with content
 // (empty: none). fortschritt gets the report's line count after each line feed.
 // With ausgabe the file is handed to it piece by piece as its pages are made (PdfErgebnis::pdf
-// stays empty), without it the file is PdfErgebnis::pdf.
+// stays empty), without it the file is PdfErgebnis::pdf. The pages of a long report are made
+// by the kept helpers; ausgabe and fortschritt are called on the calling thread only.
 PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
                           const std::function<void(int)>& fortschritt = {},
                           const PdfSchreiber::Ausgabe& ausgabe = {});
+
+// tests: the text per portion of pages made by one thread; 0: the standard
+void PdfPortionSetzen(qsizetype bytes);
 
 // ---- the command -------------------------------------------------------------------------------
 // the windows the command uses

@@ -3,6 +3,7 @@
 // the command with its errors; the three windows.
 #include "output/Druckplaner.h"
 #include "output/PdfExport.h"
+#include "platform/Helfer.h"
 #include "output/TDruckShowForm.h"
 #include "output/TPDFAuswahlForm.h"
 #include "output/TPDFSpeichernUnterForm.h"
@@ -195,6 +196,8 @@ TEST_F(PdfExportTest, StueckweiseGleichDerGanzenDatei) {
         "\f\fA\fB\r\n" + zeilen(1, 60) + "\f" + zeilen(1, 10) + "Rest ohne Zeilenende", breit,
         zeilen(1, 20) + char(26) + zeilen(21, 90),
     };
+    // portions of one byte: every page goes out as it ends
+    PdfPortionSetzen(1);
     for (const QByteArray& text : texte) {
         const PdfErgebnis ganz = PdfAusBericht(text, 10, ErstelltMitText(), zeit.jetzt());
         QByteArray stuecke;
@@ -207,8 +210,69 @@ TEST_F(PdfExportTest, StueckweiseGleichDerGanzenDatei) {
         EXPECT_TRUE(s.pdf.isEmpty());
         EXPECT_EQ(stuecke, ganz.pdf) << text.left(40).toStdString();
         EXPECT_EQ(s.seiten, ganz.seiten);
-        EXPECT_EQ(teile, 2 + 3 * ganz.seiten);  // head, each page, cross-reference table
+        EXPECT_EQ(teile, 2 + ganz.seiten);  // head, each page, cross-reference table
     }
+    PdfPortionSetzen(0);
+}
+
+TEST_F(PdfExportTest, PortionenUndHelferGleichDerGanzenDatei) {
+    // pages made in portions, by helpers or not, give the bytes and the progress of one run
+    // through the whole text, wherever the portions fall
+    QByteArray gemischt;
+    for (int i = 0; i < 40; ++i)
+        gemischt += zeilen(1, i % 7 * 11) + (i % 3 ? "\f" : "\f\f") + "Titel " + QByteArray::number(i) + "\r\n";
+    const QByteArray texte[] = {
+        Musterbericht.repeated(60), zeilen(1, 700), gemischt, gemischt + "Rest ohne Zeilenende",
+        zeilen(1, 300) + char(26) + zeilen(301, 400), "\f" + zeilen(1, 50) + "\f",
+    };
+    const auto machen = [&](const QByteArray& text, QList<int>& fortschritt) {
+        return PdfAusBericht(text, 10, ErstelltMitText(), zeit.jetzt(), [&](int z) { fortschritt << z; });
+    };
+    for (const QByteArray& text : texte) {
+        QList<int> ganzFortschritt;
+        PdfPortionSetzen(qsizetype(1) << 40);
+        HelferAnzahlSetzen(0);
+        const PdfErgebnis ganz = machen(text, ganzFortschritt);
+        for (const int helfer : {0, 3})
+            for (const qsizetype portion : {1, 7, 200, 3000}) {
+                PdfPortionSetzen(portion);
+                HelferAnzahlSetzen(helfer);
+                QList<int> fortschritt;
+                const PdfErgebnis e = machen(text, fortschritt);
+                EXPECT_EQ(e.pdf, ganz.pdf) << helfer << " " << portion << " " << text.left(30).toStdString();
+                EXPECT_EQ(fortschritt, ganzFortschritt);
+                EXPECT_EQ(e.seiten, ganz.seiten);
+            }
+    }
+    PdfPortionSetzen(0);
+
+    // long texts are also read and looked through by threads side by side, cut at line starts
+    // and form feeds: a report without form feeds, one with them at uneven places, a wide
+    // title deep inside, a text end in the middle
+    QByteArray seitenweise;
+    for (int i = 0; seitenweise.size() < (qsizetype(3) << 20); ++i)
+        seitenweise += (i % 5 ? "" : "\r\n") + zeilen(1, i % 97) + "\fTitel " + QByteArray::number(i) + "\r\n";
+    QByteArray ohneVorschub = zeilen(1, 40000), breiterTitel = seitenweise;
+    breiterTitel.insert(breiterTitel.indexOf('\n', breiterTitel.size() / 2) + 1, "\f" + QByteArray(70, 'T') + "\r\n");
+    const QByteArray lang[] = {ohneVorschub, seitenweise, breiterTitel,
+                               seitenweise.left(seitenweise.size() / 3) + char(26) + seitenweise};
+    for (const QByteArray& text : lang) {
+        HelferAnzahlSetzen(0);
+        bericht(text);
+        ui.fortschritt.clear();
+        PdfExportAusfuehren(QStringLiteral("10"), ui);
+        const QByteArray allein = lesen(QStringLiteral("Bericht.PDF"));
+        const QStringList fortschritt = ui.fortschritt;
+        HelferAnzahlSetzen(3);
+        ui.fortschritt.clear();
+        PdfExportAusfuehren(QStringLiteral("10"), ui);
+        EXPECT_EQ(lesen(QStringLiteral("Bericht.PDF")), allein) << text.left(30).toStdString();
+        EXPECT_TRUE(ui.fortschritt == fortschritt);
+    }
+    // the wide title found by whichever thread looks through its part
+    EXPECT_TRUE(PdfAusBericht(breiterTitel, 10, {}, zeit.jetzt()).format.quer);
+    EXPECT_FALSE(PdfAusBericht(seitenweise, 10, {}, zeit.jetzt()).format.quer);
+    HelferAnzahlSetzen(-1);
 }
 
 TEST_F(PdfExportTest, BreiteBerichteQuer) {
