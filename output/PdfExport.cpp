@@ -18,9 +18,6 @@
 #include <cmath>
 #include <cstring>
 #include <cerrno>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
 #include <vector>
 #include <memory>
 #include <stdexcept>
@@ -530,7 +527,6 @@ struct Seitenportion {
     PdfSeiteninhalt seite;     // the page being made
     QByteArray objekte;
     std::vector<PdfSchreiber::Seitenlage> lagen;
-    bool fertig = false;
 };
 
 // The pages whose text runs from ab to ende (ending at a page end, or at the end of the report:
@@ -671,80 +667,8 @@ PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fussz
         w.Seiten(p.objekte, p.lagen);
     };
 
-    const int helfer = std::min(HelferAnzahl(), anzahl - 1);
-    if (helfer <= 0) {
-        Seitenportion p;
-        for (int j = 0; j < anzahl; ++j) {
-            machen(j, p);
-            ausgeben(j, p);
-        }
-    } else {
-        // the helpers make the portions, this thread writes them in order; a portion's place is
-        // used again once it is written, so the memory stays fixed
-        const int plaetze = 2 * helfer + 1;
-        std::vector<Seitenportion> platz(static_cast<std::size_t>(plaetze));
-        std::mutex m;
-        std::condition_variable cv;
-        int naechste = 0, geschrieben = 0;
-        bool abbruch = false;
-        std::exception_ptr fehler;
-        Helferrunde runde(helfer, [&](int) {
-            for (;;) {
-                int j;
-                {
-                    std::unique_lock<std::mutex> l(m);
-                    cv.wait(l, [&] { return abbruch || naechste >= anzahl || naechste < geschrieben + plaetze; });
-                    if (abbruch || naechste >= anzahl)
-                        return;
-                    j = naechste++;
-                }
-                Seitenportion& p = platz[std::size_t(j % plaetze)];
-                try {
-                    machen(j, p);
-                } catch (...) {
-                    std::lock_guard<std::mutex> l(m);
-                    fehler = std::current_exception();
-                    abbruch = true;
-                    cv.notify_all();
-                    return;
-                }
-                {
-                    std::lock_guard<std::mutex> l(m);
-                    p.fertig = true;
-                }
-                cv.notify_all();
-            }
-        });
-        try {
-            for (int j = 0; j < anzahl; ++j) {
-                Seitenportion& p = platz[std::size_t(j % plaetze)];
-                {
-                    std::unique_lock<std::mutex> l(m);
-                    cv.wait(l, [&] { return abbruch || p.fertig; });
-                    if (abbruch)
-                        break;
-                }
-                ausgeben(j, p);
-                {
-                    std::lock_guard<std::mutex> l(m);
-                    p.fertig = false;
-                    geschrieben = j + 1;
-                }
-                cv.notify_all();
-            }
-        } catch (...) {
-            {
-                std::lock_guard<std::mutex> l(m);
-                abbruch = true;
-            }
-            cv.notify_all();
-            runde.warten();
-            throw;
-        }
-        runde.warten();
-        if (fehler)
-            std::rethrow_exception(fehler);
-    }
+    // the helpers make the portions, this thread writes them in order
+    PortionenInReihe<Seitenportion>(anzahl, machen, ausgeben);
     w.PdfAbschliessen();
     return e;
 }

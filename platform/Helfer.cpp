@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -93,4 +94,77 @@ Helferrunde::~Helferrunde() { warten(); }
 void Helferrunde::warten() {
     std::unique_lock<std::mutex> l(m_);
     cv_.wait(l, [this] { return offen_ == 0; });
+}
+
+void PortionenInReihe(int anzahl, int helfer, int plaetze, const std::function<void(int, int)>& machen,
+                      const std::function<void(int, int)>& ausgeben) {
+    if (helfer <= 0) {
+        for (int j = 0; j < anzahl; ++j) {
+            machen(j, 0);
+            ausgeben(j, 0);
+        }
+        return;
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<char> fertig(std::size_t(plaetze), 0);
+    int naechste = 0, hinaus = 0;  // the next portion to make, the portions gone out
+    bool abbruch = false;
+    std::exception_ptr fehler;
+    const auto stoppen = [&](std::exception_ptr e) {
+        {
+            std::lock_guard<std::mutex> l(m);
+            if (!fehler)
+                fehler = e;
+            abbruch = true;
+        }
+        cv.notify_all();
+    };
+    {
+        Helferrunde runde(helfer, [&](int) {
+            for (;;) {
+                int j;
+                {
+                    std::unique_lock<std::mutex> l(m);
+                    // a place is free once the portion plaetze before went out
+                    cv.wait(l, [&] { return abbruch || naechste >= anzahl || naechste < hinaus + plaetze; });
+                    if (abbruch || naechste >= anzahl)
+                        return;
+                    j = naechste++;
+                }
+                try {
+                    machen(j, j % plaetze);
+                } catch (...) {
+                    stoppen(std::current_exception());
+                    return;
+                }
+                {
+                    std::lock_guard<std::mutex> l(m);
+                    fertig[std::size_t(j % plaetze)] = 1;
+                }
+                cv.notify_all();
+            }
+        });
+        try {
+            for (int j = 0; j < anzahl; ++j) {
+                {
+                    std::unique_lock<std::mutex> l(m);
+                    cv.wait(l, [&] { return abbruch || fertig[std::size_t(j % plaetze)]; });
+                    if (abbruch)
+                        break;
+                }
+                ausgeben(j, j % plaetze);
+                {
+                    std::lock_guard<std::mutex> l(m);
+                    fertig[std::size_t(j % plaetze)] = 0;
+                    hinaus = j + 1;
+                }
+                cv.notify_all();
+            }
+        } catch (...) {
+            stoppen(std::current_exception());
+        }
+    }
+    if (fehler)
+        std::rethrow_exception(fehler);
 }

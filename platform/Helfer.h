@@ -3,8 +3,10 @@
 // copies): started once, then they wait for work, as starting a thread costs more here than
 // formatting a dozen employees.
 #include <condition_variable>
+#include <algorithm>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 // how many kept helpers a report may use at once: none on a machine of up to three cores (the
 // main thread and the copies' threads have them), at most four
@@ -30,3 +32,21 @@ private:
     std::condition_variable cv_;
     int offen_ = 0;
 };
+
+// Portions 0 .. anzahl-1 of a long piece of work, made by the kept helpers (several at once, in
+// any order) and handed on in order on the calling thread: machen(j, platz) fills a place,
+// ausgeben(j, platz) takes it. A place is used again once its portion went out, so the memory
+// stays fixed however long the work. Without helpers this thread makes each portion itself. An
+// exception from either stops the rest and is thrown here once every helper is done.
+void PortionenInReihe(int anzahl, int helfer, int plaetze, const std::function<void(int portion, int platz)>& machen,
+                      const std::function<void(int portion, int platz)>& ausgeben);
+
+template <class Platz, class Machen, class Ausgeben>
+void PortionenInReihe(int anzahl, Machen machen, Ausgeben ausgeben) {
+    const int helfer = std::max(0, std::min(HelferAnzahl(), anzahl - 1));
+    const int plaetze = helfer == 0 ? 1 : 2 * helfer + 1;
+    std::vector<Platz> platz(static_cast<std::size_t>(plaetze));
+    PortionenInReihe(
+        anzahl, helfer, plaetze, [&](int j, int k) { machen(j, platz[std::size_t(k)]); },
+        [&](int j, int k) { ausgeben(j, platz[std::size_t(k)]); });
+}
