@@ -139,6 +139,8 @@ struct Daten {
     std::vector<Zeitraum> zeitraeume;   // beside nummern
     std::int32_t abgerechnete = 0;      // ZaehleDNmitAbrechnung
     bool zaehlt = false;                // any employee with a statement
+    // the employee records that get a statement, in file order: index and place of the period
+    std::vector<std::pair<std::int64_t, std::size_t>> mitLohnzettel;
 
     // the place of nr in nummern, -1 when it is not there
     std::ptrdiff_t platz(std::int32_t nr) const {
@@ -155,11 +157,11 @@ struct Daten {
 Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonMonat, std::int32_t bisMonat,
             std::int32_t jahr, std::int32_t persNr, bool ausland) {
     Daten d;
-    std::vector<std::int32_t> reihe;  // the taken employees in file order
-    per.durchlaufen([&](const char* satz, std::int64_t) {
-        if (genommen(satz, persNr)) reihe.push_back(rohInt32(satz, P::OffPersNr));
+    std::vector<std::pair<std::int64_t, std::int32_t>> reihe;  // the taken employees in file order
+    per.durchlaufen([&](const char* satz, std::int64_t i) {
+        if (genommen(satz, persNr)) reihe.emplace_back(i, rohInt32(satz, P::OffPersNr));
     });
-    d.nummern = reihe;
+    for (const auto& [i, nr] : reihe) d.nummern.push_back(nr);
     std::sort(d.nummern.begin(), d.nummern.end());
     d.nummern.erase(std::unique(d.nummern.begin(), d.nummern.end()), d.nummern.end());
     d.zeitraeume.resize(d.nummern.size());
@@ -213,10 +215,14 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
             }
         }
     }
-    for (const std::int32_t nr : reihe) {
-        const Zeitraum& z = *d.finden(nr);
+    for (const auto& [i, nr] : reihe) {
+        const std::size_t platz = std::size_t(d.platz(nr));
+        const Zeitraum& z = d.zeitraeume[platz];
         if (z.abgerechnet) ++d.abgerechnete;
-        if (z.zaehlt) d.zaehlt = true;
+        if (z.zaehlt) {
+            d.zaehlt = true;
+            d.mitLohnzettel.emplace_back(i, platz);
+        }
     }
     return d;
 }
@@ -381,6 +387,11 @@ public:
     void anhaengen(const EldaSatz& satz) {
         const qsizetype n = EldaSatzPlatz(satz, laenge_, anzahl_ == 0);
         EldaSatzAblegen(satz, anzahl_ == 0, datei_.platz(n));
+        ++anzahl_;
+    }
+    // a record made and laid down elsewhere (not the first), with its line end before it
+    void abgelegt(const char* satz) {
+        std::memcpy(datei_.platz(laenge_ + 2), satz, std::size_t(laenge_ + 2));
         ++anzahl_;
     }
     int anzahl() const { return anzahl_; }
@@ -682,33 +693,76 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
         return true;
     };
 
-    EldaSatz sv(LohnzettelSVSatzart()), l1(LohnzettelFinanzL1Satzart());
-    bool abgebrochen = false;
-    per.durchlaufen([&](const char* satz, std::int64_t) {
-        if (abgebrochen || !genommen(satz, persNr)) return;
-        const Zeitraum* zeitraum = d.finden(rohInt32(satz, P::OffPersNr));
-        if (!zeitraum || !zeitraum->zaehlt) return;
-        const Zeitraum& z = *zeitraum;
-        const Personaldatensatz p{Datensatz(QByteArray(satz, P::Groesse))};
-        try {
-            if (mitLF) {
-                satzL1(l1, l, lfDatei.anzahl() + 1, p, z);
-                lfDatei.anhaengen(l1);
+    // The statements are made by the helpers in portions of employees, each with the number it
+    // has in its file, and go out in file order; the first amount that does not fit, in file
+    // order, stops the run.
+    struct Portion {
+        QByteArray saetze;          // the portion's stretch of the employee file
+        QByteArray bg, lf;          // the records made, each with the line end before it
+        int fertig = 0;             // employees whose records were made
+        QString fehler;             // the message of an amount that does not fit
+    };
+    struct Abgebrochen {};
+    const auto& liste = d.mitLohnzettel;
+    const std::int64_t gesamt = std::int64_t(liste.size());
+    // a few employees each, at least four portions per helper when there are few employees
+    const std::int64_t jePortion =
+        std::clamp<std::int64_t>(gesamt / (4 * std::max(1, HelferAnzahl())), 1, 16);
+    const int portionen = int((gesamt + jePortion - 1) / jePortion);
+    const int bgErste = bg.anzahl() + 1, lfErste = lfDatei.anzahl() + 1;
+    const auto machen = [&](int j, Portion& t) {
+        const std::size_t von = std::size_t(j * jePortion);
+        const std::size_t bis = std::size_t(std::min<std::int64_t>(gesamt, (j + 1) * jePortion));
+        const std::int64_t erster = liste[von].first, letzter = liste[bis - 1].first;
+        t.saetze.resize(qsizetype(letzter - erster + 1) * P::Groesse);
+        per.saetzeLesen(erster, letzter - erster + 1, t.saetze.data());
+        t.bg.resize(0);
+        t.lf.resize(0);
+        t.fertig = 0;
+        t.fehler.clear();
+        EldaSatz sv(LohnzettelSVSatzart()), l1(LohnzettelFinanzL1Satzart());
+        const auto ablegen = [](const EldaSatz& satz, int laenge, QByteArray& ziel) {
+            const qsizetype alt = ziel.size();
+            ziel.resize(alt + EldaSatzPlatz(satz, laenge, false));
+            EldaSatzAblegen(satz, false, ziel.data() + alt);
+        };
+        for (std::size_t k = von; k < bis; ++k) {
+            const char* satz = t.saetze.constData() + (liste[k].first - erster) * P::Groesse;
+            const Zeitraum& z = d.zeitraeume[liste[k].second];
+            const Personaldatensatz p{Datensatz(QByteArray(satz, P::Groesse))};
+            try {
+                if (mitLF) {
+                    satzL1(l1, l, lfErste + int(k), p, z);
+                    ablegen(l1, LaengeFinanz, t.lf);
+                }
+                satzSV(sv, l, bgErste + int(k), p, z);
+                ablegen(sv, LaengeSV, t.bg);
+            } catch (const EldaBetragZuGross& f) {
+                t.fehler = QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht in "
+                                          "das Feld %5. Es wurden keine ELDA-Daten erstellt.")
+                               .arg(p.PersNr())
+                               .arg(pt(p, P::OffFamName), pt(p, P::OffVorname), BetragText(f.betrag), f.feldText);
+                return;
             }
-            satzSV(sv, l, bg.anzahl() + 1, p, z);
-            bg.anhaengen(sv);
-        } catch (const EldaBetragZuGross& f) {
-            dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht in "
-                                               "das Feld %5. Es wurden keine ELDA-Daten erstellt.")
-                                    .arg(p.PersNr())
-                                    .arg(pt(p, P::OffFamName), pt(p, P::OffVorname),
-                                         BetragText(f.betrag), f.feldText));
-            abgebrochen = true;
-            return;
+            ++t.fertig;
         }
-        if ((bg.voll() || lfDatei.voll()) && !hinaus()) abgebrochen = true;
-    });
-    if (abgebrochen) return;
+    };
+    const auto ausgeben = [&](int, const Portion& t) {
+        for (int i = 0; i < t.fertig; ++i) {
+            if (mitLF) lfDatei.abgelegt(t.lf.constData() + qsizetype(i) * (LaengeFinanz + 2));
+            bg.abgelegt(t.bg.constData() + qsizetype(i) * (LaengeSV + 2));
+            if ((bg.voll() || lfDatei.voll()) && !hinaus()) throw Abgebrochen{};
+        }
+        if (!t.fehler.isEmpty()) {
+            dialoge().Nachricht(t.fehler);
+            throw Abgebrochen{};
+        }
+    };
+    try {
+        PortionenInReihe<Portion>(portionen, machen, ausgeben);
+    } catch (const Abgebrochen&) {
+        return;
+    }
     bg.anhaengen(EldaAbschlussSatz(LaengeSV, l.kopfSV, bg.anzahl() + 1, bg.anzahl() + 1));
     lfDatei.anhaengen(EldaAbschlussSatz(LaengeFinanz, l.kopfFinanz, lfDatei.anzahl() + 1, lfDatei.anzahl() + 1));
     if (!hinaus()) return;

@@ -542,6 +542,23 @@ TEST_P(LohnzettelELDATest, ZuGrosserBetragWirdAbgelehntUndAlteDateiBleibt) {
     EXPECT_EQ(eldaDateien().size(), 2);
 }
 
+TEST_P(LohnzettelELDATest, ZuGrosseBetraegeBeiHelfernDerErsteInDateireihenfolge) {
+    // the employees are made side by side in portions: of two amounts that do not fit, the
+    // one of the earlier employee in the file is named, and no file is made
+    QList<A> abr;
+    Satzdurchgang d(QStringLiteral("FIRMA.ABR"), A::Groesse);
+    d.durchlaufen([&](const char* s, std::int64_t) { abr << A(Datensatz(QByteArray(s, A::Groesse))); });
+    abr << monat(5, 3, 99000) << monat(2, 7, 99000);
+    abrechnungen(abr);
+    HelferAnzahlSetzen(3);
+    dlg.nachricht(T("Lohnzettel von Personal Nr. 2 (Kraus Bernd): Der Betrag 111000,00 passt nicht in das Feld "
+                    "Beitragsgrundlage (Stelle 131-137, Lohnzettel SV (40/42)). Es wurden keine ELDA-Daten "
+                    "erstellt."));
+    ausfuehren();
+    HelferAnzahlSetzen(-1);
+    EXPECT_TRUE(eldaDateien().isEmpty());
+}
+
 TEST_P(LohnzettelELDATest, NichtBeschreibbaresZielLaesstAllesUnveraendert) {
     ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral("ELDA/FIRMA20160112.LF"))));
     dlg.nachricht(EldaNichtSchreibbarMeldung(QStringLiteral("ELDA\\FIRMA20160112.LF")));
