@@ -245,11 +245,15 @@ const EldaFeld* EldaSatzart::finden(const char* name) const {
     // literals lie a few bytes apart: every address bit counts
     const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(name);
     Treffer& t = zeiger_[(a ^ (a >> 10)) % zeiger_.size()];
-    if (t.name == name && std::strcmp(felder_[std::size_t(t.index)].name, name) == 0)
-        return &felder_[std::size_t(t.index)];
+    if (t.name.load(std::memory_order_relaxed) == name) {
+        const int i = t.index.load(std::memory_order_relaxed);
+        if (i >= 0 && i < int(felder_.size()) && std::strcmp(felder_[std::size_t(i)].name, name) == 0)
+            return &felder_[std::size_t(i)];
+    }
     const auto it = index_.constFind(QLatin1StringView(name));
     if (it == index_.cend()) return nullptr;
-    t = {name, *it};
+    t.index.store(*it, std::memory_order_relaxed);
+    t.name.store(name, std::memory_order_relaxed);
     return &felder_[std::size_t(*it)];
 }
 
@@ -302,18 +306,17 @@ EldaBetragZuGross::EldaBetragZuGross(const EldaSatzart& art, const EldaFeld& fel
 
 EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
     // blanks, literals and preset amounts are the same in every record of a kind
-    if (!art.vorlage_.isEmpty()) {
-        text_ = art.vorlage_;
-        return;
-    }
-    text_ = QString(art.laenge(), u' ');
-    for (const EldaFeld& f : art.felder()) {
-        if (f.art == EldaArt::Fest)
-            platzieren(f, TextAufLaenge(QString::fromLatin1(f.vorgabe), f.breite, true, u' '));
-        else if (f.betrag() && f.vorgabe[0])
-            betragSetzen(f, TextZuZahl(QString::fromLatin1(f.vorgabe)));
-    }
-    art.vorlage_ = text_;
+    std::call_once(art.vorlageEinmal_, [&] {
+        text_ = QString(art.laenge(), u' ');
+        for (const EldaFeld& f : art.felder()) {
+            if (f.art == EldaArt::Fest)
+                platzieren(f, TextAufLaenge(QString::fromLatin1(f.vorgabe), f.breite, true, u' '));
+            else if (f.betrag() && f.vorgabe[0])
+                betragSetzen(f, TextZuZahl(QString::fromLatin1(f.vorgabe)));
+        }
+        art.vorlage_ = text_;
+    });
+    text_ = art.vorlage_;
 }
 
 void EldaSatz::leeren() {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <cstdint>
 #include <vector>
 
@@ -101,13 +103,17 @@ private:
     int laenge_;
     std::vector<EldaFeld> felder_;
     QHash<QLatin1StringView, int> index_;  // views of the table's names
-    // names already looked up, by the address of the caller's literal (direct-mapped)
+    // names already looked up, by the address of the caller's literal (direct-mapped); records
+    // of one kind are made on several threads at once, and an entry read half old, half new
+    // fails the name check and is looked up again
     struct Treffer {
-        const char* name = nullptr;
-        int index = -1;
+        std::atomic<const char*> name{nullptr};
+        std::atomic<int> index{-1};
     };
     mutable std::array<Treffer, 1024> zeiger_{};
-    mutable QString vorlage_;  // a new record: blanks, literals, presets
+    // a new record: blanks, literals, presets; made once, by the first record of the kind
+    mutable std::once_flag vorlageEinmal_;
+    mutable QString vorlage_;
     friend class EldaSatz;
 };
 
