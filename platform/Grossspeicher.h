@@ -1,9 +1,10 @@
 #pragma once
 // Working memory of one report that may run to megabytes (records kept between two passes,
 // per-employee sums, read and write buffers): reserved as address space, filled with zeros,
-// touched only where used, and on 2 MiB pages where the system offers them. On virtual machines
-// the first touch of every 4 KiB page can cost more than the work done in it. A small block
-// (below a quarter of a large page) comes from the ordinary heap.
+// touched only where used, and beyond its first 2 MiB on 2 MiB pages where they pay
+// (GrosseSeitenPruefen). On virtual machines the first touch of every 4 KiB page can cost more
+// than the work done in it. A small block (below a quarter of a large page) comes from the
+// ordinary heap.
 #include <cstddef>
 #include <memory>
 
@@ -50,6 +51,12 @@ public:
 private:
     std::unique_ptr<Grossspeicher> speicher_;
 };
+
+// Measures once whether fresh memory in 2 MiB pages is quicker to touch the first time than in
+// 4 KiB pages: on some virtual machines by forty times, on others (memory the host has not yet
+// backed) slower by ten times. Until it has run, no large pages are asked for. Called while a
+// window waits for the user (by ArbeitsspeicherVorwaermen).
+void GrosseSeitenPruefen();
 
 // Makes `bytes` of the ordinary heap ready for the allocations that follow (a report's lists
 // and texts per employee), touched once: from then on blocks below 4 MiB come from the heap and
