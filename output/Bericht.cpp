@@ -308,81 +308,37 @@ QByteArray BerichtText::bytesNehmen() {
     return b;
 }
 
-int BerichtText::bloeckeHelfer() { return std::max(HelferAnzahl(), 1); }
+namespace {
+// the helpers eintraege() uses for so many blocks: none for one block or with one helper
+int blockhelfer(std::size_t bloecke) {
+    const int helfer = int(std::min<std::size_t>(std::size_t(HelferAnzahl()), bloecke));
+    return helfer <= 1 ? 0 : helfer;
+}
+} // namespace
+
+// the places of the blocks in flight, each with its own state of the writer
+int BerichtText::bloeckeHelfer() { return 2 * std::max(HelferAnzahl(), 1) + 1; }
 
 void BerichtText::eintraege(std::size_t anzahl, const Eintragmacher& machen) {
     const std::size_t bloecke = (anzahl + ProBlock - 1) / ProBlock;
-    const int helfer = int(std::min<std::size_t>(std::size_t(HelferAnzahl()), bloecke));
-    if (helfer <= 1) {
+    const int helfer = blockhelfer(bloecke);
+    if (helfer == 0) {
         for (std::size_t i = 0; i < anzahl; ++i)
             machen(i, 0, *this);
         return;
     }
-    // a ring of blocks: the helpers make at most a few blocks ahead of the one appended next,
-    // so the memory stays fixed
-    struct Platz {
-        std::unique_ptr<BerichtText> text;
-        std::exception_ptr fehler;
-        bool fertig = false;
-    };
-    const std::size_t fenster = 2 * std::size_t(helfer);
-    std::vector<Platz> plaetze(fenster);
-    std::mutex m;
-    std::condition_variable cv;
-    std::size_t naechster = 0, angehaengt = 0;
-    bool abbruch = false;
-    Helferrunde runde(helfer, [&](int nr) {
-        for (;;) {
-            std::size_t i;
-            {
-                std::unique_lock<std::mutex> l(m);
-                cv.wait(l, [&] { return abbruch || naechster >= bloecke || naechster < angehaengt + fenster; });
-                if (abbruch || naechster >= bloecke)
-                    return;
-                i = naechster++;
-            }
-            Platz& p = plaetze[i % fenster];
-            try {
-                if (!p.text)
-                    p.text = std::make_unique<BerichtText>(ImSpeicher{});
-                for (std::size_t e = i * ProBlock; e < std::min(anzahl, (i + 1) * ProBlock); ++e)
-                    machen(e, nr, *p.text);
-            } catch (...) {
-                p.fehler = std::current_exception();
-            }
-            {
-                const std::lock_guard<std::mutex> l(m);
-                p.fertig = true;
-            }
-            cv.notify_all();
-        }
-    });
-    try {
-        for (std::size_t i = 0; i < bloecke; ++i) {
-            Platz& p = plaetze[i % fenster];
-            {
-                std::unique_lock<std::mutex> l(m);
-                cv.wait(l, [&] { return p.fertig; });
-            }
-            if (p.fehler)
-                std::rethrow_exception(p.fehler);
-            blockAnhaengen(p.text->bytesNehmen());
-            {
-                const std::lock_guard<std::mutex> l(m);
-                p.fertig = false;
-                ++angehaengt;
-            }
-            cv.notify_all();
-        }
-    } catch (...) {
-        {
-            const std::lock_guard<std::mutex> l(m);
-            abbruch = true;
-        }
-        cv.notify_all();
-        runde.warten();
-        throw;
-    }
+    // the blocks are made side by side and appended in order, each place's text used again
+    std::vector<std::unique_ptr<BerichtText>> plaetze(std::size_t(2 * helfer + 1));
+    PortionenInReihe(
+        int(bloecke), helfer, int(plaetze.size()),
+        [&](int j, int k) {
+            std::unique_ptr<BerichtText>& text = plaetze[std::size_t(k)];
+            if (!text)
+                text = std::make_unique<BerichtText>(ImSpeicher{});
+            for (std::size_t e = std::size_t(j) * ProBlock; e < std::min(anzahl, std::size_t(j + 1) * ProBlock); ++e)
+                machen(e, k, *text);
+        },
+        [&](int, int k) { blockAnhaengen(plaetze[std::size_t(k)]->bytesNehmen()); });
 }
 
 void BerichtText::links(const QString& t, int n) {

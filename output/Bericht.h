@@ -66,16 +66,16 @@ public:
     void bis(const char* ende) { daten_.resize(ende - daten_.constData()); }
 
     // Entries of the text (a page per employee), 0 .. anzahl-1, appended in this order, each
-    // made by machen(eintrag, helfer, teil) into teil. With helpers (HelferAnzahl()) the entries
-    // are made in blocks of ProBlock in texts in memory, several blocks at once, each on one
-    // helper (helfer 0 .. bloeckeHelfer()-1, for the state a writer keeps per helper); else one
-    // after the other in this text (helfer 0). machen may change nothing but teil and its
-    // helper's own state. An exception of machen reaches the caller in its block's turn, when
-    // no helper works on any more.
-    using Eintragmacher = std::function<void(std::size_t eintrag, int helfer, BerichtText& teil)>;
+    // made by machen(eintrag, platz, teil) into teil. With helpers (HelferAnzahl()) the entries
+    // are made in blocks of ProBlock in texts in memory, several blocks at once, each in a place
+    // of its own while it is made (platz 0 .. bloeckeHelfer()-1, for the state a writer keeps per
+    // place); else one after the other in this text (platz 0). machen may change nothing but teil
+    // and its place's own state. An exception of machen reaches the caller once no helper works
+    // on any more.
+    using Eintragmacher = std::function<void(std::size_t eintrag, int platz, BerichtText& teil)>;
     void eintraege(std::size_t anzahl, const Eintragmacher& machen);
     static constexpr std::size_t ProBlock = 16;
-    // how many helpers' states eintraege() may use
+    // how many places' states eintraege() may use
     static int bloeckeHelfer();
     // the text not yet passed on to the file (all of it for a short text)
     const QByteArray& bytes() const { return daten_; }
