@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <cerrno>
 #include <vector>
@@ -78,6 +79,20 @@ const Zeichenklassen klassen;
 // a tab (a user's text copied into a report) stands for blanks up to the next multiple of 8
 constexpr int Tabweite = 8;
 
+// Eight bytes at once: whether none of them needs more than being copied (a byte from 0x80 is
+// left to the table). Bytes below 0x80 only, so "less than" and "equal" per byte are exact.
+constexpr std::uint64_t Einsen = 0x0101010101010101ULL, Hoch = 0x8080808080808080ULL;
+constexpr std::uint64_t nullbyte(std::uint64_t v) { return (v - Einsen) & ~v & Hoch; }
+constexpr bool schlicht(std::uint64_t v) {
+    return (v & Hoch) == 0
+           && (((v - Einsen * 0x20) & ~v & Hoch)  // control characters and tabs
+               | nullbyte(v ^ (Einsen * 0x7F)) | nullbyte(v ^ (Einsen * '\\')) | nullbyte(v ^ (Einsen * '('))
+               | nullbyte(v ^ (Einsen * ')')))
+                  == 0;
+}
+static_assert(schlicht(0x4142434445464748ULL) && !schlicht(0x4142434445464728ULL) && !schlicht(0x4109434445464748ULL)
+              && !schlicht(0x41424344457F4748ULL) && !schlicht(0xC142434445464748ULL));
+
 void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
     const char* d = text.data();
     const qsizetype n = text.size();
@@ -92,6 +107,12 @@ void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
     qsizetype lauf = 0;    // start of the run of plain bytes
     qsizetype mehr = 0;    // columns the tabs so far added beyond their own byte
     for (qsizetype i = 0; i < n; ++i) {
+        // runs of plain bytes eight at a time
+        std::uint64_t acht;
+        while (i + 8 <= n && (std::memcpy(&acht, d + i, 8), schlicht(acht)))
+            i += 8;
+        if (i == n)
+            break;
         const unsigned char c = static_cast<unsigned char>(d[i]);
         if (klassen.art[c] == 0)
             continue;
@@ -582,21 +603,28 @@ void seitenMachen(const char* d, qsizetype ab, qsizetype ende, bool vorschub, bo
             body << z;
     };
 
+    // the line feeds and form feeds in their order, each found with memchr
+    const auto naechstes = [&](char c, qsizetype von) {
+        const void* t = von < ende ? std::memchr(d + von, c, std::size_t(ende - von)) : nullptr;
+        return t ? static_cast<const char*>(t) - d : ende;
+    };
     qsizetype anfang = ab;
-    for (qsizetype i = ab; i < ende; ++i) {
-        const char c = d[i];
-        if (c == '\n') {
+    qsizetype lf = naechstes('\n', ab), ff = naechstes('\f', ab);
+    for (qsizetype i = std::min(lf, ff); i < ende; i = std::min(lf, ff)) {
+        if (i == lf) {
             stueck(QByteArrayView(d + anfang, i - anfang));
             anfang = i + 1;
             imTitel = false;
             etwas = true;
             if (++zaehler >= f.zeilenProSeite)
                 seitenende(false);
-        } else if (c == '\f') {
+            lf = naechstes('\n', i + 1);
+        } else {
             if (i > anfang || imTitel)
                 stueck(QByteArrayView(d + anfang, i - anfang));
             anfang = i + 1;
             seitenende(true);
+            ff = naechstes('\f', i + 1);
         }
     }
     if (!letzte)

@@ -301,6 +301,33 @@ TEST_F(PdfExportTest, BreiteBerichteQuer) {
     EXPECT_LE(pdfRechtesterRand(pfad("t.pdf")), 792 - 30 + 0.5);
 }
 
+// Every byte that a string literal cannot take as it is, at every place of a longer text (the
+// plain stretches are copied several bytes at a time), against the rule byte by byte.
+TEST(PdfZeichenketten, JedesBesondereZeichenAnJederStelle) {
+    const auto regel = [](const QByteArray& t) {
+        QByteArray r = "(";
+        for (const char z : t) {
+            const auto c = static_cast<unsigned char>(z);
+            if (c == '\\' || c == '(' || c == ')')
+                r += '\\', r += char(c);
+            else if (c == '\t')
+                r += QByteArray(8 - (r.size() - 1) % 8, ' ');
+            else if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+                r += '?';
+            else
+                r += char(c);
+        }
+        return r + ")";
+    };
+    const QByteArray schlicht = "Lohnzettel Jänner 2016 Brutto 1234,56";
+    for (const char besonders : {'\\', '(', ')', '\t', '\r', '\0', '\x1F', '\x7F', '\x81', '\x9D', '\xE4', ' ', '~'})
+        for (qsizetype stelle = 0; stelle <= 24; ++stelle) {
+            QByteArray t = schlicht;
+            t[stelle] = besonders;
+            EXPECT_EQ(PdfZeichenkette(t), regel(t)) << int(besonders) << " at " << stelle;
+        }
+}
+
 // A tab of the report text (a user's expense text copied into a payslip) stands for blanks up
 // to the next multiple of eight columns, in the page text and in the widest line.
 TEST_F(PdfExportTest, TabulatorAlsLeerzeichenBisZurNaechstenAchterspalte) {
