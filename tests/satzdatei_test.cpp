@@ -22,6 +22,18 @@ class SatzdateiTest : public Arbeitsordner {};
 
 Datensatz satz(char c, int groesse = 4) { return Datensatz(QByteArray(groesse, c)); }
 
+// n records of groesse bytes, each holding its index in its first four
+QByteArray nummerierteSaetze(std::int32_t n, int groesse, char fuellung = '\0') {
+    QByteArray inhalt(qsizetype(n) * groesse, fuellung);
+    for (std::int32_t i = 0; i < n; ++i) std::memcpy(inhalt.data() + qsizetype(i) * groesse, &i, 4);
+    return inhalt;
+}
+std::int32_t nummer(const char* satz) {
+    std::int32_t i;
+    std::memcpy(&i, satz, 4);
+    return i;
+}
+
 } // namespace
 
 TEST_F(SatzdateiTest, NamenWerdenOhneRuecksichtAufGrossKleinschreibungGefunden) {
@@ -233,8 +245,7 @@ TEST_F(SatzdateiTest, ErsterTrefferLiestNichtsDahinter) {
 // gaps, jumps back or far ahead; every pattern gets the records of the file as it was opened.
 TEST_F(SatzdateiTest, SatzfensterLiefertJedenSatzInJederFolge) {
     constexpr std::int32_t n = 40000;  // more records than one window holds
-    QByteArray inhalt(n * 4, '\0');
-    for (std::int32_t i = 0; i < n; ++i) std::memcpy(inhalt.data() + 4 * i, &i, 4);
+    const QByteArray inhalt = nummerierteSaetze(n, 4);
     schreiben("demo.abr", inhalt);
     const Satzdurchgang d("DEMO.ABR", 4);
     // replaced after the pass opened it
@@ -250,17 +261,13 @@ TEST_F(SatzdateiTest, SatzfensterLiefertJedenSatzInJederFolge) {
     for (const auto* folge : {&vorwaerts, &luecken, &zurueck, &spruenge}) {
         Satzfenster f(d);
         for (const std::int64_t i : *folge) {
-            std::int32_t gelesen = -1;
-            std::memcpy(&gelesen, f.satz(i), 4);
-            ASSERT_EQ(gelesen, i);
+            ASSERT_EQ(nummer(f.satz(i)), i);
         }
     }
     Satzfenster f(d);
     EXPECT_THROW(f.satz(-1), std::out_of_range);
     EXPECT_THROW(f.satz(n), std::out_of_range);
-    std::int32_t gelesen = -1;
-    std::memcpy(&gelesen, f.satz(n - 1), 4);
-    EXPECT_EQ(gelesen, n - 1);
+    EXPECT_EQ(nummer(f.satz(n - 1)), n - 1);
 
     // cut short in place by another program after the pass opened it: the records still there
     // are read one after another, one that is gone is an error
@@ -269,8 +276,7 @@ TEST_F(SatzdateiTest, SatzfensterLiefertJedenSatzInJederFolge) {
     ASSERT_EQ(::truncate("kurz.abr", 4 * 10), 0);
     Satzfenster g(k);
     for (std::int32_t i = 0; i < 10; ++i) {
-        std::memcpy(&gelesen, g.satz(i), 4);
-        EXPECT_EQ(gelesen, i);
+        EXPECT_EQ(nummer(g.satz(i)), i);
     }
     EXPECT_THROW(g.satz(10), EAFehler);
 }
@@ -279,8 +285,7 @@ TEST_F(SatzdateiTest, DurchgangInTeilenSiehtJedenSatzEinmalInSeinerFolge) {
     // records of 100 bytes, each holding its index, some megabytes and an odd count
     constexpr int Groesse = 100;
     constexpr std::int32_t n = 70001;
-    QByteArray inhalt(qsizetype(n) * Groesse, 'x');
-    for (std::int32_t i = 0; i < n; ++i) std::memcpy(inhalt.data() + qsizetype(i) * Groesse, &i, 4);
+    const QByteArray inhalt = nummerierteSaetze(n, Groesse, 'x');
     schreiben("teile.abr", inhalt);
 
     struct Beobachter : Satzbeobachter {
@@ -292,11 +297,7 @@ TEST_F(SatzdateiTest, DurchgangInTeilenSiehtJedenSatzEinmalInSeinerFolge) {
             return true;
         }
         void saetze(const char* block, std::int64_t anzahl) override {
-            for (std::int64_t k = 0; k < anzahl; ++k) {
-                std::int32_t i;
-                std::memcpy(&i, block + k * Groesse, 4);
-                ++gesehen[std::size_t(i)];
-            }
+            for (std::int64_t k = 0; k < anzahl; ++k) ++gesehen[std::size_t(nummer(block + k * Groesse))];
         }
         void ende(bool v) override {
             ++enden;
@@ -308,20 +309,14 @@ TEST_F(SatzdateiTest, DurchgangInTeilenSiehtJedenSatzEinmalInSeinerFolge) {
         HelferAnzahlSetzen(helfer);
         const Satzdurchgang d(QStringLiteral("TEILE.ABR"), Groesse);
         // ranges of equal length, and ranges drawn by the records worked on (the last quarter)
-        const auto letztesViertel = [](const char* satz) {
-            std::int32_t i;
-            std::memcpy(&i, satz, 4);
-            return i >= 3 * n / 4;
-        };
+        const auto letztesViertel = [](const char* satz) { return nummer(satz) >= 3 * n / 4; };
         const std::function<bool(const char*)> arten[] = {{}, letztesViertel};
         for (const int teile : {1, 2, 4}) for (const auto& bearbeitet : arten) {
             std::vector<std::vector<std::int64_t>> bereiche{std::size_t(teile)};
             std::mutex m;
             beobachter.enden = 0;
             d.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t index) {
-                std::int32_t i;
-                std::memcpy(&i, satz, 4);
-                ASSERT_EQ(i, index);
+                ASSERT_EQ(nummer(satz), index);
                 const std::lock_guard<std::mutex> l(m);
                 bereiche[std::size_t(t)].push_back(index);
             }, bearbeitet);
@@ -356,16 +351,11 @@ TEST_F(SatzdateiTest, DurchgangInTeilenSiehtJedenSatzEinmalInSeinerFolge) {
 TEST_F(SatzdateiTest, TeilgrenzenNachDerArbeit) {
     constexpr int Groesse = 8;
     constexpr std::int32_t n = 64000;
-    QByteArray inhalt(qsizetype(n) * Groesse, '\0');
-    for (std::int32_t i = 0; i < n; ++i) std::memcpy(inhalt.data() + qsizetype(i) * Groesse, &i, 4);
+    const QByteArray inhalt = nummerierteSaetze(n, Groesse);
     schreiben("grenzen.abr", inhalt);
     const Satzdurchgang d(QStringLiteral("GRENZEN.ABR"), Groesse);
     const auto ab = [](std::int32_t von) {
-        return std::function<bool(const char*)>([von](const char* satz) {
-            std::int32_t i;
-            std::memcpy(&i, satz, 4);
-            return i >= von;
-        });
+        return std::function<bool(const char*)>([von](const char* satz) { return nummer(satz) >= von; });
     };
     struct Fall {
         const char* name;
