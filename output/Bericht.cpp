@@ -317,7 +317,7 @@ int blockhelfer(std::size_t bloecke) {
 } // namespace
 
 // the places of the blocks in flight, each with its own state of the writer
-int BerichtText::bloeckeHelfer() { return 2 * std::max(HelferAnzahl(), 1) + 1; }
+int BerichtText::eintragsplaetze() { return 2 * std::max(HelferAnzahl(), 1) + 1; }
 
 void BerichtText::eintraege(std::size_t anzahl, const Eintragmacher& machen) {
     const std::size_t bloecke = (anzahl + ProBlock - 1) / ProBlock;

@@ -68,7 +68,7 @@ public:
     // Entries of the text (a page per employee), 0 .. anzahl-1, appended in this order, each
     // made by machen(eintrag, platz, teil) into teil. With helpers (HelferAnzahl()) the entries
     // are made in blocks of ProBlock in texts in memory, several blocks at once, each in a place
-    // of its own while it is made (platz 0 .. bloeckeHelfer()-1, for the state a writer keeps per
+    // of its own while it is made (platz 0 .. eintragsplaetze()-1, for the state a writer keeps per
     // place); else one after the other in this text (platz 0). machen may change nothing but teil
     // and its place's own state. An exception of machen reaches the caller once no helper works
     // on any more.
@@ -76,7 +76,7 @@ public:
     void eintraege(std::size_t anzahl, const Eintragmacher& machen);
     static constexpr std::size_t ProBlock = 16;
     // how many places' states eintraege() may use
-    static int bloeckeHelfer();
+    static int eintragsplaetze();
     // the text not yet passed on to the file (all of it for a short text)
     const QByteArray& bytes() const { return daten_; }
     bool leer() const { return daten_.isEmpty() && weitergegeben_ == 0; }

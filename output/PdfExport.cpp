@@ -141,14 +141,6 @@ void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
 
 QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
 
-// arbeit(0 .. teile-1), part 0 on this thread and the others on the kept helpers (teile at most
-// HelferAnzahl() + 1); arbeit must not throw
-void nebeneinander(int teile, const std::function<void(int)>& arbeit) {
-    Helferrunde runde(teile - 1, [&](int nr) { arbeit(nr + 1); });
-    arbeit(0);
-    runde.warten();
-}
-
 // a long text is worked through by this many threads at once
 int Teile(qsizetype bytes) { return bytes >= (qsizetype(1) << 20) ? HelferAnzahl() + 1 : 1; }
 
@@ -246,7 +238,7 @@ QByteArray textLesen(const QString& name) {
             g += k;
         }
     };
-    nebeneinander(teile, [&](int t) {
+    Nebeneinander(teile, [&](int t) {
         lesen(n * t / teile, n * (t + 1) / teile, gelesen[std::size_t(t)], fehler[std::size_t(t)]);
     });
     qsizetype ganz = 0;
@@ -461,7 +453,7 @@ int breitesteZeile(const QByteArray& kalmTxt, qsizetype ende) {
     // cut at line starts
     const std::vector<qsizetype> s = schnitte(d, ende, teile, '\n', true);
     std::vector<int> breiteste(std::size_t(teile), 0);
-    nebeneinander(teile, [&](int t) {
+    Nebeneinander(teile, [&](int t) {
         breiteste[std::size_t(t)] = breitesteZeile(d + s[std::size_t(t)], d + s[std::size_t(t) + 1], t == 0);
     });
     return *std::max_element(breiteste.begin(), breiteste.end());
@@ -526,7 +518,7 @@ std::vector<Seitenanfang> seitenanfaenge(const QByteArray& kalmTxt, qsizetype en
     std::vector<std::vector<Seitenanfang>> stuecke(static_cast<std::size_t>(teile));
     std::vector<int> zeilenIn(std::size_t(teile), 0);
     stuecke[0].push_back({0, 0, true});
-    nebeneinander(teile, [&](int t) {
+    Nebeneinander(teile, [&](int t) {
         seitenanfaenge(d, s[std::size_t(t)], s[std::size_t(t) + 1], zeilenProSeite, stuecke[std::size_t(t)],
                        zeilenIn[std::size_t(t)]);
     });

@@ -96,6 +96,11 @@ void Helferrunde::warten() {
     cv_.wait(l, [this] { return offen_ == 0; });
 }
 
+void Nebeneinander(int teile, const std::function<void(int)>& arbeit) {
+    Helferrunde runde(teile - 1, [&](int nr) { arbeit(nr + 1); });
+    arbeit(0);
+}
+
 void PortionenInReihe(int anzahl, int helfer, int plaetze, const std::function<void(int, int)>& machen,
                       const std::function<void(int, int)>& ausgeben) {
     if (helfer <= 0) {

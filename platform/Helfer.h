@@ -33,6 +33,10 @@ private:
     int offen_ = 0;
 };
 
+// arbeit(0 .. teile-1) side by side: part 0 on the calling thread, the others on the kept helpers
+// (teile at most HelferAnzahl() + 1); returns when every part has. arbeit must not throw.
+void Nebeneinander(int teile, const std::function<void(int teil)>& arbeit);
+
 // Portions 0 .. anzahl-1 of a long piece of work, made by the kept helpers (several at once, in
 // any order) and handed on in order on the calling thread: machen(j, platz) fills a place,
 // ausgeben(j, platz) takes it. A place is used again once its portion went out, so the memory

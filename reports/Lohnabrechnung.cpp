@@ -647,7 +647,7 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
         Satzfenster fenster;
     };
     std::vector<std::unique_ptr<Helfer>> helfer;
-    for (int i = 0; i < BerichtText::bloeckeHelfer(); ++i)
+    for (int i = 0; i < BerichtText::eintragsplaetze(); ++i)
         helfer.push_back(std::unique_ptr<Helfer>(new Helfer{Lohnzettel(kennung, zeilen), Satzfenster(*auszug->datei)}));
     BerichtText b;
     b.eintraege(mitarbeiter.size(), [&](std::size_t j, int nr, BerichtText& teil) {

@@ -663,7 +663,7 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
             std::vector<QByteArrayView> bemerkungen;
         };
         std::vector<std::unique_ptr<Helfer>> helfer;
-        for (int i = 0; i < BerichtText::bloeckeHelfer(); ++i)
+        for (int i = 0; i < BerichtText::eintragsplaetze(); ++i)
             helfer.push_back(std::unique_ptr<Helfer>(
                 new Helfer{Konto(optionen.ExportFuerExcel, texte, vonMonat, bisMonat, jahr), {}, {}}));
         b.eintraege(mitarbeiter.size(), [&](std::size_t i, int nr, BerichtText& teil) {

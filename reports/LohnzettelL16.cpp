@@ -368,10 +368,7 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                     }
                 }
             };
-            {
-                Helferrunde runde(anteile - 1, [&](int nr) { addieren(nr + 1); });
-                addieren(0);
-            }
+            Nebeneinander(anteile, addieren);
             const auto erster = std::min_element(fehler.begin(), fehler.end(), [](const Fehler& a, const Fehler& b) {
                 return std::tie(a.bereich, a.satz) < std::tie(b.bereich, b.satz);
             });

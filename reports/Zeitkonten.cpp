@@ -117,7 +117,7 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
         imZeitraum);
 
     const QString regel(101, QLatin1Char('-'));
-    std::vector<Festbreiten> fbs(std::size_t(BerichtText::bloeckeHelfer()));
+    std::vector<Festbreiten> fbs(std::size_t(BerichtText::eintragsplaetze()));
     BerichtText b;
     // a page per employee, made side by side; the sums over its lines in file order
     b.eintraege(mitarbeiter.size(), [&](std::size_t j, int nr, BerichtText& teil) {
@@ -204,7 +204,7 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
         }
 
     const QString regel(55, QLatin1Char('-'));
-    std::vector<Festbreiten> fbs(std::size_t(BerichtText::bloeckeHelfer()));
+    std::vector<Festbreiten> fbs(std::size_t(BerichtText::eintragsplaetze()));
     BerichtText b;
     // a page per employee, made side by side
     b.eintraege(mitarbeiter.size(), [&](std::size_t i, int nr, BerichtText& teil) {

@@ -549,10 +549,7 @@ void Satzdurchgang::durchlaufenInTeilen(int teile, const std::function<void(int,
             abbruch = true;
         }
     };
-    {
-        Helferrunde runde(teile - 1, [&](int nr) { bereich(nr + 1); });
-        bereich(0);
-    }
+    Nebeneinander(teile, bereich);
     for (const std::exception_ptr& e : fehler)
         if (e) std::rethrow_exception(e);
     beobachtung.ende(true);

@@ -441,7 +441,7 @@ TEST_F(BerichtAnzeigeTest, EintraegeInIhrerFolgeAuchMitHelfern) {
     }
     const QByteArray ganz = std::accumulate(eintraege.begin(), eintraege.end(), QByteArray());
     const auto machen = [&](std::size_t i, int helfer, BerichtText& teil) {
-        ASSERT_LT(helfer, BerichtText::bloeckeHelfer());
+        ASSERT_LT(helfer, BerichtText::eintragsplaetze());
         // an entry in pieces, as a writer appends its lines
         const QByteArray& b = eintraege[i];
         for (qsizetype k = 0; k < b.size(); k += 700)
