@@ -317,10 +317,10 @@ void PdfSchreiber::Seiten(QByteArrayView objekte, const std::vector<Seitenlage>&
 
 void PdfSchreiber::NaechstePdfSeite() {
     // the page goes out now, and its buffers are used again for the next one
-    seite_Objekte_.resize(0);
-    seite_Lage_.assign(1, SeiteMachen(seite_Objekte_, seite_, inhalt_, PageWidth, PageHeight));
+    seitenObjekte_.resize(0);
+    seitenLage_.assign(1, SeiteMachen(seitenObjekte_, seite_, inhalt_, PageWidth, PageHeight));
     inhalt_.resize(0);
-    Seiten(seite_Objekte_, seite_Lage_);
+    Seiten(seitenObjekte_, seitenLage_);
 }
 
 // 1 catalog, 2 page tree, 3 font, 4 information; lage gets room for every object and the
@@ -461,10 +461,7 @@ int breitesteZeile(const QByteArray& kalmTxt, qsizetype ende) {
 
 } // namespace
 
-int PdfBreitesteZeile(const QByteArray& kalmTxt) {
-    const void* sub = std::memchr(kalmTxt.constData(), char(26), std::size_t(kalmTxt.size()));
-    return breitesteZeile(kalmTxt, sub ? static_cast<const char*>(sub) - kalmTxt.constData() : kalmTxt.size());
-}
+int PdfBreitesteZeile(const QByteArray& kalmTxt) { return breitesteZeile(kalmTxt, textEnde(kalmTxt)); }
 
 namespace {
 

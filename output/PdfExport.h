@@ -78,8 +78,8 @@ private:
     qsizetype geschrieben_ = 0;
     QList<qsizetype> lage_;
     // the page going out by NaechstePdfSeite (one buffer, used again for every page)
-    QByteArray seite_Objekte_;
-    std::vector<Seitenlage> seite_Lage_;
+    QByteArray seitenObjekte_;
+    std::vector<Seitenlage> seitenLage_;
 };
 
 // a string literal of the PDF syntax for 1252 bytes: "\", "(" and ")" escaped, a tab as blanks up
