@@ -160,4 +160,5 @@ inline void AbrechnungsschluesselSetzen(QByteArray& b, qsizetype off, std::int32
 int BerichtsmessungModus(int argc, char** argv, bool& erledigt);
 // the summary: every report at each number of employees, `runden` fresh processes each, and
 // the PDF export at the largest number (only that with nurPdf)
-void BerichtsmessungZusammenfassung(int runden, const QList<int>& groessen, bool nurPdf = false);
+void BerichtsmessungZusammenfassung(int runden, const QList<int>& groessen, bool nurPdf = false,
+                                    const QList<bool>& einKern = {true, false});

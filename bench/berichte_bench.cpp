@@ -1,24 +1,21 @@
 // Every report of the dispatcher on generated employers of 1,000 and 5,000 employees with 3
-// years of monthly payroll records, each run in a fresh process beside the reference read.
+// years of monthly payroll records, each run in a fresh process beside its physical limit.
 //
-// The parent starts this program again per report, size, kind and round
-// ("zq_bench --einzelmessung <report> <folder> ok|schreiber"). The child reads the employee and
-// the payroll file once in 1 MiB blocks (BeideDateienEinmalLesen), runs the report once and
-// reads the files once more; its reference is the mean of the two reads. Kinds:
-//   ok         what the options window's OK runs until the viewer holds the report: the work
-//              file emptied, the dispatcher with the missing-record check, the writer, the
-//              viewer's conversion and its copies ("KALM.TXT", "KALM.HTM") and the new viewer
-//              window with its lines (asked to show; its first paint is the display's); that
-//              window is made ahead before the measurement, as the options window does while it
-//              waits for the user
+// The parent starts this program again per report, size, kind, core setting and round
+// ("zq_bench --einzelmessung <report> <folder> ok|schreiber <bytes> <one core>"). The child first
+// reads the employee and payroll files once with plain reads and writes as many bytes as the
+// report wrote in a run before (the reference, taken before anything of the program is made),
+// then runs the report once. Kinds:
+//   ok         what the options window's OK runs until the viewer holds the report (the options
+//              window stands open and made the viewer window ahead while it waited)
 //   schreiber  the same dispatcher call with no check and no viewer: the writer alone
-// The summary gives the medians over the rounds, one row for every report the dispatcher has;
-// a report without a measurement gets a row that says so. "--liste" prints the measured
-// reports, "--liste-pruefen" fails when a report of the dispatcher has no row here.
+// The summary gives the medians over the rounds, one row for every report the dispatcher has,
+// on one core and on all; a report without a measurement gets a row that says so. "--liste"
+// prints the measured reports, "--liste-pruefen" fails when a report of the dispatcher has no row.
 //
-// The export of the payslips of 5,000 employees to PDF is measured the same way
-// ("--einzelmessung PDF <folder>") beside one read of "KALM.TXT" and one write of as many
-// bytes as the PDF has, forced to the disk.
+// The export to PDF of the wage accounts and of the payslips of the largest employer is measured
+// the same way ("--einzelmessung PDF <folder> pdf <bytes> <one core>") beside one read of
+// "KALM.TXT" and one write of as many bytes as the PDF has, forced to the disk.
 //
 // The employers are generated once into "zq_bench_daten" beside this program (about 500 MB)
 // and reused by later runs.
@@ -34,7 +31,9 @@
 #include "store/Satzdatei.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +49,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
+#include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -145,24 +146,99 @@ QString datenordner(int personen) {
 
 double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
-double referenzLesen() {
+// The physical limit of a report: one plain read of the files it reads and one plain write of as
+// many bytes as it writes. Taken first thing in the child, before the application object, the
+// options window or anything of the program is made, so nothing of the program can touch it.
+struct Referenz {
+    double lesen = 0, schreiben = 0;
+    qint64 gelesen = 0;
+};
+
+constexpr std::size_t Block = std::size_t(1) << 20;
+
+double dateienLesen(const QStringList& namen, qint64& gelesen) {
+    std::vector<char> puffer(Block);
     QElapsedTimer t;
     t.start();
-    BeideDateienEinmalLesen(QString::fromLatin1(Kennung));
+    unsigned summe = 0;
+    for (const QString& name : namen) {
+        const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) std::abort();
+        for (ssize_t n; (n = ::read(fd, puffer.data(), puffer.size())) > 0;) {
+            gelesen += n;
+            summe += static_cast<unsigned char>(puffer[std::size_t(n - 1)]);
+        }
+        ::close(fd);
+    }
+    benchmark::DoNotOptimize(summe);
     return ms(t);
 }
 
-// a file of n bytes written and forced to the disk
-double durablesSchreiben(qsizetype n) {
-    const QByteArray b(n, 'x');
+// n bytes written in 1 MiB blocks, forced to the disk when durabel
+double schreiben(qint64 n, bool durabel) {
+    const std::vector<char> b(Block, 'x');
     QElapsedTimer t;
     t.start();
     const int fd = ::open("REFERENZ.TMP", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ::write(fd, b.constData(), std::size_t(n)) != n || ::fsync(fd) != 0) std::abort();
+    if (fd < 0) std::abort();
+    for (qint64 rest = n; rest > 0;) {
+        const auto teil = std::min<qint64>(rest, qint64(b.size()));
+        if (::write(fd, b.data(), std::size_t(teil)) != teil) std::abort();
+        rest -= teil;
+    }
+    if (durabel && ::fsync(fd) != 0) std::abort();
     ::close(fd);
     const double d = ms(t);
     ::unlink("REFERENZ.TMP");
     return d;
+}
+
+// size and change time of every file below the working folder
+QHash<QString, QPair<qint64, qint64>> dateistand() {
+    QHash<QString, QPair<qint64, qint64>> stand;
+    QDirIterator it(QStringLiteral("."), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo i = it.fileInfo();
+        stand.insert(i.filePath(), {i.size(), i.lastModified().toMSecsSinceEpoch()});
+    }
+    return stand;
+}
+
+// the bytes of the files that are new or changed since vorher
+qint64 geschrieben(const QHash<QString, QPair<qint64, qint64>>& vorher) {
+    qint64 n = 0;
+    const auto nachher = dateistand();
+    for (auto it = nachher.begin(); it != nachher.end(); ++it)
+        if (vorher.value(it.key(), {-1, -1}) != it.value()) n += it.value().first;
+    return n;
+}
+
+// the resident memory now and the peak so far, in bytes
+qint64 speicherJetzt() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> w = f.readAll().split(' ');
+    return w.size() > 1 ? w[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+qint64 speicherSpitze() {
+    struct rusage r{};
+    ::getrusage(RUSAGE_SELF, &r);
+    return qint64(r.ru_maxrss) * 1024;
+}
+
+// this process on the first processor it may use, like "taskset -c 0"
+void einKern() {
+    cpu_set_t erlaubt;
+    if (::sched_getaffinity(0, sizeof erlaubt, &erlaubt) != 0) return;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &erlaubt)) {
+            cpu_set_t einer;
+            CPU_ZERO(&einer);
+            CPU_SET(c, &einer);
+            ::sched_setaffinity(0, sizeof einer, &einer);
+            return;
+        }
 }
 
 class StillePdfOberflaeche : public PdfOberflaeche {
@@ -173,34 +249,43 @@ public:
     void FortschrittSchliessen() override {}
 };
 
-int einzelmessung(const QString& schluessel, const QString& ordner, const QString& art) {
+// argumente: <report|PDF> <folder> ok|schreiber <bytes written last time> [1: one core]
+// prints: reference read ms, reference write ms, report ms, bytes read, bytes written, peak bytes
+int einzelmessung(const QStringList& a) {
+    const QString schluessel = a.value(0), ordner = a.value(1), art = a.value(2);
+    const qint64 bytes = a.value(3).toLongLong();
+    if (a.value(4) == QStringLiteral("1")) einKern();
+    if (!QDir::setCurrent(ordner)) return 2;
+    const bool pdf = schluessel == QStringLiteral("PDF");
+    const QString basis = QString::fromLatin1(Kennung);
+    Referenz ref;
+    ref.lesen = pdf ? dateienLesen({QStringLiteral("KALM.TXT")}, ref.gelesen)
+                    : dateienLesen({basis + QStringLiteral(".PER"), basis + QStringLiteral(".ABR")}, ref.gelesen);
+    ref.schreiben = schreiben(bytes, pdf);
+
     // some writers and dialogs need the application object, as in the program
     static int ac = 1;
     static char name[] = "zq_bench";
     static char* av[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication anwendung(ac, av);
-    if (!QDir::setCurrent(ordner)) return 2;
     StilleDialoge stumm{true};
     dialogeSetzen(&stumm);
     ShellAufzeichnung shell;
     shellSetzen(&shell);
     dienstgeberSetzen();
 
-    if (schluessel == QStringLiteral("PDF")) {
-        // the payslips' text, as the viewer leaves it
+    if (pdf) {
         if (!QFile::exists(QStringLiteral("KALM.TXT"))) return 3;
         StillePdfOberflaeche ui;
+        const qint64 vorher = speicherJetzt();
         QElapsedTimer t;
         t.start();
         PdfExportAusfuehren(QStringLiteral("10"), ui);
         const double export_ = ms(t);
-        const qsizetype groesse = QFileInfo(QStringLiteral("Lohnzettel.PDF")).size();
-        t.restart();
-        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("KALM.TXT")));
-        const double lesen = ms(t);
-        const double schreiben = durablesSchreiben(groesse);
-        std::printf("%.3f %.3f %.3f %lld\n", lesen + schreiben, export_, lesen, static_cast<long long>(groesse));
+        const qint64 groesse = QFileInfo(QStringLiteral("Lohnzettel.PDF")).size();
+        std::printf("%.3f %.3f %.3f %lld %lld %lld\n", ref.lesen, ref.schreiben, export_, qint64(ref.gelesen),
+                    qint64(groesse), speicherSpitze() - vorher);
         return groesse > 0 ? 0 : 4;
     }
 
@@ -217,9 +302,8 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
     Optionenattrappe f(m->schluessel, m->monatlich ? Monat : 1, m->monatlich ? Monat : 12, MusterLetztesJahr, m->texte,
                        m->angehakt);
 
-    // the options window is open when OK is clicked: widgets, style and the standard font are
-    // loaded before the measurement, and the viewer window and the report's buffers were made
-    // ahead while it waited
+    // the options window is open when OK is clicked, and it made the viewer window ahead while
+    // it waited for the user
     QWidget optionenfenster;
     if (art == QStringLiteral("ok")) {
         auto* knopf = new QPushButton(QStringLiteral("OK"), &optionenfenster);
@@ -228,28 +312,25 @@ int einzelmessung(const QString& schluessel, const QString& ordner, const QStrin
         QApplication::processEvents();
         BerichtsanzeigeVorbereiten();
         QApplication::processEvents();
-    } else {
-        // the options window readies the buffers the writer goes through in any case
-        BerichtspufferVorbereiten();
     }
-    // the program has read its files before any report (the employee list): the passes' kept
-    // read buffer is there, for the reference reads and the report alike
-    referenzLesen();
-    const double vorher = referenzLesen();
+    const auto stand = dateistand();
+    const qint64 vorher = speicherJetzt();
     QElapsedTimer t;
     t.start();
     if (art == QStringLiteral("ok")) BerichtText::leeren();
     druckOptionOK(f);
     const double bericht = ms(t);
-    const double nachher = referenzLesen();
-    std::printf("%.3f %.3f %.3f %.3f\n", (vorher + nachher) / 2, bericht, vorher, nachher);
+    const qint64 spitze = speicherSpitze() - vorher;
+    std::printf("%.3f %.3f %.3f %lld %lld %lld\n", ref.lesen, ref.schreiben, bericht, qint64(ref.gelesen),
+                geschrieben(stand), spitze);
     return 0;
 }
 
 // ---- the parent: rounds and summary ---------------------------------------------------------
 
 struct Ergebnis {
-    std::vector<double> lesen, zeit, verhaeltnis;
+    std::vector<double> lesen, schreiben, zeit, xLesen, xLesenSchreiben;
+    qint64 gelesen = 0, ausgabe = 0, spitze = 0;
     QString fehler;
 };
 
@@ -260,7 +341,8 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-void kind(const QString& programm, const QStringList& argumente, Ergebnis& e) {
+// one child; mitzaehlen: false for the run that only finds out how many bytes the report writes
+void kind(const QString& programm, const QStringList& argumente, Ergebnis& e, bool mitzaehlen = true) {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -275,85 +357,110 @@ void kind(const QString& programm, const QStringList& argumente, Ergebnis& e) {
         return;
     }
     const QList<QByteArray> w = p.readAllStandardOutput().trimmed().split(' ');
-    if (w.size() < 2) {
+    if (w.size() < 6) {
         e.fehler = QStringLiteral("keine Ausgabe");
         return;
     }
-    const double lesen = w[0].toDouble(), zeit = w[1].toDouble();
+    e.gelesen = w[3].toLongLong();
+    e.ausgabe = w[4].toLongLong();
+    if (!mitzaehlen) return;
+    const double lesen = w[0].toDouble(), schreiben = w[1].toDouble(), zeit = w[2].toDouble();
     e.lesen.push_back(lesen);
+    e.schreiben.push_back(schreiben);
     e.zeit.push_back(zeit);
-    e.verhaeltnis.push_back(lesen > 0 ? zeit / lesen : 0);
+    e.xLesen.push_back(lesen > 0 ? zeit / lesen : 0);
+    e.xLesenSchreiben.push_back(lesen + schreiben > 0 ? zeit / (lesen + schreiben) : 0);
+    e.spitze = std::max(e.spitze, w[5].toLongLong());
+}
+
+// a run that finds the bytes written, then the rounds, each told that many bytes for its reference write
+Ergebnis messen(const QString& programm, const QStringList& argumente, int runden, bool einKern) {
+    Ergebnis e;
+    const QString kern = einKern ? QStringLiteral("1") : QStringLiteral("0");
+    kind(programm, QStringList(argumente) << QStringLiteral("0") << kern, e, false);
+    for (int r = 0; r < runden && e.fehler.isEmpty(); ++r)
+        kind(programm, QStringList(argumente) << QString::number(e.ausgabe) << kern, e);
+    return e;
 }
 
 QString zelle(const Ergebnis& e) {
-    if (!e.fehler.isEmpty() || e.zeit.empty()) return QString();
-    return QStringLiteral("%1 %2x").arg(median(e.zeit), 9, 'f', 1).arg(median(e.verhaeltnis), 7, 'f', 1);
+    if (!e.fehler.isEmpty() || e.zeit.empty()) return QStringLiteral("%1").arg(QStringLiteral("-"), 25);
+    return QStringLiteral("%1 %2x %3x")
+        .arg(median(e.zeit), 9, 'f', 1)
+        .arg(median(e.xLesen), 6, 'f', 1)
+        .arg(median(e.xLesenSchreiben), 6, 'f', 1);
 }
 
-void berichteMessen(const QString& programm, int runden, const QList<int>& groessen) {
-    std::printf("\nReports after OK and writer alone, each run first in a fresh process beside one read of "
-                "PER + ABR in 1 MiB blocks (medians of %d rounds; ms and multiple of the read)\n",
+const char* kernText(bool einKern) { return einKern ? "1" : "all"; }
+
+void berichteMessen(const QString& programm, int runden, const QList<int>& groessen, const QList<bool>& kerne) {
+    std::printf("\nEach report in fresh processes: after OK until the viewer holds it, and the writer alone, beside one\n"
+                "plain read of PER + ABR and one plain write of the bytes it wrote (medians of %d rounds)\n",
                 runden);
-    std::printf("%-44s %6s %9s %18s %18s\n", "report", "staff", "read ms", "after OK", "writer alone");
+    std::printf("%-44s %5s %4s %8s %8s %25s %25s %8s\n", "report", "staff", "core", "read ms", "write ms",
+                "after OK ms  x read  x r+w", "writer ms  x read  x r+w", "peak/in");
     for (const int n : groessen) {
         const QString ordner = datenordner(n);
-        std::vector<double> alleLesen;
-        for (const QString& k : Berichtsschluessel::alle()) {
-            const Messung* m = messungZu(k);
-            if (!m) {
-                std::printf("%-44s %6d   keine Messung: der Bericht fehlt in der Tabelle des Benchmarks\n",
-                            qPrintable(k), n);
-                continue;
+        for (const bool einKern : kerne)
+            for (const QString& k : Berichtsschluessel::alle()) {
+                const Messung* m = messungZu(k);
+                if (!m) {
+                    std::printf("%-44s %5d   keine Messung: der Bericht fehlt in der Tabelle des Benchmarks\n",
+                                qPrintable(k), n);
+                    continue;
+                }
+                const QStringList arg = {QStringLiteral("--einzelmessung"), k, ordner};
+                const Ergebnis ok = messen(programm, QStringList(arg) << QStringLiteral("ok"), runden, einKern);
+                const Ergebnis allein = messen(programm, QStringList(arg) << QStringLiteral("schreiber"), runden, einKern);
+                const double spitze = ok.gelesen > 0 ? double(std::max(ok.spitze, allein.spitze)) / double(ok.gelesen) : 0;
+                QString zeile = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                                    .arg(k, -44)
+                                    .arg(n, 5)
+                                    .arg(QString::fromLatin1(kernText(einKern)), 4)
+                                    .arg(median(ok.lesen), 8, 'f', 1)
+                                    .arg(median(ok.schreiben), 8, 'f', 1)
+                                    .arg(zelle(ok), 25)
+                                    .arg(zelle(allein), 25)
+                                    .arg(spitze, 8, 'f', 2);
+                for (const Ergebnis* e : {&ok, &allein})
+                    if (!e->fehler.isEmpty())
+                        zeile += QStringLiteral("\n    keine Messung (%1): %2")
+                                     .arg(e == &ok ? QStringLiteral("nach OK") : QStringLiteral("Schreiber"), e->fehler);
+                std::printf("%s\n", qPrintable(zeile));
+                std::fflush(stdout);
             }
-            Ergebnis ok, schreiber;
-            for (int r = 0; r < runden; ++r) {
-                kind(programm, {QStringLiteral("--einzelmessung"), k, ordner, QStringLiteral("ok")}, ok);
-                kind(programm, {QStringLiteral("--einzelmessung"), k, ordner, QStringLiteral("schreiber")}, schreiber);
-            }
-            std::vector<double> lesen = ok.lesen;
-            lesen.insert(lesen.end(), schreiber.lesen.begin(), schreiber.lesen.end());
-            alleLesen.insert(alleLesen.end(), lesen.begin(), lesen.end());
-            QString zeile = QStringLiteral("%1 %2 %3 %4 %5")
-                                .arg(k, -44)
-                                .arg(n, 6)
-                                .arg(median(lesen), 9, 'f', 1)
-                                .arg(zelle(ok), 18)
-                                .arg(zelle(schreiber), 18);
-            for (const Ergebnis* e : {&ok, &schreiber})
-                if (!e->fehler.isEmpty())
-                    zeile += QStringLiteral("\n    keine Messung (%1): %2")
-                                 .arg(e == &ok ? QStringLiteral("nach OK") : QStringLiteral("Schreiber"), e->fehler);
-            std::printf("%s\n", qPrintable(zeile));
-            std::fflush(stdout);
-        }
-        // the read's speed says the state of the system's file cache, which every ratio follows
-        const QString basis = ordner + QLatin1Char('/') + QString::fromLatin1(Kennung);
-        const double mb = double(QFileInfo(basis + QStringLiteral(".PER")).size()
-                                 + QFileInfo(basis + QStringLiteral(".ABR")).size()) / 1e6;
-        const double ms = median(alleLesen);
-        if (ms > 0)
-            std::printf("%-44s %6d   PER + ABR %.0f MB read in %.1f ms: %.1f GB/s\n", "reference read", n, mb, ms,
-                        mb / ms);
     }
 }
 
-// the PDF of the largest payslip run: the payslips are made again first, so "KALM.TXT" holds them
-void pdfMessen(const QString& programm, int runden, const QList<int>& groessen) {
+// the PDF export of the largest report text of the largest employer (the wage accounts) and of
+// the payslips, each made again first so that "KALM.TXT" holds it
+void pdfMessen(const QString& programm, int runden, const QList<int>& groessen, const QList<bool>& kerne) {
     const int n = groessen.isEmpty() ? 0 : *std::max_element(groessen.begin(), groessen.end());
     if (n == 0) return;
     const QString ordner = datenordner(n);
-    Ergebnis vorbereitung, pdf;
-    kind(programm, {QStringLiteral("--einzelmessung"), Berichtsschluessel::Lohnabrechnung, ordner, QStringLiteral("ok")},
-         vorbereitung);
-    for (int r = 0; r < runden && vorbereitung.fehler.isEmpty(); ++r)
-        kind(programm, {QStringLiteral("--einzelmessung"), QStringLiteral("PDF"), ordner}, pdf);
-    if (!vorbereitung.fehler.isEmpty() || !pdf.fehler.isEmpty() || pdf.zeit.empty())
-        std::printf("PDF export of %d payslips: keine Messung: %s\n", n,
-                    qPrintable(vorbereitung.fehler.isEmpty() ? pdf.fehler : vorbereitung.fehler));
-    else
-        std::printf("PDF export of %d payslips: %.1f ms, read of KALM.TXT + durable write of the PDF's bytes "
-                    "%.1f ms: %.2fx\n",
-                    n, median(pdf.zeit), median(pdf.lesen), median(pdf.verhaeltnis));
+    std::printf("\nPDF export of a report's text beside one plain read of KALM.TXT and one write of the PDF's bytes "
+                "forced to the disk\n");
+    for (const QString& k : {Berichtsschluessel::Lohnkonten, Berichtsschluessel::Lohnabrechnung})
+        for (const bool einKern : kerne) {
+            Ergebnis vorbereitung;
+            kind(programm, {QStringLiteral("--einzelmessung"), k, ordner, QStringLiteral("ok"), QStringLiteral("0")},
+                 vorbereitung, false);
+            const Ergebnis pdf = vorbereitung.fehler.isEmpty()
+                                     ? messen(programm, {QStringLiteral("--einzelmessung"), QStringLiteral("PDF"), ordner,
+                                                         QStringLiteral("pdf")},
+                                              runden, einKern)
+                                     : vorbereitung;
+            if (!pdf.fehler.isEmpty() || pdf.zeit.empty()) {
+                std::printf("%-44s %5d %4s keine Messung: %s\n", qPrintable(k), n, kernText(einKern),
+                            qPrintable(pdf.fehler));
+                continue;
+            }
+            std::printf("%-44s %5d %4s KALM.TXT %.1f MB: read %.1f ms + write %.1f ms, export %.1f ms: %.2fx, "
+                        "peak %.2f of the text\n",
+                        qPrintable(k), n, kernText(einKern), double(pdf.gelesen) / 1e6, median(pdf.lesen),
+                        median(pdf.schreiben), median(pdf.zeit), median(pdf.xLesenSchreiben),
+                        double(pdf.spitze) / double(std::max<qint64>(1, pdf.gelesen)));
+        }
 }
 
 } // namespace
@@ -379,15 +486,17 @@ int BerichtsmessungModus(int argc, char** argv, bool& erledigt) {
             }
         return fehlend == 0 ? 0 : 1;
     }
-    if (modus == QStringLiteral("--einzelmessung") && argc >= 4)
-        return einzelmessung(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                             argc >= 5 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("ok"));
+    if (modus == QStringLiteral("--einzelmessung") && argc >= 7) {
+        QStringList argumente;
+        for (int i = 2; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+        return einzelmessung(argumente);
+    }
     erledigt = false;
     return 0;
 }
 
-void BerichtsmessungZusammenfassung(int runden, const QList<int>& groessen, bool nurPdf) {
+void BerichtsmessungZusammenfassung(int runden, const QList<int>& groessen, bool nurPdf, const QList<bool>& kerne) {
     const QString programm = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    if (!nurPdf) berichteMessen(programm, runden, groessen);
-    pdfMessen(programm, runden, groessen);
+    if (!nurPdf) berichteMessen(programm, runden, groessen, kerne);
+    pdfMessen(programm, runden, groessen, kerne);
 }

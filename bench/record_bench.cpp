@@ -231,10 +231,12 @@ int main(int argc, char** argv) {
     if (erledigt) return rc;
     // our own options: "--nur-berichte" (only the reports in fresh processes), "--nur-pdf",
     // "--ohne-berichte",
-    // "--runden=N" (fresh processes per report, 3), "--groessen=1000,5000"
+    // "--runden=N" (fresh processes per report, 3), "--groessen=1000,5000",
+    // "--kerne=1,alle" (the reports on one core, on all cores, or both)
     bool berichte = true, benchmarks = true, nurPdf = false;
     int runden = 3;
     QList<int> groessen = {1000, 5000};
+    QList<bool> einKern = {true, false};
     int behalten = 1;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
@@ -246,11 +248,15 @@ int main(int argc, char** argv) {
             groessen.clear();
             for (const QByteArray& g : a.mid(11).split(','))
                 if (g.toInt() > 0) groessen << g.toInt();
+        } else if (a.startsWith("--kerne=")) {
+            einKern.clear();
+            for (const QByteArray& k : a.mid(8).split(','))
+                if (k == "1" || k == "alle") einKern << (k == "1");
         } else argv[behalten++] = argv[i];
     }
     argc = behalten;
     if (!benchmarks) {
-        BerichtsmessungZusammenfassung(runden, groessen, nurPdf);
+        BerichtsmessungZusammenfassung(runden, groessen, nurPdf, einKern);
         return 0;
     }
     benchmark::Initialize(&argc, argv);
@@ -318,6 +324,6 @@ int main(int argc, char** argv) {
     dialogeSetzen(nullptr);
     benchmark::Shutdown();
     QDir::setCurrent(QDir::homePath());
-    if (berichte) BerichtsmessungZusammenfassung(runden, groessen);
+    if (berichte) BerichtsmessungZusammenfassung(runden, groessen, false, einKern);
     return 0;
 }

@@ -126,8 +126,12 @@ TEST(Ausgabeparameter, BeitragsgruppentabellenBeiderAusgaben) {
     EXPECT_EQ(t16[0].Bezeichnung(), QStringLiteral("A1          "));
     EXPECT_EQ(t16[0].Kurzcode(), QStringLiteral(" A1  "));
     for (const Beitragsgruppenzeile& z : t16) {
-        if (QLatin1String(z.Gruppe) == QLatin1String("NKand")) EXPECT_EQ(z.Kurzcode(), QStringLiteral(" NKnd"));
-        if (QLatin1String(z.Gruppe) == QLatin1String("N74")) EXPECT_EQ(z.Kurzcode(), QStringLiteral(" N74"));
+        if (QLatin1String(z.Gruppe) == QLatin1String("NKand")) {
+            EXPECT_EQ(z.Kurzcode(), QStringLiteral(" NKnd"));
+        }
+        if (QLatin1String(z.Gruppe) == QLatin1String("N74")) {
+            EXPECT_EQ(z.Kurzcode(), QStringLiteral(" N74"));
+        }
     }
     // groups counted in no person category
     QStringList keine;
