@@ -2,6 +2,7 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
+#include "reports/Listenhilfen.h"
 #include "store/Gleitzahl6.h"
 #include "store/Zahlen.h"
 
@@ -116,8 +117,8 @@ void Betriebssummen::addieren(const Lohnkontosatz& s) {
         if (w == 0)
             continue;
         if (monatGueltig)
-            Aufsummieren(summen_[g][std::size_t(s.Monat)], w);
-        Aufsummieren(summen_[g][0], w);
+            Listen::addieren(summen_[g][std::size_t(s.Monat)], w);
+        Listen::addieren(summen_[g][0], w);
     }
 }
 
@@ -156,7 +157,7 @@ void Betriebssummen::schreiben(BerichtText& b, std::int32_t vonMonat, std::int32
     Monatswerte abgabe{};
     for (std::size_t m = 1; m <= 12; ++m) {
         abgabe[m] = Abgabengrundlage(grundlage[m]);
-        Aufsummieren(abgabe[0], abgabe[m]);
+        Listen::addieren(abgabe[0], abgabe[m]);
     }
 
     for (const Posten& p : Posten_) {
@@ -181,11 +182,15 @@ void Betriebssummen::schreiben(BerichtText& b, std::int32_t vonMonat, std::int32
             break;
         }
         }
-        QString z = QString::fromUtf8(p.bezeichnung) + semi;
-        z.reserve(240);
-        for (long double w : werte)
-            z += LohnkontoBetrag(w, 14) + semi;
-        b.zeile(z);
+        b.text(QString::fromUtf8(p.bezeichnung));
+        if (semikolon)
+            b.zeichen(';');
+        for (long double w : werte) {
+            b.betrag(w, 14);
+            if (semikolon)
+                b.zeichen(';');
+        }
+        b.zeilenende();
     }
     b.zeile(LohnkontoStrich());
     b.zeile();

@@ -31,13 +31,11 @@ public:
     void schreiben(BerichtText& b, std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr,
                    const QString& dbSatz, const QString& dzSatz, bool semikolon) const;
 
-    // index 0 the period total, 1 to 12 the months
-    using Monatswerte = std::array<long double, 13>;
-    const Monatswerte& summe(Groesse g) const { return summen_[g]; }
-
     // a month base of the levies reduced by the small-wage allowance
     static long double Abgabengrundlage(long double monatsgrundlage);
 
 private:
+    // index 0 the period total, 1 to 12 the months
+    using Monatswerte = std::array<long double, 13>;
     std::array<Monatswerte, AnzahlGroessen> summen_{};
 };

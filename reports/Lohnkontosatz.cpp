@@ -3,13 +3,10 @@
 #include "editions/Ausgabeparameter.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
-#include "store/Gleitzahl6.h"
-#include "store/Text1252.h"
 #include "store/Zahlen.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -35,61 +32,16 @@ std::int32_t int32(const char* satz, int off) {
     return v;
 }
 
-QString kurztext(const char* satz, int off, int cap) {
-    const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), cap);
-    return aus1252(satz + off + 1, laenge);
-}
-
 } // namespace
 
-std::int32_t Lohnkontosatz::PersNrAus(const char* satz) { return int32(satz, A::OffPersNr); }
-std::int32_t Lohnkontosatz::JahrAus(const char* satz) { return int32(satz, A::OffJahr); }
-std::int32_t Lohnkontosatz::MonatAus(const char* satz) { return int32(satz, A::OffMonat); }
-
-namespace {
-// the layout of a raw copy: the five whole numbers, the flag, then the amounts' six bytes each
-constexpr int RohGanzzahlen[] = {A::OffMonat, A::OffJahr, A::OffPersNr, A::OffAbrechng, A::OffgehoertZuStandort};
-constexpr int RohFlag = L::RohFlagOffset;
-constexpr int RohWerte = L::RohWerteOffset;
-static_assert(RohFlag == 4 * int(std::size(RohGanzzahlen)) && RohWerte == RohFlag + 1);
-static_assert(RohWerte + 6 * L::AnzahlFelder <= L::RohGroesse);
-} // namespace
-
-void Lohnkontosatz::rohKopieren(const char* satz, char* roh) {
-    for (std::size_t i = 0; i < std::size(RohGanzzahlen); ++i)
-        std::memcpy(roh + 4 * i, satz + RohGanzzahlen[i], 4);
-    roh[RohFlag] = satz[A::OffueberSechzig];
-    for (int f = 0; f < AnzahlFelder; ++f)
-        std::memcpy(roh + RohWerte + 6 * f, satz + Offsets[f], 6);
-}
-
-void Lohnkontosatz::ausRoh(const char* roh, Lohnkontosatz& s) {
-    s.Monat = int32(roh, 0);
-    s.Jahr = int32(roh, 4);
-    s.PersNr = int32(roh, 8);
-    s.Abrechng = int32(roh, 12);
-    s.gehoertZuStandort = int32(roh, 16);
-    s.ueberSechzig = roh[RohFlag] != 0;
-    for (int f = 0; f < AnzahlFelder; ++f)
-        s.w[f] = Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(roh + RohWerte + 6 * f));
-}
-
-QByteArrayView Lohnkontosatz::BemerkungenAus(const char* satz) {
-    const int laenge = std::min<int>(static_cast<unsigned char>(satz[A::OffBemerkungen]), A::BemerkungenKapazitaet);
-    return QByteArrayView(satz + A::OffBemerkungen + 1, laenge);
-}
-
-Lohnkontosatz Lohnkontosatz::lesen(const char* satz) {
+Lohnkontosatz Lohnkontosatz::aus(const char* satz) {
     Lohnkontosatz s;
     s.Monat = int32(satz, A::OffMonat);
-    s.Jahr = int32(satz, A::OffJahr);
-    s.PersNr = int32(satz, A::OffPersNr);
     s.Abrechng = int32(satz, A::OffAbrechng);
     s.gehoertZuStandort = int32(satz, A::OffgehoertZuStandort);
     s.ueberSechzig = satz[A::OffueberSechzig] != 0;
-    s.Bemerkungen = kurztext(satz, A::OffBemerkungen, A::BemerkungenKapazitaet);
     for (int f = 0; f < AnzahlFelder; ++f)
-        s.w[f] = Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + Offsets[f]));
+        std::memcpy(s.gespeichert[f], satz + Offsets[f], 6);
     return s;
 }
 
@@ -114,14 +66,7 @@ long double MVGrundlage(long double mvBeitrag) {
     return mvBeitrag * faktor * 100.0L;
 }
 
-QString LohnkontoBetrag(long double wert, int breite) {
-    if (wert == 0) {
-        static const QString null9 = FestBreite(0, 9, 2), null14 = FestBreite(0, 14, 2);
-        if (breite == 9) return null9;
-        if (breite == 14) return null14;
-    }
-    return FestBreite(wert, breite, 2);
-}
+QString LohnkontoBetrag(long double wert, int breite) { return FestBreite(wert, breite, 2); }
 
 QString LohnkontoZeitraum(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr) {
     const auto b = [](std::int32_t n, int breite) { return QString::number(n).rightJustified(breite); };

@@ -1,17 +1,17 @@
 #pragma once
-// What the wage accounts and the company totals sheet take from one payroll record, decoded
-// once from the record bytes, and the pieces of text both reports share.
+// What the wage accounts and the company totals sheet keep of one payroll record of the period,
+// and the pieces of text both reports share.
 #include "reports/Listenhilfen.h"
+#include "store/Gleitzahl6.h"
 
-#include <QByteArrayView>
 #include <QString>
+#include <cmath>
 #include <cstdint>
-#include <cstring>
 
 struct Ausgabeparameter;
 
 struct Lohnkontosatz {
-    // the amounts read, each a stored 6-byte value of the payroll record
+    // the amounts the two reports use
     enum Feld {
         Brutto, Sonderzahlung, SZSVfrei, SonstSZ, BruttoGesamt, SachbezuegeAbre, SVFreibetrag,
         SVBeitragsgrundlage, SZueberHBGL, Sueberschreitung, SV_DN_Gesamt, SVBeitragsGrundlageSonderzahlung,
@@ -22,34 +22,18 @@ struct Lohnkontosatz {
         AnzahlFelder
     };
 
-    std::int32_t Monat = 0, Jahr = 0, PersNr = 0;
+    std::int32_t Monat = 0;
     std::int32_t Abrechng = 0;            // partial payroll, 0 = the month's main payroll
     std::int32_t gehoertZuStandort = 0;
     bool ueberSechzig = false;            // the month is free of DB and DZ
-    QString Bemerkungen;
-    long double w[AnzahlFelder] = {};
+    // each amount as the record stores it (six bytes), decoded where it is used: a period's
+    // records are kept until their employee is written
+    std::uint8_t gespeichert[AnzahlFelder][6] = {};
 
-    long double operator[](Feld f) const { return w[f]; }
+    long double operator[](Feld f) const { return Gleitzahl6Lesen(gespeichert[f]); }
 
-    // the key fields of raw payroll-record bytes (the record must be whole)
-    static std::int32_t PersNrAus(const char* satz);
-    static std::int32_t JahrAus(const char* satz);
-    static std::int32_t MonatAus(const char* satz);
-    // every value of raw payroll-record bytes; a text's length byte is clamped to its field
-    static Lohnkontosatz lesen(const char* satz);
-
-    // The bytes of a record the reports use, copied out whole in RohGroesse bytes, for a
-    // report that must keep many records before it writes them (a third of a decoded record).
-    // The copy: Monat, Jahr, PersNr, Abrechng, gehoertZuStandort (int32 each), the flag
-    // ueberSechzig at RohFlagOffset, the amounts' stored six bytes from RohWerteOffset on.
-    static constexpr int RohGroesse = 240;
-    static constexpr int RohFlagOffset = 20;
-    static constexpr int RohWerteOffset = 21;
-    static void rohKopieren(const char* satz, char* roh);
-    // every value but the remarks from such a copy, into s
-    static void ausRoh(const char* roh, Lohnkontosatz& s);
-    // the remarks' 1252 bytes in the record, clamped to their field
-    static QByteArrayView BemerkungenAus(const char* satz);
+    // the values of raw payroll-record bytes (the record must be whole)
+    static Lohnkontosatz aus(const char* satz);
 };
 
 // Derived values of one record. Nothing is rounded.
@@ -60,14 +44,12 @@ long double DbDzGrundlageKonto(const Lohnkontosatz& s);      // gross + benefits
 // the employee-provision base of a contribution: x (1 / 1.53) x 100, in this order
 long double MVGrundlage(long double mvBeitrag);
 
-// A running sum as the reports keep it: the addition in extended precision, the sum stored as
-// a 6-byte value after it (conversion error when it no longer fits).
+// Listen::addieren under its former name, for the writers that still call it by that name.
 inline void Aufsummieren(long double& summe, long double wert) { Listen::addieren(summe, wert); }
 // to whole cents, an exact half to the even cent (the default rounding mode)
-inline long double AufCentGerundet(long double wert) { return __builtin_rintl(wert * 100.0L) * 0.01L; }
+inline long double AufCentGerundet(long double wert) { return std::rint(wert * 100.0L) * 0.01L; }
 
-// An amount with two decimals right-aligned in breite, as FestBreite writes it; zero, the most
-// frequent value of these reports, without going through the formatter.
+// An amount with two decimals right-aligned in breite, as FestBreite writes it.
 QString LohnkontoBetrag(long double wert, int breite);
 
 // "Für den Zeitraum von: 1. 3. bis 31.12.2016" or "Für den Zeitraum von:  1 bis  6/2016"
@@ -78,4 +60,3 @@ QString LohnkontoDienstgeberOrt();
 // the tables' rules, 210 characters
 const QString& LohnkontoStrich();
 const QString& LohnkontoDoppelstrich();
-

@@ -8,6 +8,7 @@
 #include "reports/Betriebssummenblatt.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Lohnabrechnung.h"
+#include "reports/Listenhilfen.h"
 #include "reports/Lohnkonto.h"
 #include "reports/TDruOptForm.h"
 #include "store/Gleitzahl6.h"
@@ -15,15 +16,17 @@
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 #include "support/Lohnkontoordner.h"
-#include "support/Helferlaeufe.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <cstring>
 #include <map>
+#include <ostream>
 #include <random>
+#include <vector>
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -303,37 +306,80 @@ TEST_F(LohnkontoTest, WerteWechselnVonMonatZuMonatUndZurueck) {
     EXPECT_EQ(werte(summenzeilen(1)[0])[0], T("9001.00"));
 }
 
-// A payroll file of some megabytes is read in ranges at once and the accounts are formatted in
-// blocks side by side: the same bytes as one after the other, whatever the ranges and blocks cut.
-TEST_F(LohnkontoTest, MitHelfernDieselbenBytesWieOhne) {
+// Expenses large enough that their stored sums round, so that the sums depend on the order of
+// their additions: an account adds its employee's records in file order, the sheet employee after
+// employee in the order of the employee file, each one's records in file order.
+TEST_F(LohnkontoTest, SummenInDerReihenfolgeDerAdditionen) {
     grosseFirma();
-    ASSERT_GT(QFileInfo(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
-
-    const auto berichte = [&] {
-        QList<QByteArray> b;
-        for (const bool excel : {false, true}) {
-            konten(1, 12, 2016, 0, excel);
-            b << BerichtDateiLesen();
-            blatt(1, 12, 2016, excel);
-            b << BerichtDateiLesen();
-        }
-        konten(3, 7, 2016, 5);
-        b << BerichtDateiLesen();
-        return b;
+    // the expenses of the records of 2016 in file order, by personnel number
+    std::map<std::int32_t, std::vector<std::pair<std::int32_t, long double>>> spesen;
+    std::vector<long double> alleInDateifolge;
+    Satzdurchgang(QStringLiteral("FIRMA.ABR"), A::Groesse).durchlaufen([&](const char* satz, std::int64_t) {
+        if (Listen::rohInt32(satz, A::OffJahr) != 2016) return;
+        const long double w = Listen::rohZahl(satz, A::OffSpesenersatz);
+        spesen[Listen::rohInt32(satz, A::OffPersNr)].push_back({Listen::rohInt32(satz, A::OffMonat), w});
+        alleInDateifolge.push_back(w);
+    });
+    ASSERT_EQ(spesen.size(), 70u);
+    const auto summe = [&](std::int32_t nr, std::int32_t von, std::int32_t bis) {
+        long double s = 0;
+        for (const auto& [monat, w] : spesen[nr])
+            if (monat >= von && monat <= bis && w != 0) Listen::addieren(s, w);
+        return s;
     };
-    const auto [einzeln, mitHelfern] = OhneUndMitHelfern(berichte);
-    ASSERT_EQ(einzeln.size(), mitHelfern.size());
-    for (qsizetype i = 0; i < einzeln.size(); ++i) {
-        EXPECT_GT(einzeln[i].size(), 1000) << i;
-        EXPECT_TRUE(einzeln[i] == mitHelfern[i]) << i;
+    const auto text = [](long double w) { return FestBreite(w, 1, 2); };
+    // amounts this large fill their columns: the ";" layout tells them apart
+    const auto werteDerZeile = [](const QString& zeile) {
+        QStringList w = zeile.split(QLatin1Char(';'));
+        for (QString& t : w) t = t.trimmed();
+        return w;
+    };
+
+    konten(1, 12, 2016, 0, true);
+    std::map<std::int32_t, QStringList> semikolonsummen;
+    for (std::int32_t nr = 1; nr <= 70; ++nr) {
+        const QStringList summen = summenzeilen(nr);
+        ASSERT_EQ(summen.size(), 3) << nr;
+        EXPECT_EQ(werteDerZeile(summen[1])[8], text(summe(nr, 1, 12))) << nr;  // table 2: expenses
+        EXPECT_EQ(werteDerZeile(summen[2])[1], text(summe(nr, 1, 12))) << nr;  // table 3: expenses
+        semikolonsummen[nr] = summen;
     }
+    // the aligned layout: the same sums without the ";"
+    konten(1, 12, 2016);
+    for (std::int32_t nr = 1; nr <= 70; ++nr) {
+        QStringList ohne = semikolonsummen[nr];
+        for (QString& z : ohne) z.remove(QLatin1Char(';'));
+        EXPECT_EQ(summenzeilen(nr), ohne) << nr;
+    }
+    konten(3, 7, 2016, 5, true);
+    ASSERT_EQ(summenzeilen(5).size(), 3);
+    EXPECT_EQ(werteDerZeile(summenzeilen(5)[2])[1], text(summe(5, 3, 7)));
+    EXPECT_EQ(zeilen().filter(QStringLiteral("Personal Nr:")), QStringList{QStringLiteral("Personal Nr: 5")});
+
+    blatt(1, 12, 2016, true);
+    long double jahr = 0, mai = 0, dateifolge = 0;
+    for (std::int32_t nr = 1; nr <= 70; ++nr) {
+        for (const auto& [monat, w] : spesen[nr]) {
+            if (w == 0) continue;
+            Listen::addieren(jahr, w);
+            if (monat == 5) Listen::addieren(mai, w);
+        }
+    }
+    for (const long double w : alleInDateifolge)
+        if (w != 0) Listen::addieren(dateifolge, w);
+    // the fixture tells the two orders apart
+    ASSERT_NE(text(jahr), text(dateifolge));
+    const QStringList diaeten = werteDerZeile(zeilen().filter(T("Diäten, KM-Geld § 26")).value(0));
+    ASSERT_EQ(diaeten.size(), 15);
+    EXPECT_EQ(diaeten[1], text(jahr));
+    EXPECT_EQ(diaeten[6], text(mai));
 }
 
 TEST_F(LohnkontoTest, AbgabengrundlageMitFreibetrag) {
     // 1024.71 + 435.29 summed as stored values lies above 1460 in binary, but is 1460.00
     long double summe = 0;
-    Aufsummieren(summe, Gleitzahl6Runden(1024.71L));
-    Aufsummieren(summe, Gleitzahl6Runden(435.29L));
+    Listen::addieren(summe, Gleitzahl6Runden(1024.71L));
+    Listen::addieren(summe, Gleitzahl6Runden(435.29L));
     EXPECT_NE(summe, 1460.0L);
     struct Fall { long double grundlage; long double erwartet; };
     for (const Fall& f : {Fall{1460.0L, 365.0L}, Fall{summe, 365.0L}, Fall{1460.01L, 1460.01L}, Fall{1295.0L, 200.0L},
@@ -371,7 +417,7 @@ TEST_F(LohnkontoTest, AbgabengrundlageMitFreibetrag) {
 
 // a sum stored after each addition: the rounding of the stored form, ties, carries into the
 // exponent and the range edges included
-TEST(Aufsummieren, WieDieGespeicherteForm) {
+TEST(SummeAddieren, WieDieGespeicherteForm) {
     std::mt19937_64 zufall(1216);
     std::vector<long double> werte = {ldexpl(1, -128), nextafterl(ldexpl(1, -128), 0), ldexpl(1, -129),
                                       ldexpl(1, 126), nextafterl(ldexpl(1, 127), 0), -0.5L, 1e-40L};
@@ -391,10 +437,10 @@ TEST(Aufsummieren, WieDieGespeicherteForm) {
             fehler = true;
         }
         if (fehler) {
-            EXPECT_THROW(Aufsummieren(summe, w), KonvertierungsFehler);
+            EXPECT_THROW(Listen::addieren(summe, w), KonvertierungsFehler);
             continue;
         }
-        Aufsummieren(summe, w);
+        Listen::addieren(summe, w);
         EXPECT_EQ(std::memcmp(&summe, &erwartet, 10), 0) << double(w);
     }
 }

@@ -42,9 +42,9 @@ protected:
     // month, records of the year before and of an unknown employee.
     void fixtur(std::int32_t jahr);
     // A larger employer: 70 employees paid every month of 2014 to 2016, amounts, locations
-    // and remarks that change from month to month (expenses large enough that their sums
-    // round), some partial payrolls; a payroll file of some megabytes, which a pass reads in
-    // ranges at once.
+    // and remarks that change from month to month (expenses large enough that their stored
+    // sums round and so depend on the order of the additions), some partial payrolls;
+    // a payroll file of some megabytes.
     void grosseFirma();
 
     // the work file against tests/golden/<name>; ZQ_GOLDEN_SCHREIBEN=1 writes it anew
