@@ -367,6 +367,28 @@ TEST_P(LohnzettelELDATest, GrosseDateiGibtDieselbenDateien) {
     goldenVergleichen(QStringLiteral("ELDA/FIRMA20160112.LF"), QStringLiteral("lohnzettel_") + edition() + ".LF");
 }
 
+TEST_P(LohnzettelELDATest, SaetzeInDerReihenfolgeDerPersonaldatei) {
+    // the employee file backwards: the statements follow the file, numbered on from the head
+    QList<P> rueckwaerts;
+    Satzdurchgang d(QStringLiteral("FIRMA.PER"), P::Groesse);
+    d.durchlaufen([&](const char* s, std::int64_t) { rueckwaerts.prepend(P(Datensatz(QByteArray(s, P::Groesse)))); });
+    personal(rueckwaerts);
+    dlg.frage(LohnzettelELDAFrage(), false);
+    ausfuehren();
+    const QStringList bg = saetze(QStringLiteral("ELDA/FIRMA20160112.BG"));
+    const QStringList lf = saetze(QStringLiteral("ELDA/FIRMA20160112.LF"));
+    ASSERT_EQ(bg.size(), 6);
+    ASSERT_EQ(lf.size(), 7);
+    const char* svnr[] = {"2222020280", "0012340101", "1234010180", "1234150575"};  // Emil, Clara, Bernd, Anna
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(bg[k + 1].mid(2, 7), QStringLiteral("%1").arg(k + 2, 7, 10, QLatin1Char('0'))) << k;
+        EXPECT_EQ(bg[k + 1].mid(112, 10), QLatin1String(svnr[k])) << k;
+        EXPECT_EQ(lf[k + 2].mid(2, 7), QStringLiteral("%1").arg(k + 3, 7, 10, QLatin1Char('0'))) << k;
+    }
+    EXPECT_EQ(bg[5].mid(2, 7), QStringLiteral("0000006"));
+    EXPECT_EQ(lf[6].mid(2, 7), QStringLiteral("0000007"));
+}
+
 TEST_P(LohnzettelELDATest, StornoFehlerindikatorPersonalnummerUndTestdaten) {
     optionen.LohnzettelSatzartComboBox = Lohnzettelart::Storno;
     optionen.ELDATestDatenCheckBox = true;
