@@ -61,12 +61,7 @@ void ablehnen(const QString& grund, const char* feld) {
 }  // namespace
 
 const EldaSatzart& EldaMeldungSatzart() {
-    static const EldaSatzart art(QStringLiteral("Versicherungsmeldung"), Laenge, {
-        {"Satzart", 1, 2, E::Text, "", 0},
-        {"Satznummer", 3, 7, E::Zahl, "", 0},
-        {"Kennung", 10, 2, E::Text, "", 0},
-        {"DVR", 12, 7, E::Zahl, "", 0},
-        {"Traeger", 19, 2, E::Text, "", 0},
+    static const EldaSatzart art(QStringLiteral("Versicherungsmeldung"), Laenge, EldaFelderMitKopf({
         {"Beitragskonto", 21, 10, E::Text, "", 0},
         {"DienstgeberName", 31, 70, E::Text, "", 0},
         {"PersNr", 101, 12, E::Text, "", 0},
@@ -134,7 +129,7 @@ const EldaSatzart& EldaMeldungSatzart() {
         {"EMail", 1285, 60, E::Text, "", 0},
         {"Programm", 1345, 30, E::Text, "", 0},
         {"", 1375, 26, E::Leer, "", 0},
-    });
+    }));
     return art;
 }
 

@@ -34,18 +34,13 @@ std::string abgabeFeld(int i, const char* teil) { return "Abgabe" + std::to_stri
 
 const EldaSatzart& nachweisSatzart() {
     static const EldaSatzart art = [] {
-        std::vector<EldaFeld> f = {
-            {"Satzart", 1, 2, E::Text, "", 0},
-            {"Satznummer", 3, 7, E::Zahl, "", 0},
-            {"Kennung", 10, 2, E::Text, "", 0},
-            {"DVR", 12, 7, E::Zahl, "", 0},
-            {"Traeger", 19, 2, E::Text, "", 0},
+        std::vector<EldaFeld> f = EldaFelderMitKopf({
             {"Beitragskonto", 21, 10, E::Text, "", 0},
             {"DienstgeberName", 31, 70, E::Text, "", 0},
             {"ReferenzNr", 101, 12, E::Fest, "1", 0},
             {"Monat", 113, 2, E::Zahl, "", 0},
             {"Jahr", 115, 4, E::Zahl, "", 0},
-        };
+        });
         // empty blocks: blank code, zero amounts
         for (int i = 1; i <= Bloecke; ++i) {
             const int p = 119 + (i - 1) * BlockLaenge;

@@ -2,7 +2,6 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
-#include "platform/Helfer.h"
 #include "reports/Listenhilfen.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
@@ -14,11 +13,9 @@
 #include "store/Zahlen.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <exception>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -31,18 +28,6 @@ constexpr int LaengeSV = 450;
 constexpr int LaengeFinanz = 1100;
 
 // ---- record tables -------------------------------------------------------------------------
-
-std::vector<EldaFeld> mitKopf(std::initializer_list<EldaFeld> rest) {
-    std::vector<EldaFeld> f = {
-        {"Satzart", 1, 2, E::Text, "", 0},
-        {"Satznummer", 3, 7, E::Zahl, "", 0},
-        {"Kennung", 10, 2, E::Text, "", 0},
-        {"DVR", 12, 7, E::Zahl, "", 0},
-        {"Traeger", 19, 2, E::Text, "", 0},
-    };
-    f.insert(f.end(), rest);
-    return f;
-}
 
 // an amount of the tax-office file: sign character and ten digits in cents
 EldaFeld lf(const char* name, int pos) { return {name, pos, 11, E::BetragMitZeichen, "", 2}; }
@@ -102,7 +87,7 @@ struct Zeitraum {
     int ersterMonat = 13, letzterMonat = 0;
     int mvErster = 13, mvLetzter = 0;
     std::array<std::int64_t, AnzahlSummen> c{};  // cents
-    long double mvUngerundet = 0;                // stored as the stored sums are
+    long double mvUngerundet = 0;                // stored as the stored sums are, in file order
 };
 
 void summieren(Zeitraum& z, const char* satz, int monat) {
@@ -120,9 +105,9 @@ void summieren(Zeitraum& z, const char* satz, int monat) {
                        - r(satz, A::OffLandarbFrei);
     const long double sonstSZLST = rohZahl(satz, A::OffSonstSZLST);
     if (sonstSZLST > 0) c[SonstSZLST] += r(satz, A::OffSonstSZLST);
-    // the stored MV sum (mvUngerundet) is added by the caller, in file order
     const long double mv = rohZahl(satz, A::OffBMVGbetrag);
     if (mv != 0) {
+        z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + mv);
         z.mvErster = std::min(z.mvErster, monat);
         z.mvLetzter = std::max(z.mvLetzter, monat);
     }
@@ -132,91 +117,46 @@ bool genommen(const char* satz, std::int32_t persNr) {
     return (persNr == 0 || rohInt32(satz, P::OffPersNr) == persNr) && satz[P::OffDNabgemeldet] == 0;
 }
 
-// The period of every employee taken, by personnel number. The employee records themselves are
-// not kept: the records are built in a second pass over the employee file.
+// The period of every employee taken. The employee records themselves are not kept: the
+// records are built in a second pass over the employee file.
 struct Daten {
-    std::vector<std::int32_t> nummern;  // ascending, each once
-    std::vector<Zeitraum> zeitraeume;   // beside nummern
-    std::int32_t abgerechnete = 0;      // ZaehleDNmitAbrechnung
-    bool zaehlt = false;                // any employee with a statement
+    std::vector<Zeitraum> zeitraeume;  // one per personnel number taken
+    std::int32_t abgerechnete = 0;     // ZaehleDNmitAbrechnung
+    bool zaehlt = false;               // any employee with a statement
     // the employee records that get a statement, in file order: index and place of the period
     std::vector<std::pair<std::int64_t, std::size_t>> mitLohnzettel;
-
-    // the place of nr in nummern, -1 when it is not there
-    std::ptrdiff_t platz(std::int32_t nr) const {
-        const auto it = std::lower_bound(nummern.begin(), nummern.end(), nr);
-        return it == nummern.end() || *it != nr ? -1 : it - nummern.begin();
-    }
-    Zeitraum* finden(std::int32_t nr) {
-        const std::ptrdiff_t i = platz(nr);
-        return i < 0 ? nullptr : &zeitraeume[std::size_t(i)];
-    }
 };
 
 // One read of each file. The sums of an employee run over its records in file order.
 Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonMonat, std::int32_t bisMonat,
             std::int32_t jahr, std::int32_t persNr, bool ausland) {
     Daten d;
-    std::vector<std::pair<std::int64_t, std::int32_t>> reihe;  // the taken employees in file order
+    // the taken employees in file order with the place of their period; a personnel number
+    // given twice shares one period
+    QHash<std::int32_t, std::size_t> plaetze;
+    std::vector<std::pair<std::int64_t, std::size_t>> reihe;
     per.durchlaufen([&](const char* satz, std::int64_t i) {
-        if (genommen(satz, persNr)) reihe.emplace_back(i, rohInt32(satz, P::OffPersNr));
+        if (!genommen(satz, persNr)) return;
+        const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+        auto it = plaetze.constFind(nr);
+        if (it == plaetze.cend()) it = plaetze.insert(nr, std::size_t(plaetze.size()));
+        reihe.emplace_back(i, *it);
     });
-    for (const auto& [i, nr] : reihe) d.nummern.push_back(nr);
-    std::sort(d.nummern.begin(), d.nummern.end());
-    d.nummern.erase(std::unique(d.nummern.begin(), d.nummern.end()), d.nummern.end());
-    d.zeitraeume.resize(d.nummern.size());
-    {
-        // The file's ranges are read at once, each into periods of its own. Cents, months and
-        // marks add up the same in any order; the stored MV sum is rounded after each record,
-        // so its amounts are kept per range and added afterwards in file order.
-        struct Bereich {
-            std::vector<Zeitraum> zeitraeume;
-            std::vector<std::pair<std::size_t, long double>> mv;  // employee, amount (not 0)
-        };
-        Satzdurchgang abr(abrDatei, A::Groesse);
-        const int teile = Satzdurchgang::teileHoechstens();
-        std::vector<Bereich> bereiche(static_cast<std::size_t>(teile));
-        for (Bereich& b : bereiche) b.zeitraeume.resize(d.nummern.size());
-        const auto imZeitraum = [&](const char* satz) {
-            const std::int32_t monat = rohInt32(satz, A::OffMonat);
-            return rohInt32(satz, A::OffJahr) == jahr && monat >= vonMonat && monat <= bisMonat;
-        };
-        abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
-            if (!imZeitraum(satz)) return;
-            const std::int32_t monat = rohInt32(satz, A::OffMonat);
-            const std::ptrdiff_t platz = d.platz(rohInt32(satz, A::OffPersNr));
-            if (platz < 0) return;
-            const std::size_t i = std::size_t(platz);
-            Bereich& b = bereiche[std::size_t(t)];
-            Zeitraum& z = b.zeitraeume[i];
-            z.abgerechnet = true;
-            const bool auslandMonat = rohZahl(satz, A::OffAuslandsTaet) != 0;
-            if (auslandMonat == ausland) {
-                summieren(z, satz, monat);
-                const long double mv = rohZahl(satz, A::OffBMVGbetrag);
-                if (mv != 0) b.mv.emplace_back(i, mv);
-            }
-        }, imZeitraum);
-        for (const Bereich& b : bereiche) {
-            for (std::size_t i = 0; i < b.zeitraeume.size(); ++i) {
-                const Zeitraum& t = b.zeitraeume[i];
-                Zeitraum& z = d.zeitraeume[i];
-                z.abgerechnet = z.abgerechnet || t.abgerechnet;
-                z.zaehlt = z.zaehlt || t.zaehlt;
-                z.ersterMonat = std::min(z.ersterMonat, t.ersterMonat);
-                z.letzterMonat = std::max(z.letzterMonat, t.letzterMonat);
-                z.mvErster = std::min(z.mvErster, t.mvErster);
-                z.mvLetzter = std::max(z.mvLetzter, t.mvLetzter);
-                for (std::size_t k = 0; k < z.c.size(); ++k) z.c[k] += t.c[k];
-            }
-            for (const auto& [i, mv] : b.mv) {
-                Zeitraum& z = d.zeitraeume[i];
-                z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + mv);
-            }
-        }
-    }
-    for (const auto& [i, nr] : reihe) {
-        const std::size_t platz = std::size_t(d.platz(nr));
+    d.zeitraeume.resize(std::size_t(plaetze.size()));
+
+    Satzdurchgang abr(abrDatei, A::Groesse);
+    abr.durchlaufen([&](const char* satz, std::int64_t) {
+        const std::int32_t monat = rohInt32(satz, A::OffMonat);
+        if (rohInt32(satz, A::OffJahr) != jahr || monat < vonMonat || monat > bisMonat) return;
+        const auto it = plaetze.constFind(rohInt32(satz, A::OffPersNr));
+        if (it == plaetze.cend()) return;
+        Zeitraum& z = d.zeitraeume[*it];
+        z.abgerechnet = true;
+        const bool auslandMonat = rohZahl(satz, A::OffAuslandsTaet) != 0;
+        if (auslandMonat == ausland) summieren(z, satz, monat);
+    });
+
+    for (const auto& [i, platz] : reihe) {
         const Zeitraum& z = d.zeitraeume[platz];
         if (z.abgerechnet) ++d.abgerechnete;
         if (z.zaehlt) {
@@ -232,14 +172,28 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
 QString ja(bool b) { return b ? QStringLiteral("J") : QStringLiteral(" "); }
 QString jaNein(bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); }
 
-QString beschaeftigungsart(const Personaldatensatz& p) {
+// an employee record read where it lies in the pass, with the accessors of Personaldatensatz
+class Personalsicht {
+public:
+    explicit Personalsicht(const char* satz) : satz_(satz) {}
+    bool boolean(int off) const { return satz_[off] != 0; }
+    std::int32_t int32(int off) const { return rohInt32(satz_, off); }
+    long double gleitzahl(int off) const { return rohZahl(satz_, off); }
+    QString kurztext(int off, int cap) const { return Listen::rohText(satz_, off, cap); }
+    std::int32_t PersNr() const { return int32(P::OffPersNr); }
+
+private:
+    const char* satz_;
+};
+
+QString beschaeftigungsart(const Personalsicht& p) {
     if (p.boolean(P::OfffreierDN)) return QStringLiteral("9");
     const bool arbeiter = p.boolean(P::OffArbeiterNeu);
     if (p.boolean(P::OffGeringf)) return arbeiter ? QStringLiteral("7") : QStringLiteral("8");
     return arbeiter ? QStringLiteral("1") : QStringLiteral("5");
 }
 
-QString pt(const Personaldatensatz& p, int off) { return p.kurztext(off, P::TextKapazitaet); }
+QString pt(const Personalsicht& p, int off) { return p.kurztext(off, P::TextKapazitaet); }
 
 struct Lauf {
     EldaKopf kopfSV, kopfFinanz;
@@ -258,7 +212,7 @@ void finanzNummern(EldaSatz& s, const Lauf& l, const char* fa, const char* st, c
     s.setzen(dvr, l.kopfFinanz.dvr);
 }
 
-void satzSV(EldaSatz& s, const Lauf& l, int nummer, const Personaldatensatz& p, const Zeitraum& z) {
+void satzSV(EldaSatz& s, const Lauf& l, int nummer, const Personalsicht& p, const Zeitraum& z) {
     s.leeren();
     EldaKopfSetzen(s, l.art == Lohnzettelart::Storno ? QStringLiteral("42") : QStringLiteral("40"), nummer, l.kopfSV);
     const auto& v = z.c;
@@ -285,7 +239,7 @@ void satzSV(EldaSatz& s, const Lauf& l, int nummer, const Personaldatensatz& p, 
     s.setzen("Programm", l.programm);
 }
 
-void satzL1(EldaSatz& s, const Lauf& l, int nummer, const Personaldatensatz& p, const Zeitraum& z) {
+void satzL1(EldaSatz& s, const Lauf& l, int nummer, const Personalsicht& p, const Zeitraum& z) {
     s.leeren();
     EldaKopfSetzen(s, QStringLiteral("L1"), nummer, l.kopfFinanz);
     finanzNummern(s, l, "FANr", "StNr", "DVRNr");
@@ -389,17 +343,11 @@ public:
         EldaSatzAblegen(satz, anzahl_ == 0, datei_.platz(n));
         ++anzahl_;
     }
-    // a record made and laid down elsewhere (not the first), with its line end before it
-    void abgelegt(const char* satz) {
-        std::memcpy(datei_.platz(laenge_ + 2), satz, std::size_t(laenge_ + 2));
-        ++anzahl_;
-    }
     int anzahl() const { return anzahl_; }
     bool voll() const { return datei_.voll(); }
     bool offen() const { return datei_.offen(); }
     void oeffnen(const QString& ziel) { datei_.oeffnen(ziel); }
     void leeren() { datei_.leeren(); }
-    void vorabSichern() { datei_.vorabSichern(); }
     void abschliessen() { datei_.abschliessen(); }
 
 private:
@@ -417,7 +365,7 @@ bool ohneDVR() { return NurZiffernOderLeer(Dienstgeberangaben.Bank).isEmpty(); }
 }  // namespace
 
 const EldaSatzart& LohnzettelSVSatzart() {
-    static const EldaSatzart art(QStringLiteral("Lohnzettel SV (40/42)"), LaengeSV, mitKopf({
+    static const EldaSatzart art(QStringLiteral("Lohnzettel SV (40/42)"), LaengeSV, EldaFelderMitKopf({
         {"Beitragskonto", 21, 10, E::Text, "", 0},
         {"DienstgeberName", 31, 70, E::Text, "", 0},
         {"ReferenzNr", 101, 12, E::Text, "", 0},
@@ -450,7 +398,7 @@ const EldaSatzart& LohnzettelSVSatzart() {
 }
 
 const EldaSatzart& LohnzettelFinanzI1Satzart() {
-    static const EldaSatzart art(QStringLiteral("Lohnzettel Finanz I1"), LaengeFinanz, mitKopf({
+    static const EldaSatzart art(QStringLiteral("Lohnzettel Finanz I1"), LaengeFinanz, EldaFelderMitKopf({
         {"I", 21, 1, E::Fest, "I", 0},
         {"", 22, 13, E::Leer, "", 0},
         {"FANr", 35, 2, E::Zahl, "", 0},
@@ -479,7 +427,7 @@ const EldaSatzart& LohnzettelFinanzI1Satzart() {
 }
 
 const EldaSatzart& LohnzettelFinanzL1Satzart() {
-    static const EldaSatzart art(QStringLiteral("Lohnzettel Finanz L1"), LaengeFinanz, mitKopf({
+    static const EldaSatzart art(QStringLiteral("Lohnzettel Finanz L1"), LaengeFinanz, EldaFelderMitKopf({
         {"L", 21, 1, E::Fest, "L", 0},
         {"", 22, 13, E::Leer, "", 0},
         {"FANr", 35, 2, E::Zahl, "", 0},
@@ -693,93 +641,40 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
         return true;
     };
 
-    // The statements are made by the helpers in portions of employees, each with the number it
-    // has in its file, and go out in file order; the first amount that does not fit, in file
-    // order, stops the run.
-    struct Portion {
-        QByteArray saetze;          // the portion's stretch of the employee file
-        QByteArray bg, lf;          // the records made, each with the line end before it
-        int fertig = 0;             // employees whose records were made
-        QString fehler;             // the message of an amount that does not fit
-    };
+    // The statements go out in file order, each employee's two records together. The first
+    // amount that does not fit stops the run: its message, and neither file takes its place.
     struct Abgebrochen {};
-    const auto& liste = d.mitLohnzettel;
-    const std::int64_t gesamt = std::int64_t(liste.size());
-    // a few employees each, at least four portions per helper when there are few employees
-    const std::int64_t jePortion =
-        std::clamp<std::int64_t>(gesamt / (4 * std::max(1, HelferAnzahl())), 1, 16);
-    const int portionen = int((gesamt + jePortion - 1) / jePortion);
-    const int bgErste = bg.anzahl() + 1, lfErste = lfDatei.anzahl() + 1;
-    const auto machen = [&](int j, Portion& t) {
-        const std::size_t von = std::size_t(j * jePortion);
-        const std::size_t bis = std::size_t(std::min<std::int64_t>(gesamt, (j + 1) * jePortion));
-        const std::int64_t erster = liste[von].first, letzter = liste[bis - 1].first;
-        t.saetze.resize(qsizetype(letzter - erster + 1) * P::Groesse);
-        per.saetzeLesen(erster, letzter - erster + 1, t.saetze.data());
-        t.bg.resize(0);
-        t.lf.resize(0);
-        t.fertig = 0;
-        t.fehler.clear();
-        EldaSatz sv(LohnzettelSVSatzart()), l1(LohnzettelFinanzL1Satzart());
-        const auto ablegen = [](const EldaSatz& satz, int laenge, QByteArray& ziel) {
-            const qsizetype alt = ziel.size();
-            ziel.resize(alt + EldaSatzPlatz(satz, laenge, false));
-            EldaSatzAblegen(satz, false, ziel.data() + alt);
-        };
-        for (std::size_t k = von; k < bis; ++k) {
-            const char* satz = t.saetze.constData() + (liste[k].first - erster) * P::Groesse;
-            const Zeitraum& z = d.zeitraeume[liste[k].second];
-            const Personaldatensatz p{Datensatz(QByteArray(satz, P::Groesse))};
-            try {
-                if (mitLF) {
-                    satzL1(l1, l, lfErste + int(k), p, z);
-                    ablegen(l1, LaengeFinanz, t.lf);
-                }
-                satzSV(sv, l, bgErste + int(k), p, z);
-                ablegen(sv, LaengeSV, t.bg);
-            } catch (const EldaBetragZuGross& f) {
-                t.fehler = QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht in "
-                                          "das Feld %5. Es wurden keine ELDA-Daten erstellt.")
-                               .arg(p.PersNr())
-                               .arg(pt(p, P::OffFamName), pt(p, P::OffVorname), BetragText(f.betrag), f.feldText);
-                return;
-            }
-            ++t.fertig;
-        }
-    };
-    const auto ausgeben = [&](int, const Portion& t) {
-        for (int i = 0; i < t.fertig; ++i) {
-            if (mitLF) lfDatei.abgelegt(t.lf.constData() + qsizetype(i) * (LaengeFinanz + 2));
-            bg.abgelegt(t.bg.constData() + qsizetype(i) * (LaengeSV + 2));
-            if ((bg.voll() || lfDatei.voll()) && !hinaus()) throw Abgebrochen{};
-        }
-        if (!t.fehler.isEmpty()) {
-            dialoge().Nachricht(t.fehler);
-            throw Abgebrochen{};
-        }
-    };
+    EldaSatz sv(LohnzettelSVSatzart()), l1(LohnzettelFinanzL1Satzart());
+    std::size_t naechster = 0;  // in d.mitLohnzettel
     try {
-        PortionenInReihe<Portion>(portionen, machen, ausgeben);
+        per.durchlaufen([&](const char* satz, std::int64_t i) {
+            if (naechster == d.mitLohnzettel.size() || d.mitLohnzettel[naechster].first != i) return;
+            const Zeitraum& z = d.zeitraeume[d.mitLohnzettel[naechster].second];
+            ++naechster;
+            const Personalsicht p(satz);
+            try {
+                if (mitLF) satzL1(l1, l, lfDatei.anzahl() + 1, p, z);
+                satzSV(sv, l, bg.anzahl() + 1, p, z);
+            } catch (const EldaBetragZuGross& f) {
+                dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht "
+                                                   "in das Feld %5. Es wurden keine ELDA-Daten erstellt.")
+                                        .arg(p.PersNr())
+                                        .arg(pt(p, P::OffFamName), pt(p, P::OffVorname), BetragText(f.betrag),
+                                             f.feldText));
+                throw Abgebrochen{};
+            }
+            if (mitLF) lfDatei.anhaengen(l1);
+            bg.anhaengen(sv);
+            if ((bg.voll() || lfDatei.voll()) && !hinaus()) throw Abgebrochen{};
+        });
     } catch (const Abgebrochen&) {
         return;
     }
     bg.anhaengen(EldaAbschlussSatz(LaengeSV, l.kopfSV, bg.anzahl() + 1, bg.anzahl() + 1));
     lfDatei.anhaengen(EldaAbschlussSatz(LaengeFinanz, l.kopfFinanz, lfDatei.anzahl() + 1, lfDatei.anzahl() + 1));
     if (!hinaus()) return;
-    // the tax office's file goes to the disk beside the other one; the files take their places
-    // in the same order as ever
-    std::exception_ptr lfFehler;
-    {
-        Helferrunde runde(mitLF ? 1 : 0, [&](int) {
-            try {
-                lfDatei.vorabSichern();
-            } catch (...) {
-                lfFehler = std::current_exception();
-            }
-        });
-        bg.abschliessen();
-    }
-    if (lfFehler) std::rethrow_exception(lfFehler);
+    // the files take their places: first the ".BG", then the ".LF"
+    bg.abschliessen();
     if (mitLF) lfDatei.abschliessen();
     // the employer's statement file is left empty, as the program always left it
     const QString elz = DateinameAufloesen(kennung + QStringLiteral(".ELZ"));

@@ -2,7 +2,6 @@
 
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
-#include "platform/Helfer.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
@@ -20,9 +19,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <exception>
-#include <optional>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -310,69 +306,22 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
         }
         // the sums of the period's records, per employee added in file order (an employee
-        // given twice shares the sums of its first place)
-        std::vector<std::int32_t> nummern;
-        nummern.reserve(personal.size());
-        for (const L16Dienstnehmer& dn : personal) nummern.push_back(dn.PersNr);
-        const Listen::Nummernindex index(nummern);
+        // given twice shares the sums of its first place); a sum that cannot be stored ends the
+        // report with the error of its record
+        QHash<std::int32_t, std::size_t> plaetze;
+        for (std::size_t i = 0; i < personal.size(); ++i)
+            if (!plaetze.contains(personal[i].PersNr)) plaetze.insert(personal[i].PersNr, i);
         std::vector<L16Summen> summen(personal.size());
         {
-            // the file's ranges read at once, each keeping its records' amounts, which are then
-            // added range after range
             Satzdurchgang abr(abrDatei, A::Groesse);
-            const int teile = Satzdurchgang::teileHoechstens();
-            std::vector<Listen::Satzwerte<F::AnzahlFelder>> bereiche(static_cast<std::size_t>(teile));
-            const auto imZeitraum = [&](const char* satz) {
+            abr.durchlaufen([&](const char* satz, std::int64_t) {
                 const std::int32_t monat = int32(satz, A::OffMonat);
-                return monat >= vonMonat && monat <= bisMonat && int32(satz, A::OffJahr) == jahr;
-            };
-            abr.durchlaufenInTeilen(
-                teile,
-                [&](int t, const char* satz, std::int64_t) {
-                    if (!imZeitraum(satz)) return;
-                    const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
-                    if (ausland != mitAuslandsTaet) return;
-                    const std::int32_t platz = index[int32(satz, A::OffPersNr)];
-                    if (platz >= 0) bereiche[std::size_t(t)].anhaengen(platz, int32(satz, A::OffMonat), satz, Offsets);
-                },
-                imZeitraum);
-            // Each employee's sums are its own: the employees are shared out among the helpers,
-            // each adding its employees' amounts range after range. A sum that cannot be stored
-            // ends the report with the error of the first such record in file order.
-            const int anteile = HelferAnzahl() + 1;
-            struct Fehler {
-                std::size_t bereich = SIZE_MAX, satz = 0;
-                std::exception_ptr fehler;
-            };
-            std::vector<Fehler> fehler(static_cast<std::size_t>(anteile));
-            const auto addieren = [&](int anteil) {
-                for (std::size_t t = 0; t < bereiche.size(); ++t) {
-                    std::size_t k = 0;
-                    try {
-                        bereiche[t].fuerJede(
-                            [&](std::int32_t platz) {
-                                ++k;
-                                return platz % anteile == anteil;
-                            },
-                            [&](std::int32_t platz, std::int32_t monat, const long double* werte) {
-                                L16Abrechnung a;
-                                a.Monat = monat;
-                                a.Jahr = jahr;
-                                a.PersNr = nummern[std::size_t(platz)];
-                                std::copy(werte, werte + F::AnzahlFelder, a.w);
-                                summen[std::size_t(platz)].hinzu(a);
-                            });
-                    } catch (...) {
-                        fehler[std::size_t(anteil)] = {t, k, std::current_exception()};
-                        return;
-                    }
-                }
-            };
-            Nebeneinander(anteile, addieren);
-            const auto erster = std::min_element(fehler.begin(), fehler.end(), [](const Fehler& a, const Fehler& b) {
-                return std::tie(a.bereich, a.satz) < std::tie(b.bereich, b.satz);
+                if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
+                const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
+                if (ausland != mitAuslandsTaet) return;
+                const auto it = plaetze.constFind(int32(satz, A::OffPersNr));
+                if (it != plaetze.cend()) summen[*it].hinzu(L16Abrechnung::lesen(satz));
             });
-            if (erster->fehler) std::rethrow_exception(erster->fehler);
         }
         QHash<std::int32_t, L16Standort> standorte;
         for (const L16Dienstnehmer& dn : personal) {
@@ -383,7 +332,7 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 abgemeldete = true;
             }
             if (!gewaehlt || dn.DNabgemeldet) continue;
-            const L16Summen& s = summen[std::size_t(index[dn.PersNr])];
+            const L16Summen& s = summen[plaetze.value(dn.PersNr)];
             if (s.anzahl == 0) continue;
 
             if (!standorte.contains(dn.gehoertZuStandort))

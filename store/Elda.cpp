@@ -14,9 +14,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -241,20 +238,8 @@ EldaSatzart::EldaSatzart(QString name, int laenge, std::vector<EldaFeld> felder)
 }
 
 const EldaFeld* EldaSatzart::finden(const char* name) const {
-    // callers name fields by literals: each literal is looked up by its text once
-    // literals lie a few bytes apart: every address bit counts
-    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(name);
-    Treffer& t = zeiger_[(a ^ (a >> 10)) % zeiger_.size()];
-    if (t.name.load(std::memory_order_relaxed) == name) {
-        const int i = t.index.load(std::memory_order_relaxed);
-        if (i >= 0 && i < int(felder_.size()) && std::strcmp(felder_[std::size_t(i)].name, name) == 0)
-            return &felder_[std::size_t(i)];
-    }
     const auto it = index_.constFind(QLatin1StringView(name));
-    if (it == index_.cend()) return nullptr;
-    t.index.store(*it, std::memory_order_relaxed);
-    t.name.store(name, std::memory_order_relaxed);
-    return &felder_[std::size_t(*it)];
+    return it == index_.cend() ? nullptr : &felder_[std::size_t(*it)];
 }
 
 const EldaFeld& EldaSatzart::feld(const char* name) const {
@@ -306,7 +291,7 @@ EldaBetragZuGross::EldaBetragZuGross(const EldaSatzart& art, const EldaFeld& fel
 
 EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
     // blanks, literals and preset amounts are the same in every record of a kind
-    std::call_once(art.vorlageEinmal_, [&] {
+    if (art.vorlage_.isEmpty()) {
         text_ = QString(art.laenge(), u' ');
         for (const EldaFeld& f : art.felder()) {
             if (f.art == EldaArt::Fest)
@@ -315,7 +300,7 @@ EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
                 betragSetzen(f, TextZuZahl(QString::fromLatin1(f.vorgabe)));
         }
         art.vorlage_ = text_;
-    });
+    }
     text_ = art.vorlage_;
 }
 
@@ -329,32 +314,12 @@ void EldaSatz::leeren() {
 }
 
 void EldaSatz::bytesNach(char* p) const {
-    // one byte per character: every value placed in a record is a single code unit. Records are
-    // nearly all ASCII: a plain narrowing pass first, the few others mended after.
-    const char16_t* q = reinterpret_cast<const char16_t*>(text_.constData());
+    // one byte per character: every value placed in a record is a single code unit
     const qsizetype n = text_.size();
-    char16_t oder = 0;
-    qsizetype i = 0;
-#ifdef __SSE2__
-    __m128i alle = _mm_setzero_si128();
-    for (; i + 16 <= n; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 8));
-        alle = _mm_or_si128(alle, _mm_or_si128(a, b));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(a, b));
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(alle, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128()))
-        != 0xFFFF)
-        oder = 0x80;
-#endif
-    for (; i < n; ++i) {
-        oder |= q[i];
-        p[i] = char(q[i]);
-    }
-    if (oder < 0x80) return;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c(q[i]);
-        if (q[i] >= 0x80) p[i] = c.isSurrogate() ? '?' : zeichenNach1252(c);
+        const QChar c = text_[i];
+        if (c.unicode() < 0x80) p[i] = char(c.unicode());
+        else p[i] = c.isSurrogate() ? '?' : zeichenNach1252(c);
     }
 }
 
@@ -655,4 +620,12 @@ void EldaOrdnerFragen(const QString& frage) {
         return;
     }
     shell().Starten(QStringLiteral("explorer.exe"), {pfad});
+}
+
+// ---- record head of the tables ---------------------------------------------------------------
+
+std::vector<EldaFeld> EldaFelderMitKopf(const std::vector<EldaFeld>& rest) {
+    std::vector<EldaFeld> f = kopfFelder();
+    f.insert(f.end(), rest.begin(), rest.end());
+    return f;
 }

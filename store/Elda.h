@@ -10,9 +10,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <atomic>
-#include <mutex>
 #include <cstdint>
 #include <vector>
 
@@ -103,16 +100,7 @@ private:
     int laenge_;
     std::vector<EldaFeld> felder_;
     QHash<QLatin1StringView, int> index_;  // views of the table's names
-    // names already looked up, by the address of the caller's literal (direct-mapped); records
-    // of one kind are made on several threads at once, and an entry read half old, half new
-    // fails the name check and is looked up again
-    struct Treffer {
-        std::atomic<const char*> name{nullptr};
-        std::atomic<int> index{-1};
-    };
-    mutable std::array<Treffer, 1024> zeiger_{};
-    // a new record: blanks, literals, presets; made once, by the first record of the kind
-    mutable std::once_flag vorlageEinmal_;
+    // a new record: blanks, literals, presets; made by the first record of the kind
     mutable QString vorlage_;
     friend class EldaSatz;
 };
@@ -232,3 +220,10 @@ void EldaDateiSchreiben(const QString& pfad, const QByteArray& inhalt);
 void EldaOrdnerFragen(const QString& frage);
 // the path as shown to the user: the working folder + separator + the ELDA folder's name
 QString EldaOrdnerPfad();
+
+// ---- record head of the tables ---------------------------------------------------------------
+
+// The fields of a record kind: the five head fields every record starts with ("Satzart" 1-2,
+// "Satznummer" 3-9, "Kennung" 10-11, "DVR" 12-18, "Traeger" 19-20; EldaKopfSetzen fills them),
+// then the kind's own fields from position 21 on.
+std::vector<EldaFeld> EldaFelderMitKopf(const std::vector<EldaFeld>& rest);

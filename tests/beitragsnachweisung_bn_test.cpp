@@ -85,8 +85,12 @@ void orakel(const QStringList& saetze, const QMap<int, QMap<QString, QString>>& 
                                        .arg(f.position)
                                        .arg(f.ende())
                                        .toStdString();
-            if (f.art == EldaArt::Leer) EXPECT_EQ(ist, QString(f.breite, u' ')) << wo;
-            if (f.art == EldaArt::Fest) EXPECT_EQ(ist, QString::fromLatin1(f.vorgabe).leftJustified(f.breite)) << wo;
+            if (f.art == EldaArt::Leer) {
+                EXPECT_EQ(ist, QString(f.breite, u' ')) << wo;
+            }
+            if (f.art == EldaArt::Fest) {
+                EXPECT_EQ(ist, QString::fromLatin1(f.vorgabe).leftJustified(f.breite)) << wo;
+            }
             const auto e = werte.constFind(QString::fromLatin1(f.name));
             if (e != werte.cend()) {
                 ++gefunden;

@@ -4,7 +4,6 @@
 // (days, employer data, files in use, targets, amounts too large) leaving no file behind.
 #include "editions/Ausgabeparameter.h"
 #include "platform/Fehler.h"
-#include "platform/Helfer.h"
 #include "platform/Shell.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/LohnzettelELDA.h"
@@ -116,7 +115,7 @@ protected:
     // September, two partial payrolls in May, a March record saved last, the excess above the
     // ceiling larger than her special payment. Dora: deregistered. Emil: free contract, abroad
     // from May. Fritz: records of 2015 only. fuellung: that many records of 2014 behind each
-    // record (a file of some megabytes, read in ranges at once).
+    // record (a file of some megabytes).
     void fixtur(int fuellung = 0) {
         P anna = mitarbeiter(1, "Anna", "Berger", "1234150575");
         anna.setSchalter("weiblich", true);
@@ -358,16 +357,36 @@ TEST_P(LohnzettelELDATest, GoldenDateienUndOrakel) {
     EXPECT_FALSE(lesen(QStringLiteral("ELDA/FIRMA20160112.LF")).endsWith("\r\n"));
 }
 
-// a file of some megabytes, its ranges read at once, gives the same files
-TEST_P(LohnzettelELDATest, GrosseDateiInTeilenGelesenGibtDieselbenDateien) {
+// a file of some megabytes, the period's records among many of another year, gives the same files
+TEST_P(LohnzettelELDATest, GrosseDateiGibtDieselbenDateien) {
     fixtur(40);
     ASSERT_GT(QFileInfo(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
-    HelferAnzahlSetzen(3);
     dlg.frage(LohnzettelELDAFrage(), false);
     ausfuehren();
-    HelferAnzahlSetzen(-1);
     goldenVergleichen(QStringLiteral("ELDA/FIRMA20160112.BG"), QStringLiteral("lohnzettel_") + edition() + ".BG");
     goldenVergleichen(QStringLiteral("ELDA/FIRMA20160112.LF"), QStringLiteral("lohnzettel_") + edition() + ".LF");
+}
+
+TEST_P(LohnzettelELDATest, SaetzeInDerReihenfolgeDerPersonaldatei) {
+    // the employee file backwards: the statements follow the file, numbered on from the head
+    QList<P> rueckwaerts;
+    Satzdurchgang d(QStringLiteral("FIRMA.PER"), P::Groesse);
+    d.durchlaufen([&](const char* s, std::int64_t) { rueckwaerts.prepend(P(Datensatz(QByteArray(s, P::Groesse)))); });
+    personal(rueckwaerts);
+    dlg.frage(LohnzettelELDAFrage(), false);
+    ausfuehren();
+    const QStringList bg = saetze(QStringLiteral("ELDA/FIRMA20160112.BG"));
+    const QStringList lf = saetze(QStringLiteral("ELDA/FIRMA20160112.LF"));
+    ASSERT_EQ(bg.size(), 6);
+    ASSERT_EQ(lf.size(), 7);
+    const char* svnr[] = {"2222020280", "0012340101", "1234010180", "1234150575"};  // Emil, Clara, Bernd, Anna
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(bg[k + 1].mid(2, 7), QStringLiteral("%1").arg(k + 2, 7, 10, QLatin1Char('0'))) << k;
+        EXPECT_EQ(bg[k + 1].mid(112, 10), QLatin1String(svnr[k])) << k;
+        EXPECT_EQ(lf[k + 2].mid(2, 7), QStringLiteral("%1").arg(k + 3, 7, 10, QLatin1Char('0'))) << k;
+    }
+    EXPECT_EQ(bg[5].mid(2, 7), QStringLiteral("0000006"));
+    EXPECT_EQ(lf[6].mid(2, 7), QStringLiteral("0000007"));
 }
 
 TEST_P(LohnzettelELDATest, StornoFehlerindikatorPersonalnummerUndTestdaten) {
@@ -542,21 +561,45 @@ TEST_P(LohnzettelELDATest, ZuGrosserBetragWirdAbgelehntUndAlteDateiBleibt) {
     EXPECT_EQ(eldaDateien().size(), 2);
 }
 
-TEST_P(LohnzettelELDATest, ZuGrosseBetraegeBeiHelfernDerErsteInDateireihenfolge) {
-    // the employees are made side by side in portions: of two amounts that do not fit, the
-    // one of the earlier employee in the file is named, and no file is made
+TEST_P(LohnzettelELDATest, ZuGrosseBetraegeDerErsteInDateireihenfolge) {
+    // of two amounts that do not fit, the one of the earlier employee in the file is named
+    // (the later employee's record saved first), and no file is made
     QList<A> abr;
     Satzdurchgang d(QStringLiteral("FIRMA.ABR"), A::Groesse);
     d.durchlaufen([&](const char* s, std::int64_t) { abr << A(Datensatz(QByteArray(s, A::Groesse))); });
     abr << monat(5, 3, 99000) << monat(2, 7, 99000);
     abrechnungen(abr);
-    HelferAnzahlSetzen(3);
     dlg.nachricht(T("Lohnzettel von Personal Nr. 2 (Kraus Bernd): Der Betrag 111000,00 passt nicht in das Feld "
                     "Beitragsgrundlage (Stelle 131-137, Lohnzettel SV (40/42)). Es wurden keine ELDA-Daten "
                     "erstellt."));
     ausfuehren();
-    HelferAnzahlSetzen(-1);
     EXPECT_TRUE(eldaDateien().isEmpty());
+}
+
+TEST_P(LohnzettelELDATest, ZuGrosserBetragNachGeschriebenenSaetzenLaesstNichtsZurueck) {
+    // so many employees that their records have gone to the new files before the last one's
+    // amount does not fit: the files of the last run stay, no other file is left behind
+    dlg.frage(LohnzettelELDAFrage(), false);
+    ausfuehren();
+    const QByteArray vorherBG = lesen(QStringLiteral("ELDA/FIRMA20160112.BG"));
+    const QByteArray vorherLF = lesen(QStringLiteral("ELDA/FIRMA20160112.LF"));
+
+    QList<P> ps;
+    QList<A> abr;
+    for (std::int32_t nr = 1; nr <= 600; ++nr) {
+        ps << mitarbeiter(nr, "Vera", "Viele", "1234010180");
+        abr << monat(nr, 1, nr == 600 ? 200000 : 1000);
+    }
+    personal(ps);
+    abrechnungen(abr);
+    dlg.nachricht(T("Lohnzettel von Personal Nr. 600 (Viele Vera): Der Betrag 200000,00 passt nicht in das Feld "
+                    "Beitragsgrundlage (Stelle 131-137, Lohnzettel SV (40/42)). Es wurden keine ELDA-Daten "
+                    "erstellt."));
+    ausfuehren();
+    EXPECT_EQ(QDir(pfad(QStringLiteral("ELDA"))).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("FIRMA20160112.BG"), QStringLiteral("FIRMA20160112.LF")}));
+    EXPECT_EQ(lesen(QStringLiteral("ELDA/FIRMA20160112.BG")), vorherBG);
+    EXPECT_EQ(lesen(QStringLiteral("ELDA/FIRMA20160112.LF")), vorherLF);
 }
 
 TEST_P(LohnzettelELDATest, NichtBeschreibbaresZielLaesstAllesUnveraendert) {

@@ -3,16 +3,15 @@
 // over the employees (deregistered list, questions, foreign-activity selection, files in use).
 #include "output/Bericht.h"
 #include "platform/Fehler.h"
-#include "platform/Helfer.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Lohnkonto.h"
 #include "reports/Lohnkontosatz.h"
 #include "reports/LohnzettelL16.h"
 #include "store/Elda.h"
+#include "store/Gleitzahl6.h"
 #include "store/Satzdatei.h"
 #include "store/Standortdatei.h"
 #include "store/Zahlen.h"
-#include "support/Helferlaeufe.h"
 #include "support/Lohnkontoordner.h"
 
 #include <cstring>
@@ -312,23 +311,35 @@ TEST_F(L16Formular, OhneMVBeitraegeUndMitNegativerSonstigerLohnsteuer) {
     EXPECT_EQ(bei(formulare[0], 2, 261, 230), BetragText15(0));
 }
 
-// a payroll file of some megabytes, its ranges read at once: the same forms, amount for amount
-TEST_F(L16Test, InTeilenGelesenDieselbenFormulare) {
+// a payroll file of some megabytes: each form's expenses are its records' amounts added in file
+// order, the sum stored after each addition (the large amounts round: another order gives other
+// cents)
+TEST_F(L16Test, GrosseDateiSummiertInDateireihenfolge) {
     grosseFirma();
-    const auto alle = [&] {
-        formulare.clear();
-        for (int i = 0; i < 70; ++i) dlg.frage(L16NaechsterFrage(), true);
-        l16(1, 12);
-        return formulare;
-    };
-    const auto [einzeln, teile] = OhneUndMitHelfern(alle);
-    ASSERT_EQ(einzeln.size(), 70);
-    ASSERT_EQ(teile.size(), 70);
-    for (qsizetype i = 0; i < einzeln.size(); ++i) {
-        ASSERT_EQ(einzeln[i].size(), teile[i].size()) << i;
-        for (qsizetype k = 0; k < einzeln[i].size(); ++k)
-            EXPECT_EQ(einzeln[i][k].text, teile[i][k].text) << i << " " << k;
+    ASSERT_GT(QFileInfo(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
+    QMap<std::int32_t, QList<long double>> spesen;
+    Satzdurchgang d(QStringLiteral("FIRMA.ABR"), A::Groesse);
+    d.durchlaufen([&](const char* satz, std::int64_t) {
+        const A a(Datensatz(QByteArray(satz, A::Groesse)));
+        if (a.Jahr() == 2016) spesen[a.PersNr()] << a.zahl("Spesenersatz");
+    });
+    ASSERT_EQ(spesen.size(), 70);
+
+    for (int i = 0; i < 70; ++i) dlg.frage(L16NaechsterFrage(), true);
+    l16(1, 12);
+    ASSERT_EQ(formulare.size(), 70);
+    bool reihenfolgeZaehlt = false;
+    for (std::int32_t nr = 1; nr <= 70; ++nr) {
+        long double vorwaerts = 0, rueckwaerts = 0;
+        const QList<long double>& w = spesen[nr];
+        for (qsizetype k = 0; k < w.size(); ++k) {
+            vorwaerts = Gleitzahl6Runden(vorwaerts + w[k]);
+            rueckwaerts = Gleitzahl6Runden(rueckwaerts + w[w.size() - 1 - k]);
+        }
+        EXPECT_EQ(bei(formulare[nr - 1], 1, 277, 909), BetragText15(vorwaerts)) << nr;
+        reihenfolgeZaehlt = reihenfolgeZaehlt || BetragText15(vorwaerts) != BetragText15(rueckwaerts);
     }
+    EXPECT_TRUE(reihenfolgeZaehlt);
 }
 
 TEST_F(L16Test, DurchlaufAbgemeldeteUndFragen) {
@@ -415,14 +426,9 @@ TEST_F(L16Test, DateienBelegtOderBeschaedigt) {
     A b = a;
     b.setSchluessel(3, 2016, 2, 0);
     abrechnungen({a, b});
-    // also when the employees' sums are added on helpers
-    for (const int helfer : {0, 3}) {
-        HelferAnzahlSetzen(helfer);
-        EXPECT_THROW(l16(1, 12, 3), LohnFehler) << helfer;
-        EXPECT_THROW(l16(1, 12), LohnFehler) << helfer;
-        EXPECT_TRUE(formulare.isEmpty()) << helfer;
-    }
-    HelferAnzahlSetzen(-1);
+    EXPECT_THROW(l16(1, 12, 3), LohnFehler);
+    EXPECT_THROW(l16(1, 12), LohnFehler);
+    EXPECT_TRUE(formulare.isEmpty());
 }
 
 TEST_F(L16Test, DerDispatcherKenntDenSchreiber) {
