@@ -13,6 +13,8 @@
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 
+#include <QHash>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -156,7 +158,7 @@ public:
         b_.zeile(s.kurztext(A::OffOrt, A::TextKapazitaet));
         const long double betrag = s.gleitzahl(A::OffAuszahlungsbetrag);
         b_.text(betragText);
-        b_.roh(betraege_.bytes(betrag, 12));
+        b_.betrag(betrag, 12);
         b_.zeile();
         b_.zeile(RegelE);
         b_.zeile();
@@ -328,7 +330,6 @@ private:
     Summen gesamt_;
     std::array<Gruppe, 4> gruppen_{};
     long double mitIBAN_ = 0, ohneIBAN_ = 0;
-    Festbreiten betraege_;
 };
 
 }  // namespace
@@ -363,25 +364,21 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
         });
     }
     // an employee given twice has the records of its first place
-    const Nummernindex index(nummern);
+    QHash<std::int32_t, std::int32_t> index;
+    for (std::size_t i = 0; i < nummern.size(); ++i)
+        if (!index.contains(nummern[i])) index.insert(nummern[i], std::int32_t(i));
 
-    // one pass over the payroll file, its ranges read at once: where each employee's records of
-    // the month lie, gathered range after range, so in file order
+    // one pass over the payroll file: where each employee's records of the month lie, in file order
     Satzdurchgang abr(abrDatei, A::Groesse);
-    const int teile = Satzdurchgang::teileHoechstens();
-    std::vector<std::vector<std::pair<std::int32_t, std::int64_t>>> bereiche(static_cast<std::size_t>(teile));
-    abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t i) {
+    std::vector<std::vector<std::int64_t>> stellen(nummern.size());
+    abr.durchlaufen([&](const char* satz, std::int64_t i) {
         if (rohInt32(satz, A::OffJahr) != jahr) return;
         const std::int32_t m = rohInt32(satz, A::OffMonat);
         if (m < vonMonat || m > bisMonat) return;
         if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;
-        const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
-        if (platz >= 0) bereiche[std::size_t(t)].emplace_back(platz, i);
+        const std::int32_t platz = index.value(rohInt32(satz, A::OffPersNr), -1);
+        if (platz >= 0) stellen[std::size_t(platz)].push_back(i);
     });
-    Satzstellen stellen;
-    for (const auto& bereich : bereiche)
-        for (const auto& [platz, i] : bereich) stellen.merken(platz, i);
-    stellen.ordnen(nummern.size());
 
     BerichtText b;
     Liste liste(b, optionen, vonMonat, jahr, kostenstelle);
@@ -389,7 +386,7 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
     // the records read again from the file as the pass saw it
     Satzfenster fenster(abr);
     for (const Mitarbeiter& m : mitarbeiter) {
-        stellen.fuerJede(index[m.PersNr], [&](std::int64_t i) {
+        for (const std::int64_t i : stellen[std::size_t(index.value(m.PersNr))]) {
             const Satz s(fenster.satz(i));
             liste.summieren(s);
             if (modus == 1) {
@@ -398,7 +395,7 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
             } else {
                 liste.ueberweisung(s);
             }
-        });
+        }
     }
     if (modus == 1)
         liste.bestaetigungEnde();

@@ -3,7 +3,6 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Fehler.h"
-#include "platform/Helfer.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Ueberweisungsliste.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -200,15 +199,13 @@ TEST_P(UeberweisungslisteAusgabe, UeberweisungsUndBuchungslisteGolden) {
     goldenVergleichen(QStringLiteral("ueberweisungsliste_%1.doc").arg(GetParam()->ABRECHNUNGSjAHRconst));
 }
 
-// a file of some megabytes, its ranges read at once: the same lists
-TEST_P(UeberweisungslisteAusgabe, GrosseDateiInTeilenGelesenGolden) {
+// a file of some megabytes, the records of the month far apart: the same lists
+TEST_P(UeberweisungslisteAusgabe, GrosseDateiGolden) {
     fixtur(300);
     ASSERT_GT(QFileInfo(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
-    HelferAnzahlSetzen(3);
     liste();
     goldenVergleichen(QStringLiteral("ueberweisungsliste_%1.doc").arg(GetParam()->ABRECHNUNGSjAHRconst));
     liste(2, 0, 1);
-    HelferAnzahlSetzen(-1);
     goldenVergleichen(QStringLiteral("arbeitsbestaetigung.doc"));
 }
 
