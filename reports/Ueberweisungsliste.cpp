@@ -16,7 +16,6 @@
 #include <QHash>
 
 #include <array>
-#include <memory>
 #include <vector>
 
 using namespace Listen;
@@ -67,9 +66,15 @@ const char* const Gruppentitel[] = {
     "N I C H T  Z U G E O R D N E T E  Soziale Stellung",
 };
 
+// what the confirmation prints of an employee
+struct Dienstnehmer {
+    QString FamName, Vorname, Strasse, Ort, SVNr, Beitragsgruppe, Beruf, EintrittsDatum;
+    std::int32_t PLZ = 0;
+};
+
 struct Mitarbeiter {
     std::int32_t PersNr = 0;
-    std::unique_ptr<Personaldatensatz> satz;  // modus 1 only
+    Dienstnehmer angaben;  // modus 1 only
 };
 
 // a payroll record read where it lies
@@ -167,19 +172,18 @@ public:
     }
 
     // the employee's part of the confirmation
-    void bestaetigung(const Personaldatensatz& p) {
-        auto t = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+    void bestaetigung(std::int32_t persNr, const Dienstnehmer& p) {
         b_.zeile();
-        b_.zeile(links(QStringLiteral("Dienstnehmer:"), 22) + t(P::OffFamName) + QLatin1Char(' ') + t(P::OffVorname));
-        b_.zeile(leer(22) + t(P::OffStrasse));
-        b_.zeile(leer(22) + zahl(p.int32(P::OffPLZ)).rightJustified(4) + QLatin1Char(' ') + t(P::OffOrt));
+        b_.zeile(links(QStringLiteral("Dienstnehmer:"), 22) + p.FamName + QLatin1Char(' ') + p.Vorname);
+        b_.zeile(leer(22) + p.Strasse);
+        b_.zeile(leer(22) + zahl(p.PLZ).rightJustified(4) + QLatin1Char(' ') + p.Ort);
         b_.zeile();
-        b_.zeile(links(QStringLiteral("Personal-Nr:"), 22) + zahl(p.int32(P::OffPersNr)));
-        b_.zeile(links(QStringLiteral("SV-Nummer:"), 22) + t(P::OffSVNr));
-        b_.zeile(links(QStringLiteral("SV-Beitragsgruppe:"), 22) + t(P::OffBeitragsgruppe));
-        b_.zeile(links(QStringLiteral("Tätigkeit/Beruf:"), 22) + t(P::OffBeruf));
+        b_.zeile(links(QStringLiteral("Personal-Nr:"), 22) + zahl(persNr));
+        b_.zeile(links(QStringLiteral("SV-Nummer:"), 22) + p.SVNr);
+        b_.zeile(links(QStringLiteral("SV-Beitragsgruppe:"), 22) + p.Beitragsgruppe);
+        b_.zeile(links(QStringLiteral("Tätigkeit/Beruf:"), 22) + p.Beruf);
         b_.zeile();
-        b_.zeile(links(QStringLiteral("Eintrittsdatum:"), 22) + t(P::OffEintrittsDatum));
+        b_.zeile(links(QStringLiteral("Eintrittsdatum:"), 22) + p.EintrittsDatum);
         b_.zeile(RegelE);
         b_.zeile();
     }
@@ -358,7 +362,11 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
             if (persNr != 0 && nr != persNr) return;
             Mitarbeiter m;
             m.PersNr = nr;
-            if (modus == 1) m.satz = std::make_unique<Personaldatensatz>(Datensatz(QByteArray(satz, P::Groesse)));
+            if (modus == 1) {
+                const auto t = [&](int off) { return rohText(satz, off, P::TextKapazitaet); };
+                m.angaben = {t(P::OffFamName), t(P::OffVorname), t(P::OffStrasse), t(P::OffOrt), t(P::OffSVNr),
+                             t(P::OffBeitragsgruppe), t(P::OffBeruf), t(P::OffEintrittsDatum), rohInt32(satz, P::OffPLZ)};
+            }
             mitarbeiter.push_back(std::move(m));
             nummern.push_back(nr);
         });
@@ -391,7 +399,7 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
             liste.summieren(s);
             if (modus == 1) {
                 // partial payrolls count in the totals only
-                if (s.Teilabrechnung() == 0) liste.bestaetigung(*m.satz);
+                if (s.Teilabrechnung() == 0) liste.bestaetigung(m.PersNr, m.angaben);
             } else {
                 liste.ueberweisung(s);
             }
