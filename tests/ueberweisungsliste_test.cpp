@@ -71,7 +71,7 @@ protected:
     // The fixture employer for March 2016: one employee of each social position and one of
     // none, payees with an IBAN, an empty one and a blank one, a partial payroll, a cost
     // centre, wage-type slots, an hourly worker, and records that must not count. fuellung:
-    // that many records of 2014 behind each record (a file read in ranges at once).
+    // that many records of 2014 behind each record (a large file, the month's records far apart).
     void fixtur(int fuellung = 0) {
         P dora = mitarbeiter(4, "Dora", "Ohnestellung");
         dora.setText("Beruf", T("Reinigung"));

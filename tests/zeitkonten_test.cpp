@@ -44,7 +44,7 @@ class ZeitkontenTest : public Listenordner {
 protected:
     // Anna: earlier years, a main and a partial payroll in March saved after May, a record of
     // the following year; Bernd: deregistered, no payroll record; Clara: negative changes.
-    // fuellung: that many records of a later year behind each record (a file read in ranges).
+    // fuellung: that many records of a later year behind each record (a large file).
     void fixtur(int fuellung = 0) {
         P bernd = mitarbeiter(2, "Bernd", "Kraus");
         bernd.setSchalter("DNabgemeldet", true);
