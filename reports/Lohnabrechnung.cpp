@@ -16,7 +16,6 @@
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 
-#include <QFile>
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -27,14 +26,11 @@ using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
 using Listen::rohInt32;
-using Listen::rohZahl;
-
 using Listen::rohText;
 // a payroll record read where it lies
 using Satz = Listen::Abrechnungssicht;
 
 using Listen::addieren;
-using Listen::fb;
 using Listen::links;
 using Listen::zahl;
 
