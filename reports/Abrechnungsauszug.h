@@ -6,6 +6,7 @@
 #include "reports/Listenhilfen.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -23,10 +24,13 @@ struct Abrechnungsauszug {
     // the employees whose sums are kept, and their sums in that order
     std::vector<std::int32_t> nummern;
     std::vector<Konto> konten;
-    Listen::Nummernindex index;
+    // personnel number to its place in nummern
+    QHash<std::int32_t, std::int32_t> index;
+    // the place of employee persNr in nummern, -1 when its sums are not kept
+    std::int32_t platz(std::int32_t persNr) const { return index.value(persNr, -1); }
     // the sums of employee persNr; nullptr when they are not kept
     const Konto* konto(std::int32_t persNr) const {
-        const std::int32_t i = index[persNr];
+        const std::int32_t i = platz(persNr);
         return i < 0 ? nullptr : &konten[std::size_t(i)];
     }
     // the places in the file of the records of months vonMonat to bisMonat of jahr (any

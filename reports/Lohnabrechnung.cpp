@@ -16,10 +16,7 @@
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 
-#include <QFile>
-#include <QHash>
-#include <array>
-#include <cstring>
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -29,14 +26,11 @@ using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
 using Listen::rohInt32;
-using Listen::rohZahl;
-
 using Listen::rohText;
 // a payroll record read where it lies
 using Satz = Listen::Abrechnungssicht;
 
 using Listen::addieren;
-using Listen::fb;
 using Listen::links;
 using Listen::zahl;
 
@@ -126,459 +120,514 @@ std::vector<Lohnart> lohnarten(const Satz& s) {
     return v;
 }
 
-class Lohnzettel {
-public:
-    Lohnzettel(const QString& kennung, int zeilen) : kennung_(kennung), n_(zeilen) {
-        const DienstgeberTexte& d = Dienstgeberangaben;
-        kopf1_ = d.Anrede.trimmed().isEmpty() ? d.Name : d.Anrede + QLatin1Char(' ') + d.Name;
-        kopf2_ = d.Plz + QLatin1Char(' ') + d.Ort + QLatin1Char(' ') + d.Strasse;
-    }
+// One line (or a fixed group of lines) of a payslip as both layouts know it: what it says and
+// its amounts; each layout lays it out its own way.
+enum class Art {
+    Kopf,        // the page head: employer, address and title (a new payslip)
+    Text,        // a line given whole: text in the aligned layout, csv in the ";" layout
+    Angabe,      // label, then inhalt
+    Konto,       // holiday or time account: the month and the total
+    Betrag,      // label and amount w[0], the aligned layout in the given Form
+    Stunden,     // label, hours w[0], rate w[1], amount w[2]
+    Grundbetrag, // an overtime line's base w[0] and premium w[1]
+    Zuschlag,    // the extra-hours premium in per cent w[0]
+    Bemerkung,   // the record's remarks (inhalt), over two lines when long
+    Lohnart,     // a wage-type slot: text inhalt, code, Anzahl w[0], Satz w[1], product w[2]
+    Roh,         // the employee's expense or advance text, as stored
+};
+// the aligned layout of a Betrag line: the label's width and the amount's
+enum class Form {
+    E,          // label in 31, amount in 12
+    G,          // label in 44, amount in 12
+    D,          // label in 43, "-", amount in 12
+    B,          // label in 37, amount in 6
+    Klammer,    // label, amount in 10, ")"
+    Festlabel,  // label cut or filled to 44, amount in 12
+};
+// which layouts show a line
+enum Wo : unsigned char { NurText = 1, NurCsv = 2, Beide = 3 };
 
-    // where the payslips go next
-    void ausgabe(BerichtText& b) { b_ = &b; }
-
-    bool erster = true;
-    bool teilsummen = false;
-    long double brutto = 0, sv = 0, lst = 0, netto = 0, auszahlung = 0;
-
-    void neuerMitarbeiter() {
-        teilsummen = false;
-        brutto = sv = lst = netto = auszahlung = 0;
-    }
-
-    void summieren(const Satz& s) {
-        addieren(brutto, z(s, A::OffBruttoGesamt));
-        addieren(sv, z(s, A::OffSV_AbzGes));
-        addieren(lst, z(s, A::OffLohnsteuerBetrag) + z(s, A::OffLstSZ) + z(s, A::OffSonstSZLST));
-        addieren(netto, z(s, A::OffNettoBetrag));
-        addieren(auszahlung, z(s, A::OffAuszahlungsbetrag));
-    }
-
-    void text(const Mitarbeiter& m, const Konten& k, const Satz& s);
-    void csv(const Mitarbeiter& m, const Konten& k, const Satz& s);
-
-private:
-    static long double z(const Satz& s, int off) { return s.gleitzahl(off); }
-    static QString t(const Satz& s, int off, int cap = A::TextKapazitaet) { return s.kurztext(off, cap); }
-    // label and amount(s) appended in place
-    void L(const QString& l, int breite, long double w) {
-        b_->links(l, breite);
-        b_->betrag(w, 12);
-        b_->zeilenende();
-    }
-    void E(const QString& l, long double w) { L(l, 31, w); }
-    void G(const QString& l, long double w) { L(l, 44, w); }
-    void D(const QString& l, long double w) {
-        b_->links(l, 43);
-        b_->zeichen('-');
-        b_->betrag(w, 12);
-        b_->zeilenende();
-    }
-    void H(const QString& l, long double q, long double r, long double w) {
-        b_->links(l, 12);
-        b_->betrag(q, 12);
-        b_->betrag(r, 9);
-        b_->betrag(w, 10);
-        b_->zeilenende();
-    }
-    void B(const QString& l, long double w) {
-        b_->links(l, 37);
-        b_->betrag(w, 6);
-        b_->zeilenende();
-    }
-    const QString& dienstgeber1() const { return kopf1_; }
-    QString seitendatei(const Satz& s, const char* art) const {
-        return kennung_ + QLatin1Char('_') + zahl(s.PersNr()) + QLatin1String(art);
-    }
-
-    BerichtText* b_ = nullptr;
-    QString kennung_;
-    int n_;
-    QString kopf1_, kopf2_;  // the employer's two lines
+struct Zeile {
+    Art art;
+    Wo wo = Beide;
+    Form form = Form::E;
+    QString text, csv;  // the label in each layout (Text: the whole line)
+    QString inhalt;
+    QByteArray roh;
+    long double w[3] = {0, 0, 0};
+    std::int32_t code = 0;
 };
 
 const QString Strich56(56, QLatin1Char('-'));
 const QString Doppel56(56, QLatin1Char('='));
 const QString Doppel13 = QString(43, QLatin1Char(' ')) + QString(13, QLatin1Char('='));
+const QString Blank = QStringLiteral(" ");
 
-void Lohnzettel::text(const Mitarbeiter& m, const Konten& k, const Satz& s) {
+class Lohnzettel {
+public:
+    Lohnzettel(const QString& kennung, int zeilen, BerichtText& b) : kennung_(kennung), n_(zeilen), b_(b) {
+        const DienstgeberTexte& d = Dienstgeberangaben;
+        kopf1_ = d.Anrede.trimmed().isEmpty() ? d.Name : d.Anrede + QLatin1Char(' ') + d.Name;
+        kopf2_ = d.Plz + QLatin1Char(' ') + d.Ort + QLatin1Char(' ') + d.Strasse;
+    }
+
+    void neuerMitarbeiter() {
+        teilsummen_ = false;
+        brutto_ = sv_ = lst_ = netto_ = auszahlung_ = 0;
+    }
+
+    // the payslip of record s (the sums of the employee's partial payrolls go on)
+    void schreiben(const Mitarbeiter& m, const Konten& k, const Satz& s, bool csv) {
+        summieren(s);
+        zeilenBilden(k, s);
+        for (const Zeile& z : zeilen_)
+            if (z.wo & (csv ? NurCsv : NurText)) {
+                if (csv)
+                    csvZeile(m, z);
+                else
+                    textZeile(m, z);
+            }
+        erster_ = false;
+    }
+
+private:
+    void summieren(const Satz& s) {
+        addieren(brutto_, z(s, A::OffBruttoGesamt));
+        addieren(sv_, z(s, A::OffSV_AbzGes));
+        addieren(lst_, z(s, A::OffLohnsteuerBetrag) + z(s, A::OffLstSZ) + z(s, A::OffSonstSZLST));
+        addieren(netto_, z(s, A::OffNettoBetrag));
+        addieren(auszahlung_, z(s, A::OffAuszahlungsbetrag));
+    }
+    void zeilenBilden(const Konten& k, const Satz& s);
+    void textZeile(const Mitarbeiter& m, const Zeile& z);
+    void csvZeile(const Mitarbeiter& m, const Zeile& z);
+
+    static long double z(const Satz& s, int off) { return s.gleitzahl(off); }
+    static QString t(const Satz& s, int off, int cap = A::TextKapazitaet) { return s.kurztext(off, cap); }
+    QString seitendatei(const Satz& s, const char* art) const {
+        return kennung_ + QLatin1Char('_') + zahl(s.PersNr()) + QLatin1String(art);
+    }
+
+    // the lines of the payslip being made
+    Zeile& neu(Art art, Wo wo = Beide) {
+        zeilen_.emplace_back();
+        zeilen_.back().art = art;
+        zeilen_.back().wo = wo;
+        return zeilen_.back();
+    }
+    void text(const QString& text, const QString& csv, Wo wo = Beide) {
+        Zeile& z = neu(Art::Text, wo);
+        z.text = text;
+        z.csv = csv;
+    }
+    void angabe(const QString& text, const QString& csv, const QString& inhalt) {
+        Zeile& z = neu(Art::Angabe);
+        z.text = text;
+        z.csv = csv;
+        z.inhalt = inhalt;
+    }
+    void betrag(Form form, const QString& text, const QString& csv, long double w, Wo wo = Beide) {
+        Zeile& z = neu(Art::Betrag, wo);
+        z.form = form;
+        z.text = text;
+        z.csv = csv;
+        z.w[0] = w;
+    }
+    void stunden(const QString& text, const QString& csv, long double q, long double r, long double w) {
+        Zeile& z = neu(Art::Stunden);
+        z.text = text;
+        z.csv = csv;
+        z.w[0] = q;
+        z.w[1] = r;
+        z.w[2] = w;
+    }
+
+    QString kennung_;
+    int n_;
+    BerichtText& b_;
+    QString kopf1_, kopf2_;  // the employer's two lines
+    std::vector<Zeile> zeilen_;
+    bool erster_ = true;
+    bool teilsummen_ = false;
+    long double brutto_ = 0, sv_ = 0, lst_ = 0, netto_ = 0, auszahlung_ = 0;
+};
+
+void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
+    zeilen_.clear();
     const std::int32_t teil = s.Teilabrechnung();
     const std::int32_t stellung = s.int32(A::OffSozialeStellung);
     if (teil == 0) {
-        if (erster)
-            b_->zeile();
-        else
-            b_->seitenwechsel();
-        b_->zeile(kopf1_);
-        b_->zeile(kopf2_);
-        b_->leerzeilen(std::max(1, n_));
-        b_->zeichen(' ', 5);
-        b_->zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
-        b_->zeichen(' ', 5);
-        b_->text(m.Vorname);
-        b_->zeichen(' ');
-        b_->zeile(m.FamName);
-        b_->zeichen(' ', 5);
-        b_->zeile(m.Strasse);
-        b_->zeichen(' ', 5);
-        b_->zeile(laenderzeile(m));
-        b_->leerzeilen(std::max(1, n_));
-        b_->zeile(QStringLiteral("L O H N - / G E H A L T S A B R E C H N U N G"));
+        neu(Art::Kopf);
     } else {
-        b_->zeile();
-        b_->zeile(QStringLiteral("A B R E C H N U N G - T E I L : ") + zahl(teil + 1));
-        teilsummen = true;
+        text({}, {});
+        angabe(QStringLiteral("A B R E C H N U N G - T E I L : "), QStringLiteral("A B R E C H N U N G - T E I L  ;"),
+               zahl(teil + 1));
+        teilsummen_ = true;
     }
-    b_->zeile(QStringLiteral("Abrechnungsmonat: ") + zahl(s.Monat()) + QStringLiteral(" / ") + zahl(s.Jahr()));
-    b_->zeile(QStringLiteral("PersonalNr: ") + zahl(s.PersNr()));
-    b_->zeile(QStringLiteral("BIC (BLZ/Bank): ") + t(s, A::OffBank));
-    b_->zeile(links(QStringLiteral("IBAN (Konto):"), 16) + t(s, A::OffBankKtoNr));
-    b_->zeile(QStringLiteral("BeitragsGruppe: ") + t(s, A::OffBeitragsgruppe));
-    b_->zeile(QStringLiteral("Soziale Stellung: ") + zahl(stellung) + QStringLiteral(" = ") + stellungText(stellung));
-    for (const auto& [label, monat, gesamt] : {std::tuple{"Urlaub   :", k.urlaubMonat, k.urlaubGesamt},
-                                               std::tuple{"Zeitkonto:", k.zeitMonat, k.zeitGesamt}}) {
-        b_->text(QLatin1String(label));
-        b_->betrag(monat, 12);
-        b_->text(QStringLiteral(" Gesamt: "));
-        b_->betrag(gesamt, 12);
-        b_->zeilenende();
+    angabe(QStringLiteral("Abrechnungsmonat: "), QStringLiteral("Abrechnungsmonat ;"),
+           zahl(s.Monat()) + QStringLiteral(" / ") + zahl(s.Jahr()));
+    angabe(QStringLiteral("PersonalNr: "), QStringLiteral("PersonalNr ;"), zahl(s.PersNr()));
+    angabe(QStringLiteral("BIC (BLZ/Bank): "), QStringLiteral("BIC (BLZ/Bank) ;"), t(s, A::OffBank));
+    angabe(QStringLiteral("IBAN (Konto):   "), QStringLiteral("IBAN (Konto) ;"), t(s, A::OffBankKtoNr));
+    angabe(QStringLiteral("BeitragsGruppe: "), QStringLiteral("BeitragsGruppe ;"), t(s, A::OffBeitragsgruppe));
+    angabe(QStringLiteral("Soziale Stellung: "), QStringLiteral("Soziale Stellung: ;"),
+           zahl(stellung) + QStringLiteral(" = ") + stellungText(stellung));
+    for (const auto& [text, csv, monat, gesamt] :
+         {std::tuple{"Urlaub   :", "Urlaub:    ;", k.urlaubMonat, k.urlaubGesamt},
+          std::tuple{"Zeitkonto:", "Zeitkonto: ;", k.zeitMonat, k.zeitGesamt}}) {
+        Zeile& konto = neu(Art::Konto);
+        konto.text = QLatin1String(text);
+        konto.csv = QLatin1String(csv);
+        konto.w[0] = monat;
+        konto.w[1] = gesamt;
     }
     const std::int32_t svTage = s.int32(A::OffSV_Lohn_Tage);
     if (svTage > 0)
-        b_->zeile(links(QStringLiteral("SV/Lst. Tage:"), 18) + zahl(svTage));
-    b_->zeile(Strich56);
-    b_->zeile(QStringLiteral("Lohnart           Anzahl     Satz       EUR   Gesamt EUR"));
-    b_->zeile(Strich56);
+        angabe(QStringLiteral("SV/Lst. Tage:     "), QStringLiteral("SV/Lst. Tage:;"), zahl(svTage));
+    text(Strich56, Blank);
+    text(QStringLiteral("Lohnart           Anzahl     Satz       EUR   Gesamt EUR"),
+         QStringLiteral("Lohnart;Anzahl;Satz;EUR;Gesamt EUR"));
+    text(Strich56, {}, NurText);
 
     const long double gehalt = z(s, A::OffGehalt);
     const long double stundenlohn = z(s, A::OffStundenlohn);
     if (gehalt != 0) {
-        static const char* const bez[] = {"Bezüge:", "Lehrlingsentschädigung:", "Lohn:", "Gehalt:"};
-        E(QString::fromUtf8(bez[(stellung >= 1 && stellung <= 3) ? stellung : 0]), gehalt);
+        static const char* const bez[] = {"Bezüge", "Lehrlingsentschädigung", "Lohn", "Gehalt"};
+        const QString b = QString::fromUtf8(bez[(stellung >= 1 && stellung <= 3) ? stellung : 0]);
+        betrag(Form::E, b + QLatin1Char(':'), links(b, 23) + QStringLiteral(";;;"), gehalt);
     }
     if (z(s, A::OffLohnNormalstunden) > 0)
-        H(QStringLiteral("Normalstd:"), z(s, A::OffNormalstunden), gehalt, z(s, A::OffLohnNormalstunden));
+        stunden(QStringLiteral("Normalstd:"), QStringLiteral("Normalstd  ;"), z(s, A::OffNormalstunden), gehalt,
+                z(s, A::OffLohnNormalstunden));
     if (z(s, A::OffZulage) > 0)
-        E(QStringLiteral("Sonstige Bezüge:"), z(s, A::OffZulage));
+        betrag(Form::E, QStringLiteral("Sonstige Bezüge:"), QStringLiteral("Sonstige Bezüge;;;"), z(s, A::OffZulage));
     const QString bem = t(s, A::OffBemerkungen, A::BemerkungenKapazitaet);
-    if (!bem.isEmpty()) {
-        if (bem.size() <= 50) {
-            b_->zeile(QLatin1Char('(') + bem + QLatin1Char(')'));
-        } else {
-            b_->zeile(QLatin1Char('(') + bem.left(50) + QLatin1Char('-'));
-            b_->zeile(QLatin1Char(' ') + bem.mid(50) + QLatin1Char(')'));
-        }
-    }
+    if (!bem.isEmpty())
+        neu(Art::Bemerkung).inhalt = bem;
     if (z(s, A::OffLohnGehaltMehrstunden) > 0)
-        H(QStringLiteral("Mehrstd:"), z(s, A::OffMehrstunden), z(s, A::OffMehrstdSatz), z(s, A::OffLohnGehaltMehrstunden));
+        stunden(QStringLiteral("Mehrstd:"), QStringLiteral("Mehrstd    ;"), z(s, A::OffMehrstunden),
+                z(s, A::OffMehrstdSatz), z(s, A::OffLohnGehaltMehrstunden));
     if (z(s, A::OffMehrstdZuschlag) != 0)
-        b_->zeile(links(QStringLiteral("(mit Mehrstunden-Zuschlag:"), 28) + fb(z(s, A::OffMehrstdZuschlag), 5)
-                 + QStringLiteral(" %)"));
+        neu(Art::Zuschlag).w[0] = z(s, A::OffMehrstdZuschlag);
     for (const Ueberstundenart& u : Ueberstunden) {
-        const long double betrag = z(s, u.betrag);
-        if (betrag > 0) {
+        const long double lohn = z(s, u.betrag);
+        if (lohn > 0) {
             const long double std_ = z(s, u.stunden);
-            H(QString::fromUtf8(u.text), std_, stundenlohn, betrag);
-            b_->text(QStringLiteral("  (Grundbetrag:"));
-            b_->betrag(stundenlohn * std_, 9);
-            b_->text(QStringLiteral(" Zuschlag: "));
-            b_->betrag(stundenlohn * std_ * u.faktor, 8);
-            b_->zeile(QStringLiteral(")"));
+            stunden(QString::fromUtf8(u.text), QString::fromUtf8(u.csv), std_, stundenlohn, lohn);
+            Zeile& g = neu(Art::Grundbetrag);
+            g.w[0] = stundenlohn * std_;
+            g.w[1] = stundenlohn * std_ * u.faktor;
         }
     }
     if (z(s, A::OffdavonNachtZuschl) > 0) {
-        b_->zeile(QStringLiteral("(davon Zuschlag Nachtarbeit § 68:") + fb(stundenlohn * z(s, A::OffUeberstunden100), 10)
-                 + QLatin1Char(')'));
-        b_->zeile(QStringLiteral("(steuerfrei für Nachtarbeit § 68:") + fb(z(s, A::OffdavonNachtZuschl), 10) + QLatin1Char(')'));
+        betrag(Form::Klammer, QStringLiteral("(davon Zuschlag Nachtarbeit § 68:"), {},
+               stundenlohn * z(s, A::OffUeberstunden100), NurText);
+        betrag(Form::Klammer, QStringLiteral("(steuerfrei für Nachtarbeit § 68:"),
+               QStringLiteral("davon Zuschläge für Nachtarbeit:;;;"), z(s, A::OffdavonNachtZuschl));
     }
     if (z(s, A::OffLohnUrlaubstunden) > 0)
-        H(QStringLiteral("UrlaubStd:"), z(s, A::OffUrlaubstunden), gehalt, z(s, A::OffLohnUrlaubstunden));
+        stunden(QStringLiteral("UrlaubStd:"), QStringLiteral("UrlaubStd  ;"), z(s, A::OffUrlaubstunden), gehalt,
+                z(s, A::OffLohnUrlaubstunden));
     if (z(s, A::OffLohnFehlstunden) > 0)
-        H(QStringLiteral("FehlStd:"), z(s, A::OffFehlstunden), gehalt, z(s, A::OffLohnFehlstunden));
-    for (const Lohnart& l : lohnarten(s)) {
-        b_->zeile(l.text);
-        b_->text(QStringLiteral(" Code: ") + zahl(l.code).rightJustified(3) + QStringLiteral("  "));
-        b_->betrag(l.anzahl, 12);
-        b_->zeichen(' ');
-        b_->betrag(l.satz, 8);
-        b_->zeichen(' ');
-        b_->betrag(l.anzahl * l.satz, 9);
-        b_->zeilenende();
-    }
-    b_->zeile(Strich56);
-    G(QStringLiteral("Brutto lfd. Bezüge:"), z(s, A::OffBrutto));
-    if (z(s, A::OffSonderzahlung) != 0)
-        b_->zeile(TextAufLaenge(t(s, A::OffSonderZlg), 44, true, QLatin1Char(' ')) + fb(z(s, A::OffSonderzahlung), 12));
-    if (z(s, A::OffSZSVfrei) != 0)
-        b_->zeile(TextAufLaenge(t(s, A::OffSZSVfreiText), 44, true, QLatin1Char(' ')) + fb(z(s, A::OffSZSVfrei), 12));
-    if (z(s, A::OffSonstSZ) != 0)
-        b_->zeile(TextAufLaenge(t(s, A::OffSonstSZText), 44, true, QLatin1Char(' ')) + fb(z(s, A::OffSonstSZ), 12));
-    G(QStringLiteral("Brutto gesamt:"), z(s, A::OffBruttoGesamt));
-    b_->zeile(Doppel13);
-    if (z(s, A::OffSachbezuegeAbre) > 0)
-        E(QStringLiteral("Sachbezüge:"), z(s, A::OffSachbezuegeAbre));
-    b_->zeile();
+        stunden(QStringLiteral("FehlStd:"), QStringLiteral("FehlStd    ;"), z(s, A::OffFehlstunden), gehalt,
+                z(s, A::OffLohnFehlstunden));
     if (z(s, A::OffSVFreibetrag) > 0)
-        E(QStringLiteral("SV-Freibeträge:"), z(s, A::OffSVFreibetrag));
-    // where the calculation put the fee: inside the contribution total, or after the net
+        betrag(Form::E, {}, QStringLiteral("davon sozialversicherungsfrei:;;;"), z(s, A::OffSVFreibetrag), NurCsv);
+    for (const Lohnart& l : lohnarten(s)) {
+        Zeile& la = neu(Art::Lohnart);
+        la.inhalt = l.text;
+        la.code = l.code;
+        la.w[0] = l.anzahl;
+        la.w[1] = l.satz;
+        la.w[2] = l.anzahl * l.satz;
+    }
+    text(Strich56, Blank);
+    betrag(Form::G, QStringLiteral("Brutto lfd. Bezüge:"), QStringLiteral("Brutto lfd. Bezüge; ;;;"), z(s, A::OffBrutto));
+    for (const auto& [wert, label] : {std::pair{A::OffSonderzahlung, A::OffSonderZlg},
+                                      std::pair{A::OffSZSVfrei, A::OffSZSVfreiText},
+                                      std::pair{A::OffSonstSZ, A::OffSonstSZText}})
+        if (z(s, wert) != 0) {
+            const QString l = t(s, label);
+            betrag(Form::Festlabel, l, l + QStringLiteral(";;;;"), z(s, wert));
+        }
+    betrag(Form::G, QStringLiteral("Brutto gesamt:"), QStringLiteral("Brutto gesamt; ;;;"), z(s, A::OffBruttoGesamt));
+    text(Doppel13, Blank);
+    if (z(s, A::OffSachbezuegeAbre) > 0)
+        betrag(Form::E, QStringLiteral("Sachbezüge:"), QStringLiteral("Sachbezüge;;;"), z(s, A::OffSachbezuegeAbre));
+    text({}, {});
+    if (z(s, A::OffSVFreibetrag) > 0)
+        betrag(Form::E, QStringLiteral("SV-Freibeträge:"), QStringLiteral("SV-Freibeträge;;;"), z(s, A::OffSVFreibetrag));
+    // where the calculation put the fee: inside the contribution total, or after the net (the
+    // ";" layout has it here in either case)
     const bool eCardNachNetto = Parameter().LohnabrechnungECardNachNetto;
-    if (!eCardNachNetto && z(s, A::OffServiceEntgelt_eCard) != 0)
-        D(QStringLiteral("Service-Entgelt e-Card:"), z(s, A::OffServiceEntgelt_eCard));
-    G(QStringLiteral("SV-Beitragsgrundlage lfd:"), z(s, A::OffSVBeitragsgrundlage));
+    const long double eCard = z(s, A::OffServiceEntgelt_eCard);
+    if (eCard != 0)
+        betrag(Form::D, QStringLiteral("Service-Entgelt e-Card:"), QStringLiteral("Service-Entgelt e-Card ;;;;-"), eCard,
+               eCardNachNetto ? NurCsv : Beide);
+    betrag(Form::G, QStringLiteral("SV-Beitragsgrundlage lfd:"), {}, z(s, A::OffSVBeitragsgrundlage), NurText);
     if (z(s, A::OffSVBeitragsGrundlageSonderzahlung) != 0)
-        G(QStringLiteral("SV-Beitragsgrundlage SZ:"), z(s, A::OffSVBeitragsGrundlageSonderzahlung));
-    D(QStringLiteral("SV-Abzüge gesamt"), z(s, A::OffSV_AbzGes));
+        betrag(Form::G, QStringLiteral("SV-Beitragsgrundlage SZ:"), {}, z(s, A::OffSVBeitragsGrundlageSonderzahlung),
+               NurText);
+    betrag(Form::D, QStringLiteral("SV-Abzüge gesamt"), QStringLiteral("SV-Abzüge gesamt;;;;-"), z(s, A::OffSV_AbzGes));
     const long double pendler = z(s, A::OffNormArbeitszeit);
     const long double freibetr = z(s, A::OffFreibetr);
+    const QString lstFreibetraege = QStringLiteral("LST-Freibeträge:"), lstFreibetraegeCsv = QStringLiteral("LST-Freibeträge ;;;");
     if (pendler > 0) {
         if (freibetr > 0)
-            E(QStringLiteral("LST-Freibeträge:"), freibetr - pendler);
-        E(QStringLiteral("Pendlerpauschale:"), pendler);
+            betrag(Form::E, lstFreibetraege, lstFreibetraegeCsv, freibetr - pendler);
+        betrag(Form::E, QStringLiteral("Pendlerpauschale:"), QStringLiteral("Pendlerpauschale ;;;"), pendler);
     } else if (freibetr > 0) {
-        E(QStringLiteral("LST-Freibeträge:"), freibetr);
+        betrag(Form::E, lstFreibetraege, lstFreibetraegeCsv, freibetr);
     }
-    E(QStringLiteral("LST-Grundlage lfd:"), z(s, A::OffGrundlageLST));
+    betrag(Form::E, QStringLiteral("LST-Grundlage lfd:"), QStringLiteral("LST-Grundlage lfd ;;;"), z(s, A::OffGrundlageLST));
     if (s.boolean(A::OffAlleinverdiener))
-        b_->zeile(QStringLiteral("Alleinverdiener"));
-    E(QStringLiteral("Lohnsteuerbetrag lfd:"), z(s, A::OffLohnsteuerBetrag));
+        text(QStringLiteral("Alleinverdiener"), QStringLiteral("Alleinverdiener"));
+    betrag(Form::E, QStringLiteral("Lohnsteuerbetrag lfd:"), QStringLiteral("Lohnsteuerbetrag lfd ;;;"),
+           z(s, A::OffLohnsteuerBetrag));
     if (z(s, A::OffGrundlLstSZ) != 0)
-        E(QStringLiteral("LST-Grundlage Sonderzahlungen:"), z(s, A::OffGrundlLstSZ));
+        betrag(Form::E, QStringLiteral("LST-Grundlage Sonderzahlungen:"), QStringLiteral("LST-Grundlage Sonderzahlungen ;;;"),
+               z(s, A::OffGrundlLstSZ));
     if (z(s, A::OffLstSZ) != 0)
-        E(QStringLiteral("Lohnsteuerbetrag Sonderzahlg.:"), z(s, A::OffLstSZ));
+        betrag(Form::E, QStringLiteral("Lohnsteuerbetrag Sonderzahlg.:"), QStringLiteral("Lohnsteuerbetrag Sonderzahlg. ;;;"),
+               z(s, A::OffLstSZ));
     const long double sonstLst = z(s, A::OffSonstSZLST);
     if (sonstLst > 0)
-        E(QStringLiteral("Lohnsteuer sonst. Sonderzahlg.:"), sonstLst);
+        betrag(Form::E, QStringLiteral("Lohnsteuer sonst. Sonderzahlg.:"),
+               QStringLiteral("Lohnsteuer sonst. Sonderzahlg. ;;;"), sonstLst);
     if (sonstLst < 0)
-        E(QStringLiteral("Absetzbetrag Lohnsteuer:"), sonstLst);
-    b_->zeile(Strich56);
-    D(QStringLiteral("Lohnsteuer:"), z(s, A::OffLstGesamt));
-    G(QStringLiteral("NettoBetrag:"), z(s, A::OffNettoBetrag));
-    b_->zeile(Doppel13);
-    if (eCardNachNetto && z(s, A::OffServiceEntgelt_eCard) != 0)
-        D(QStringLiteral("Service-Entgelt e-Card:"), z(s, A::OffServiceEntgelt_eCard));
+        betrag(Form::E, QStringLiteral("Absetzbetrag Lohnsteuer:"), QStringLiteral("Absetzbetrag Lohnsteuer ;;;"), sonstLst);
+    text(Strich56, Blank);
+    // the aligned layout shows the stored total, the ";" layout adds up its parts
+    betrag(Form::D, QStringLiteral("Lohnsteuer:"), {}, z(s, A::OffLstGesamt), NurText);
+    betrag(Form::D, {}, QStringLiteral("Lohnsteuer ;;;; -"), z(s, A::OffLohnsteuerBetrag) + z(s, A::OffLstSZ) + sonstLst,
+           NurCsv);
+    betrag(Form::G, QStringLiteral("NettoBetrag:"), QStringLiteral("NettoBetrag ;;;;"), z(s, A::OffNettoBetrag));
+    text(Doppel13, Blank);
+    if (eCardNachNetto && eCard != 0)
+        betrag(Form::D, QStringLiteral("Service-Entgelt e-Card:"), {}, eCard, NurText);
     const long double spesen = z(s, A::OffSpesenersatz);
     if (spesen > 0) {
         QByteArray inhalt;
         if (seitendateiLesen(seitendatei(s, "_Spesen.TXT"), inhalt)) {
-            b_->roh(inhalt);
-            b_->zeile();
-            b_->zeile(QString(44, QLatin1Char(' ')) + fb(spesen, 12));
+            neu(Art::Roh).roh = inhalt;
+            text({}, {}, NurText);
+            betrag(Form::G, {}, QStringLiteral(" ;;;;"), spesen);
         } else {
-            G(QStringLiteral("Spesenersatz:"), spesen);
+            text({}, QStringLiteral("Spesenersatz"), NurCsv);
+            betrag(Form::G, QStringLiteral("Spesenersatz:"), QStringLiteral(" ;;;;"), spesen);
         }
     }
     const long double vorschuss = z(s, A::OffVorschuss);
     if (vorschussZeigen(vorschuss)) {
         QByteArray inhalt;
         if (seitendateiLesen(seitendatei(s, "_Vorschuss.TXT"), inhalt)) {
-            b_->roh(inhalt);
-            b_->zeile();
-            b_->zeile(QString(43, QLatin1Char(' ')) + QLatin1Char('-') + fb(vorschuss, 12));
+            neu(Art::Roh).roh = inhalt;
+            text({}, {}, NurText);
+            betrag(Form::D, {}, QStringLiteral(";;;; -"), vorschuss);
         } else {
-            D(QStringLiteral("Vorschuss:"), vorschuss);
+            betrag(Form::D, QStringLiteral("Vorschuss:"), QStringLiteral("Vorschuss ;;;; -"), vorschuss);
         }
     }
-    if (z(s, A::OffExekution) != 0)
-        D(QStringLiteral("Exekution:"), z(s, A::OffExekution));
+    const long double exekution = z(s, A::OffExekution);
+    // a negative one prints in the aligned layout only
+    if (exekution != 0)
+        betrag(Form::D, QStringLiteral("Exekution:"), QStringLiteral("Exekution ;;;; -"), exekution,
+               exekution > 0 ? Beide : NurText);
     if (z(s, A::OffKrankensch) > 0)
-        D(QStringLiteral("Einbehaltene freiwillige Beiträge:"), z(s, A::OffKrankensch));
-    G(QStringLiteral("Auszahlungsbetrag:"), z(s, A::OffAuszahlungsbetrag));
-    b_->zeile(Doppel56);
-    B(QStringLiteral("BMVG-Beitrag:"), z(s, A::OffBMVGbetrag));
+        betrag(Form::D, QStringLiteral("Einbehaltene freiwillige Beiträge:"),
+               QStringLiteral("Einbehaltene freiwillige Beiträge ;;;;-"), z(s, A::OffKrankensch));
+    betrag(Form::G, QStringLiteral("Auszahlungsbetrag:"), QStringLiteral("Auszahlungsbetrag ;;;;"),
+           z(s, A::OffAuszahlungsbetrag));
+    text(Doppel56, Blank);
+    betrag(Form::B, QStringLiteral("BMVG-Beitrag:"), QStringLiteral("BMVG-Beitrag ; "), z(s, A::OffBMVGbetrag));
     if (z(s, A::OffZukunftssicherung) != 0)
-        B(QStringLiteral("Zukunftssicherung gem § 3:"), z(s, A::OffZukunftssicherung));
+        betrag(Form::B, QStringLiteral("Zukunftssicherung gem § 3:"), {}, z(s, A::OffZukunftssicherung), NurText);
     if (z(s, A::OffAuslPensDG) != 0) {
-        b_->zeile(QStringLiteral("Arbeitgeberbeiträge an ausländische"));
-        B(QStringLiteral("   Pensionskassen (§ 26 Z 7):"), z(s, A::OffAuslPensDG));
+        text(QStringLiteral("Arbeitgeberbeiträge an ausländische"), {}, NurText);
+        betrag(Form::B, QStringLiteral("   Pensionskassen (§ 26 Z 7):"), {}, z(s, A::OffAuslPensDG), NurText);
     }
-    if (teilsummen) {
-        b_->zeile();
-        b_->zeile(QStringLiteral("S U M M E N - bis Abrechnung-Teil ") + zahl(teil + 1));
-        b_->zeile(Strich56);
-        G(QStringLiteral("Brutto Gesamtbetrag:"), brutto);
-        G(QStringLiteral("Sozialversicherung Gesamtbetrag:"), sv);
-        G(QStringLiteral("Lohnsteuer Gesamtbetrag:"), lst);
-        G(QStringLiteral("Netto Gesamtbetrag:"), netto);
-        G(QStringLiteral("Auszahlungsbetrag gesamt:"), auszahlung);
-        b_->zeile(Doppel56);
+    if (teilsummen_) {
+        text({}, {});
+        angabe(QStringLiteral("S U M M E N - bis Abrechnung-Teil "), QStringLiteral("S U M M E N - bis Abrechnung-Teil ; ;"),
+               zahl(teil + 1));
+        text(Strich56, Blank);
+        betrag(Form::G, QStringLiteral("Brutto Gesamtbetrag:"), QStringLiteral("Brutto Gesamtbetrag ;;;;"), brutto_);
+        betrag(Form::G, QStringLiteral("Sozialversicherung Gesamtbetrag:"),
+               QStringLiteral("Sozialversicherung Gesamtbetrag ;;;;"), sv_);
+        betrag(Form::G, QStringLiteral("Lohnsteuer Gesamtbetrag:"), QStringLiteral("Lohnsteuer Gesamtbetrag ;;;;"), lst_);
+        betrag(Form::G, QStringLiteral("Netto Gesamtbetrag:"), QStringLiteral("Netto Gesamtbetrag ;;;;"), netto_);
+        betrag(Form::G, QStringLiteral("Auszahlungsbetrag gesamt:"), QStringLiteral("Auszahlungsbetrag gesamt ;;;;"),
+               auszahlung_);
+        text(Doppel56, Blank);
     }
 }
 
-void Lohnzettel::csv(const Mitarbeiter& m, const Konten& k, const Satz& s) {
-    const std::int32_t teil = s.Teilabrechnung();
-    const std::int32_t stellung = s.int32(A::OffSozialeStellung);
-    const DienstgeberTexte& d = Dienstgeberangaben;
-    const QString blank = QStringLiteral(" ");
-    const QString monat = QStringLiteral("Abrechnungsmonat ;") + zahl(s.Monat()) + QStringLiteral(" / ") + zahl(s.Jahr());
-    if (teil == 0) {
-        if (!erster)
-            b_->seitenwechsel();
-        b_->zeile(dienstgeber1());
-        b_->zeile(d.Plz + QLatin1Char(' ') + d.Ort + QLatin1Char(' ') + d.Strasse);
-        b_->leerzeilen(4);
-        b_->zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
-        b_->zeile(m.Vorname + QLatin1Char(' ') + m.FamName);
-        b_->zeile(m.Strasse);
-        b_->zeile(laenderzeile(m));
-        b_->leerzeilen(6);
-        b_->zeile(QStringLiteral("L O H N - / G E H A L T S A B R E C H N U N G"));
-        b_->zeile(QStringLiteral("Dienstgeber ;") + d.Anrede + QLatin1Char(' ') + d.Name);
-        b_->zeile(QStringLiteral(" ;") + d.Plz + QLatin1Char(' ') + d.Ort + QStringLiteral(", ") + d.Strasse);
-        b_->zeile();
-        b_->zeile(monat);
-    } else {
-        b_->zeile();
-        b_->zeile(QStringLiteral("A B R E C H N U N G - T E I L  ;") + zahl(teil + 1));
-        b_->zeile(monat);
-        teilsummen = true;
+void Lohnzettel::textZeile(const Mitarbeiter& m, const Zeile& z) {
+    switch (z.art) {
+    case Art::Kopf:
+        if (erster_)
+            b_.zeile();
+        else
+            b_.seitenwechsel();
+        b_.zeile(kopf1_);
+        b_.zeile(kopf2_);
+        b_.leerzeilen(std::max(1, n_));
+        b_.zeichen(' ', 5);
+        b_.zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
+        b_.zeichen(' ', 5);
+        b_.text(m.Vorname);
+        b_.zeichen(' ');
+        b_.zeile(m.FamName);
+        b_.zeichen(' ', 5);
+        b_.zeile(m.Strasse);
+        b_.zeichen(' ', 5);
+        b_.zeile(laenderzeile(m));
+        b_.leerzeilen(std::max(1, n_));
+        b_.zeile(QStringLiteral("L O H N - / G E H A L T S A B R E C H N U N G"));
+        return;
+    case Art::Text:
+        b_.zeile(z.text);
+        return;
+    case Art::Angabe:
+        b_.text(z.text);
+        b_.zeile(z.inhalt);
+        return;
+    case Art::Konto:
+        b_.text(z.text);
+        b_.betrag(z.w[0], 12);
+        b_.text(QStringLiteral(" Gesamt: "));
+        b_.betrag(z.w[1], 12);
+        break;
+    case Art::Betrag:
+        switch (z.form) {
+        case Form::E: b_.links(z.text, 31); b_.betrag(z.w[0], 12); break;
+        case Form::G: b_.links(z.text, 44); b_.betrag(z.w[0], 12); break;
+        case Form::D: b_.links(z.text, 43); b_.zeichen('-'); b_.betrag(z.w[0], 12); break;
+        case Form::B: b_.links(z.text, 37); b_.betrag(z.w[0], 6); break;
+        case Form::Klammer: b_.text(z.text); b_.betrag(z.w[0], 10); b_.zeichen(')'); break;
+        case Form::Festlabel: b_.text(TextAufLaenge(z.text, 44, true, QLatin1Char(' '))); b_.betrag(z.w[0], 12); break;
+        }
+        break;
+    case Art::Stunden:
+        b_.links(z.text, 12);
+        b_.betrag(z.w[0], 12);
+        b_.betrag(z.w[1], 9);
+        b_.betrag(z.w[2], 10);
+        break;
+    case Art::Grundbetrag:
+        b_.text(QStringLiteral("  (Grundbetrag:"));
+        b_.betrag(z.w[0], 9);
+        b_.text(QStringLiteral(" Zuschlag: "));
+        b_.betrag(z.w[1], 8);
+        b_.zeichen(')');
+        break;
+    case Art::Zuschlag:
+        b_.links(QStringLiteral("(mit Mehrstunden-Zuschlag:"), 28);
+        b_.betrag(z.w[0], 5);
+        b_.text(QStringLiteral(" %)"));
+        break;
+    case Art::Bemerkung:
+        if (z.inhalt.size() <= 50) {
+            b_.zeile(QLatin1Char('(') + z.inhalt + QLatin1Char(')'));
+        } else {
+            b_.zeile(QLatin1Char('(') + z.inhalt.left(50) + QLatin1Char('-'));
+            b_.zeile(QLatin1Char(' ') + z.inhalt.mid(50) + QLatin1Char(')'));
+        }
+        return;
+    case Art::Lohnart:
+        b_.zeile(z.inhalt);
+        b_.text(QStringLiteral(" Code: ") + zahl(z.code).rightJustified(3) + QStringLiteral("  "));
+        b_.betrag(z.w[0], 12);
+        b_.zeichen(' ');
+        b_.betrag(z.w[1], 8);
+        b_.zeichen(' ');
+        b_.betrag(z.w[2], 9);
+        break;
+    case Art::Roh:
+        b_.roh(z.roh);
+        return;
     }
-    b_->zeile(QStringLiteral("PersonalNr ;") + zahl(s.PersNr()));
-    b_->zeile(QStringLiteral("BIC (BLZ/Bank) ;") + t(s, A::OffBank));
-    b_->zeile(QStringLiteral("IBAN (Konto) ;") + t(s, A::OffBankKtoNr));
-    b_->zeile(QStringLiteral("BeitragsGruppe ;") + t(s, A::OffBeitragsgruppe));
-    b_->zeile(QStringLiteral("Soziale Stellung: ;") + zahl(stellung) + QStringLiteral(" = ") + stellungText(stellung));
-    b_->zeile(QStringLiteral("Urlaub:    ;") + fb(k.urlaubMonat, 12) + QStringLiteral(";Summe: ;") + fb(k.urlaubGesamt, 12));
-    b_->zeile(QStringLiteral("Zeitkonto: ;") + fb(k.zeitMonat, 12) + QStringLiteral(";Summe: ;") + fb(k.zeitGesamt, 12));
-    const std::int32_t svTage = s.int32(A::OffSV_Lohn_Tage);
-    if (svTage > 0)
-        b_->zeile(QStringLiteral("SV/Lst. Tage:;") + zahl(svTage));
-    b_->zeile(blank);
-    b_->zeile(QStringLiteral("Lohnart;Anzahl;Satz;EUR;Gesamt EUR"));
+    b_.zeilenende();
+}
 
-    const long double gehalt = z(s, A::OffGehalt);
-    const long double stundenlohn = z(s, A::OffStundenlohn);
-    auto stunden = [&](const QString& l, long double q, long double r, long double w) {
-        b_->zeile(l + fb(q, 12) + QLatin1Char(';') + fb(r, 9) + QLatin1Char(';') + fb(w, 10));
-    };
-    if (gehalt != 0) {
-        static const char* const bez[] = {"Bezüge", "Lehrlingsentschädigung", "Lohn", "Gehalt"};
-        b_->zeile(links(QString::fromUtf8(bez[(stellung >= 1 && stellung <= 3) ? stellung : 0]), 23)
-                 + QStringLiteral(";;;") + fb(gehalt, 12));
+void Lohnzettel::csvZeile(const Mitarbeiter& m, const Zeile& z) {
+    switch (z.art) {
+    case Art::Kopf: {
+        const DienstgeberTexte& d = Dienstgeberangaben;
+        if (!erster_)
+            b_.seitenwechsel();
+        b_.zeile(kopf1_);
+        b_.zeile(kopf2_);
+        b_.leerzeilen(4);
+        b_.zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
+        b_.zeile(m.Vorname + QLatin1Char(' ') + m.FamName);
+        b_.zeile(m.Strasse);
+        b_.zeile(laenderzeile(m));
+        b_.leerzeilen(6);
+        b_.zeile(QStringLiteral("L O H N - / G E H A L T S A B R E C H N U N G"));
+        b_.zeile(QStringLiteral("Dienstgeber ;") + d.Anrede + QLatin1Char(' ') + d.Name);
+        b_.zeile(QStringLiteral(" ;") + d.Plz + QLatin1Char(' ') + d.Ort + QStringLiteral(", ") + d.Strasse);
+        b_.zeile();
+        return;
     }
-    if (z(s, A::OffLohnNormalstunden) > 0)
-        stunden(QStringLiteral("Normalstd  ;"), z(s, A::OffNormalstunden), gehalt, z(s, A::OffLohnNormalstunden));
-    if (z(s, A::OffZulage) > 0)
-        b_->zeile(QStringLiteral("Sonstige Bezüge;;;") + fb(z(s, A::OffZulage), 12));
-    const QString bem = t(s, A::OffBemerkungen, A::BemerkungenKapazitaet);
-    if (!bem.isEmpty()) {
-        if (bem.size() <= 50) {
-            b_->zeile(QLatin1Char('(') + bem + QLatin1Char(')'));
+    case Art::Text:
+        b_.zeile(z.csv);
+        return;
+    case Art::Angabe:
+        b_.text(z.csv);
+        b_.zeile(z.inhalt);
+        return;
+    case Art::Konto:
+        b_.text(z.csv);
+        b_.betrag(z.w[0], 12);
+        b_.text(QStringLiteral(";Summe: ;"));
+        b_.betrag(z.w[1], 12);
+        break;
+    case Art::Betrag:
+        b_.text(z.csv);
+        b_.betrag(z.w[0], 12);
+        break;
+    case Art::Stunden:
+        b_.text(z.csv);
+        b_.betrag(z.w[0], 12);
+        b_.zeichen(';');
+        b_.betrag(z.w[1], 9);
+        b_.zeichen(';');
+        b_.betrag(z.w[2], 10);
+        break;
+    case Art::Grundbetrag:
+        b_.text(QStringLiteral("  (Grundbetrag:;"));
+        b_.betrag(z.w[0], 10);
+        b_.text(QStringLiteral(";Zuschlag: ;"));
+        b_.betrag(z.w[1], 12);
+        b_.zeichen(')');
+        break;
+    case Art::Zuschlag:
+        b_.text(QStringLiteral("mit Mehrstunden-Zuschlag %:;;"));
+        b_.betrag(z.w[0], 5);
+        break;
+    case Art::Bemerkung:
+        if (z.inhalt.size() <= 50) {
+            b_.zeile(QLatin1Char('(') + z.inhalt + QLatin1Char(')'));
         } else {
-            b_->zeile(QLatin1Char('(') + bem.left(50) + QLatin1Char('-'));
-            b_->zeile(bem.mid(50) + QLatin1Char(')'));
+            b_.zeile(QLatin1Char('(') + z.inhalt.left(50) + QLatin1Char('-'));
+            b_.zeile(z.inhalt.mid(50) + QLatin1Char(')'));
         }
+        return;
+    case Art::Lohnart:
+        b_.zeile(z.inhalt);
+        b_.text(QStringLiteral(" Code: ") + zahl(z.code).rightJustified(3) + QStringLiteral("; "));
+        b_.betrag(z.w[0], 12);
+        b_.text(QStringLiteral("; "));
+        b_.betrag(z.w[1], 8);
+        b_.zeichen(';');
+        b_.betrag(z.w[2], 9);
+        break;
+    case Art::Roh:
+        b_.roh(z.roh);
+        return;
     }
-    if (z(s, A::OffLohnGehaltMehrstunden) > 0)
-        stunden(QStringLiteral("Mehrstd    ;"), z(s, A::OffMehrstunden), z(s, A::OffMehrstdSatz),
-                z(s, A::OffLohnGehaltMehrstunden));
-    if (z(s, A::OffMehrstdZuschlag) != 0)
-        b_->zeile(QStringLiteral("mit Mehrstunden-Zuschlag %:;;") + fb(z(s, A::OffMehrstdZuschlag), 5));
-    for (const Ueberstundenart& u : Ueberstunden) {
-        const long double betrag = z(s, u.betrag);
-        if (betrag > 0) {
-            const long double std_ = z(s, u.stunden);
-            stunden(QString::fromUtf8(u.csv), std_, stundenlohn, betrag);
-            b_->zeile(QStringLiteral("  (Grundbetrag:;") + fb(stundenlohn * std_, 10) + QStringLiteral(";Zuschlag: ;")
-                     + fb(stundenlohn * std_ * u.faktor, 12) + QLatin1Char(')'));
-        }
-    }
-    if (z(s, A::OffdavonNachtZuschl) > 0)
-        b_->zeile(QStringLiteral("davon Zuschläge für Nachtarbeit:;;;") + fb(z(s, A::OffdavonNachtZuschl), 12));
-    if (z(s, A::OffLohnUrlaubstunden) > 0)
-        stunden(QStringLiteral("UrlaubStd  ;"), z(s, A::OffUrlaubstunden), gehalt, z(s, A::OffLohnUrlaubstunden));
-    if (z(s, A::OffLohnFehlstunden) > 0)
-        stunden(QStringLiteral("FehlStd    ;"), z(s, A::OffFehlstunden), gehalt, z(s, A::OffLohnFehlstunden));
-    if (z(s, A::OffSVFreibetrag) > 0)
-        b_->zeile(QStringLiteral("davon sozialversicherungsfrei:;;;") + fb(z(s, A::OffSVFreibetrag), 12));
-    for (const Lohnart& l : lohnarten(s)) {
-        b_->zeile(l.text);
-        b_->zeile(QStringLiteral(" Code: ") + zahl(l.code).rightJustified(3) + QStringLiteral("; ") + fb(l.anzahl, 12)
-                 + QStringLiteral("; ") + fb(l.satz, 8) + QLatin1Char(';') + fb(l.anzahl * l.satz, 9));
-    }
-    b_->zeile(blank);
-    b_->zeile(QStringLiteral("Brutto lfd. Bezüge; ;;;") + fb(z(s, A::OffBrutto), 12));
-    if (z(s, A::OffSonderzahlung) != 0)
-        b_->zeile(t(s, A::OffSonderZlg) + QStringLiteral(";;;;") + fb(z(s, A::OffSonderzahlung), 12));
-    if (z(s, A::OffSZSVfrei) != 0)
-        b_->zeile(t(s, A::OffSZSVfreiText) + QStringLiteral(";;;;") + fb(z(s, A::OffSZSVfrei), 12));
-    if (z(s, A::OffSonstSZ) != 0)
-        b_->zeile(t(s, A::OffSonstSZText) + QStringLiteral(";;;;") + fb(z(s, A::OffSonstSZ), 12));
-    b_->zeile(QStringLiteral("Brutto gesamt; ;;;") + fb(z(s, A::OffBruttoGesamt), 12));
-    b_->zeile(blank);
-    if (z(s, A::OffSachbezuegeAbre) > 0)
-        b_->zeile(QStringLiteral("Sachbezüge;;;") + fb(z(s, A::OffSachbezuegeAbre), 12));
-    b_->zeile();
-    if (z(s, A::OffSVFreibetrag) > 0)
-        b_->zeile(QStringLiteral("SV-Freibeträge;;;") + fb(z(s, A::OffSVFreibetrag), 12));
-    if (z(s, A::OffServiceEntgelt_eCard) != 0)
-        b_->zeile(QStringLiteral("Service-Entgelt e-Card ;;;;-") + fb(z(s, A::OffServiceEntgelt_eCard), 12));
-    b_->zeile(QStringLiteral("SV-Abzüge gesamt;;;;-") + fb(z(s, A::OffSV_AbzGes), 12));
-    const long double pendler = z(s, A::OffNormArbeitszeit);
-    const long double freibetr = z(s, A::OffFreibetr);
-    if (pendler > 0) {
-        if (freibetr > 0)
-            b_->zeile(QStringLiteral("LST-Freibeträge ;;;") + fb(freibetr - pendler, 12));
-        b_->zeile(QStringLiteral("Pendlerpauschale ;;;") + fb(pendler, 12));
-    } else if (freibetr > 0) {
-        b_->zeile(QStringLiteral("LST-Freibeträge ;;;") + fb(freibetr, 12));
-    }
-    b_->zeile(QStringLiteral("LST-Grundlage lfd ;;;") + fb(z(s, A::OffGrundlageLST), 12));
-    if (s.boolean(A::OffAlleinverdiener))
-        b_->zeile(QStringLiteral("Alleinverdiener"));
-    b_->zeile(QStringLiteral("Lohnsteuerbetrag lfd ;;;") + fb(z(s, A::OffLohnsteuerBetrag), 12));
-    if (z(s, A::OffGrundlLstSZ) != 0)
-        b_->zeile(QStringLiteral("LST-Grundlage Sonderzahlungen ;;;") + fb(z(s, A::OffGrundlLstSZ), 12));
-    if (z(s, A::OffLstSZ) != 0)
-        b_->zeile(QStringLiteral("Lohnsteuerbetrag Sonderzahlg. ;;;") + fb(z(s, A::OffLstSZ), 12));
-    const long double sonstLst = z(s, A::OffSonstSZLST);
-    if (sonstLst > 0)
-        b_->zeile(QStringLiteral("Lohnsteuer sonst. Sonderzahlg. ;;;") + fb(sonstLst, 12));
-    if (sonstLst < 0)
-        b_->zeile(QStringLiteral("Absetzbetrag Lohnsteuer ;;;") + fb(sonstLst, 12));
-    b_->zeile(blank);
-    b_->zeile(QStringLiteral("Lohnsteuer ;;;; -")
-             + fb(z(s, A::OffLohnsteuerBetrag) + z(s, A::OffLstSZ) + sonstLst, 12));
-    b_->zeile(QStringLiteral("NettoBetrag ;;;;") + fb(z(s, A::OffNettoBetrag), 12));
-    b_->zeile(blank);
-    const long double spesen = z(s, A::OffSpesenersatz);
-    if (spesen > 0) {
-        QByteArray inhalt;
-        if (seitendateiLesen(seitendatei(s, "_Spesen.TXT"), inhalt)) {
-            b_->roh(inhalt);
-            b_->zeile(QStringLiteral(" ;;;;") + fb(spesen, 12));
-        } else {
-            b_->zeile(QStringLiteral("Spesenersatz"));
-            b_->zeile(QStringLiteral(" ;;;;") + fb(spesen, 12));
-        }
-    }
-    const long double vorschuss = z(s, A::OffVorschuss);
-    if (vorschussZeigen(vorschuss)) {
-        QByteArray inhalt;
-        if (seitendateiLesen(seitendatei(s, "_Vorschuss.TXT"), inhalt)) {
-            b_->roh(inhalt);
-            b_->zeile(QStringLiteral(";;;; -") + fb(vorschuss, 12));
-        } else {
-            b_->zeile(QStringLiteral("Vorschuss ;;;; -") + fb(vorschuss, 12));
-        }
-    }
-    if (z(s, A::OffExekution) > 0)
-        b_->zeile(QStringLiteral("Exekution ;;;; -") + fb(z(s, A::OffExekution), 12));
-    if (z(s, A::OffKrankensch) > 0)
-        b_->zeile(QStringLiteral("Einbehaltene freiwillige Beiträge ;;;;-") + fb(z(s, A::OffKrankensch), 12));
-    b_->zeile(QStringLiteral("Auszahlungsbetrag ;;;;") + fb(z(s, A::OffAuszahlungsbetrag), 12));
-    b_->zeile(blank);
-    b_->zeile(QStringLiteral("BMVG-Beitrag ; ") + fb(z(s, A::OffBMVGbetrag), 12));
-    if (teilsummen) {
-        b_->zeile();
-        b_->zeile(QStringLiteral("S U M M E N - bis Abrechnung-Teil ; ;") + zahl(teil + 1));
-        b_->zeile(blank);
-        b_->zeile(QStringLiteral("Brutto Gesamtbetrag ;;;;") + fb(brutto, 12));
-        b_->zeile(QStringLiteral("Sozialversicherung Gesamtbetrag ;;;;") + fb(sv, 12));
-        b_->zeile(QStringLiteral("Lohnsteuer Gesamtbetrag ;;;;") + fb(lst, 12));
-        b_->zeile(QStringLiteral("Netto Gesamtbetrag ;;;;") + fb(netto, 12));
-        b_->zeile(QStringLiteral("Auszahlungsbetrag gesamt ;;;;") + fb(auszahlung, 12));
-        b_->zeile(blank);
-    }
+    b_.zeilenende();
 }
 
 // "Zeilen vor/nach Adresse": 0 to 99, else the conversion error
@@ -627,47 +676,23 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
     }
 
     // the payroll file's extract (its pass also serves the missing-record check before the
-    // report): the account sums in file order and the month's records
+    // report): the account sums in file order and where the month's records lie
     const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr, &nummern);
-    // the month's records grouped by employee, each group in file order
-    Listen::Satzstellen saetze;
-    for (std::int64_t i = 0; i < auszug->anzahlSaetze(); ++i)
-        saetze.merken(auszug->periode[std::size_t(i)].platz, i);
-    saetze.ordnen(auszug->nummern.size());
+    // the month's records of each employee, in file order
+    std::vector<std::vector<std::int64_t>> saetze(auszug->nummern.size());
+    for (const Abrechnungsauszug::Stelle& st : auszug->periode)
+        saetze[std::size_t(st.platz)].push_back(st.index);
 
-    // the report's first payslip: that of the first employee with a record of the month
-    std::size_t erster = 0;
-    while (erster < mitarbeiter.size() && saetze.anzahl(auszug->index[mitarbeiter[erster].PersNr]) == 0)
-        ++erster;
-
-    // blocks of employees formatted side by side, each helper with its own payslip state and its
-    // own window on the records, which are read again where the extract found them
-    struct Helfer {
-        Lohnzettel zettel;
-        Satzfenster fenster;
-    };
-    std::vector<std::unique_ptr<Helfer>> helfer;
-    for (int i = 0; i < BerichtText::eintragsplaetze(); ++i)
-        helfer.push_back(std::unique_ptr<Helfer>(new Helfer{Lohnzettel(kennung, zeilen), Satzfenster(*auszug->datei)}));
     BerichtText b;
-    b.eintraege(mitarbeiter.size(), [&](std::size_t j, int nr, BerichtText& teil) {
-        Helfer& h = *helfer[std::size_t(nr)];
-        h.zettel.ausgabe(teil);
-        const Mitarbeiter& m = mitarbeiter[j];
-        const std::int32_t platz = auszug->index[m.PersNr];
-        const Abrechnungsauszug::Konto& k = auszug->konten[std::size_t(platz)];
-        h.zettel.neuerMitarbeiter();
-        h.zettel.erster = j == erster;
-        saetze.fuerJede(platz, [&](std::int64_t i) {
-            const Satz s(h.fenster.satz(auszug->periode[std::size_t(i)].index));
-            h.zettel.summieren(s);
-            if (optionen.ExportFuerExcel)
-                h.zettel.csv(m, k, s);
-            else
-                h.zettel.text(m, k, s);
-            h.zettel.erster = false;
-        });
-    });
+    Lohnzettel zettel(kennung, zeilen, b);
+    // the records read again from the file as the extract's pass saw it
+    Satzfenster fenster(*auszug->datei);
+    for (const Mitarbeiter& m : mitarbeiter) {
+        const std::int32_t platz = auszug->platz(m.PersNr);
+        zettel.neuerMitarbeiter();
+        for (const std::int64_t i : saetze[std::size_t(platz)])
+            zettel.schreiben(m, auszug->konten[std::size_t(platz)], Satz(fenster.satz(i)), optionen.ExportFuerExcel);
+    }
     b.schreiben();
 }
 

@@ -13,8 +13,9 @@
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 
+#include <QHash>
+
 #include <array>
-#include <memory>
 #include <vector>
 
 using namespace Listen;
@@ -65,9 +66,15 @@ const char* const Gruppentitel[] = {
     "N I C H T  Z U G E O R D N E T E  Soziale Stellung",
 };
 
+// what the confirmation prints of an employee
+struct Dienstnehmer {
+    QString FamName, Vorname, Strasse, Ort, SVNr, Beitragsgruppe, Beruf, EintrittsDatum;
+    std::int32_t PLZ = 0;
+};
+
 struct Mitarbeiter {
     std::int32_t PersNr = 0;
-    std::unique_ptr<Personaldatensatz> satz;  // modus 1 only
+    Dienstnehmer angaben;  // modus 1 only
 };
 
 // a payroll record read where it lies
@@ -156,7 +163,7 @@ public:
         b_.zeile(s.kurztext(A::OffOrt, A::TextKapazitaet));
         const long double betrag = s.gleitzahl(A::OffAuszahlungsbetrag);
         b_.text(betragText);
-        b_.roh(betraege_.bytes(betrag, 12));
+        b_.betrag(betrag, 12);
         b_.zeile();
         b_.zeile(RegelE);
         b_.zeile();
@@ -165,19 +172,18 @@ public:
     }
 
     // the employee's part of the confirmation
-    void bestaetigung(const Personaldatensatz& p) {
-        auto t = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+    void bestaetigung(std::int32_t persNr, const Dienstnehmer& p) {
         b_.zeile();
-        b_.zeile(links(QStringLiteral("Dienstnehmer:"), 22) + t(P::OffFamName) + QLatin1Char(' ') + t(P::OffVorname));
-        b_.zeile(leer(22) + t(P::OffStrasse));
-        b_.zeile(leer(22) + zahl(p.int32(P::OffPLZ)).rightJustified(4) + QLatin1Char(' ') + t(P::OffOrt));
+        b_.zeile(links(QStringLiteral("Dienstnehmer:"), 22) + p.FamName + QLatin1Char(' ') + p.Vorname);
+        b_.zeile(leer(22) + p.Strasse);
+        b_.zeile(leer(22) + zahl(p.PLZ).rightJustified(4) + QLatin1Char(' ') + p.Ort);
         b_.zeile();
-        b_.zeile(links(QStringLiteral("Personal-Nr:"), 22) + zahl(p.int32(P::OffPersNr)));
-        b_.zeile(links(QStringLiteral("SV-Nummer:"), 22) + t(P::OffSVNr));
-        b_.zeile(links(QStringLiteral("SV-Beitragsgruppe:"), 22) + t(P::OffBeitragsgruppe));
-        b_.zeile(links(QStringLiteral("Tätigkeit/Beruf:"), 22) + t(P::OffBeruf));
+        b_.zeile(links(QStringLiteral("Personal-Nr:"), 22) + zahl(persNr));
+        b_.zeile(links(QStringLiteral("SV-Nummer:"), 22) + p.SVNr);
+        b_.zeile(links(QStringLiteral("SV-Beitragsgruppe:"), 22) + p.Beitragsgruppe);
+        b_.zeile(links(QStringLiteral("Tätigkeit/Beruf:"), 22) + p.Beruf);
         b_.zeile();
-        b_.zeile(links(QStringLiteral("Eintrittsdatum:"), 22) + t(P::OffEintrittsDatum));
+        b_.zeile(links(QStringLiteral("Eintrittsdatum:"), 22) + p.EintrittsDatum);
         b_.zeile(RegelE);
         b_.zeile();
     }
@@ -328,7 +334,6 @@ private:
     Summen gesamt_;
     std::array<Gruppe, 4> gruppen_{};
     long double mitIBAN_ = 0, ohneIBAN_ = 0;
-    Festbreiten betraege_;
 };
 
 }  // namespace
@@ -357,31 +362,31 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
             if (persNr != 0 && nr != persNr) return;
             Mitarbeiter m;
             m.PersNr = nr;
-            if (modus == 1) m.satz = std::make_unique<Personaldatensatz>(Datensatz(QByteArray(satz, P::Groesse)));
+            if (modus == 1) {
+                const auto t = [&](int off) { return rohText(satz, off, P::TextKapazitaet); };
+                m.angaben = {t(P::OffFamName), t(P::OffVorname), t(P::OffStrasse), t(P::OffOrt), t(P::OffSVNr),
+                             t(P::OffBeitragsgruppe), t(P::OffBeruf), t(P::OffEintrittsDatum), rohInt32(satz, P::OffPLZ)};
+            }
             mitarbeiter.push_back(std::move(m));
             nummern.push_back(nr);
         });
     }
     // an employee given twice has the records of its first place
-    const Nummernindex index(nummern);
+    QHash<std::int32_t, std::int32_t> index;
+    for (std::size_t i = 0; i < nummern.size(); ++i)
+        if (!index.contains(nummern[i])) index.insert(nummern[i], std::int32_t(i));
 
-    // one pass over the payroll file, its ranges read at once: where each employee's records of
-    // the month lie, gathered range after range, so in file order
+    // one pass over the payroll file: where each employee's records of the month lie, in file order
     Satzdurchgang abr(abrDatei, A::Groesse);
-    const int teile = Satzdurchgang::teileHoechstens();
-    std::vector<std::vector<std::pair<std::int32_t, std::int64_t>>> bereiche(static_cast<std::size_t>(teile));
-    abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t i) {
+    std::vector<std::vector<std::int64_t>> stellen(nummern.size());
+    abr.durchlaufen([&](const char* satz, std::int64_t i) {
         if (rohInt32(satz, A::OffJahr) != jahr) return;
         const std::int32_t m = rohInt32(satz, A::OffMonat);
         if (m < vonMonat || m > bisMonat) return;
         if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;
-        const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
-        if (platz >= 0) bereiche[std::size_t(t)].emplace_back(platz, i);
+        const std::int32_t platz = index.value(rohInt32(satz, A::OffPersNr), -1);
+        if (platz >= 0) stellen[std::size_t(platz)].push_back(i);
     });
-    Satzstellen stellen;
-    for (const auto& bereich : bereiche)
-        for (const auto& [platz, i] : bereich) stellen.merken(platz, i);
-    stellen.ordnen(nummern.size());
 
     BerichtText b;
     Liste liste(b, optionen, vonMonat, jahr, kostenstelle);
@@ -389,16 +394,16 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
     // the records read again from the file as the pass saw it
     Satzfenster fenster(abr);
     for (const Mitarbeiter& m : mitarbeiter) {
-        stellen.fuerJede(index[m.PersNr], [&](std::int64_t i) {
+        for (const std::int64_t i : stellen[std::size_t(index.value(m.PersNr))]) {
             const Satz s(fenster.satz(i));
             liste.summieren(s);
             if (modus == 1) {
                 // partial payrolls count in the totals only
-                if (s.Teilabrechnung() == 0) liste.bestaetigung(*m.satz);
+                if (s.Teilabrechnung() == 0) liste.bestaetigung(m.PersNr, m.angaben);
             } else {
                 liste.ueberweisung(s);
             }
-        });
+        }
     }
     if (modus == 1)
         liste.bestaetigungEnde();

@@ -9,11 +9,11 @@
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 
-#include <algorithm>
+#include <QHash>
+
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 using namespace Listen;
@@ -45,7 +45,7 @@ std::vector<Mitarbeiter> mitarbeiterLesen(const QString& perDatei, std::int32_t 
 }
 
 // the mark of a month line: "*" for a partial payroll
-char marke(const char* satz) { return rohInt32(satz, A::OffTeilabrechnung) > 0 ? '*' : ' '; }
+char teilMarke(const char* satz) { return rohInt32(satz, A::OffTeilabrechnung) > 0 ? '*' : ' '; }
 
 // the month right-aligned in four places and its mark
 void monatSchreiben(BerichtText& b, std::int32_t monat, char marke) {
@@ -58,6 +58,27 @@ void monatSchreiben(BerichtText& b, std::int32_t monat, char marke) {
 }
 
 
+// an employee given twice has its lines under its first place
+QHash<std::int32_t, std::int32_t> plaetze(const std::vector<Mitarbeiter>& mitarbeiter) {
+    QHash<std::int32_t, std::int32_t> index;
+    for (std::size_t i = 0; i < mitarbeiter.size(); ++i)
+        if (!index.contains(mitarbeiter[i].PersNr)) index.insert(mitarbeiter[i].PersNr, std::int32_t(i));
+    return index;
+}
+
+// a month line: the month, its mark and n stored amounts as the record holds them (decoded
+// when the line is written)
+template <int N>
+struct Monatszeile {
+    std::int32_t monat;
+    char marke;
+    char betraege[6 * N];
+    Monatszeile(const char* satz, std::int32_t m, const int* offsets) : monat(m), marke(teilMarke(satz)) {
+        for (int i = 0; i < N; ++i) std::memcpy(betraege + 6 * i, satz + offsets[i], 6);
+    }
+    long double betrag(int i) const { return rohZahl(betraege, 6 * i); }
+};
+
 // ---- hours ---------------------------------------------------------------------------------
 
 constexpr int Stundenspalten = 8;
@@ -66,22 +87,14 @@ const int StundenOffsets[Stundenspalten] = {
     A::OffUeberstunden100, A::OffUeberstunden200, A::OffUrlaubstunden,  A::OffFehlstunden,
 };
 
-
-
 // ---- accounts -----------------------------------------------------------------------------
 
 const int KontoOffsets[2] = {A::OffUrlaubsKontoTage, A::OffZeitKontoStd};
 
 struct Konto {
     long double urlaubAnfang = 0, zeitAnfang = 0, urlaubGesamt = 0, zeitGesamt = 0;
+    std::vector<Monatszeile<2>> zeilen;  // the report year's, in file order
 };
-
-std::vector<std::int32_t> nummern(const std::vector<Mitarbeiter>& mitarbeiter) {
-    std::vector<std::int32_t> v;
-    v.reserve(mitarbeiter.size());
-    for (const Mitarbeiter& m : mitarbeiter) v.push_back(m.PersNr);
-    return v;
-}
 
 }  // namespace
 
@@ -94,62 +107,50 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
     const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, 0);
-    // an employee given twice has its lines once, under its first place
-    const Nummernindex index(nummern(mitarbeiter));
+    const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
+    // one pass: each employee's month lines in file order
+    std::vector<std::vector<Monatszeile<Stundenspalten>>> zeilen(mitarbeiter.size());
     Satzdurchgang abr(abrDatei, A::Groesse);
-    // the file's ranges read at once, each employee's lines chained per range
-    const int teile = Satzdurchgang::teileHoechstens();
-    std::vector<std::unique_ptr<Wertketten<Stundenspalten>>> bereiche;
-    for (int t = 0; t < teile; ++t)
-        bereiche.push_back(std::make_unique<Wertketten<Stundenspalten>>(mitarbeiter.size(), abr.anzahl()));
-    const auto imZeitraum = [&](const char* satz) {
+    abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
-        return monat >= vonMonat && monat <= bisMonat && rohInt32(satz, A::OffJahr) == jahr;
-    };
-    abr.durchlaufenInTeilen(
-        teile,
-        [&](int t, const char* satz, std::int64_t) {
-            if (!imZeitraum(satz)) return;
-            const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
-            if (platz < 0) return;
-            bereiche[std::size_t(t)]->anhaengen(platz, rohInt32(satz, A::OffMonat), marke(satz), satz, StundenOffsets);
-        },
-        imZeitraum);
+        if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
+        const std::int32_t platz = index.value(rohInt32(satz, A::OffPersNr), -1);
+        if (platz < 0) return;
+        zeilen[std::size_t(platz)].emplace_back(satz, monat, StundenOffsets);
+    });
 
     const QString regel(101, QLatin1Char('-'));
-    std::vector<Festbreiten> fbs(std::size_t(BerichtText::eintragsplaetze()));
     BerichtText b;
-    // a page per employee, made side by side; the sums over its lines in file order
-    b.eintraege(mitarbeiter.size(), [&](std::size_t j, int nr, BerichtText& teil) {
-        Festbreiten& fb = fbs[std::size_t(nr)];
+    // a page per employee; the sums over its lines in file order
+    for (std::size_t j = 0; j < mitarbeiter.size(); ++j) {
         const Mitarbeiter& m = mitarbeiter[j];
-        if (j > 0) teil.text(QStringLiteral("\f"));
-        teil.zeile(QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung);
-        teil.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
-        teil.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
-        teil.zeile(QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2) + QStringLiteral(" bis ")
-                   + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ') + zahl(jahr).rightJustified(4));
-        teil.zeile(regel);
-        teil.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
-                                  "UrlaubStd     FehlStd"));
-        teil.zeile(regel);
+        if (j > 0) b.text(QStringLiteral("\f"));
+        b.zeile(QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung);
+        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
+        b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+        b.zeile(QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2) + QStringLiteral(" bis ")
+                + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ') + zahl(jahr).rightJustified(4));
+        b.zeile(regel);
+        b.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
+                               "UrlaubStd     FehlStd"));
+        b.zeile(regel);
         std::array<long double, Stundenspalten> summen{};
-        for (const auto& zeilen : bereiche)
-            zeilen->fuerJede(index[m.PersNr], [&](std::int32_t monat, char mk, const long double* werte) {
-                monatSchreiben(teil, monat, mk);
-                for (int i = 0; i < Stundenspalten; ++i) {
-                    teil.roh(fb.bytes(werte[i], 12));
-                    addieren(summen[std::size_t(i)], werte[i]);
-                }
-                teil.zeilenende();
-            });
-        teil.zeile(regel);
-        QString s = leer(5);
-        for (long double w : summen) s += fb(w, 12);
-        teil.zeile(s);
-        teil.zeile(QString(101, QLatin1Char('=')));
-        teil.zeile(QStringLiteral("*) Teilabrechnung"));
-    });
+        for (const Monatszeile<Stundenspalten>& z : zeilen[std::size_t(index.value(m.PersNr))]) {
+            monatSchreiben(b, z.monat, z.marke);
+            for (int i = 0; i < Stundenspalten; ++i) {
+                const long double w = z.betrag(i);
+                b.betrag(w, 12);
+                addieren(summen[std::size_t(i)], w);
+            }
+            b.zeilenende();
+        }
+        b.zeile(regel);
+        b.zeichen(' ', 5);
+        for (long double w : summen) b.betrag(w, 12);
+        b.zeilenende();
+        b.zeile(QString(101, QLatin1Char('=')));
+        b.zeile(QStringLiteral("*) Teilabrechnung"));
+    }
     b.schreiben();
 }
 
@@ -161,80 +162,60 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
     const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, persNr);
-    const Nummernindex index(nummern(mitarbeiter));
+    const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
+    // one pass: the balances added in file order and the report year's month lines
     std::vector<Konto> konten(mitarbeiter.size());
     Satzdurchgang abr(abrDatei, A::Groesse);
-    // The file's ranges read at once: each range chains its month lines and keeps the amounts
-    // it adds to the balances, which are added range after range, so in file order.
-    struct Posten {
-        std::int32_t platz;
-        bool vorjahr;
-        long double urlaub, zeit;
-    };
-    struct Bereich {
-        std::unique_ptr<Wertketten<2>> zeilen;
-        std::vector<Posten> posten;
-    };
-    const int teile = Satzdurchgang::teileHoechstens();
-    std::vector<Bereich> bereiche(static_cast<std::size_t>(teile));
-    for (Bereich& b : bereiche) b.zeilen = std::make_unique<Wertketten<2>>(mitarbeiter.size(), abr.anzahl());
-    abr.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t) {
+    abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t j = rohInt32(satz, A::OffJahr);
         if (j > jahr) return;
-        const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
+        const std::int32_t platz = index.value(rohInt32(satz, A::OffPersNr), -1);
         if (platz < 0) return;
-        Bereich& b = bereiche[std::size_t(t)];
+        Konto& k = konten[std::size_t(platz)];
         const long double urlaub = rohZahl(satz, A::OffUrlaubsKontoTage);
         const long double zeit = rohZahl(satz, A::OffZeitKontoStd);
         // adding 0 leaves a stored sum as it is
-        if (urlaub != 0 || zeit != 0) b.posten.push_back({platz, j < jahr, urlaub, zeit});
-        if (j < jahr) return;
-        const std::int32_t monat = rohInt32(satz, A::OffMonat);
-        if (monat >= 1 && monat <= 12) b.zeilen->anhaengen(platz, monat, marke(satz), satz, KontoOffsets);
-    });
-    for (const Bereich& b : bereiche)
-        for (const Posten& x : b.posten) {
-            Konto& k = konten[std::size_t(x.platz)];
-            addieren(k.urlaubGesamt, x.urlaub);
-            addieren(k.zeitGesamt, x.zeit);
-            if (x.vorjahr) {
-                addieren(k.urlaubAnfang, x.urlaub);
-                addieren(k.zeitAnfang, x.zeit);
+        if (urlaub != 0 || zeit != 0) {
+            addieren(k.urlaubGesamt, urlaub);
+            addieren(k.zeitGesamt, zeit);
+            if (j < jahr) {
+                addieren(k.urlaubAnfang, urlaub);
+                addieren(k.zeitAnfang, zeit);
             }
         }
+        if (j < jahr) return;
+        const std::int32_t monat = rohInt32(satz, A::OffMonat);
+        if (monat >= 1 && monat <= 12) k.zeilen.emplace_back(satz, monat, KontoOffsets);
+    });
 
     const QString regel(55, QLatin1Char('-'));
-    std::vector<Festbreiten> fbs(std::size_t(BerichtText::eintragsplaetze()));
     BerichtText b;
-    // a page per employee, made side by side
-    b.eintraege(mitarbeiter.size(), [&](std::size_t i, int nr, BerichtText& teil) {
-        Festbreiten& fb = fbs[std::size_t(nr)];
+    // a page per employee
+    for (std::size_t i = 0; i < mitarbeiter.size(); ++i) {
         const Mitarbeiter& m = mitarbeiter[i];
-        if (i > 0) teil.text(QStringLiteral("\f"));
-        const std::int32_t platz = index[m.PersNr];
-        const Konto& k = konten[std::size_t(platz)];
-        teil.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
-        teil.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
-        teil.zeile(leer(4) + m.Ort);
-        teil.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+        if (i > 0) b.text(QStringLiteral("\f"));
+        const Konto& k = konten[std::size_t(index.value(m.PersNr))];
+        b.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
+        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
+        b.zeile(leer(4) + m.Ort);
+        b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
         // the month lines and the balances follow the report year
-        teil.zeile(QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4));
-        teil.zeile(regel);
-        teil.zeile(QStringLiteral("Monat                  Urlaub               Zeitkonto"));
-        teil.zeile(regel);
-        teil.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
-        teil.zeile(regel);
-        for (const Bereich& bereich : bereiche)
-            bereich.zeilen->fuerJede(platz, [&](std::int32_t monat, char mk, const long double* werte) {
-                monatSchreiben(teil, monat, mk);
-                teil.roh(fb.bytes(werte[0], 24));
-                teil.roh(fb.bytes(werte[1], 24));
-                teil.zeilenende();
-            });
-        teil.zeile(regel);
-        teil.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
-        teil.zeile(QString(56, QLatin1Char('=')));
-        teil.zeile(QStringLiteral("*) Teilabrechnung"));
-    });
+        b.zeile(QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4));
+        b.zeile(regel);
+        b.zeile(QStringLiteral("Monat                  Urlaub               Zeitkonto"));
+        b.zeile(regel);
+        b.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
+        b.zeile(regel);
+        for (const Monatszeile<2>& z : k.zeilen) {
+            monatSchreiben(b, z.monat, z.marke);
+            b.betrag(z.betrag(0), 24);
+            b.betrag(z.betrag(1), 24);
+            b.zeilenende();
+        }
+        b.zeile(regel);
+        b.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
+        b.zeile(QString(56, QLatin1Char('=')));
+        b.zeile(QStringLiteral("*) Teilabrechnung"));
+    }
     b.schreiben();
 }

@@ -4,9 +4,11 @@
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Satzdatei.h"
 #include "support/Arbeitsordner.h"
-#include "support/Helferlaeufe.h"
+#include "reports/Listenhilfen.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,9 +71,9 @@ TEST_F(AuszugTest, SummenBisZumMonatUndDieSaetzeDesZeitraums) {
 
 }  // namespace
 
-// A file of some megabytes read in ranges at once: the same sums, bit for bit, as one pass
-// adds them in file order (sums whose rounding depends on that order), and the same records.
-TEST_F(AuszugTest, InTeilenGelesenDieselbenSummenUndSaetze) {
+// A file of some megabytes: the same sums, bit for bit, as adding the stored amounts in file
+// order gives (their rounding depends on that order), and the period's records in file order.
+TEST_F(AuszugTest, SummenInDateireihenfolgeUndDieSaetzeDesZeitraums) {
     QList<A> saetze;
     std::uint32_t zufall = 5;
     const auto naechste = [&] { return zufall = zufall * 1103515245u + 12345u; };
@@ -86,20 +88,42 @@ TEST_F(AuszugTest, InTeilenGelesenDieselbenSummenUndSaetze) {
     ASSERT_GT(QFile(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
     std::vector<std::int32_t> nur;
     for (std::int32_t nr = 60; nr >= 1; nr -= 2) nur.push_back(nr);
-    const auto auszug = [&] { return AbrechnungsauszugLesen(QStringLiteral("FIRMA.ABR"), 5, 7, 2016, &nur); };
-    const auto [einzeln, teile] = OhneUndMitHelfern(auszug);
-    ASSERT_EQ(einzeln->konten.size(), teile->konten.size());
-    for (std::size_t i = 0; i < einzeln->konten.size(); ++i) {
-        const auto& a = einzeln->konten[i];
-        const auto& b = teile->konten[i];
+    const auto auszug = AbrechnungsauszugLesen(QStringLiteral("FIRMA.ABR"), 5, 7, 2016, &nur);
+
+    // the sums made here from the records as they were written, in the same order
+    std::vector<Abrechnungsauszug::Konto> erwartet(nur.size());
+    std::vector<std::int64_t> erwarteteSaetze;
+    for (qsizetype i = 0; i < saetze.size(); ++i) {
+        const A& s = saetze[i];
+        const auto platz = std::find(nur.begin(), nur.end(), s.PersNr()) - nur.begin();
+        if (platz == qsizetype(nur.size()) || s.Jahr() > 2016) continue;
+        // the stored amount, as the file holds it
+        const long double urlaub = Listen::rohZahl(s.bytes().constData(), A::OffUrlaubsKontoTage);
+        const long double zeit = Listen::rohZahl(s.bytes().constData(), A::OffZeitKontoStd);
+        Abrechnungsauszug::Konto& k = erwartet[std::size_t(platz)];
+        if (s.Jahr() < 2016 || s.Monat() <= 5) {
+            if (s.Jahr() == 2016 && s.Monat() == 5) {
+                Listen::addieren(k.urlaubMonat, urlaub);
+                Listen::addieren(k.zeitMonat, zeit);
+            }
+            Listen::addieren(k.urlaubGesamt, urlaub);
+            Listen::addieren(k.zeitGesamt, zeit);
+        }
+        if (s.Jahr() == 2016 && s.Monat() >= 5 && s.Monat() <= 7) erwarteteSaetze.push_back(i);
+    }
+    ASSERT_EQ(auszug->konten.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const auto& a = auszug->konten[i];
+        const auto& b = erwartet[i];
         EXPECT_TRUE(a.urlaubMonat == b.urlaubMonat && a.zeitMonat == b.zeitMonat && a.urlaubGesamt == b.urlaubGesamt
                     && a.zeitGesamt == b.zeitGesamt)
             << i;
     }
-    ASSERT_EQ(einzeln->anzahlSaetze(), 3 * 30);
-    ASSERT_EQ(teile->anzahlSaetze(), einzeln->anzahlSaetze());
-    for (std::size_t i = 0; i < einzeln->periode.size(); ++i) {
-        EXPECT_EQ(einzeln->periode[i].index, teile->periode[i].index);
-        EXPECT_EQ(einzeln->periode[i].platz, teile->periode[i].platz);
+    ASSERT_EQ(erwarteteSaetze.size(), std::size_t(3 * 30));
+    ASSERT_EQ(auszug->anzahlSaetze(), std::int64_t(erwarteteSaetze.size()));
+    for (std::size_t i = 0; i < erwarteteSaetze.size(); ++i) {
+        const Abrechnungsauszug::Stelle& st = auszug->periode[i];
+        EXPECT_EQ(st.index, erwarteteSaetze[i]);
+        EXPECT_EQ(nur[std::size_t(st.platz)], st.persNr) << i;
     }
 }

@@ -16,7 +16,6 @@
 #include "support/Arbeitsordner.h"
 #include "support/Firmendateien.h"
 #include "support/Golden.h"
-#include "support/Helferlaeufe.h"
 
 #include <QDir>
 #include <QFile>
@@ -439,9 +438,10 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenListeUndFrage) {
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), erwartet.left(erwartet.indexOf("           3")));
 }
 
-// Blocks of employees formatted side by side give the same bytes as one after the other: the
-// first employees without a payslip of the month, partial payrolls, both layouts.
-TEST_F(LohnabrechnungTest, MitHelfernDieselbenBytesWieOhne) {
+// Many employees, the first ones without a payslip of the month, some with a partial payroll:
+// a payslip per employee in the employee file's order, each followed by its partial payroll,
+// in both layouts.
+TEST_F(LohnabrechnungTest, JederMitarbeiterInDateireihenfolgeMitTeilabrechnung) {
     QList<P> ps;
     QList<A> as;
     for (std::int32_t nr = 1; nr <= 50; ++nr) {
@@ -465,20 +465,23 @@ TEST_F(LohnabrechnungTest, MitHelfernDieselbenBytesWieOhne) {
     }
     personal(ps);
     abrechnungen(as);
-    const auto berichte = [&] {
-        QList<QByteArray> b;
-        for (const bool excel : {false, true}) {
-            bericht(0, QStringLiteral("6"), excel);
-            b << lesen(QStringLiteral("kalm.doc"));
-        }
-        return b;
-    };
-    const auto [einzeln, mitHelfern] = OhneUndMitHelfern(berichte);
-    for (qsizetype i = 0; i < einzeln.size(); ++i) {
+    QByteArrayList erwartet;
+    for (std::int32_t nr = 4; nr <= 50; ++nr) {
+        erwartet << QByteArray::number(nr);
+        if (nr % 7 == 0) erwartet << QByteArray::number(nr);
+    }
+    for (const bool excel : {false, true}) {
+        bericht(0, QStringLiteral("6"), excel);
+        const QByteArray d = lesen(QStringLiteral("kalm.doc"));
         // a new page before every payslip but the report's first (47 employees have one)
-        EXPECT_FALSE(einzeln[i].startsWith('\f')) << i;
-        EXPECT_EQ(einzeln[i].count('\f'), 46) << i;
-        EXPECT_TRUE(einzeln[i] == mitHelfern[i]) << i;
+        EXPECT_FALSE(d.startsWith('\f')) << excel;
+        EXPECT_EQ(d.count('\f'), 46) << excel;
+        const QByteArray marke = excel ? QByteArrayLiteral("PersonalNr ;") : QByteArrayLiteral("PersonalNr: ");
+        QByteArrayList nummern;
+        for (const QByteArray& z : d.split('\n'))
+            if (z.startsWith(marke)) nummern << z.mid(marke.size()).trimmed();
+        EXPECT_EQ(nummern, erwartet) << excel;
+        EXPECT_EQ(d.count("A B R E C H N U N G - T E I L"), 7) << excel;
     }
 }
 

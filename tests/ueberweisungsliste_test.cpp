@@ -3,7 +3,6 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "platform/Fehler.h"
-#include "platform/Helfer.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Ueberweisungsliste.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -72,7 +71,7 @@ protected:
     // The fixture employer for March 2016: one employee of each social position and one of
     // none, payees with an IBAN, an empty one and a blank one, a partial payroll, a cost
     // centre, wage-type slots, an hourly worker, and records that must not count. fuellung:
-    // that many records of 2014 behind each record (a file read in ranges at once).
+    // that many records of 2014 behind each record (a large file, the month's records far apart).
     void fixtur(int fuellung = 0) {
         P dora = mitarbeiter(4, "Dora", "Ohnestellung");
         dora.setText("Beruf", T("Reinigung"));
@@ -200,15 +199,13 @@ TEST_P(UeberweisungslisteAusgabe, UeberweisungsUndBuchungslisteGolden) {
     goldenVergleichen(QStringLiteral("ueberweisungsliste_%1.doc").arg(GetParam()->ABRECHNUNGSjAHRconst));
 }
 
-// a file of some megabytes, its ranges read at once: the same lists
-TEST_P(UeberweisungslisteAusgabe, GrosseDateiInTeilenGelesenGolden) {
+// a file of some megabytes, the records of the month far apart: the same lists
+TEST_P(UeberweisungslisteAusgabe, GrosseDateiGolden) {
     fixtur(300);
     ASSERT_GT(QFileInfo(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
-    HelferAnzahlSetzen(3);
     liste();
     goldenVergleichen(QStringLiteral("ueberweisungsliste_%1.doc").arg(GetParam()->ABRECHNUNGSjAHRconst));
     liste(2, 0, 1);
-    HelferAnzahlSetzen(-1);
     goldenVergleichen(QStringLiteral("arbeitsbestaetigung.doc"));
 }
 

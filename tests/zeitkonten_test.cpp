@@ -2,7 +2,6 @@
 // editions, their line rules, the filter, files in use and damaged files.
 #include "editions/Ausgabeparameter.h"
 #include "platform/Fehler.h"
-#include "platform/Helfer.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Zeitkonten.h"
 #include "support/Listenordner.h"
@@ -45,7 +44,7 @@ class ZeitkontenTest : public Listenordner {
 protected:
     // Anna: earlier years, a main and a partial payroll in March saved after May, a record of
     // the following year; Bernd: deregistered, no payroll record; Clara: negative changes.
-    // fuellung: that many records of a later year behind each record (a file read in ranges).
+    // fuellung: that many records of a later year behind each record (a large file).
     void fixtur(int fuellung = 0) {
         P bernd = mitarbeiter(2, "Bernd", "Kraus");
         bernd.setSchalter("DNabgemeldet", true);
@@ -94,15 +93,13 @@ TEST_P(ZeitkontenAusgabe, Golden) {
     goldenVergleichen(QStringLiteral("urlaubszeitkonten.doc"));
 }
 
-// a file of some megabytes, its ranges read at once: the same reports
-TEST_P(ZeitkontenAusgabe, GrosseDateiInTeilenGelesenGolden) {
+// a file of some megabytes, each employee's records far apart: the same reports
+TEST_P(ZeitkontenAusgabe, GrosseDateiGolden) {
     fixtur(300);
     ASSERT_GT(QFile(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
-    HelferAnzahlSetzen(3);
     zeiten(1, 6);
     goldenVergleichen(QStringLiteral("dienstnehmerzeiten.doc"));
     konten();
-    HelferAnzahlSetzen(-1);
     goldenVergleichen(QStringLiteral("urlaubszeitkonten.doc"));
 }
 
@@ -193,16 +190,11 @@ TEST_F(ZeitkontenTest, AnfangsstandJedesMitarbeitersBeiVielenBetraegen) {
     }
     personal(ps);
     abrechnungen(as);
-    // the pages made one after the other and in blocks side by side
-    for (const int helfer : {0, 3}) {
-        HelferAnzahlSetzen(helfer);
-        konten();
-        const QStringList z = zeilen();
-        EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^    Anfangsstand:"))), anfang) << helfer;
-        EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^    Gesamt:"))), gesamt) << helfer;
-        EXPECT_EQ(lesen(QStringLiteral("kalm.doc")).count('\f'), Anzahl - 1) << helfer;
-    }
-    HelferAnzahlSetzen(-1);
+    konten();
+    const QStringList z = zeilen();
+    EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^    Anfangsstand:"))), anfang);
+    EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^    Gesamt:"))), gesamt);
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")).count('\f'), Anzahl - 1);
 }
 
 TEST_F(ZeitkontenTest, DateiBelegtGibtMeldungUndLeerenBericht) {
