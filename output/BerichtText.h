@@ -19,7 +19,8 @@ class BerichtText {
 public:
     // datei: the file schreiben() puts in place (empty: the work file)
     explicit BerichtText(const QString& datei = {});
-    // a text kept in memory only, never passed on to a file (bytes() holds all of it)
+    // kept until the report writers are converted: a text kept in memory only, never passed on
+    // to a file (bytes() holds all of it)
     struct ImSpeicher {};
     explicit BerichtText(ImSpeicher);
     // not written: the temporary file is removed and the target left as it was
@@ -49,9 +50,8 @@ public:
     // n copies of the character c
     void zeichen(char c, int n = 1);
     void zeilenende();
-    // Room for up to n bytes at the end, filled by the caller in place; bis() with the end of
-    // what was written gives the rest back (writers that build a line whose length they learn
-    // only as they go).
+    // kept until the report writers are converted: room for up to n bytes at the end, filled by
+    // the caller in place; bis() with the end of what was written gives the rest back
     char* platzHoechstens(qsizetype n) { return platz(n); }
     void bis(const char* ende) { daten_.resize(ende - daten_.constData()); }
 

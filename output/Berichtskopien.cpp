@@ -112,6 +112,8 @@ Berichtsumwandler::Ausgabe an(NeueDatei* d) {
     if (!d)
         return nullptr;
     return [d](const char* p, qsizetype n) {
+        if (schreibfehlerTest == ENOMEM)
+            throw std::bad_alloc();
         if (schreibfehlerTest)
             throw Kopienfehler{schreibfehlerTest};
         if (!AllesSchreiben(d->fd(), p, n))

@@ -410,34 +410,37 @@ TEST_F(BerichtAnzeigeTest, VerlasseneTempDateienDesBerichtsUndDerKopienEntfernt)
 // stay as they were, no temporary file is left and no viewer opens.
 TEST_F(BerichtAnzeigeTest, FehlerBeimSchreibenDerKopienMitIhremGrund) {
     const QString voll = T("Die Kopien des Berichts konnten nicht geschrieben werden: der Datenträger ist voll.");
+    const QString speicher =
+        T("Die Kopien des Berichts konnten nicht geschrieben werden: nicht genügend Arbeitsspeicher.");
     struct Fall {
         int err;
         QString meldung;
     };
-    for (const Fall& f : {Fall{ENOSPC, voll}, Fall{EDQUOT, voll},
-                          Fall{ENOMEM, T("Die Kopien des Berichts konnten nicht geschrieben werden: nicht genügend "
-                                         "Arbeitsspeicher.")},
+    for (const Fall& f : {Fall{ENOSPC, voll}, Fall{EDQUOT, voll}, Fall{ENOMEM, speicher},
                           Fall{EIO, T("Die Kopien des Berichts konnten nicht geschrieben werden: Fehler beim Schreiben "
                                       "auf den Datenträger.")},
                           Fall{EACCES, BerichtDateienBelegtMeldung()}, Fall{EBUSY, BerichtDateienBelegtMeldung()}})
         EXPECT_EQ(BerichtKopienMeldung(f.err), f.meldung) << f.err;
 
-    // the disk full while the copies are written, a long report and a short one
+    // the disk full, or the memory out, while the copies are written, for a long report and a
+    // short one
     ExportFuerExcel = true;
-    for (const QByteArray& text : {langerBericht(20000), QByteArray("kurz\r\n")}) {
-        schreiben(QStringLiteral("KALM.TXT"), "voriger Bericht");
-        schreiben(QStringLiteral("KALM.HTM"), "voriges HTML");
-        schreiben(QStringLiteral("kalm.doc"), text);
-        DruckShowForm = nullptr;
-        dlg.nachricht(voll);
-        BerichtKopienSchreibfehlerSetzen(ENOSPC);
-        EXPECT_EQ(ZeigeBericht(), nullptr);
-        BerichtKopienSchreibfehlerSetzen(0);
-        EXPECT_EQ(DruckShowForm, nullptr);
-        EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("voriger Bericht"));
-        EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), QByteArray("voriges HTML"));
-        EXPECT_EQ(dateien(), QStringList({QStringLiteral("KALM.HTM"), QStringLiteral("KALM.TXT"),
-                                          QStringLiteral("kalm.doc")}));
+    for (const Fall& f : {Fall{ENOSPC, voll}, Fall{ENOMEM, speicher}}) {
+        for (const QByteArray& text : {langerBericht(20000), QByteArray("kurz\r\n")}) {
+            schreiben(QStringLiteral("KALM.TXT"), "voriger Bericht");
+            schreiben(QStringLiteral("KALM.HTM"), "voriges HTML");
+            schreiben(QStringLiteral("kalm.doc"), text);
+            DruckShowForm = nullptr;
+            dlg.nachricht(f.meldung);
+            BerichtKopienSchreibfehlerSetzen(f.err);
+            EXPECT_EQ(ZeigeBericht(), nullptr);
+            BerichtKopienSchreibfehlerSetzen(0);
+            EXPECT_EQ(DruckShowForm, nullptr);
+            EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("voriger Bericht"));
+            EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), QByteArray("voriges HTML"));
+            EXPECT_EQ(dateien(), QStringList({QStringLiteral("KALM.HTM"), QStringLiteral("KALM.TXT"),
+                                              QStringLiteral("kalm.doc")}));
+        }
     }
 }
 
