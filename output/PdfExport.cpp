@@ -46,29 +46,29 @@ bool ohneZeichen(unsigned char c) {
 // bytes without a character as "?".
 void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
     ziel += '(';
-    qsizetype spalte = 0;
-    for (const char z : text) {
-        const auto c = static_cast<unsigned char>(z);
-        if (c == '\t') {
-            const qsizetype blanks = Tabweite - spalte % Tabweite;
-            ziel.append(blanks, ' ');
-            spalte += blanks;
+    qsizetype lauf = 0;  // start of the bytes taken as they are, appended together
+    qsizetype mehr = 0;  // columns the tabs so far added beyond their own byte
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool besonders = c == '(' || c == ')' || c == '\\' || ohneZeichen(c);
+        if (!besonders)
             continue;
-        }
-        ++spalte;
-        if (c == '(' || c == ')') {
-            if (eckig)
-                ziel += c == '(' ? '[' : ']';
-            else
-                ziel += '\\', ziel += z;
-        } else if (c == '\\') {
-            ziel += '\\', ziel += z;
-        } else if (ohneZeichen(c)) {
-            ziel += '?';
+        ziel.append(text.data() + lauf, i - lauf);
+        lauf = i + 1;
+        if (c == '\t') {
+            const qsizetype blanks = Tabweite - (i + mehr) % Tabweite;
+            ziel.append(blanks, ' ');
+            mehr += blanks - 1;
+        } else if (c == '\\' || ((c == '(' || c == ')') && !eckig)) {
+            ziel += '\\';
+            ziel += char(c);
+        } else if (c == '(' || c == ')') {
+            ziel += c == '(' ? '[' : ']';
         } else {
-            ziel += z;
+            ziel += '?';
         }
     }
+    ziel.append(text.data() + lauf, text.size() - lauf);
     ziel += ')';
 }
 

@@ -89,7 +89,8 @@ using PdfTextquelle = std::function<void(const PdfTextstueck& stueck)>;
 // Two passes over the text: the first finds the widest line and the page count, the second
 // writes the pages; only one page's text is held at a time. With ausgabe the file is handed to
 // it piece by piece as its pages are made (PdfErgebnis::pdf stays empty), without it the file is
-// PdfErgebnis::pdf. A text that differs in the second pass is an error (LohnFehler).
+// PdfErgebnis::pdf. A text shorter in the second pass, or with other pages than counted, is an
+// error (LohnFehler).
 PdfErgebnis PdfAusText(const PdfTextquelle& quelle, int n, const QString& fusszeile, const QDateTime& erstellt,
                        const std::function<void(int)>& fortschritt = {},
                        const PdfSchreiber::Ausgabe& ausgabe = {});
