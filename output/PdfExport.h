@@ -8,45 +8,20 @@
 #include <QList>
 #include <QString>
 #include <functional>
-#include <vector>
 
 // ---- the writer ----------------------------------------------------------------------------------
 // Texts are code page 1252 bytes; characters outside WinAnsi become "?". Positions are points
 // with y measured downward from the top edge to the baseline.
-
-// The content streams of pages: the texts of one page after the other collect in inhalt(), so
-// that pages can be made apart from the file they go into (on other threads).
-class PdfSeiteninhalt {
-public:
-    double PageHeight = 792;
-    double Schriftgroesse = 10;
-    bool KlammernAlsEckige = false;     // "(" and ")" written as "[" and "]"
-
-    void PdfTextAusgeben(double x, double y, QByteArrayView text);
-    // the lines from (x, y) downward, 12.5 points apart
-    void PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen);
-    static constexpr double Zeilenabstand = 12.5;
-
-    const QByteArray& inhalt() const { return inhalt_; }
-    // empty again, its memory kept
-    void inhaltLeeren() { inhalt_.resize(0); }
-
-protected:
-    QByteArray inhalt_;
-
-private:
-    void textblock(double x, double y, double zeilenabstand);
-    void zeichenkette(QByteArrayView text);
-};
-
-// The file: its head, the pages as they end (their content made here or handed in), the
-// cross-reference table.
-class PdfSchreiber : public PdfSeiteninhalt {
+// The file goes out piece by piece: its head, each page as it ends, the cross-reference table.
+class PdfSchreiber {
 public:
     QByteArray Titel;                   // document information: Title
     double PageWidth = 612;
+    double PageHeight = 792;
     QByteArray Schrift = "Courier";     // one of the 14 standard fonts
     QDateTime Erstellt;                 // CreationDate
+    double Schriftgroesse = 10;
+    bool KlammernAlsEckige = false;     // "(" and ")" written as "[" and "]"
 
     // where the file goes piece by piece, in order
     using Ausgabe = std::function<void(const char* daten, qsizetype laenge)>;
@@ -54,21 +29,18 @@ public:
     // starts a document of exactly `seiten` pages and its first page; the file goes to ausgabe
     // as it is made, each page as soon as it ends
     void PdfBeginnen(int seiten, Ausgabe ausgabe);
+    // text on the current page
+    void PdfTextAusgeben(double x, double y, QByteArrayView text);
+    // the lines from (x, y) downward, 12.5 points apart
+    void PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen);
+    static constexpr double Zeilenabstand = 12.5;
+    // ends the current page (it goes out) and starts the next
     void NaechstePdfSeite();
-    // ends the last page (unless it went out with Seiten) and hands on the rest of the file
+    // ends the last page and hands on the rest of the file
     void PdfAbschliessen();
 
-    // Pages made apart (on other threads): SeiteMachen appends page i's objects, its page and
-    // its content stream, to ziel; Seiten then hands on such pages, one after the other in
-    // objekte, as the pages from the current one on (nothing must have been written to the
-    // current page here). lagen: each page's end in objekte and its content object's start.
-    struct Seitenlage {
-        qsizetype ende, inhaltAb;
-    };
-    static Seitenlage SeiteMachen(QByteArray& ziel, int i, QByteArrayView inhalt, double breite, double hoehe);
-    void Seiten(QByteArrayView objekte, const std::vector<Seitenlage>& lagen);
-
 private:
+    void textblock(double x, double y, double zeilenabstand);
     QByteArray kopf(int seiten, QList<qsizetype>& lage) const;
     static QByteArray verweise(const QList<qsizetype>& lage, qsizetype xref);
     void hinaus(QByteArrayView b);
@@ -77,9 +49,9 @@ private:
     int seitenSoll_ = 0, seite_ = 0;
     qsizetype geschrieben_ = 0;
     QList<qsizetype> lage_;
-    // the page going out by NaechstePdfSeite (one buffer, used again for every page)
-    QByteArray seitenObjekte_;
-    std::vector<Seitenlage> seitenLage_;
+    // the current page's content stream, and its objects as they go out (both used again for
+    // every page)
+    QByteArray inhalt_, seitenObjekte_;
 };
 
 // a string literal of the PDF syntax for 1252 bytes: "\", "(" and ")" escaped, a tab as blanks up
@@ -107,18 +79,25 @@ struct PdfErgebnis {
     int seiten = 0;
     int zeilen = 0;                     // line feeds of the report
 };
+// The report text from its start, handed piece by piece to stueck until it returns false or the
+// text ends; asked for twice by the export (once to measure, once to write).
+using PdfTextstueck = std::function<bool(const char* p, qsizetype n)>;
+using PdfTextquelle = std::function<void(const PdfTextstueck& stueck)>;
 // The PDF of the report text "KALM.TXT" at size n: title pages at form feeds, pages of
 // `zeilenProSeite` line feeds, "(" and ")" as "[" and "]", the footer on every page with content
 // (empty: none). fortschritt gets the report's line count after each line feed.
-// With ausgabe the file is handed to it piece by piece as its pages are made (PdfErgebnis::pdf
-// stays empty), without it the file is PdfErgebnis::pdf. The pages of a long report are made
-// by the kept helpers; ausgabe and fortschritt are called on the calling thread only.
+// Two passes over the text: the first finds the widest line and the page count, the second
+// writes the pages; only one page's text is held at a time. With ausgabe the file is handed to
+// it piece by piece as its pages are made (PdfErgebnis::pdf stays empty), without it the file is
+// PdfErgebnis::pdf. A text shorter in the second pass, or with other pages than counted, is an
+// error (LohnFehler).
+PdfErgebnis PdfAusText(const PdfTextquelle& quelle, int n, const QString& fusszeile, const QDateTime& erstellt,
+                       const std::function<void(int)>& fortschritt = {},
+                       const PdfSchreiber::Ausgabe& ausgabe = {});
+// the same for a text in memory
 PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
                           const std::function<void(int)>& fortschritt = {},
                           const PdfSchreiber::Ausgabe& ausgabe = {});
-
-// tests: the text per portion of pages made by one thread; 0: the standard
-void PdfPortionSetzen(qsizetype bytes);
 
 // ---- the command -------------------------------------------------------------------------------
 // the windows the command uses
@@ -128,7 +107,7 @@ public:
     // the hint about PDF printers (TPDFAuswahlForm), modal
     virtual void HinweisZeigen() = 0;
     // the file-name dialog (TPDFSpeichernUnterForm), modal: the text of its name field when it
-    // closes (empty after "Abbrechen")
+    // closes with "Speichern" (empty when cancelled: "Abbrechen", Esc or the close box)
     virtual QString DateinameErfragen() = 0;
     // the progress window (TPDFvorbereitenForm): shown with the text, or its text changed
     virtual void Fortschritt(const QString& zeile) = 0;
@@ -148,5 +127,5 @@ QString PdfDateinameFehltMeldung();
 QString PdfZieldatei(const QString& eingabe);
 
 // The viewer's PDF button: hint, file name, size, pages, written under a temporary name and
-// renamed, then opened with the shell. Errors are LohnFehler (run it through Ausfuehren).
+// renamed, then opened with the shell. "KALM.TXT" is read in pieces, twice. Errors are LohnFehler (run it through Ausfuehren).
 void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui);

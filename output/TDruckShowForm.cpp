@@ -426,7 +426,6 @@ bool vorratPasst() { return vorrat && vorrat->parentWidget() == Besitzerfenster(
 }  // namespace
 
 void BerichtsanzeigeVorbereiten() {
-    BerichtspufferVorbereiten();
     if (vorratPasst())
         return;
     delete vorrat.data();

@@ -95,6 +95,9 @@ void TPDFSpeichernUnterForm::FormShow() {
     DateilisteLesen();
     if (DateiNameEdit->text().isEmpty())
         DateiNameEdit->setText(QStringLiteral("Kalmora"));
+    // a name typed at once goes into the name field, replacing the proposal
+    DateiNameEdit->setFocus();
+    DateiNameEdit->selectAll();
 }
 
 void TPDFSpeichernUnterForm::FileListBox1Change() {

@@ -42,7 +42,9 @@ public:
     QString DateinameErfragen() override {
         const FensterZurueckholen zurueck;
         TPDFSpeichernUnterForm& d = PDFSpeichernUnterForm();
-        d.exec();
+        // only "Speichern" gives a name: Esc and the close box cancel like "Abbrechen"
+        if (d.exec() != QDialog::Accepted)
+            return {};
         return d.DateiNameEdit->text();
     }
     void Fortschritt(const QString& zeile) override {

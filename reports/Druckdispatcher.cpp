@@ -412,10 +412,6 @@ void druckOptionOK(DruOptFenster& f) {
     try {
         // the check before the report takes its numbers from the report's own pass
         const Pruefungsaufschub aufschub;
-        // a long report's copies for the viewer are made as it is written
-        std::optional<KopienMitschreiben> kopien;
-        if (berichtsschreiber().Anzeigen)
-            kopien.emplace(ExportFuerExcel);
         zeileAusfuehren(f, k, w);
     } catch (...) {
         // a writer's error ends the command with the window open, without the stale notice

@@ -4,7 +4,6 @@
 #include "output/TDruckShowForm.h"
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
-#include "platform/Helfer.h"
 #include "platform/Shell.h"
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
@@ -23,10 +22,12 @@
 #include <QSet>
 #include <QToolButton>
 
-#include <numeric>
 #include <random>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,8 +139,7 @@ TEST(ZeigeBerichtUmwandeln, StueckweiseWieAufEinmal) {
 }
 
 // every byte but 26, mostly blanks and the characters HTML replaces, in runs of any length:
-// the HTML with the processor's vector instructions (where it has them) and without them
-// equals the replacement character by character
+// the HTML equals the replacement character by character, whole and in pieces of odd sizes
 TEST(ZeigeBerichtUmwandeln, HtmlZeichenweiseErsetzt) {
     std::mt19937 zufall(1215);
     QByteArray werk;
@@ -161,18 +161,13 @@ TEST(ZeigeBerichtUmwandeln, HtmlZeichenweiseErsetzt) {
         default: erwartet += c;
         }
     }
-    for (const bool portabel : {false, true}) {
-        BerichtsumwandlungNurPortabel(portabel);
-        EXPECT_EQ(ZeigeBerichtUmwandeln(werk, false).htm, erwartet) << portabel;
-        // pieces of odd sizes end inside a group of characters
-        Berichtsumwandlung u;
-        Berichtszeilen zeilen;
-        Berichtsumwandler w([](const char*, qsizetype) {}, [&](const char* p, qsizetype n) { u.htm.append(p, n); }, nullptr,
-                            zeilen);
-        for (qsizetype i = 0; i < werk.size(); i += 12345) w.daten(werk.constData() + i, std::min<qsizetype>(12345, werk.size() - i));
-        EXPECT_EQ(u.htm, erwartet) << portabel;
-    }
-    BerichtsumwandlungNurPortabel(false);
+    EXPECT_EQ(ZeigeBerichtUmwandeln(werk, false).htm, erwartet);
+    Berichtsumwandlung u;
+    Berichtszeilen zeilen;
+    Berichtsumwandler w([](const char*, qsizetype) {}, [&](const char* p, qsizetype n) { u.htm.append(p, n); }, nullptr,
+                        zeilen);
+    for (qsizetype i = 0; i < werk.size(); i += 12345) w.daten(werk.constData() + i, std::min<qsizetype>(12345, werk.size() - i));
+    EXPECT_EQ(u.htm, erwartet);
 }
 
 class BerichtAnzeigeTest : public Arbeitsordner {
@@ -311,100 +306,50 @@ TEST_F(BerichtAnzeigeTest, LangerBerichtGehtErstAmEndeAnDieStelleDerArbeitsdatei
     f->close();
 }
 
-// A long report written for the viewer has its copies made beside the writer; the viewer puts
-// them in place only when they fit the work file it finds.
-TEST_F(BerichtAnzeigeTest, KopienBeimSchreibenGemacht) {
+// A long report goes through the writer's buffer to the work file; the viewer's copies, made
+// in one pass over it, are what the conversion of the whole file gives.
+TEST_F(BerichtAnzeigeTest, LangerBerichtUndSeineKopien) {
     // more than the writer's buffer, with a piece that goes to the file without a copy and a
     // character 26 near the end
     const QByteArray text = langerBericht(20000) + QByteArray(BerichtText::Pufferbytes + 5, 'x') + "\r\nEnde\x1A" "weg\r\n";
-    const Berichtsumwandlung mitCsv = ZeigeBerichtUmwandeln(text, true);
-    auto berichtSchreiben = [&] {
+    const Berichtsumwandlung u = ZeigeBerichtUmwandeln(text, true);
+    ExportFuerExcel = true;
+    {
         BerichtText b;
         b.roh(text.left(100000));
         b.roh(text.mid(100000));
         b.schreiben();
-    };
-    auto pruefen = [&](const char* fall) {
-        TDruckShowForm* f = ZeigeBericht();
-        ASSERT_NE(f, nullptr) << fall;
-        EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), mitCsv.txt) << fall;
-        EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), mitCsv.htm) << fall;
-        EXPECT_EQ(lesen(QStringLiteral("Kalmora.csv")), mitCsv.csv) << fall;
-        EXPECT_EQ(AngezeigteZeilen(*f), mitCsv.zeilen) << fall;
-        f->close();
-        HintergrundSchliessenAbwarten();
-        EXPECT_EQ(dateien(), QStringList({QStringLiteral("BerichtFont.dat"), QStringLiteral("KALM.HTM"),
-                                          QStringLiteral("KALM.TXT"), QStringLiteral("Kalmora.csv"),
-                                          QStringLiteral("kalm.doc")}))
-            << fall;
-    };
-    ExportFuerExcel = true;
-    {
-        const KopienMitschreiben mit(true);
-        berichtSchreiben();
-        pruefen("beim Schreiben gemacht");
     }
+    TDruckShowForm* f = ZeigeBericht();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), text);
+    EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), u.txt);
+    EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), u.htm);
+    EXPECT_EQ(lesen(QStringLiteral("Kalmora.csv")), u.csv);
+    EXPECT_EQ(AngezeigteZeilen(*f), u.zeilen);
+    f->close();
+    const QStringList fertig{QStringLiteral("BerichtFont.dat"), QStringLiteral("KALM.HTM"), QStringLiteral("KALM.TXT"),
+                             QStringLiteral("Kalmora.csv"), QStringLiteral("kalm.doc")};
+    EXPECT_EQ(dateien(), fertig);
+
+    // a writer that ends by an error leaves the work file and the copies as they were
     {
-        // made without the spreadsheet copy the viewer asks for: converted again
-        const KopienMitschreiben mit(false);
-        berichtSchreiben();
-        pruefen("ohne Tabellenkopie gemacht");
-    }
-    {
-        // the copies made beside the writer are the ones put in place: a work file changed in
-        // place with its size and time kept is not read again
-        const KopienMitschreiben mit(true);
-        berichtSchreiben();
-        struct stat st{};
-        ASSERT_EQ(::stat("kalm.doc", &st), 0);
-        {
-            QFile d(pfad("kalm.doc"));
-            ASSERT_TRUE(d.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(d.write("ANDERS") == 6);
-        }
-        const timespec zeiten[2] = {st.st_atim, st.st_mtim};
-        ASSERT_EQ(::utimensat(AT_FDCWD, "kalm.doc", zeiten, 0), 0);
-        pruefen("unveraendert angenommen");
-    }
-    {
-        // another report in the work file since: its own copies
-        const KopienMitschreiben mit(true);
-        berichtSchreiben();
-        schreiben(QStringLiteral("kalm.doc"), "kurz\r\n");
-        TDruckShowForm* f = ZeigeBericht();
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("kurz\r\n"));
-        EXPECT_EQ(AngezeigteZeilen(*f), QStringList{QStringLiteral("kurz")});
-        f->close();
-    }
-    {
-        // copies no viewer took are dropped with the report
-        const KopienMitschreiben mit(true);
-        berichtSchreiben();
-    }
-    HintergrundSchliessenAbwarten();
-    EXPECT_EQ(dateien().size(), 5);
-    // a writer that ends by an error leaves no copy behind
-    {
-        const KopienMitschreiben mit(true);
         BerichtText b;
         b.roh(text);
+        b.zeile(QStringLiteral("abgebrochen"));
     }
-    HintergrundSchliessenAbwarten();
-    EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("kurz\r\n"));
-    EXPECT_EQ(dateien().size(), 5);
+    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), text);
+    EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), u.txt);
+    EXPECT_EQ(dateien(), fertig);
 }
 
-// The buffers a report and its copies go through are kept from one report to the next: a
-// shorter report after a longer one carries none of the longer one's bytes.
-TEST_F(BerichtAnzeigeTest, BehaltenePufferTragenNichtsHinueber) {
-    BerichtspufferVorbereiten();
+// The writer's and the conversion's buffers are used again as they go: a shorter report after
+// a longer one carries none of the longer one's bytes.
+TEST_F(BerichtAnzeigeTest, KuerzererBerichtTraegtNichtsVomLaengerenHinueber) {
     const QByteArray lang = langerBericht(30000) + "<&> Ende\r\n";
     const QByteArray faelle[] = {lang, "kurz\r\n", lang.left(BerichtText::Pufferbytes * 3 + 17), "x"};
     ExportFuerExcel = true;
     for (const QByteArray& text : faelle) {
-        // a long one's copies are made beside the writer, a short one's by the viewer
-        const KopienMitschreiben mit(true);
         {
             BerichtText b;
             b.roh(text.left(1000));
@@ -424,75 +369,79 @@ TEST_F(BerichtAnzeigeTest, BehaltenePufferTragenNichtsHinueber) {
     }
 }
 
-TEST_F(BerichtAnzeigeTest, EintraegeInIhrerFolgeAuchMitHelfern) {
-    // entries of every size: empty, a line, some kilobytes, a quarter of the buffer and, now and
-    // then, several buffers long; so blocks of entries of very different sizes
-    std::vector<QByteArray> eintraege;
-    std::mt19937 zufall(7);
-    for (int i = 0; i < 70; ++i) {
-        const qsizetype laengen[] = {0, 11, 11, 3000, 3000, 9000, 9000, 9000, BerichtText::Pufferbytes / 4,
-                                     BerichtText::Pufferbytes / 4, BerichtText::Pufferbytes + 1,
-                                     2 * BerichtText::Pufferbytes + 333};
-        QByteArray b;
-        const qsizetype n = laengen[zufall() % 12];
-        while (b.size() < n)
-            b += QByteArray::number(i) + " Zeile <&> " + QByteArray::number(qulonglong(zufall())) + "\r\n";
-        eintraege.push_back(b.left(n));
-    }
-    const QByteArray ganz = std::accumulate(eintraege.begin(), eintraege.end(), QByteArray());
-    const auto machen = [&](std::size_t i, int helfer, BerichtText& teil) {
-        ASSERT_LT(helfer, BerichtText::eintragsplaetze());
-        // an entry in pieces, as a writer appends its lines
-        const QByteArray& b = eintraege[i];
-        for (qsizetype k = 0; k < b.size(); k += 700)
-            teil.roh(b.mid(k, 700));
+// Temporary files of a report killed while it wrote (its process gone) are cleared away by the
+// next complete report and its copies, a short one and a long one alike; those of a writer
+// still running stay.
+TEST_F(BerichtAnzeigeTest, VerlasseneTempDateienDesBerichtsUndDerKopienEntfernt) {
+    const pid_t beendet = [] {
+        const pid_t p = ::fork();
+        if (p == 0) ::_exit(0);
+        ::waitpid(p, nullptr, 0);
+        return p;
+    }();
+    const auto temp = [](const char* name, pid_t pid) {
+        return QStringLiteral("%1~%2~%3~0badcafe.tmp").arg(QString::fromLatin1(name), TempHostKennung()).arg(pid);
     };
+    const char* namen[] = {"kalm.doc", "KALM.TXT", "KALM.HTM", "Kalmora.csv"};
     ExportFuerExcel = true;
-    for (const int helfer : {0, 1, 4}) {
-        HelferAnzahlSetzen(helfer);
-        for (const std::size_t anzahl : {std::size_t(1), std::size_t(17), eintraege.size()}) {
-            const QByteArray text = std::accumulate(eintraege.begin(), eintraege.begin() + qsizetype(anzahl), QByteArray());
-            const KopienMitschreiben mit(true);
-            {
-                BerichtText b;
-                b.zeile(QStringLiteral("Kopf"));
-                b.eintraege(anzahl, machen);
-                b.zeile(QStringLiteral("Fuß"));
-                b.schreiben();
-            }
-            const QByteArray erwartet = "Kopf\r\n" + text + nach1252(QStringLiteral("Fuß")) + "\r\n";
-            TDruckShowForm* f = ZeigeBericht();
-            ASSERT_NE(f, nullptr);
-            const Berichtsumwandlung u = ZeigeBerichtUmwandeln(erwartet, true);
-            EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), erwartet) << helfer << " " << anzahl;
-            EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), u.htm) << helfer << " " << anzahl;
-            EXPECT_EQ(AngezeigteZeilen(*f), u.zeilen) << helfer << " " << anzahl;
-            f->close();
+    for (const QByteArray& text : {QByteArray("kurz\r\n"), langerBericht(20000)}) {
+        SCOPED_TRACE(text.size());
+        for (const char* n : namen) schreiben(temp(n, beendet), "halb");
+        const QString laufend = temp("KALM.TXT", ::getppid());
+        schreiben(laufend, "wird gerade geschrieben");
+        {
+            BerichtText b;
+            b.roh(text);
+            b.schreiben();
+        }
+        TDruckShowForm* f = ZeigeBericht();
+        ASSERT_NE(f, nullptr);
+        f->close();
+        for (const char* n : namen) EXPECT_FALSE(existiert(temp(n, beendet))) << n;
+        EXPECT_TRUE(existiert(laufend));
+        QFile::remove(pfad(laufend));
+        EXPECT_EQ(dateien(), QStringList({QStringLiteral("BerichtFont.dat"), QStringLiteral("KALM.HTM"),
+                                          QStringLiteral("KALM.TXT"), QStringLiteral("Kalmora.csv"),
+                                          QStringLiteral("kalm.doc")}));
+    }
+}
+
+// A failure while the copies are written says what happened; the copies of the previous report
+// stay as they were, no temporary file is left and no viewer opens.
+TEST_F(BerichtAnzeigeTest, FehlerBeimSchreibenDerKopienMitIhremGrund) {
+    const QString voll = T("Die Kopien des Berichts konnten nicht geschrieben werden: der Datenträger ist voll.");
+    const QString speicher =
+        T("Die Kopien des Berichts konnten nicht geschrieben werden: nicht genügend Arbeitsspeicher.");
+    struct Fall {
+        int err;
+        QString meldung;
+    };
+    for (const Fall& f : {Fall{ENOSPC, voll}, Fall{EDQUOT, voll}, Fall{ENOMEM, speicher},
+                          Fall{EIO, T("Die Kopien des Berichts konnten nicht geschrieben werden: Fehler beim Schreiben "
+                                      "auf den Datenträger.")},
+                          Fall{EACCES, BerichtDateienBelegtMeldung()}, Fall{EBUSY, BerichtDateienBelegtMeldung()}})
+        EXPECT_EQ(BerichtKopienMeldung(f.err), f.meldung) << f.err;
+
+    // the disk full, or the memory out, while the copies are written, for a long report and a
+    // short one
+    ExportFuerExcel = true;
+    for (const Fall& f : {Fall{ENOSPC, voll}, Fall{ENOMEM, speicher}}) {
+        for (const QByteArray& text : {langerBericht(20000), QByteArray("kurz\r\n")}) {
+            schreiben(QStringLiteral("KALM.TXT"), "voriger Bericht");
+            schreiben(QStringLiteral("KALM.HTM"), "voriges HTML");
+            schreiben(QStringLiteral("kalm.doc"), text);
+            DruckShowForm = nullptr;
+            dlg.nachricht(f.meldung);
+            BerichtKopienSchreibfehlerSetzen(f.err);
+            EXPECT_EQ(ZeigeBericht(), nullptr);
+            BerichtKopienSchreibfehlerSetzen(0);
+            EXPECT_EQ(DruckShowForm, nullptr);
+            EXPECT_EQ(lesen(QStringLiteral("KALM.TXT")), QByteArray("voriger Bericht"));
+            EXPECT_EQ(lesen(QStringLiteral("KALM.HTM")), QByteArray("voriges HTML"));
+            EXPECT_EQ(dateien(), QStringList({QStringLiteral("KALM.HTM"), QStringLiteral("KALM.TXT"),
+                                              QStringLiteral("kalm.doc")}));
         }
     }
-
-    // an entry that fails: the error reaches the writer, the work file stays as it was, and the
-    // helpers are free for the next report
-    HelferAnzahlSetzen(4);
-    const QByteArray vorher = lesen(QStringLiteral("kalm.doc"));
-    for (const std::size_t fehlerhaft : {std::size_t(0), std::size_t(9), eintraege.size() - 1}) {
-        BerichtText b;
-        EXPECT_THROW(b.eintraege(eintraege.size(),
-                               [&](std::size_t i, int helfer, BerichtText& teil) {
-                                   if (i == fehlerhaft)
-                                       throw EAFehler(EAFehler::SchreibFehler);
-                                   machen(i, helfer, teil);
-                               }),
-                     EAFehler);
-    }
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), vorher);
-    {
-        BerichtText b;
-        b.eintraege(eintraege.size(), machen);
-        b.schreiben();
-    }
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), ganz);
-    HelferAnzahlSetzen(-1);
 }
 
 TEST_F(BerichtAnzeigeTest, KnoepfeUndSchalter) {

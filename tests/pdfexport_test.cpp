@@ -3,7 +3,6 @@
 // the command with its errors; the three windows.
 #include "output/Druckplaner.h"
 #include "output/PdfExport.h"
-#include "platform/Helfer.h"
 #include "output/TDruckShowForm.h"
 #include "output/TPDFAuswahlForm.h"
 #include "output/TPDFSpeichernUnterForm.h"
@@ -20,6 +19,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QUrl>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,8 +197,7 @@ TEST_F(PdfExportTest, StueckweiseGleichDerGanzenDatei) {
         "\f\fA\fB\r\n" + zeilen(1, 60) + "\f" + zeilen(1, 10) + "Rest ohne Zeilenende", breit,
         zeilen(1, 20) + char(26) + zeilen(21, 90),
     };
-    // portions of one byte: every page goes out as it ends
-    PdfPortionSetzen(1);
+    // every page goes out as it ends
     for (const QByteArray& text : texte) {
         const PdfErgebnis ganz = PdfAusBericht(text, 10, ErstelltMitText(), zeit.jetzt());
         QByteArray stuecke;
@@ -212,67 +212,115 @@ TEST_F(PdfExportTest, StueckweiseGleichDerGanzenDatei) {
         EXPECT_EQ(s.seiten, ganz.seiten);
         EXPECT_EQ(teile, 2 + ganz.seiten);  // head, each page, cross-reference table
     }
-    PdfPortionSetzen(0);
 }
 
-TEST_F(PdfExportTest, PortionenUndHelferGleichDerGanzenDatei) {
-    // pages made in portions, by helpers or not, give the bytes and the progress of one run
-    // through the whole text, wherever the portions fall
+// The text handed over in pieces of any size, a line, a form feed or a CR LF cut anywhere,
+// gives the bytes and the progress of the whole text in one piece; the export reads "KALM.TXT"
+// in pieces and gives the same file.
+TEST_F(PdfExportTest, StueckweiseGelesenGleichDemGanzenText) {
     QByteArray gemischt;
     for (int i = 0; i < 40; ++i)
         gemischt += zeilen(1, i % 7 * 11) + (i % 3 ? "\f" : "\f\f") + "Titel " + QByteArray::number(i) + "\r\n";
     const QByteArray texte[] = {
         Musterbericht.repeated(60), zeilen(1, 700), gemischt, gemischt + "Rest ohne Zeilenende",
-        zeilen(1, 300) + char(26) + zeilen(301, 400), "\f" + zeilen(1, 50) + "\f",
+        zeilen(1, 300) + char(26) + zeilen(301, 400), "\f" + zeilen(1, 50) + "\f", "A\tB\r\n(x)\t\\\r\n",
     };
-    const auto machen = [&](const QByteArray& text, QList<int>& fortschritt) {
-        return PdfAusBericht(text, 10, ErstelltMitText(), zeit.jetzt(), [&](int z) { fortschritt << z; });
+    const auto machen = [&](const PdfTextquelle& quelle, QList<int>& fortschritt) {
+        return PdfAusText(quelle, 10, ErstelltMitText(), zeit.jetzt(), [&](int z) { fortschritt << z; });
     };
     for (const QByteArray& text : texte) {
         QList<int> ganzFortschritt;
-        PdfPortionSetzen(qsizetype(1) << 40);
-        HelferAnzahlSetzen(0);
-        const PdfErgebnis ganz = machen(text, ganzFortschritt);
-        for (const int helfer : {0, 3})
-            for (const qsizetype portion : {1, 7, 200, 3000}) {
-                PdfPortionSetzen(portion);
-                HelferAnzahlSetzen(helfer);
-                QList<int> fortschritt;
-                const PdfErgebnis e = machen(text, fortschritt);
-                EXPECT_EQ(e.pdf, ganz.pdf) << helfer << " " << portion << " " << text.left(30).toStdString();
-                EXPECT_EQ(fortschritt, ganzFortschritt);
-                EXPECT_EQ(e.seiten, ganz.seiten);
-            }
+        const PdfErgebnis ganz = PdfAusBericht(text, 10, ErstelltMitText(), zeit.jetzt(), [&](int z) { ganzFortschritt << z; });
+        for (const qsizetype stueck : {1, 7, 200, 3000}) {
+            QList<int> fortschritt;
+            const PdfErgebnis e = machen(
+                [&](const PdfTextstueck& an) {
+                    for (qsizetype i = 0; i < text.size(); i += stueck)
+                        if (!an(text.constData() + i, std::min(stueck, text.size() - i))) return;
+                },
+                fortschritt);
+            EXPECT_EQ(e.pdf, ganz.pdf) << stueck << " " << text.left(30).toStdString();
+            EXPECT_EQ(fortschritt, ganzFortschritt);
+            EXPECT_EQ(e.seiten, ganz.seiten);
+            EXPECT_EQ(e.zeilen, ganz.zeilen);
+        }
     }
-    PdfPortionSetzen(0);
 
-    // long texts are also read and looked through by threads side by side, cut at line starts
-    // and form feeds: a report without form feeds, one with them at uneven places, a wide
-    // title deep inside, a text end in the middle
+    // long texts through the file: a report without form feeds, one with them at uneven places,
+    // a wide title deep inside (across the page), a text end in the middle
     QByteArray seitenweise;
     for (int i = 0; seitenweise.size() < (qsizetype(3) << 20); ++i)
         seitenweise += (i % 5 ? "" : "\r\n") + zeilen(1, i % 97) + "\fTitel " + QByteArray::number(i) + "\r\n";
-    QByteArray ohneVorschub = zeilen(1, 40000), breiterTitel = seitenweise;
+    QByteArray breiterTitel = seitenweise;
     breiterTitel.insert(breiterTitel.indexOf('\n', breiterTitel.size() / 2) + 1, "\f" + QByteArray(70, 'T') + "\r\n");
-    const QByteArray lang[] = {ohneVorschub, seitenweise, breiterTitel,
+    const QByteArray lang[] = {zeilen(1, 40000), seitenweise, breiterTitel,
                                seitenweise.left(seitenweise.size() / 3) + char(26) + seitenweise};
     for (const QByteArray& text : lang) {
-        HelferAnzahlSetzen(0);
         bericht(text);
         ui.fortschritt.clear();
         PdfExportAusfuehren(QStringLiteral("10"), ui);
-        const QByteArray allein = lesen(QStringLiteral("Bericht.PDF"));
-        const QStringList fortschritt = ui.fortschritt;
-        HelferAnzahlSetzen(3);
-        ui.fortschritt.clear();
-        PdfExportAusfuehren(QStringLiteral("10"), ui);
-        EXPECT_EQ(lesen(QStringLiteral("Bericht.PDF")), allein) << text.left(30).toStdString();
+        QStringList fortschritt{QStringLiteral(" ")};
+        const PdfErgebnis e = PdfAusBericht(text, 10, ErstelltMitText(), zeit.jetzt(),
+                                            [&](int z) { fortschritt << QString::number(z); });
+        fortschritt << QStringLiteral("fertigstellen ...");
+        EXPECT_EQ(lesen(QStringLiteral("Bericht.PDF")), e.pdf) << text.left(30).toStdString();
         EXPECT_TRUE(ui.fortschritt == fortschritt);
     }
-    // the wide title found by whichever thread looks through its part
     EXPECT_TRUE(PdfAusBericht(breiterTitel, 10, {}, zeit.jetzt()).format.quer);
     EXPECT_FALSE(PdfAusBericht(seitenweise, 10, {}, zeit.jetzt()).format.quer);
-    HelferAnzahlSetzen(-1);
+
+    // a text that is not the same the second time (shorter, more pages, fewer pages): an error,
+    // not a broken file
+    const qsizetype laenge = zeilen(1, 120).size();
+    for (const QByteArray& anders : {zeilen(1, 10), QByteArray(laenge, '\f'), QByteArray(laenge, 'x')}) {
+        int durchgang = 0;
+        QByteArray pdf;
+        EXPECT_THROW(PdfAusText(
+                         [&](const PdfTextstueck& an) {
+                             const QByteArray& t = durchgang++ == 0 ? zeilen(1, 120) : anders;
+                             an(t.constData(), t.size());
+                         },
+                         10, {}, zeit.jetzt(), {}, [&](const char* d, qsizetype n) { pdf.append(d, n); }),
+                     LohnFehler)
+            << anders.size();
+    }
+}
+
+// The export holds one piece of "KALM.TXT" and one page at a time, not the whole text.
+TEST_F(PdfExportTest, TextNichtGanzImSpeicher) {
+    const QByteArray text = zeilen(1, 999).repeated(60);  // about 600 KB
+    qsizetype groesstes = 0, gesamt = 0;
+    QByteArray pdf;
+    PdfAusText(
+        [&](const PdfTextstueck& an) {
+            // a reader that hands out each piece from a buffer of its own, cleared after
+            for (qsizetype i = 0; i < text.size(); i += 65536) {
+                QByteArray stueck = text.mid(i, 65536);
+                groesstes = std::max(groesstes, stueck.size());
+                gesamt += stueck.size();
+                const bool weiter = an(stueck.constData(), stueck.size());
+                stueck.fill('#');  // anything kept from the piece would show as "#" in the file
+                if (!weiter) return;
+            }
+        },
+        10, {}, zeit.jetzt(), {}, [&](const char* d, qsizetype n) { pdf.append(d, n); });
+    EXPECT_EQ(gesamt, 2 * text.size());  // read twice
+    EXPECT_EQ(pdf, PdfAusBericht(text, 10, {}, zeit.jetzt()).pdf);
+    EXPECT_FALSE(pdf.contains('#'));
+
+    // the export of a long "KALM.TXT" to its file: the memory in use grows by far less than a
+    // quarter of the text at any line
+    bericht(zeilen(1, 999).repeated(800));  // about 9 MB
+    const qsizetype groesse = QFileInfo(pfad("KALM.TXT")).size();
+    struct Messung : PdfSkript {
+        void Fortschritt(const QString&) override {
+            spitze = std::max(spitze, std::int64_t(::mallinfo2().uordblks) - basis);
+        }
+        std::int64_t basis = std::int64_t(::mallinfo2().uordblks), spitze = 0;
+    } messung;
+    PdfExportAusfuehren(QStringLiteral("10"), messung);
+    EXPECT_TRUE(lesen(QStringLiteral("Bericht.PDF")).endsWith("%%EOF\n"));
+    EXPECT_LT(messung.spitze, groesse / 8) << messung.spitze << " of " << groesse;
 }
 
 TEST_F(PdfExportTest, BreiteBerichteQuer) {
@@ -532,6 +580,52 @@ TEST_F(PdfFensterTest, ExportMitDenFenstern) {
     EXPECT_EQ(PDFvorbereitenForm().ZeileLabel->text(), QStringLiteral("fertigstellen ..."));
     ASSERT_EQ(sh.aufrufe.size(), 1);
     EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("Lohn.PDF"));
+}
+
+// The file-name dialog closed by Esc or its close box cancels like "Abbrechen": no file written
+// or replaced, no message; a name typed at once goes into the name field.
+TEST_F(PdfFensterTest, EscUndSchliessfeldBrechenAb) {
+    bericht(zeilen(1, 3));
+    schreiben(QStringLiteral("Kalmora.PDF"), "altes PDF");
+    enum class Schluss { Esc, Schliessfeld, Getippt };
+    for (const Schluss schluss : {Schluss::Esc, Schluss::Schliessfeld, Schluss::Getippt}) {
+        SCOPED_TRACE(int(schluss));
+        bool fokusImNamen = false;
+        QTimer bediener;
+        QObject::connect(&bediener, &QTimer::timeout, [&] {
+            TPDFSpeichernUnterForm& d = PDFSpeichernUnterForm();
+            if (QApplication::activeModalWidget() != &d || !d.isVisible())
+                return;
+            fokusImNamen = d.focusWidget() == d.DateiNameEdit;
+            QWidget* ziel = d.focusWidget() ? d.focusWidget() : &d;
+            if (schluss == Schluss::Esc) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(ziel, &esc);
+            } else if (schluss == Schluss::Schliessfeld) {
+                d.close();
+            } else {
+                QKeyEvent taste(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Lohn"));
+                QApplication::sendEvent(ziel, &taste);
+                d.Button1->click();
+            }
+        });
+        bediener.start(10);
+        PdfExportAusfuehren(QStringLiteral("10"), pdfOberflaeche());
+        bediener.stop();
+        EXPECT_TRUE(fokusImNamen);
+        EXPECT_FALSE(PDFSpeichernUnterForm().isVisible());
+        EXPECT_EQ(lesen(QStringLiteral("Kalmora.PDF")), QByteArray("altes PDF"));
+        if (schluss == Schluss::Getippt) {
+            EXPECT_TRUE(lesen(QStringLiteral("Lohn.PDF")).startsWith("%PDF-1.4"));
+            ASSERT_EQ(sh.aufrufe.size(), 1);
+            EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("Lohn.PDF"));
+        } else {
+            EXPECT_FALSE(existiert(QStringLiteral("Lohn.PDF")));
+            EXPECT_TRUE(sh.aufrufe.isEmpty());
+            EXPECT_FALSE(PDFvorbereitenForm().isVisible());
+        }
+    }
+    EXPECT_EQ(dateien(), (QStringList{PdfHinweisMarker(), "KALM.TXT", "Kalmora.PDF", "Lohn.PDF", "kalm.doc"}));
 }
 
 TEST_F(PdfFensterTest, PdfKnopfDesBerichtsfensters) {

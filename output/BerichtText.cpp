@@ -1,0 +1,180 @@
+#include "output/BerichtText.h"
+
+#include "platform/Fehler.h"
+#include "store/Globale.h"
+#include "store/NeueDatei.h"
+#include "store/Satzdatei.h"
+#include "store/Text1252.h"
+#include "store/Zahlen.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+NeueDatei::Art erzeugteDatei() {
+    NeueDatei::Art art;
+    art.dauer = NeueDatei::Dauer::Fluechtig;
+    return art;
+}
+} // namespace
+
+std::unique_ptr<NeueDatei> ErzeugteDateiAnlegen(const QString& name) {
+    return std::make_unique<NeueDatei>(DateinameAufloesen(name), erzeugteDatei());
+}
+
+BerichtText::BerichtText(const QString& datei) : ziel_(datei) {}
+
+BerichtText::BerichtText(ImSpeicher) : imSpeicher_(true) {}
+
+BerichtText::~BerichtText() = default;
+
+QString BerichtText::zielname() const { return ziel_.isEmpty() ? BerichtDateiName() : ziel_; }
+
+void BerichtText::zeile(const QString& t) {
+    text(t);
+    zeilenende();
+}
+
+void BerichtText::zeilenende() { std::memcpy(platz(2), "\r\n", 2); }
+
+void BerichtText::text(const QString& t) {
+    // most report text is ASCII: byte for byte, the rest through the code page table
+    char* ziel = platz(t.size());
+    const qsizetype alt = daten_.size() - t.size();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.unicode() < 0x80) {
+            ziel[i] = char(c.unicode());
+        } else if (c.isSurrogate()) {
+            daten_.truncate(alt);
+            daten_ += nach1252(t);
+            return;
+        } else {
+            ziel[i] = zeichenNach1252(c);
+        }
+    }
+}
+
+void BerichtText::roh(const char* p, qsizetype n) {
+    if (n >= Pufferbytes && !imSpeicher_) {
+        // a large piece goes to the file as it is, after what came before it
+        weitergeben();
+        datei_->schreiben(p, n);
+        weitergegeben_ += n;
+        return;
+    }
+    if (n > 0)
+        std::memcpy(platz(n), p, std::size_t(n));
+}
+
+void BerichtText::leerzeilen(int n) {
+    for (int i = 0; i < n; ++i)
+        zeilenende();
+}
+
+char* BerichtText::platz(qsizetype n) {
+    if (daten_.size() + n > Pufferbytes && !daten_.isEmpty() && !imSpeicher_)
+        weitergeben();
+    const qsizetype alt = daten_.size();
+    if (alt + n > daten_.capacity())
+        daten_.reserve(std::max(std::min(2 * daten_.capacity(), Pufferbytes), alt + n));
+    daten_.resize(alt + n);
+    return daten_.data() + alt;
+}
+
+void BerichtText::weitergeben() {
+    if (!datei_)
+        datei_ = ErzeugteDateiAnlegen(zielname());
+    datei_->schreiben(daten_.constData(), daten_.size());
+    weitergegeben_ += daten_.size();
+    // the same buffer takes the next part
+    daten_.resize(0);
+}
+
+void BerichtText::eintraege(std::size_t anzahl, const Eintragmacher& machen) {
+    for (std::size_t i = 0; i < anzahl; ++i)
+        machen(i, 0, *this);
+}
+
+void BerichtText::links(const QString& t, int n) {
+    text(t);
+    if (t.size() < n)
+        std::memset(platz(n - t.size()), ' ', std::size_t(n - t.size()));
+}
+
+void BerichtText::betrag(long double wert, int breite, int dezimalen) {
+    char z[ZahlzeichenPlatz];
+    const int n = FestZeichen(wert, dezimalen, z);
+    if (n < 0) {
+        text(FestBreite(wert, breite, dezimalen));
+        return;
+    }
+    const int fuell = std::max(breite - n, 0);
+    char* ziel = platz(fuell + n);
+    std::memset(ziel, ' ', std::size_t(fuell));
+    std::memcpy(ziel + fuell, z, std::size_t(n));
+}
+
+void BerichtText::zeichen(char c, int n) {
+    if (n > 0)
+        std::memset(platz(n), c, std::size_t(n));
+}
+
+void BerichtText::schreiben() {
+    if (!datei_) {
+        ErzeugteDateiSchreiben(zielname(), daten_);
+    } else {
+        weitergeben();
+        datei_->abschliessen();
+        VerlasseneTempDateienEntfernen(DateinameAufloesen(zielname()));
+    }
+    datei_.reset();
+    daten_.resize(0);
+    weitergegeben_ = 0;
+}
+
+void BerichtText::leeren(const QString& datei) {
+    const QString name = DateinameAufloesen(datei.isEmpty() ? BerichtDateiName() : datei);
+    struct stat st{};
+    if (::lstat(QFile::encodeName(name).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+        return;
+    ErzeugteDateiSchreiben(name, QByteArray());
+}
+
+void ErzeugteDateiSchreiben(const QString& name, const QByteArray& inhalt) {
+    const QString ziel = DateinameAufloesen(name);
+    NeueDateiSchreiben(ziel, inhalt, erzeugteDatei());
+    VerlasseneTempDateienEntfernen(ziel);
+}
+
+QString BerichtDateiName() {
+    return BerichtDatei.isEmpty() ? QStringLiteral("kalm.doc") : BerichtDatei;
+}
+
+bool BerichtDateiLesen(QByteArray& b) {
+    b.clear();
+    const QString name = DateinameAufloesen(BerichtDateiName());
+    try {
+        b = DateiLesen(name);
+    } catch (const EAFehler&) {
+        b.clear();
+        // missing is no error (an empty report); present but unreadable (or no plain file) is
+        struct stat st{};
+        return ::lstat(QFile::encodeName(name).constData(), &st) != 0 && errno == ENOENT;
+    }
+    const qsizetype ende = b.indexOf(char(26));
+    if (ende >= 0)
+        b.truncate(ende);
+    return true;
+}
+
+QByteArray BerichtDateiLesen() {
+    QByteArray b;
+    if (!BerichtDateiLesen(b))
+        b.clear();
+    return b;
+}

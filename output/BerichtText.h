@@ -1,0 +1,106 @@
+#pragma once
+// The report work file ("kalm.doc") and the writer reports stream their text through.
+// Work file format: code page 1252, lines end with CR LF; a form feed as the first character
+// of a line starts a page whose title is the rest of that line; a line beginning with "_____"
+// is a table rule. Every reader stops at a character with code 26.
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class NeueDatei;
+
+// The text of a report, collected in one buffer that is used again and again: a full buffer
+// goes to a temporary file of the target's own, which takes the target's place only when the
+// report is whole (schreiben()). A report that ends with an error leaves no half-written file.
+class BerichtText {
+public:
+    // datei: the file schreiben() puts in place (empty: the work file)
+    explicit BerichtText(const QString& datei = {});
+    // kept until the report writers are converted: a text kept in memory only, never passed on
+    // to a file (bytes() holds all of it)
+    struct ImSpeicher {};
+    explicit BerichtText(ImSpeicher);
+    // not written: the temporary file is removed and the target left as it was
+    ~BerichtText();
+    BerichtText(const BerichtText&) = delete;
+    BerichtText& operator=(const BerichtText&) = delete;
+
+    // the text and CR LF, text in code page 1252
+    void zeile(const QString& text = {});
+    // text without line end
+    void text(const QString& text);
+    // bytes copied as they are (free text files of the user)
+    void roh(const QByteArray& bytes) { roh(bytes.constData(), bytes.size()); }
+    void roh(const char* p, qsizetype n);
+    // the buffer's size: what collects before it goes to the file
+    static constexpr qsizetype Pufferbytes = 256 * 1024;
+    // a line consisting of one form feed: the next page, with an empty title
+    void seitenwechsel() { text(QStringLiteral("\f")); zeile(); }
+    // n empty lines
+    void leerzeilen(int n);
+
+    // Pieces of a line, appended in place without temporary strings; zeilenende() ends it.
+    // the text filled with blanks on the right to n characters (a longer text whole)
+    void links(const QString& text, int n);
+    // the amount as FestBreite(wert, breite, dezimalen) writes it
+    void betrag(long double wert, int breite, int dezimalen = 2);
+    // n copies of the character c
+    void zeichen(char c, int n = 1);
+    void zeilenende();
+    // kept until the report writers are converted: room for up to n bytes at the end, filled by
+    // the caller in place; bis() with the end of what was written gives the rest back
+    char* platzHoechstens(qsizetype n) { return platz(n); }
+    void bis(const char* ende) { daten_.resize(ende - daten_.constData()); }
+
+    // kept until the report writers are converted: entries 0 .. anzahl-1 made one after the
+    // other by machen(eintrag, 0, *this)
+    using Eintragmacher = std::function<void(std::size_t eintrag, int platz, BerichtText& teil)>;
+    void eintraege(std::size_t anzahl, const Eintragmacher& machen);
+    // kept until the report writers are converted
+    static constexpr std::size_t ProBlock = 16;
+    // kept until the report writers are converted: always 1
+    static int eintragsplaetze() { return 1; }
+
+    // the text not yet passed on to the file (all of it for a short text)
+    const QByteArray& bytes() const { return daten_; }
+    bool leer() const { return daten_.isEmpty() && weitergegeben_ == 0; }
+
+    // puts the text in place of the target (by rename: a reader sees the old or the new file,
+    // never half of one) and clears away temporary files of writers that died; EAFehler on
+    // failure
+    void schreiben();
+    // empties the work file (nothing to do when it is empty already); EAFehler on failure
+    static void leeren(const QString& datei = {});
+
+private:
+    // n more bytes at the end, to be filled by the caller; a full buffer goes to the file first
+    char* platz(qsizetype n);
+    // the buffer to the temporary file (opened at the first time), then empty
+    void weitergeben();
+    QString zielname() const;
+    QString ziel_;
+    QByteArray daten_;
+    std::unique_ptr<NeueDatei> datei_;
+    qint64 weitergegeben_ = 0;
+    bool imSpeicher_ = false;
+};
+
+// the work file's name as the main window sets it (BerichtDatei, "kalm.doc")
+QString BerichtDateiName();
+// the work file's bytes up to a character 26 or the end; empty when missing or unreadable
+QByteArray BerichtDateiLesen();
+// as BerichtDateiLesen, but false when the work file exists and cannot be read
+bool BerichtDateiLesen(QByteArray& inhalt);
+
+// Replaces a file the program makes anew from other files (the work file and its copies):
+// written under a temporary name of its own and renamed over the old file, without forcing it
+// to the disk, as a lost copy is simply made again; temporary files of writers that died are
+// cleared away after. EAFehler on failure, the old file unchanged.
+void ErzeugteDateiSchreiben(const QString& name, const QByteArray& inhalt);
+
+// the new file of a work file or copy under its temporary name, not flushed to the disk when put
+// in place; EAFehler when it cannot be created
+std::unique_ptr<NeueDatei> ErzeugteDateiAnlegen(const QString& name);

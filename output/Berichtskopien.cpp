@@ -1,0 +1,282 @@
+#include "output/Berichtskopien.h"
+
+#include "output/BerichtText.h"
+#include "platform/Dialoge.h"
+#include "platform/Fehler.h"
+#include "store/NeueDatei.h"
+#include "store/Satzdatei.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool ExportFuerExcel = false;
+
+namespace {
+
+// what each character becomes in the HTML copy: the special ones, every other byte stays
+constexpr std::array<std::string_view, 256> HtmlErsatz = [] {
+    std::array<std::string_view, 256> t{};
+    t[std::size_t(' ')] = "&nbsp;";
+    t[std::size_t('\f')] = "\f<br><br><br>\f";
+    t[std::size_t('\r')] = "\r<BR>";
+    t[std::size_t('&')] = "&amp;";
+    t[std::size_t('<')] = "&lt;";
+    t[std::size_t('>')] = "&gt;";
+    return t;
+}();
+// no character becomes more than this
+constexpr qsizetype HtmlHoechstens = 16;
+
+constexpr char HtmlKopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
+// the work file is converted in portions of this size
+constexpr qsizetype Stueckbytes = 64 * 1024;
+// and read in pieces of this size
+constexpr qsizetype Lesebytes = 256 * 1024;
+
+// a write or read of the copies that failed, with its errno value
+struct Kopienfehler {
+    int err;
+    bool lesen = false;
+};
+
+int schreibfehlerTest = 0;
+
+} // namespace
+
+void BerichtKopienSchreibfehlerSetzen(int err) { schreibfehlerTest = err; }
+
+QString BerichtDateienBelegtMeldung() {
+    return QStringLiteral("Eine der Dateien \"Kalmora.csv\", \"kalm.txt\" oder \"kalm.htm\" wird gerade von einem anderen "
+                          "Programm (z.B. Excel) oder von einem anderen Kalmora-Benutzer im Netzwerk verwendet. "
+                          "Versuchen Sie es bitte nochmals oder beenden Sie das andere Programm!");
+}
+
+QString BerichtKopienMeldung(int err) {
+    const QString nicht = QStringLiteral("Die Kopien des Berichts konnten nicht geschrieben werden: ");
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return nicht + QStringLiteral("der Datenträger ist voll.");
+    case ENOMEM:
+        return nicht + QStringLiteral("nicht genügend Arbeitsspeicher.");
+    case EROFS:
+        return nicht + QStringLiteral("der Datenträger ist schreibgeschützt.");
+    case EFBIG:
+        return nicht + QStringLiteral("die Datei ist zu groß.");
+    case EIO:
+        return nicht + QStringLiteral("Fehler beim Schreiben auf den Datenträger.");
+    case EACCES:
+    case EPERM:
+    case EBUSY:
+    case ETXTBSY:
+    case EISDIR:
+    case ENOENT:
+    case ENOTDIR:
+        // the file cannot be opened or replaced: another program holds it
+        return BerichtDateienBelegtMeldung();
+    default:
+        return nicht + QStringLiteral("Fehler beim Schreiben (Systemfehler %1).").arg(err);
+    }
+}
+
+namespace {
+
+QString eaMeldung(const EAFehler& e) {
+    switch (e.code()) {
+    case EAFehler::ZugriffVerweigert:
+    case EAFehler::DateiNichtOffen:
+    case EAFehler::DateiNichtGefunden:
+        return BerichtDateienBelegtMeldung();
+    default:
+        return QStringLiteral("Die Kopien des Berichts konnten nicht geschrieben werden (I/O-Fehler %1).").arg(e.code());
+    }
+}
+
+QString lesefehlerMeldung(int err) {
+    return QStringLiteral("Der Bericht \"%1\" konnte nicht gelesen werden (Systemfehler %2).")
+        .arg(BerichtDateiName())
+        .arg(err);
+}
+
+// the bytes to a copy's temporary file; the errno value of a failure is kept for the message
+Berichtsumwandler::Ausgabe an(NeueDatei* d) {
+    if (!d)
+        return nullptr;
+    return [d](const char* p, qsizetype n) {
+        if (schreibfehlerTest == ENOMEM)
+            throw std::bad_alloc();
+        if (schreibfehlerTest)
+            throw Kopienfehler{schreibfehlerTest};
+        if (!AllesSchreiben(d->fd(), p, n))
+            throw Kopienfehler{errno};
+    };
+}
+
+// a descriptor closed when it goes out of scope
+struct Lesedatei {
+    int fd = -1;
+    ~Lesedatei() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen)
+    : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen) {
+    if (htm_)
+        htm_(HtmlKopf, qsizetype(sizeof HtmlKopf - 1));
+}
+
+bool Berichtsumwandler::daten(const char* p, qsizetype n) {
+    if (zu_)
+        return false;
+    const void* ende = std::memchr(p, 26, std::size_t(n));
+    if (ende) {
+        n = static_cast<const char*>(ende) - p;
+        zu_ = true;
+    }
+    // the text copy in one write; the others in portions, so that one portion's HTML fits the
+    // buffer
+    if (txt_)
+        txt_(p, n);
+    for (qsizetype von = 0; von < n; von += Stueckbytes) {
+        const char* a = p + von;
+        const qsizetype m = std::min(Stueckbytes, n - von);
+        if (htm_) {
+            puffer_.resize(HtmlHoechstens * m);
+            char* o = puffer_.data();
+            for (qsizetype i = 0; i < m; ++i) {
+                const std::string_view e = HtmlErsatz[static_cast<unsigned char>(a[i])];
+                if (e.empty()) {
+                    *o++ = a[i];
+                } else {
+                    std::memcpy(o, e.data(), e.size());
+                    o += e.size();
+                }
+            }
+            htm_(puffer_.constData(), o - puffer_.constData());
+        }
+        if (csv_) {
+            // decimal points become commas, the rules' "_" and "=" go
+            puffer_.resize(m);
+            char* o = puffer_.data();
+            for (qsizetype i = 0; i < m; ++i) {
+                const char z = a[i];
+                if (z == '.')
+                    *o++ = ',';
+                else if (z != '_' && z != '=')
+                    *o++ = z;
+            }
+            csv_(puffer_.constData(), o - puffer_.constData());
+        }
+        zeilenAus(a, m);
+    }
+    return !zu_;
+}
+
+// the viewer's lines: text after the last CR is not shown; page breaks add three blank lines
+// that do not count
+void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
+    const auto finden = [&](char c, qsizetype von, qsizetype bis) -> qsizetype {
+        const void* p = std::memchr(anfang + von, c, std::size_t(bis - von));
+        return p ? static_cast<const char*>(p) - anfang : bis;
+    };
+    qsizetype start = 0;
+    while (start < n && gezaehlt_ <= 10000) {
+        const qsizetype cr = finden('\r', start, n);
+        // line feeds and form feeds before the line's end
+        qsizetype lf = finden('\n', start, cr), ff = finden('\f', start, cr);
+        while (lf < cr || ff < cr) {
+            const qsizetype i = std::min(lf, ff);
+            aktuell_.append(anfang + start, i - start);
+            start = i + 1;
+            if (i == ff) {
+                for (int k = 0; k < 3; ++k)
+                    zeilen_.anhaengen(" ", 1);
+                ff = finden('\f', start, cr);
+            } else {
+                lf = finden('\n', start, cr);
+            }
+        }
+        if (cr == n) {
+            // a line that goes on in the next portion
+            aktuell_.append(anfang + start, n - start);
+            return;
+        }
+        if (gezaehlt_ == 10000) {
+            zeilen_.anhaengen(MaxZeilenHinweis());
+        } else if (aktuell_.isEmpty()) {
+            zeilen_.anhaengen(anfang + start, cr - start);
+        } else {
+            aktuell_.append(anfang + start, cr - start);
+            zeilen_.anhaengen(aktuell_.constData(), aktuell_.size());
+            aktuell_.clear();
+        }
+        start = cr + 1;
+        ++gezaehlt_;
+    }
+}
+
+void Berichtsumwandler::ende() { zu_ = true; }
+
+bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
+    zeilen.clear();
+    const QString name = DateinameAufloesen(BerichtDateiName());
+    Lesedatei ein;
+    ein.fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st{};
+    if (ein.fd < 0 ? errno != ENOENT : (::fstat(ein.fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        // present but not readable (or no plain file): the copies stay as they were
+        dialoge().Nachricht(BerichtDateienBelegtMeldung());
+        return false;
+    }
+    const QString namen[] = {QStringLiteral("KALM.TXT"), QStringLiteral("KALM.HTM"), QStringLiteral("Kalmora.csv")};
+    const int anzahl = exportFuerExcel ? 3 : 2;
+    QString meldung;
+    try {
+        std::unique_ptr<NeueDatei> dateien[3];
+        for (int i = 0; i < anzahl; ++i)
+            dateien[i] = ErzeugteDateiAnlegen(namen[i]);
+        Berichtsumwandler w(an(dateien[0].get()), an(dateien[1].get()), an(dateien[2].get()), zeilen);
+        if (ein.fd >= 0) {
+            QByteArray puffer(Lesebytes, Qt::Uninitialized);
+            for (;;) {
+                const ssize_t k = ::read(ein.fd, puffer.data(), std::size_t(puffer.size()));
+                if (k < 0 && errno == EINTR)
+                    continue;
+                if (k < 0)
+                    throw Kopienfehler{errno, true};
+                if (k == 0 || !w.daten(puffer.constData(), k))
+                    break;
+            }
+        }
+        w.ende();
+        // in this order, each one's abandoned temporary files cleared away once it is in place
+        for (int i = 0; i < anzahl; ++i) {
+            dateien[i]->abschliessen();
+            VerlasseneTempDateienEntfernen(DateinameAufloesen(namen[i]));
+        }
+        return true;
+    } catch (const Kopienfehler& f) {
+        meldung = f.lesen ? lesefehlerMeldung(f.err) : BerichtKopienMeldung(f.err);
+    } catch (const EAFehler& e) {
+        meldung = eaMeldung(e);
+    } catch (const std::bad_alloc&) {
+        meldung = BerichtKopienMeldung(ENOMEM);
+    }
+    // the copies not yet in place stay as they were; the list is not shown
+    zeilen.clear();
+    dialoge().Nachricht(meldung);
+    return false;
+}
