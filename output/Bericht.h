@@ -23,7 +23,5 @@ TDruckShowForm* ZeigeBericht(int schriftgrad);
 // Makes a hidden viewer ahead of time (one at most), ready to be shown, while the options window
 // waits for the user; ZeigeBericht takes it when the modal window in front is still the same.
 void BerichtsanzeigeVorbereiten();
-// kept until the benchmarks are converted: does nothing
-inline void BerichtspufferVorbereiten() {}
 // closes a viewer (hides it; viewers are freed when the program ends)
 void BerichtAnzeigeSchliessen(TDruckShowForm* f);

@@ -28,8 +28,6 @@ std::unique_ptr<NeueDatei> ErzeugteDateiAnlegen(const QString& name) {
 
 BerichtText::BerichtText(const QString& datei) : ziel_(datei) {}
 
-BerichtText::BerichtText(ImSpeicher) : imSpeicher_(true) {}
-
 BerichtText::~BerichtText() = default;
 
 QString BerichtText::zielname() const { return ziel_.isEmpty() ? BerichtDateiName() : ziel_; }
@@ -60,7 +58,7 @@ void BerichtText::text(const QString& t) {
 }
 
 void BerichtText::roh(const char* p, qsizetype n) {
-    if (n >= Pufferbytes && !imSpeicher_) {
+    if (n >= Pufferbytes) {
         // a large piece goes to the file as it is, after what came before it
         weitergeben();
         datei_->schreiben(p, n);
@@ -77,7 +75,7 @@ void BerichtText::leerzeilen(int n) {
 }
 
 char* BerichtText::platz(qsizetype n) {
-    if (daten_.size() + n > Pufferbytes && !daten_.isEmpty() && !imSpeicher_)
+    if (daten_.size() + n > Pufferbytes && !daten_.isEmpty())
         weitergeben();
     const qsizetype alt = daten_.size();
     if (alt + n > daten_.capacity())
@@ -93,11 +91,6 @@ void BerichtText::weitergeben() {
     weitergegeben_ += daten_.size();
     // the same buffer takes the next part
     daten_.resize(0);
-}
-
-void BerichtText::eintraege(std::size_t anzahl, const Eintragmacher& machen) {
-    for (std::size_t i = 0; i < anzahl; ++i)
-        machen(i, 0, *this);
 }
 
 void BerichtText::links(const QString& t, int n) {

@@ -19,10 +19,6 @@ class BerichtText {
 public:
     // datei: the file schreiben() puts in place (empty: the work file)
     explicit BerichtText(const QString& datei = {});
-    // kept until the report writers are converted: a text kept in memory only, never passed on
-    // to a file (bytes() holds all of it)
-    struct ImSpeicher {};
-    explicit BerichtText(ImSpeicher);
     // not written: the temporary file is removed and the target left as it was
     ~BerichtText();
     BerichtText(const BerichtText&) = delete;
@@ -50,20 +46,6 @@ public:
     // n copies of the character c
     void zeichen(char c, int n = 1);
     void zeilenende();
-    // kept until the report writers are converted: room for up to n bytes at the end, filled by
-    // the caller in place; bis() with the end of what was written gives the rest back
-    char* platzHoechstens(qsizetype n) { return platz(n); }
-    void bis(const char* ende) { daten_.resize(ende - daten_.constData()); }
-
-    // kept until the report writers are converted: entries 0 .. anzahl-1 made one after the
-    // other by machen(eintrag, 0, *this)
-    using Eintragmacher = std::function<void(std::size_t eintrag, int platz, BerichtText& teil)>;
-    void eintraege(std::size_t anzahl, const Eintragmacher& machen);
-    // kept until the report writers are converted
-    static constexpr std::size_t ProBlock = 16;
-    // kept until the report writers are converted: always 1
-    static int eintragsplaetze() { return 1; }
-
     // the text not yet passed on to the file (all of it for a short text)
     const QByteArray& bytes() const { return daten_; }
     bool leer() const { return daten_.isEmpty() && weitergegeben_ == 0; }
@@ -85,7 +67,6 @@ private:
     QByteArray daten_;
     std::unique_ptr<NeueDatei> datei_;
     qint64 weitergegeben_ = 0;
-    bool imSpeicher_ = false;
 };
 
 // the work file's name as the main window sets it (BerichtDatei, "kalm.doc")

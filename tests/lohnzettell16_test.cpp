@@ -64,7 +64,7 @@ TEST(L16Tage, SummenGenauWieGespeicherteSummen) {
         a.Monat = 1 + i % 12;
         for (int f = 0; f < L16Abrechnung::AnzahlFelder; ++f) {
             a.w[f] = werte[std::size_t(i * 7 + f) % std::size(werte)] * (1 + i % 5);
-            Aufsummieren(soll[f], a.w[f]);
+            Listen::addieren(soll[f], a.w[f]);
         }
         saetze << a;
     }
