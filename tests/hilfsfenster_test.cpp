@@ -6,16 +6,19 @@
 #include "shell/TDatenForm.h"
 #include "shell/THilfeForm.h"
 #include "shell/TKalenderForm.h"
+#include "shell/TVideosForm.h"
 #include "support/Arbeitsordner.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -172,6 +175,29 @@ TEST_F(Hilfsfenster, VorEinemModalenFensterNehmenSieEingaben) {
     EXPECT_TRUE(KalenderForm->isWindow());
     EXPECT_TRUE(HilfeForm->isWindow());
     modal.close();
+}
+
+// opened from a window near the bottom of the screen, the calendar and the videos window still
+// lie whole, frame included, on the screen's free area, over the window they belong to
+TEST_F(Hilfsfenster, KalenderUndVideosGanzAufDemBildschirm) {
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog unten;
+    unten.setWindowModality(Qt::ApplicationModal);
+    unten.setGeometry(frei.left() + 40, frei.bottom() - 120, frei.width() - 80, 100);
+    unten.show();
+    KalenderZeigen();
+    VideosZeigen();
+    for (QWidget* w : {static_cast<QWidget*>(KalenderForm.data()), static_cast<QWidget*>(VideosForm)}) {
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        const QRect aussen = w->frameGeometry();
+        EXPECT_TRUE(frei.contains(aussen)) << aussen.top() << "+" << aussen.height() << " in " << frei.height();
+        EXPECT_NEAR(aussen.center().x(), unten.frameGeometry().center().x(), 20);
+    }
+    KalenderForm->close();
+    delete VideosForm;
+    unten.close();
 }
 
 TEST_F(Hilfsfenster, DatenordnerIstDerArbeitsordnerOhneTrennerAmEnde) {
