@@ -73,6 +73,8 @@ TVideosForm::~TVideosForm() {
 void VideosZeigen() {
     if (!VideosForm) VideosForm = new TVideosForm;
     TVideosForm* v = VideosForm;
+    // without a modal window in front it is a window of its own again (its former owner is closed)
+    if (!Besitzerfenster() && v->parentWidget()) v->setParent(nullptr, v->windowFlags());
     AnModalesFensterBinden(v);
     // Under a modal window it is a companion window of that window for the window manager too:
     // a click into the modal window raises the main window with it, which would otherwise bury

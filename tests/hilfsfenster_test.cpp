@@ -174,7 +174,19 @@ TEST_F(Hilfsfenster, VorEinemModalenFensterNehmenSieEingaben) {
     EXPECT_EQ(HilfeForm->parentWidget(), &modal);
     EXPECT_TRUE(KalenderForm->isWindow());
     EXPECT_TRUE(HilfeForm->isWindow());
+    // the videos window too, and the window manager keeps it over that window (a dialog of it)
+    VideosZeigen();
+    ASSERT_NE(VideosForm, nullptr);
+    EXPECT_EQ(VideosForm->parentWidget(), &modal);
+    EXPECT_EQ(VideosForm->windowType(), Qt::Dialog);
+    EXPECT_TRUE(VideosForm->isVisible());
     modal.close();
+    // without a modal window it is a plain window of its own again
+    VideosZeigen();
+    EXPECT_EQ(VideosForm->parentWidget(), nullptr);
+    EXPECT_EQ(VideosForm->windowType(), Qt::Window);
+    EXPECT_TRUE(VideosForm->isVisible());
+    delete VideosForm;
 }
 
 // opened from a window near the bottom of the screen, the calendar and the videos window still
