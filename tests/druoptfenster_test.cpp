@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QStatusBar>
+#include <QThread>
 
 namespace {
 
@@ -314,6 +315,105 @@ TEST_F(DruOptFensterTest, KnoepfeOeffnenHandbuchUndBegleitprogramme) {
     QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(form->steuer("AuslandstaetHilfeLabel"), &klick);
+}
+
+// every message is answered at once: these tests look at the window, not at its messages
+class StilleDialoge : public Dialoge {
+public:
+    void Nachricht(const QString&) override {}
+    void Fehler(const QString&) override {}
+    bool Frage(const QString&) override { return true; }
+    bool Eingabe(const QString&, const QString&, QString& wert, bool) override {
+        wert.clear();
+        return false;
+    }
+};
+
+// the controls a report's launcher shows, beside those every report has
+QStringList eigeneFelder(const TDruOptForm& f) {
+    static const QStringList immer = {"Label1", "DruckErgebnis", "SpeedButton1", "SpeedButton2", "druckOK",
+                                      "Abbrechen"};
+    QStringList sichtbar;
+    for (QWidget* w : f.findChildren<QWidget*>())
+        if (w->parentWidget() == &f && !w->objectName().isEmpty() && w->isVisibleTo(&f)
+            && !immer.contains(w->objectName()) && w->objectName() != u"StatusBar1")
+            sichtbar << w->objectName();
+    sichtbar.sort();
+    return sichtbar;
+}
+
+// Whatever the window showed before and however it was left (Abbrechen, Esc, OK), it opens for
+// the next report with the focus where the user starts (the first input field, OK when there is
+// none), OK as the default button, and that report's fields only.
+TEST_F(DruOptFensterTest, OeffnetImmerImErstenFeldMitOKAlsVorgabe) {
+    StilleDialoge still;
+    dialogeSetzen(&still);
+    enum class Weg { Abbrechen, Esc, OK };
+    struct Fall {
+        Berichtsart vorher;
+        Weg weg;
+        Berichtsart danach;
+        const char* fokus;
+    };
+    const Fall faelle[] = {
+        {Berichtsart::Beitragsnachweisung, Weg::OK, Berichtsart::Kommunalsteuererklaerung, "AbfrageJahrEdit"},
+        {Berichtsart::Lohnabrechnung, Weg::Esc, Berichtsart::Arbeitsbestaetigung, "AbfrageMonatVonEdit"},
+        {Berichtsart::Kommunalsteuererklaerung, Weg::Abbrechen, Berichtsart::Arbeitsbestaetigung, "AbfrageMonatVonEdit"},
+        {Berichtsart::Arbeitsbestaetigung, Weg::Esc, Berichtsart::LohnGehaltsliste, "druckOK"},
+        {Berichtsart::LohnGehaltsliste, Weg::OK, Berichtsart::UrlaubsZeitkonten, "nurEinePersNrEdit"},
+        {Berichtsart::LohnzettelELDA, Weg::Abbrechen, Berichtsart::LohnsteuerDBDZ, "AbfrageMonatVonEdit"},
+    };
+    auto warten = [] {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(5);
+        }
+    };
+    // what each report shows when the window opens for it first
+    std::vector<QStringList> erwartet;
+    for (const Fall& f : faelle) {
+        form = std::make_unique<TDruOptForm>();
+        BerichtVorbereiten(f.danach, form.get());
+        warten();
+        erwartet.push_back(eigeneFelder(*form));
+    }
+    form = std::make_unique<TDruOptForm>();
+    auto* ok = form->findChild<QPushButton*>("druckOK");
+    auto* abbrechen = form->findChild<QPushButton*>("Abbrechen");
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(BerichtsstarterZu(f.vorher).schluessel.toStdString() + " -> "
+                     + BerichtsstarterZu(f.danach).schluessel.toStdString());
+        BerichtVorbereiten(f.vorher, form.get());
+        warten();
+        // the user was in the last field of the window before it closed
+        abbrechen->setFocus(Qt::TabFocusReason);
+        warten();
+        switch (f.weg) {
+        case Weg::Abbrechen:
+            abbrechen->click();
+            break;
+        case Weg::Esc: {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &esc);
+            break;
+        }
+        case Weg::OK:
+            ok->click();
+            break;
+        }
+        warten();
+        BerichtVorbereiten(f.danach, form.get());
+        warten();
+        ASSERT_TRUE(form->isVisible());
+        ASSERT_NE(form->focusWidget(), nullptr);
+        EXPECT_EQ(form->focusWidget()->objectName(), QLatin1String(f.fokus));
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(abbrechen->isDefault());
+        EXPECT_EQ(eigeneFelder(*form), erwartet[i]);
+        form->AbbrechenClick();
+    }
+    dialogeSetzen(&dlg);
 }
 
 }  // namespace
