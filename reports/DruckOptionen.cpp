@@ -185,6 +185,8 @@ void DruOptModell::setzeText(const QString& name, const QString& text) {
 void DruOptModell::eingegeben(const QString& name, const QString& text) {
     if (!felder_.contains(name)) return;
     aendern(name, text);
+    // the control still shows what was typed when the filter left the old text
+    if (this->text(name) != text) melden(name);
 }
 
 void DruOptModell::gewaehlt(const QString& name, const QString& eintrag) {

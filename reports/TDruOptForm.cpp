@@ -214,6 +214,8 @@ TDruOptForm::TDruOptForm(QWidget* parent) : QDialog(parent), bindung_(new Feldbi
 }
 
 TDruOptForm::~TDruOptForm() {
+    // the widgets' last signals while they go must not reach the model, which goes first
+    delete bindung_;
     if (DruOptForm == this) {
         DruOptForm = nullptr;
         BerichtPersonalnummerVorgeben = nullptr;

@@ -117,7 +117,10 @@ void DienstgeberFormModell::setzeText(const QString& name, const QString& text) 
 }
 
 void DienstgeberFormModell::eingegeben(const QString& name, const QString& text) {
-    setzeText(name, name == u"PlzEdit" ? NurZiffern(text) : text);
+    const QString neu = name == u"PlzEdit" ? NurZiffern(text) : text;
+    setzeText(name, neu);
+    // the control still shows what was typed when the filter left the old text
+    if (neu != text && geaendert) geaendert(name);
 }
 
 Dienstgeberdatensatz DienstgeberFormModell::satz() const {
@@ -176,6 +179,11 @@ TAdresseForm::TAdresseForm(QWidget* eltern) : QDialog(eltern), bindung_(new Feld
     FormCreate();
 }
 
+TAdresseForm::~TAdresseForm() {
+    // the widgets' last signals while they go must not reach the model, which goes first
+    delete bindung_;
+}
+
 void TAdresseForm::aufbauen() {
     auto* raster = new QGridLayout;
     QWidget* vorher = nullptr;
@@ -226,7 +234,10 @@ void TAdresseForm::aufbauen() {
         w->setProperty("hinweis", hinweis);
         w->installEventFilter(this);
         raster->addWidget(w, s.zeile, s.spalte, 1, s.spalten);
-        bindung_->binden(w);
+        if (s.art == Art::Edit || s.art == Art::Combo) {
+            modell_.setzeText(name, QString());
+            bindung_->binden(w);
+        }
         // Tab follows the table
         if (w->focusPolicy() & Qt::TabFocus) {
             if (vorher) setTabOrder(vorher, w);
@@ -298,7 +309,7 @@ void TAdresseForm::aufbauen() {
     setTabOrder(Button1, Button2);
 
     const std::pair<QAbstractButton*, void (TAdresseForm::*)()> knoepfe[] = {
-        {Button1, &TAdresseForm::Button1Click},           {Button2, &TAdresseForm::Button2Click},
+        {Button1, &TAdresseForm::Button1Click}, {Button2, &TAdresseForm::Button2Click},
         {Button3, &TAdresseForm::Button3Click},           {SpeedButton1, &TAdresseForm::SpeedButton1Click},
         {SpeedButton2, &TAdresseForm::SpeedButton2Click}, {SpeedButton3, &TAdresseForm::SpeedButton3Click},
     };
@@ -306,15 +317,15 @@ void TAdresseForm::aufbauen() {
 
     // the program's values show at once; the postcode keeps the user's place in it
     modell_.geaendert = [this](const QString& name) {
-        if (name == u"PlzEdit" && PlzEdit->hasFocus()) {
+        if (name == u"PlzEdit") {
             const QString alt = PlzEdit->text();
             int cursor = PlzEdit->cursorPosition();
             cursor -= int(alt.left(cursor).size() - NurZiffernOderLeer(alt.left(cursor)).size());
-            bindung_->zeigen(name);
+            bindung_->zeigen(name, false);
             PlzEdit->setCursorPosition(qBound(0, cursor, int(PlzEdit->text().size())));
             return;
         }
-        bindung_->zeigen(name);
+        bindung_->zeigen(name, false);
     };
     bindung_->beimVerlassen(NotizEdit, [this] { DienstgeberFormModell::NotizVerlassen(modell_.text(NotizEdit->objectName())); });
     bindung_->beimVerlassen(Fax1Edit, [this] { DienstgeberFormModell::Fax1Verlassen(modell_.text(Fax1Edit->objectName())); });
@@ -401,7 +412,9 @@ void TAdresseForm::FeldEnter(QWidget* feld) {
 
 bool TAdresseForm::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
-        QWidget* w = o == AnredeComboBox->lineEdit() ? AnredeComboBox : qobject_cast<QWidget*>(o);
+        // the combo box's own edit stands for the combo box
+        QWidget* w = qobject_cast<QWidget*>(o);
+        if (w && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
         if (w)
             Ausfuehren([&] { FeldEnter(w); });
     }

@@ -55,6 +55,7 @@ class TAdresseForm : public QDialog {
     Q_OBJECT
 public:
     explicit TAdresseForm(QWidget* eltern = nullptr);
+    ~TAdresseForm() override;
 
     QComboBox* AnredeComboBox;
     QLineEdit* NameEdit;

@@ -164,6 +164,8 @@ TEST_F(DruOptFensterTest, FilterDerFelderBeimTippen) {
     EXPECT_EQ(form->text("MalusArbEdit"), QStringLiteral("12,5"));
     tippen("nurEinePersNrEdit", QStringLiteral("x"));
     EXPECT_EQ(form->text("nurEinePersNrEdit"), QString());
+    // the field shows what the filter left, also when that is the text it had before
+    EXPECT_EQ(edit("nurEinePersNrEdit")->text(), QString());
     tippen("nurEinePersNrEdit", QStringLiteral(" 4 2"));
     EXPECT_EQ(form->text("nurEinePersNrEdit"), QStringLiteral("42"));
     tippen("ZeilenEdit", QStringLiteral("q"));
