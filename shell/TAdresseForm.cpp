@@ -195,8 +195,13 @@ void TAdresseForm::aufbauen() {
         case Art::Beschriftung:
         case Art::Text: {
             auto* l = new QLabel(text, this);
-            // a long caption wraps rather than squeezing the fields beside it
-            l->setWordWrap(text.size() > 40);
+            // a long caption wraps into two lines rather than squeezing the fields beside it
+            if (text.size() > 40) {
+                l->setWordWrap(true);
+                const QFontMetrics fm = l->fontMetrics();
+                l->setMinimumWidth(fm.horizontalAdvance(text) / 2 + 3 * fm.averageCharWidth());
+                l->setMinimumHeight(fm.height() + fm.lineSpacing());
+            }
             w = l;
             break;
         }
