@@ -501,11 +501,12 @@ void TDruOptForm::showEvent(QShowEvent* e) {
 }
 
 void TDruOptForm::reject() {
-    Ausfuehren([this] { schliessen(); });
+    Ausfuehren([this] { AbbrechenClick(); });
 }
 
 void TDruOptForm::closeEvent(QCloseEvent* e) {
-    Ausfuehren([this] { FormClose(); });
+    // the close box cancels as "Abbrechen" does
+    Ausfuehren([this] { AbbrechenClick(); });
     e->accept();
 }
 

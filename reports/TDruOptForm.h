@@ -60,7 +60,7 @@ public:
 
     QWidget* steuer(const QString& name) const;
 
-    // Escape closes the window as its close box does
+    // Escape and the close box cancel as "Abbrechen" does
     void reject() override;
 
 protected:

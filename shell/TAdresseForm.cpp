@@ -368,15 +368,16 @@ void TAdresseForm::Button1Click() {
     Ausfuehren([this] {
         const Dienstgeberdatensatz s = modell_.satz();
         // a refused or impossible save keeps the window open with what was typed
-        if (DienstgeberSpeichern(s)) close();
+        if (DienstgeberSpeichern(s)) accept();
     });
 }
 
-void TAdresseForm::Button2Click() {
-    Ausfuehren([this] {
-        close();
-        DienstgeberdatenLaden();
-    });
+void TAdresseForm::Button2Click() { reject(); }
+
+void TAdresseForm::reject() {
+    // Esc and the close box cancel as "Abbrechen" does: the stored data back into the program
+    QDialog::reject();
+    Ausfuehren([] { DienstgeberdatenLaden(); });
 }
 
 void TAdresseForm::Button3Click() {

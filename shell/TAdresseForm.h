@@ -99,6 +99,9 @@ public slots:
     // entering a field: "Hinweis: " + its hint, or one blank for fields without a hint
     void FeldEnter(QWidget* feld);
 
+    // Esc, the close box and "Abbrechen": closed, the stored data loaded again
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 

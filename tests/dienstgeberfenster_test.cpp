@@ -12,6 +12,8 @@
 #include "store/Sperrdatei.h"
 #include "support/Arbeitsordner.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -300,6 +302,35 @@ TEST_F(Fenster, DatenfensterSpeichertUndBehaeltFremdeBytes) {
     EXPECT_EQ(Dienstgeberangaben.Ort, QStringLiteral("Wien"));
     EXPECT_EQ(Dienstgeberangaben.Notiz, QStringLiteral("9"));
     EXPECT_FALSE(existiert("ACME.SAD"));
+}
+
+// Esc and the close box cancel as "Abbrechen" does: nothing is written, the stored data are
+// loaded again
+TEST_F(Fenster, DatenfensterEscUndSchliessfeldBrechenAb) {
+    Dienstgeberkennung = QStringLiteral("ACME");
+    Dienstgeberdatensatz alt;
+    alt.setNummer(1);
+    alt.setName(QStringLiteral("Acme"));
+    schreiben("ACME.ADR", Dienstgeberdatensatz().bytes() + alt.bytes());
+    const std::function<void(TAdresseForm&)> wege[] = {
+        [](TAdresseForm& f) { f.Button2->click(); },
+        [](TAdresseForm& f) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&f, &esc);
+        },
+        [](TAdresseForm& f) { f.close(); },
+    };
+    for (const auto& weg : wege) {
+        Dienstgeberangaben.Name = QStringLiteral("vorher");
+        TAdresseForm f;
+        f.show();
+        f.NameEdit->selectAll();
+        tippen(f.NameEdit, QStringLiteral("Neu"));
+        weg(f);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(Dienstgeberangaben.Name, QStringLiteral("Acme"));
+        EXPECT_EQ(lesen("ACME.ADR"), Dienstgeberdatensatz().bytes() + alt.bytes());
+    }
 }
 
 TEST_F(Fenster, DatenfensterVerweigerteSperreBehaeltDieEingabe) {

@@ -279,12 +279,23 @@ TEST_F(DruOptFensterTest, AbbrechenUndVersteckeOptionen) {
     EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
     EXPECT_TRUE(form->isVisible());
 
-    alleZeigen();
-    form->AbbrechenClick();
-    for (const QString& n : beide + nurAbbrechen) EXPECT_FALSE(form->sichtbar(n)) << n.toStdString();
-    EXPECT_FALSE(form->sichtbar("KostenstelleEdit"));  // by the close
-    EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
-    EXPECT_FALSE(form->isVisible());
+    // "Abbrechen", Esc and the close box do the same
+    const std::function<void()> wege[] = {
+        [&] { form->findChild<QPushButton*>("Abbrechen")->click(); },
+        [&] {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &esc);
+        },
+        [&] { form->close(); },
+    };
+    for (const auto& weg : wege) {
+        alleZeigen();
+        weg();
+        for (const QString& n : beide + nurAbbrechen) EXPECT_FALSE(form->sichtbar(n)) << n.toStdString();
+        EXPECT_FALSE(form->sichtbar("KostenstelleEdit"));  // by the close
+        EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
+        EXPECT_FALSE(form->isVisible());
+    }
 }
 
 TEST_F(DruOptFensterTest, KnoepfeOeffnenHandbuchUndBegleitprogramme) {
