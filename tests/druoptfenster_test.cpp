@@ -429,4 +429,52 @@ TEST_F(DruOptFensterTest, OeffnetImmerImErstenFeldMitOKAlsVorgabe) {
     dialogeSetzen(&dlg);
 }
 
+// The model alone: the filters and side rules run without any window, and every change is told.
+TEST(DruOptModellTest, RegelnOhneFenster) {
+    using A = DruOptModell::Art;
+    using F = DruOptModell::Filter;
+    DruOptModell m;
+    m.feld("AbfrageMonatVonEdit", A::Edit, "1", F::MonatVon);
+    m.feld("AbfrageMonatBisEdit", A::Edit, "1", F::Ziffern);
+    m.feld("KostenstelleEdit", A::Edit, "", F::Kostenstelle);
+    m.feld("DGAAnzMitarbCBox", A::Combo, "1", F::Ziffern);
+    m.feld("AnzMalusArbEdit", A::Edit, "0", F::Ziffern, DruOptModell::Ausgang::Keiner, 3);
+    m.feld("ELDASatzartComboBox", A::Liste, "");
+    m.eintraege("ELDASatzartComboBox", {QStringLiteral("a"), QStringLiteral("b")});
+    m.haken("DatumVorschlagenCheckBox", true);
+    m.haken("ELDADateiCheckBox", true);
+    QStringList gemeldet;
+    m.geaendert = [&](const QString& n) { gemeldet << n; };
+
+    // the first month is copied into the last while the period is proposed
+    m.setzeText("AbfrageMonatVonEdit", QStringLiteral("4x"));
+    EXPECT_EQ(m.text("AbfrageMonatVonEdit"), QStringLiteral("4"));
+    EXPECT_EQ(m.text("AbfrageMonatBisEdit"), QStringLiteral("4"));
+    // a cost centre unticks the filing file
+    m.setzeText("KostenstelleEdit", QStringLiteral("7"));
+    EXPECT_FALSE(m.angehakt("ELDADateiCheckBox"));
+    EXPECT_EQ(gemeldet, (QStringList{"AbfrageMonatVonEdit", "AbfrageMonatBisEdit", "KostenstelleEdit",
+                                     "ELDADateiCheckBox"}));
+    // a combo box takes the program's text as it is, the user's typing through its filter
+    m.setzeText("DGAAnzMitarbCBox", QStringLiteral("z"));
+    EXPECT_EQ(m.text("DGAAnzMitarbCBox"), QStringLiteral("z"));
+    m.eingegeben("DGAAnzMitarbCBox", QStringLiteral("1y2"));
+    EXPECT_EQ(m.text("DGAAnzMitarbCBox"), QStringLiteral("12"));
+    // an edit keeps no more than its length
+    m.setzeText("AnzMalusArbEdit", QStringLiteral("12345"));
+    EXPECT_EQ(m.text("AnzMalusArbEdit"), QStringLiteral("123"));
+    // a list shows its first item, takes only its items and tells the index
+    EXPECT_EQ(m.auswahl("ELDASatzartComboBox"), 0);
+    m.setzeText("ELDASatzartComboBox", QStringLiteral("b"));
+    EXPECT_EQ(m.auswahl("ELDASatzartComboBox"), 1);
+    m.setzeText("ELDASatzartComboBox", QStringLiteral("x"));
+    EXPECT_EQ(m.auswahl("ELDASatzartComboBox"), -1);
+    EXPECT_EQ(m.text("ELDASatzartComboBox"), QString());
+    // unproposed, the first month is neither filtered nor copied
+    m.setzeAngehakt("DatumVorschlagenCheckBox", false);
+    m.eingegeben("AbfrageMonatVonEdit", QStringLiteral("x9"));
+    EXPECT_EQ(m.text("AbfrageMonatVonEdit"), QStringLiteral("x9"));
+    EXPECT_EQ(m.text("AbfrageMonatBisEdit"), QStringLiteral("4"));
+}
+
 }  // namespace
