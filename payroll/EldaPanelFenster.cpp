@@ -301,6 +301,7 @@ void EldaPanelHalter::oeffnen() {
     panel_->setGeometry(342, 32, 638, 532);
     panel_->raise();
     panel_->show();
+    form_->inSichtBringen(panel_);
 }
 
 void EldaPanelHalter::schliessen() {
@@ -312,6 +313,7 @@ void EldaPanelHalter::tageZeigen() {
     tagePanel_->setGeometry(72, 146, 369, 329);
     tagePanel_->raise();
     tagePanel_->show();
+    form_->inSichtBringen(tagePanel_);
 }
 
 void EldaPanelHalter::tageOK() {

@@ -39,13 +39,14 @@ void linkBesucht(QWidget* w) {
     w->setPalette(p);
 }
 
-// a pop-up panel at its place in the client area, at least its designed size
-void panelZeigen(QWidget* panel, int x, int y, int breite, int hoehe) {
+// a pop-up panel at its place in the client area, at least its designed size, scrolled into view
+void panelZeigen(TPersForm* form, QWidget* panel, int x, int y, int breite, int hoehe) {
     if (!panel) return;
     const QSize noetig = panel->sizeHint();
     panel->setGeometry(x, y, std::max(breite, noetig.width()), std::max(hoehe, noetig.height()));
     panel->raise();
     panel->show();
+    form->inSichtBringen(panel);
 }
 
 void textZeigen(const char* datei, const char* titel) {
@@ -115,7 +116,7 @@ void PersFormSeitenVerbinden(TPersForm* form) {
     // "mehr Felder" and the commuter-euro information
     knopf("SpeedButton37", [form, el] {
         form->Panel2Ausblenden();
-        panelZeigen(el("mehrPanel"), 340, 226, 360, 225);
+        panelZeigen(form, el("mehrPanel"), 340, 226, 360, 225);
     });
     link("Label194", [el] {
         el("mehrPanel")->hide();
@@ -123,13 +124,13 @@ void PersFormSeitenVerbinden(TPersForm* form) {
     });
     link("Label195", [form, el] {
         form->hilfeLinksZeigen(true);
-        panelZeigen(el("PendlerEuroInfo"), 664, 256, 297, 177);
+        panelZeigen(form, el("PendlerEuroInfo"), 664, 256, 297, 177);
     });
     link("Label196", [el] { el("PendlerEuroInfo")->hide(); });
     link("Label199", [] { shell().Oeffnen(HerstellerWebadresse + QStringLiteral("/Video/Pendlereuro/Pendlereuro.html")); });
 
     // the § 68 aid
-    link("Label80", [el] { panelZeigen(el("FreibetragNachtzuschlagPanel"), 480, 160, 289, 73); });
+    link("Label80", [form, el] { panelZeigen(form, el("FreibetragNachtzuschlagPanel"), 480, 160, 289, 73); });
     link("Label200", [&m, el] {
         NachtzuschlagBerechnen(m);
         el("FreibetragNachtzuschlagPanel")->hide();

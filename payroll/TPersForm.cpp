@@ -20,8 +20,8 @@
 #include "store/Zahlen.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -36,10 +36,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
 
 TPersForm* PersForm = nullptr;
 
@@ -483,28 +489,32 @@ const Zeile Tabelle[] = {
     {"Button29", K::Button, B::Versteckt, 0, 2, 1, "Lst TEST", "", F0, A0, HID | JS},
 };
 
+// An area of the window. The areas stand in this order on the screen (top to bottom, left to
+// right); an area's columns as the user sees them start at the grid columns of `spalten`
+// (a caption column and the fields right of it make one column).
 struct Bereichzeile {
     B id;
     const char* name;
     const char* titel;  // group box title; nullptr: a plain frame
     const char* hint;
+    const char* spalten = "0";
 };
 
 const Bereichzeile Bereiche[] = {
     {B::Werkzeug, "Werkzeugleiste", nullptr, nullptr},
     {B::Kopf, "Kopfzeile", nullptr, nullptr},
-    {B::Stamm, "Stammdaten", "Stammdaten", nullptr},
-    {B::StammUnten, "StammdatenUnten", "Bezüge, Freibeträge und Lohnzettel", nullptr},
+    {B::Stamm, "Stammdaten", "Stammdaten", nullptr, "02"},
+    {B::StammUnten, "StammdatenUnten", "Bezüge, Freibeträge und Lohnzettel", nullptr, "02"},
     {B::Merkmale, "Merkmale", nullptr, nullptr},
     {B::Umlagen, "Umlagen", "Umlagen",
      "manche Beitragsgruppen zB. geringfügig Beschäftigte und Lehrlinge sind befreit von Umlagen"},
-    {B::Sechstel, "Jahressechstel", nullptr, nullptr},
+    {B::Sechstel, "Jahressechstel", nullptr, nullptr, "0135"},
     {B::Flags, "Lohnzettelmerkmale", nullptr, nullptr},
     {B::Stunden, "Stunden", nullptr, nullptr},
     {B::Sonder, "Sonderzahlungen", nullptr, nullptr},
-    {B::Ergebnis, "Ergebnisse", "Ergebnisse", nullptr},
+    {B::Ergebnis, "Ergebnisse", "Ergebnisse", nullptr, "03"},
     {B::Ampfg, "AMPFG", "Beitragssenkung niedrige Einkommen  § 2a AMPFG", nullptr},
-    {B::Netto, "Netto", "Lohnsteuer, Netto und Auszahlung", nullptr},
+    {B::Netto, "Netto", "Lohnsteuer, Netto und Auszahlung", nullptr, "02"},
     {B::Menue, "MenuePanel", nullptr, nullptr},
     {B::Befehle, "Befehlszeile", nullptr, nullptr},
     {B::Mehr, "mehrPanel", nullptr, nullptr},
@@ -513,6 +523,20 @@ const Bereichzeile Bereiche[] = {
     {B::JSPanel, "JahresSechstelPanel", " Berechnung des Jahressechstels nach Tagen", nullptr},
     {B::Elda, "DnEldaPanel", "Versicherten-Meldung", nullptr},
     {B::Versteckt, "VersteckteFelder", nullptr, nullptr},
+};
+
+// areas inside the grid of another area: row, column and columns spanned there
+struct Unterbereich {
+    B id;
+    B in;
+    int r, c, span;
+};
+
+const Unterbereich Unterbereiche[] = {
+    {B::Merkmale, B::StammUnten, 11, 0, 2},
+    {B::Umlagen, B::StammUnten, 11, 2, 1},
+    {B::Sechstel, B::StammUnten, 12, 0, 5},
+    {B::Flags, B::StammUnten, 13, 0, 5},
 };
 
 const Zeile* zeileNachName(const QString& name) {
@@ -603,6 +627,8 @@ void TPersForm::aufbauen() {
     scroll->setObjectName(QStringLiteral("Spalten"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field, never to the scrolling frame itself
+    scroll->setFocusPolicy(Qt::NoFocus);
     aussen->addWidget(scroll);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -683,10 +709,7 @@ void TPersForm::aufbauen() {
     aussen->insertWidget(3, B_(B::Befehle));
 
     // sub-areas in the lower master data
-    G_(B::StammUnten)->addWidget(B_(B::Merkmale), 11, 0, 1, 2);
-    G_(B::StammUnten)->addWidget(B_(B::Umlagen), 11, 2, 1, 1);
-    G_(B::StammUnten)->addWidget(B_(B::Sechstel), 12, 0, 1, 5);
-    G_(B::StammUnten)->addWidget(B_(B::Flags), 13, 0, 1, 5);
+    for (const Unterbereich& u : Unterbereiche) G_(u.in)->addWidget(B_(u.id), u.r, u.c, 1, u.span);
     for (B b : {B::Merkmale, B::Sechstel, B::Flags}) G_(b)->setContentsMargins(0, 2, 0, 2);
 
     // pop-up panels float over the window
@@ -881,6 +904,82 @@ void TPersForm::aufbauen() {
     steuer_.insert(QStringLiteral("Image21"), Image21);
     for (const Bereichzeile& b : Bereiche) steuer_.insert(QString::fromLatin1(b.name), bereich.value(int(b.id)));
     steuer_.insert(QStringLiteral("Abrechnungsdaten"), abrechnung);
+    tabFolgeSetzen();
+}
+
+namespace {
+
+// Where a control stands for the Tab key, as a key that sorts in reading order: the area, then
+// within the area's grid the band (rows up to a row with a control across the area's columns),
+// the column as the user sees it, the row and the grid column; a sub-area is one cell of its
+// area's grid. Controls sharing a cell keep the table's order.
+class Lesefolge {
+public:
+    Lesefolge() {
+        // the rows in which something reaches over more than one column, per area
+        for (const Zeile& z : Tabelle)
+            if (vorhanden(z) && spaltenUebergreifend(z.b, z.c, z.span)) breit_[int(z.b)].insert(z.r);
+        for (const Unterbereich& u : Unterbereiche)
+            if (spaltenUebergreifend(u.in, u.c, u.span)) breit_[int(u.in)].insert(u.r);
+    }
+
+    std::vector<int> schluessel(int index) const {
+        const Zeile& z = Tabelle[index];
+        std::vector<int> k;
+        for (const Unterbereich& u : Unterbereiche)
+            if (u.id == z.b) {
+                k = {bereichsNummer(u.in)};
+                stelle(k, u.in, u.r, u.c);
+            }
+        if (k.empty()) k = {bereichsNummer(z.b)};
+        stelle(k, z.b, z.r, z.c);
+        k.push_back(index);
+        return k;
+    }
+
+private:
+    static const Bereichzeile& bereich(B b) {
+        for (const Bereichzeile& x : Bereiche)
+            if (x.id == b) return x;
+        return Bereiche[0];
+    }
+    static int bereichsNummer(B b) { return int(&bereich(b) - Bereiche); }
+    // the column as the user sees it, of a grid column
+    static int sichtspalte(B b, int c) {
+        int n = 0;
+        const char* spalten = bereich(b).spalten;
+        for (const char* p = spalten + 1; *p; ++p)
+            if (*p - '0' <= c) ++n;
+        return n;
+    }
+    static bool spaltenUebergreifend(B b, int c, int span) { return sichtspalte(b, c) != sichtspalte(b, c + span - 1); }
+
+    void stelle(std::vector<int>& k, B b, int r, int c) const {
+        const auto it = breit_.find(int(b));
+        int band = 0;
+        if (it != breit_.end()) {
+            for (int zeile : it->second) {
+                if (zeile < r) band += 2;
+                else if (zeile == r) band += 1;
+            }
+        }
+        k.insert(k.end(), {band, sichtspalte(b, c), r, c});
+    }
+
+    std::map<int, std::set<int>> breit_;
+};
+
+}  // namespace
+
+// Tab goes through the controls as the user reads them: down each column of an area, left to
+// right within a row of a column, and area after area.
+void TPersForm::tabFolgeSetzen() {
+    const Lesefolge folge;
+    std::vector<std::pair<std::vector<int>, QWidget*>> reihe;
+    for (auto it = zeileVon_.cbegin(); it != zeileVon_.cend(); ++it)
+        if (it.key()->focusPolicy() & Qt::TabFocus) reihe.emplace_back(folge.schluessel(it.value()), it.key());
+    std::sort(reihe.begin(), reihe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1].second, reihe[i].second);
 }
 
 // widgets <-> model
@@ -1131,10 +1230,20 @@ void TPersForm::FormShow() {
     });
 }
 
-void TPersForm::closeEvent(QCloseEvent* e) {
+// Every end of the window (the close box, Esc, "Schließen") comes through here: the close step
+// first. Nothing is saved on closing, so there is nothing to ask.
+void TPersForm::done(int ergebnis) {
+    FormClose();
+    QDialog::done(ergebnis);
+}
+
+void TPersForm::FormClose() {
+    // an open notification panel is closed by its own close action, so that it does not show
+    // again at the next opening
     QWidget* elda = steuer_.value(QStringLiteral("DnEldaPanel"));
-    if (elda && elda->isVisible()) elda->hide();
-    QDialog::closeEvent(e);
+    if (!elda || !elda->isVisible()) return;
+    if (auto* schliessen = elda->findChild<QAbstractButton*>(QStringLiteral("Button9"))) schliessen->click();
+    elda->hide();
 }
 
 void TPersForm::Panel1Ausblenden() {
@@ -1258,6 +1367,21 @@ bool TPersForm::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
+void TPersForm::inSichtBringen(QWidget* panel) {
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("Spalten"));
+    if (!scroll || !panel || !inhalt_->isAncestorOf(panel)) return;
+    // the scroll range after the layout changes the opening made (help links shown)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect r(panel->mapTo(inhalt_, QPoint(0, 0)), panel->size());
+    // the top left first: a panel larger than the view shows its heading and first fields
+    auto folgen = [](QScrollBar* leiste, int anfang, int laenge, int sichtbar) {
+        if (anfang < leiste->value() || laenge > sichtbar) leiste->setValue(anfang);
+        else if (anfang + laenge > leiste->value() + sichtbar) leiste->setValue(anfang + laenge - sichtbar);
+    };
+    folgen(scroll->verticalScrollBar(), r.top(), r.height(), scroll->viewport()->height());
+    folgen(scroll->horizontalScrollBar(), r.left(), r.width(), scroll->viewport()->width());
+}
+
 void TPersForm::hilfeLinksZeigen(bool zeigen) {
     steuer_.value(QStringLiteral("MenuePanel"))->setVisible(zeigen);
     steuer_.value(QStringLiteral("Label190"))->setVisible(zeigen);
@@ -1348,6 +1472,7 @@ void TPersForm::J6manuellBerechnenClick() {
     modell_.setText(PF::BerechnungLabel, QStringLiteral("Berechnung: "));
     panel->raise();
     panel->show();
+    inSichtBringen(panel);
     sechstelBoxSchmal();
 }
 

@@ -51,6 +51,8 @@ public:
     // window events and handlers
     void FormCreate();
     void FormShow();
+    // the close step, whenever the window ends (close box, Esc, the close buttons)
+    void FormClose();
     void Button1Click();             // new employee
     void Button2Click();             // save employee
     void Button5Click();             // delete employee
@@ -59,6 +61,9 @@ public:
     void Panel2Ausblenden();
     // the hint of a control, as the status bar shows it on entering
     QString hinweis(const QString& name) const;
+    // scrolls the columns so that a pop-up panel just opened shows its heading and as much of
+    // it as fits (the panels lie on the scrolled columns)
+    void inSichtBringen(QWidget* panel);
     // shows (true) or hides the help links at the right
     void hilfeLinksZeigen(bool zeigen);
 
@@ -73,7 +78,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    // accept and reject (Esc, the close box) end here
+    void done(int ergebnis) override;
 
 private:
     void aufbauen();
@@ -87,6 +93,7 @@ private:
     void deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int rand);
     void sechstelBoxSchmal();
     void fensterEinpassen();
+    void tabFolgeSetzen();
 
     PersFormModell modell_;
     Feldbindung* bindung_ = nullptr;

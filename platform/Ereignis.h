@@ -4,7 +4,18 @@
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include <exception>
+#include <new>
 #include <utility>
+
+// the texts of the errors that carry no German message of their own
+namespace Ereignistexte {
+inline QString speicher() {
+    return QStringLiteral("Nicht genug Arbeitsspeicher: der Vorgang wurde abgebrochen.");
+}
+inline QString intern() {
+    return QStringLiteral("Interner Programmfehler: der Vorgang wurde abgebrochen.");
+}
+}
 
 template <typename F>
 bool Ausfuehren(F&& handler) {
@@ -13,8 +24,11 @@ bool Ausfuehren(F&& handler) {
         return true;
     } catch (const LohnFehler& e) {
         dialoge().Fehler(e.text());
-    } catch (const std::exception& e) {
-        dialoge().Fehler(QString::fromLocal8Bit(e.what()));
+    } catch (const std::bad_alloc&) {
+        dialoge().Fehler(Ereignistexte::speicher());
+    } catch (...) {
+        // the text of a library or program error is English or internal: the user gets a German one
+        dialoge().Fehler(Ereignistexte::intern());
     }
     return false;
 }

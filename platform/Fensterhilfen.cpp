@@ -3,13 +3,17 @@
 #include "platform/Ereignis.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 QWidget* Besitzerfenster() { return QApplication::activeModalWidget(); }
 
@@ -43,6 +47,35 @@ void Vorholen(QWidget* fenster) {
     if (neu) QTimer::singleShot(0, qApp, [] { vorgeholt = nullptr; });
 }
 
+void AufBildschirmEinpassen(QWidget* fenster) {
+    if (!fenster || !fenster->isWindow()) return;
+    QWidget* bezug = fenster->parentWidget() ? fenster->parentWidget()->window() : QApplication::activeWindow();
+    if (bezug == fenster) bezug = nullptr;
+    QScreen* bildschirm = bezug && bezug->screen() ? bezug->screen() : fenster->screen();
+    if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm) return;
+    const QRect frei = bildschirm->availableGeometry();
+    // the frame: the window system's once the window was shown, before that a usual title bar and border
+    QMargins rahmen(8, 40, 8, 8);
+    if (fenster->testAttribute(Qt::WA_WState_Visible)) {
+        const QRect f = fenster->frameGeometry();
+        const QRect g = fenster->geometry();
+        const QMargins bekannt(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        if (!bekannt.isNull()) rahmen = bekannt;
+    }
+    if (!fenster->testAttribute(Qt::WA_Resized)) fenster->adjustSize();
+    const QSize platz = frei.size().shrunkBy(rahmen);
+    if (fenster->width() > platz.width() || fenster->height() > platz.height())
+        fenster->resize(fenster->size().boundedTo(platz));
+    const QSize aussen = fenster->size().grownBy(rahmen);
+    const QPoint mitte = bezug && bezug->isVisible() ? bezug->frameGeometry().center() : frei.center();
+    // the right and bottom edge first: a window that cannot shrink further keeps its top left in view
+    const int x = std::max(frei.left(), std::min(mitte.x() - aussen.width() / 2, frei.left() + frei.width() - aussen.width()));
+    const int y = std::max(frei.top(), std::min(mitte.y() - aussen.height() / 2, frei.top() + frei.height() - aussen.height()));
+    // the position of a window is that of its frame
+    fenster->move(x, y);
+}
+
 QWidget* Meldungsfenster() {
     if (vorgeholt && vorgeholt->isVisible()) return vorgeholt;
     if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
@@ -67,7 +100,7 @@ QWidget* FensterZurueckholen::fenster() const { return d_->fenster; }
 
 namespace {
 
-// hides the registered stay-on-top windows while a modal window is open
+// hides the registered tool windows while a modal window is open
 class ObenfensterWaechter : public QObject {
 public:
     QList<QPointer<QWidget>> fenster;

@@ -22,6 +22,12 @@ void AnModalesFensterBinden(QWidget* fenster);
 
 // shows `fenster`, raises it and gives it focus
 void Vorholen(QWidget* fenster);
+
+// Places a top-level window before it is shown so that it lies whole, frame included, on the
+// free area of its screen (without panels and task bars): centred over the window it belongs to
+// (its parent's window, else the active window), pushed inside the edges; a window larger than
+// the free area becomes smaller.
+void AufBildschirmEinpassen(QWidget* fenster);
 // the window a message box shown now belongs to: the window just brought forward by the running
 // command, else the active window, else the modal window in front
 QWidget* Meldungsfenster();
@@ -41,7 +47,7 @@ private:
     Daten* d_;
 };
 
-// A stay-on-top tool window registered here is hidden while a modal window the user must work in
+// A tool window registered here is hidden while a modal window the user must work in
 // (not a message box) is open, and shown again when that window closes.
 void BeiModalenFensternAusblenden(QWidget* fenster);
 // true while such a window is being shown again after the modal window closed (its show handler

@@ -95,17 +95,16 @@ std::array<long double, DGAdaten::Anzahl> DGAdaten::werte() const {
 
 QString DGAOptDateiname(const QString& kennung) { return kennung + QStringLiteral("DGAOpt.dat"); }
 
+void DGAdatenKopf::laden() {
+    const QString neu = DGAdaten::Label24Text();
+    if (neu == schwelle_) return;
+    schwelle_ = neu;
+    if (geaendert) geaendert(QStringLiteral("Label24"));
+}
+
 DGAdaten& DGAdatenGrid() {
     static DGAdaten grid;
     return grid;
-}
-
-void DGAdatenGridZuruecksetzen() {
-    DGAdaten& g = DGAdatenGrid();
-    auto hook = g.geaendert;
-    g = DGAdaten();
-    g.geaendert = hook;
-    if (hook) hook();
 }
 
 std::array<long double, 60> DGAdatenAbfragen(bool zeigen) {

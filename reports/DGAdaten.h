@@ -3,6 +3,8 @@
 // of twelve months (Edit1..Edit60, column by column), the copy-down rule, the option files
 // {DG}+"DGAOpt.dat" (written) and {DG}+year+month+"DGADruOpt.dat" (read), and the values the
 // dispatcher hands to the municipal tax declaration. The grid keeps its texts for the whole run.
+#include "platform/Feldmodell.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -41,12 +43,31 @@ private:
     std::array<QString, Anzahl> texte_;
 };
 
+// The dialog's fields outside the grid, for the window binding: the threshold label "Label24".
+// The grid's rows keep their own editing (DGAdaten).
+class DGAdatenKopf : public Feldmodell {
+public:
+    // told after a field's text changed
+    std::function<void(const QString& name)> geaendert;
+
+    // the opening: the threshold text of the edition
+    void laden();
+
+    bool feldVorhanden(const QString& name) const override { return name == u"Label24"; }
+    QString feldText(const QString& name) const override { return feldVorhanden(name) ? schwelle_ : QString(); }
+    bool feldAngehakt(const QString&) const override { return false; }
+    // nothing in it is typed or clicked
+    void eingegeben(const QString&, const QString&) override {}
+    void geklickt(const QString&, bool) override {}
+
+private:
+    QString schwelle_;
+};
+
 // {DG} + "DGAOpt.dat"
 QString DGAOptDateiname(const QString& kennung);
 // the program's grid (the dialog shows and edits it)
 DGAdaten& DGAdatenGrid();
-// the grid back to the form's defaults (a new run; tests)
-void DGAdatenGridZuruecksetzen();
 
 // The levy dialog's part of the dispatcher: with zeigen the dialog opens modally (or, without a
 // window, opens and confirms at once: the files are loaded and "DGAOpt.dat" is written); then

@@ -2,6 +2,7 @@
 #include "reports/DruOptFenster.h"
 
 #include "editions/Ausgabeparameter.h"
+#include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include "platform/Uhr.h"
@@ -113,4 +114,142 @@ void DruckOptionenLaden(DruOptFenster& f) {
     // the field's cleaning turns an empty rate into "0": the saved value decides as well
     if (f.text(QStringLiteral("KommunalstEdit")).isEmpty() || (!werte.isEmpty() && werte[0].isEmpty()))
         dialoge().Nachricht(QStringLiteral("Prüfen Sie bitte die Optionen für den Bericht!"));
+}
+
+// ---- the window's values ------------------------------------------------------------------
+
+QString ZiffernOderLeerBereinigt(const QString& t) {
+    // a single blank becomes empty as well
+    return t == u" " ? QString() : NurZiffernOderLeer(t);
+}
+
+void DruOptModell::feld(const QString& name, Art art, const QString& start, Filter filter, Ausgang ausgang,
+                        int maxLaenge) {
+    Feld f;
+    f.art = art;
+    f.filter = filter;
+    f.ausgang = ausgang;
+    f.maxLaenge = maxLaenge;
+    f.text = maxLaenge > 0 ? start.left(maxLaenge) : start;
+    felder_.insert(name, f);
+}
+
+void DruOptModell::haken(const QString& name, bool an) { haken_.insert(name, an); }
+
+void DruOptModell::eintraege(const QString& name, const QStringList& eintraege) {
+    const auto it = felder_.find(name);
+    if (it == felder_.end()) return;
+    it->eintraege = eintraege;
+    if (it->art == Art::Liste && !eintraege.contains(it->text)) speichern(name, eintraege.value(0));
+}
+
+QString DruOptModell::text(const QString& name) const { return felder_.value(name).text; }
+
+int DruOptModell::auswahl(const QString& name) const {
+    const auto it = felder_.constFind(name);
+    return it == felder_.cend() ? -1 : int(it->eintraege.indexOf(it->text));
+}
+
+DruOptModell::Ausgang DruOptModell::ausgang(const QString& name) const {
+    return felder_.value(name).ausgang;
+}
+
+void DruOptModell::speichern(const QString& name, const QString& text) {
+    auto it = felder_.find(name);
+    if (it == felder_.end()) return;
+    const QString neu = it->maxLaenge > 0 ? text.left(it->maxLaenge) : text;
+    if (it->text == neu) return;
+    it->text = neu;
+    melden(name);
+}
+
+void DruOptModell::setzeText(const QString& name, const QString& text) {
+    const auto it = felder_.constFind(name);
+    if (it == felder_.cend()) return;
+    switch (it->art) {
+    case Art::Anzeige:
+    case Art::Combo:
+        speichern(name, text);
+        return;
+    case Art::Liste:
+        // a text that is no item leaves the list without a choice
+        speichern(name, it->eintraege.contains(text) ? text : QString());
+        return;
+    case Art::Edit:
+        // the change handler runs only on a new text
+        if (it->text != (it->maxLaenge > 0 ? text.left(it->maxLaenge) : text)) aendern(name, text);
+        return;
+    }
+}
+
+void DruOptModell::eingegeben(const QString& name, const QString& text) {
+    if (!felder_.contains(name)) return;
+    aendern(name, text);
+    // the control still shows what was typed when the filter left the old text
+    if (this->text(name) != text) melden(name);
+}
+
+void DruOptModell::gewaehlt(const QString& name, const QString& eintrag) {
+    // a choice from a list runs no filter
+    speichern(name, eintrag);
+}
+
+void DruOptModell::aendern(const QString& name, const QString& text) {
+    switch (felder_.value(name).filter) {
+    case Filter::Keiner:
+        speichern(name, text);
+        return;
+    case Filter::Ziffern:
+        speichern(name, NurZiffern(text));
+        return;
+    case Filter::ZiffernOderLeer:
+        speichern(name, ZiffernOderLeerBereinigt(text));
+        return;
+    case Filter::Zahlzeichen:
+        speichern(name, NurZahlzeichen(text));
+        return;
+    case Filter::Jahr:
+        speichern(name, JahrKlemmen(NurZiffern(text)));
+        return;
+    case Filter::MonatVon:
+        // filtered and copied into the last month only while the period is proposed
+        if (angehakt(QStringLiteral("DatumVorschlagenCheckBox"))) {
+            speichern(name, NurZiffern(text));
+            setzeText(QStringLiteral("AbfrageMonatBisEdit"), this->text(name));
+        } else {
+            speichern(name, text);
+        }
+        return;
+    case Filter::Kostenstelle: {
+        const QString neu = ZiffernOderLeerBereinigt(text);
+        speichern(name, neu);
+        // a statement restricted to one cost centre writes no filing file
+        if (!neu.isEmpty()) setzeAngehakt(QStringLiteral("ELDADateiCheckBox"), false);
+        return;
+    }
+    }
+}
+
+void DruOptModell::setzeAngehakt(const QString& name, bool an) {
+    const auto it = haken_.find(name);
+    if (it == haken_.end() || *it == an) return;
+    *it = an;
+    if (name == u"CheckBox1") ExportFuerExcel = an;
+    melden(name);
+}
+
+void DruOptModell::Verlassen(const QString& name) {
+    switch (ausgang(name)) {
+    case Ausgang::Keiner:
+        return;
+    case Ausgang::Dezimaltest:
+        DezimalPruefen(text(name));
+        return;
+    case Ausgang::Betrag:
+        setzeText(name, BetragBeimVerlassen(text(name)));
+        return;
+    case Ausgang::LeerWirdNull:
+        if (text(name).isEmpty()) setzeText(name, QStringLiteral("0"));
+        return;
+    }
 }

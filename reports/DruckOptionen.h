@@ -2,8 +2,12 @@
 // The employer's saved report options and the rules of the options window that need no
 // window: file names and format, the year clamp and the amount formatting on leaving a field.
 // Option files hold one text without line end: the values joined by ";".
+#include "platform/Feldmodell.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // the fourteen option fields in the order of {DG}+"DruOpt.dat"
 extern const QStringList DruOptFelder;
@@ -47,6 +51,10 @@ QString BetragBeimVerlassen(const QString& text);
 // Leaving a rate field only tests the decimal conversion (KonvertierungsFehler).
 void DezimalPruefen(const QString& text);
 
+// the filter of the filter fields (personnel number, location, cost centre): digits or nothing,
+// a lone blank becomes nothing
+QString ZiffernOderLeerBereinigt(const QString& text);
+
 class DruOptFenster;
 // The amount fields of the window the user can see must hold numbers before anything is
 // stored: the first that does not convert raises the conversion error. Hidden fields are the
@@ -58,3 +66,72 @@ void BetraegePruefen(const DruOptFenster& f);
 // field shows as "0"), gives "Prüfen Sie bitte die Optionen für den Bericht!". EAFehler when
 // the file cannot be read.
 void DruckOptionenLaden(DruOptFenster& f);
+
+// The values of the report options window without the window: the texts of its fields and the
+// states of its check boxes by control name, the filters of the texts and the rules on leaving a
+// field. The window binds its widgets to it (platform/Feldbindung.h).
+class DruOptModell : public Feldmodell {
+public:
+    enum class Art {
+        Anzeige,  // a label's text the program sets (the report's key)
+        Edit,     // its filter cleans every new text, the program's too
+        Combo,    // editable list: the filter cleans the user's typing only
+        Liste,    // drop-down list: only one of its items (or nothing)
+    };
+    // what the filter of a field leaves of a new text
+    enum class Filter { Keiner, Ziffern, ZiffernOderLeer, Zahlzeichen, Jahr, MonatVon, Kostenstelle };
+    // the rule that runs when the user leaves the field
+    enum class Ausgang { Keiner, Dezimaltest, Betrag, LeerWirdNull };
+
+    // told after a field's text or a check box's state changed
+    std::function<void(const QString& name)> geaendert;
+
+    void feld(const QString& name, Art art, const QString& start, Filter filter = Filter::Keiner,
+              Ausgang ausgang = Ausgang::Keiner, int maxLaenge = 0);
+    void haken(const QString& name, bool an);
+    // the items of a list; a drop-down list shows the first
+    void eintraege(const QString& name, const QStringList& eintraege);
+
+    bool hatText(const QString& name) const { return felder_.contains(name); }
+    bool hatHaken(const QString& name) const { return haken_.contains(name); }
+    QString text(const QString& name) const;
+    // as the program sets it: an edit's filter cleans it, a combo box takes it as it is
+    void setzeText(const QString& name, const QString& text);
+    bool angehakt(const QString& name) const { return haken_.value(name); }
+    // a changed state runs the box's rule ("Export für Excel" sets ExportFuerExcel)
+    void setzeAngehakt(const QString& name, bool an);
+    // index of the chosen item of a list, -1 when none
+    int auswahl(const QString& name) const;
+    Ausgang ausgang(const QString& name) const;
+    // the rule on leaving the field: the decimal test raises the conversion error (the text
+    // stays), an amount is formatted, an empty line count becomes "0"
+    void Verlassen(const QString& name);
+
+    // for the window binding
+    bool feldVorhanden(const QString& name) const override { return hatText(name) || hatHaken(name); }
+    QString feldText(const QString& name) const override { return text(name); }
+    bool feldAngehakt(const QString& name) const override { return angehakt(name); }
+    // the user's typing: the filter cleans it, in a combo box too
+    void eingegeben(const QString& name, const QString& text) override;
+    void geklickt(const QString& name, bool an) override { setzeAngehakt(name, an); }
+    void gewaehlt(const QString& name, const QString& eintrag) override;
+
+private:
+    struct Feld {
+        Art art = Art::Edit;
+        QString text;
+        Filter filter = Filter::Keiner;
+        Ausgang ausgang = Ausgang::Keiner;
+        int maxLaenge = 0;
+        QStringList eintraege;
+    };
+    // a new text through the field's filter and its side rules, as its change handler does
+    void aendern(const QString& name, const QString& text);
+    void speichern(const QString& name, const QString& text);
+    void melden(const QString& name) {
+        if (geaendert) geaendert(name);
+    }
+
+    QHash<QString, Feld> felder_;
+    QHash<QString, bool> haken_;
+};

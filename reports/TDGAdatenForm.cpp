@@ -1,6 +1,7 @@
 #include "reports/TDGAdatenForm.h"
 
 #include "platform/Ereignis.h"
+#include "platform/Feldbindung.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
 #include "reports/DGAdaten.h"
@@ -8,7 +9,9 @@
 #include "reports/DruckOptionen.h"
 #include "store/Globale.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,11 +35,53 @@ struct Steuerelement {
 
 const char* const Monate[12] = {"Jänner", "Februar", "März",      "April",   "Mai",      "Juni",
                                 "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-const int SpalteX[5] = {100, 200, 300, 400, 500};
+constexpr int ErsteSpalte = 100;
+constexpr int Spaltenabstand = 4;
 constexpr int ErsteZeile = 92;
 constexpr int Zeilenhoehe = 25;
+constexpr int Rand = 12;
 
 QString U(const char* s) { return QString::fromUtf8(s); }
+
+// the two lines of each column's head
+const char* const Spaltenkopf[5][2] = {
+    {"Anzahl der befreiten", "Dienstverhältnisse"}, {"Anzahl Abgabepfl.", "Dienstverhältnisse"},
+    {nullptr, "Beitrag/DN/WO"},                     {nullptr, "Wochen/Monat"},
+    {nullptr, "Abzug Wochen"},
+};
+
+// the width a label needs for its text in the window's font
+int textbreite(const QString& text) { return QFontMetrics(QApplication::font()).horizontalAdvance(text) + 8; }
+
+// each column as wide as its head needs, at least as wide as before
+std::array<int, 5> spaltenbreiten() {
+    std::array<int, 5> b{};
+    for (int c = 0; c < 5; ++c) {
+        b[std::size_t(c)] = 96;
+        for (const char* zeile : Spaltenkopf[c])
+            if (zeile) b[std::size_t(c)] = std::max(b[std::size_t(c)], textbreite(U(zeile)));
+    }
+    return b;
+}
+
+std::array<int, 5> spaltenX() {
+    const auto b = spaltenbreiten();
+    std::array<int, 5> x{};
+    int links = ErsteSpalte;
+    for (std::size_t c = 0; c < 5; ++c) {
+        x[c] = links;
+        links += b[c] + Spaltenabstand;
+    }
+    return x;
+}
+
+int fensterbreite() {
+    const auto x = spaltenX();
+    const int spalten = x[4] + spaltenbreiten()[4] + Rand;
+    const int links = Rand + textbreite(U("Informationen zur Dienstgeberabgabe: www.wien.gv.at")) + 20
+                      + textbreite(U("Online-Dienstgeberabgabeerklärung")) + Rand;
+    return std::max({620, spalten, links});
+}
 
 // the window's controls; the sixty edits column by column, so month m of column c is
 // Edit(12 x (c - 1) + m)
@@ -44,31 +89,38 @@ QList<Steuerelement> steuertabelle() {
     const QString beitragHinweis = U("pro Dienstverhältnis und angefangener Woche");
     const QString abzugHinweis =
         U("abzüglich Wochen für die DGA entfällt (z.B. DN erst in der 3. Woche eigestellt...)");
+    const auto x = spaltenX();
+    const auto b = spaltenbreiten();
+    const QString info = U("Informationen zur Dienstgeberabgabe: www.wien.gv.at");
+    const QString erklaerung = U("Online-Dienstgeberabgabeerklärung");
+    const int infoBreite = textbreite(info);
     QList<Steuerelement> t = {
-        {QStringLiteral("Label24"), Art::Label, 12, 8, 420, 20, {}, {}},
-        {QStringLiteral("Label19"), Art::Link, 12, 30, 420, 18, U("Informationen zur Dienstgeberabgabe: www.wien.gv.at"),
+        {QStringLiteral("Label24"), Art::Label, Rand, 8, fensterbreite() - 2 * Rand, 20, {}, {}},
+        {QStringLiteral("Label19"), Art::Link, Rand, 30, infoBreite, 18, info, U("klicken Sie um den Link zu öffnen")},
+        {QStringLiteral("Label22"), Art::Link, Rand + infoBreite + 20, 30, textbreite(erklaerung), 18, erklaerung,
          U("klicken Sie um den Link zu öffnen")},
-        {QStringLiteral("Label22"), Art::Link, 440, 30, 200, 18, U("Online-Dienstgeberabgabeerklärung"),
-         U("klicken Sie um den Link zu öffnen")},
-        {QStringLiteral("Label20"), Art::Label, 300, 52, 140, 18, U("seit 1.6.2012 EUR 2"),
-         U("tragen Sie den neuen Wert in das Feld \"Beitrag\" ein")},
-        {QStringLiteral("Label1"), Art::Label, SpalteX[0], 52, 96, 18, U("Anzahl der befreiten"), {}},
-        {QStringLiteral("Label2"), Art::Label, SpalteX[0], 70, 96, 18, U("Dienstverhältnisse"), {}},
-        {QStringLiteral("Label3"), Art::Label, SpalteX[1], 52, 96, 18, U("Anzahl Abgabepfl."), {}},
-        {QStringLiteral("Label4"), Art::Label, SpalteX[1], 70, 96, 18, U("Dienstverhältnisse"), {}},
-        {QStringLiteral("Label5"), Art::Label, SpalteX[2], 70, 96, 18, U("Beitrag/DN/WO"), beitragHinweis},
-        {QStringLiteral("Label6"), Art::Label, SpalteX[3], 70, 96, 18, U("Wochen/Monat"), {}},
-        {QStringLiteral("Label7"), Art::Label, SpalteX[4], 70, 96, 18, U("Abzug Wochen"), abzugHinweis},
+        {QStringLiteral("Label20"), Art::Label, x[2], 52, std::max(140, textbreite(U("seit 1.6.2012 EUR 2"))), 18,
+         U("seit 1.6.2012 EUR 2"), U("tragen Sie den neuen Wert in das Feld \"Beitrag\" ein")},
     };
+    const QString kopfHinweise[5] = {{}, {}, beitragHinweis, {}, abzugHinweis};
+    // the heads' labels keep their names: Label1/Label2, Label3/Label4, Label5, Label6, Label7
+    int nr = 1;
+    for (int c = 0; c < 5; ++c)
+        for (int z = 0; z < 2; ++z) {
+            if (!Spaltenkopf[c][z]) continue;
+            t.append({QStringLiteral("Label%1").arg(nr++), Art::Label, x[std::size_t(c)], 52 + 18 * z,
+                      b[std::size_t(c)], 18, U(Spaltenkopf[c][z]), kopfHinweise[c]});
+        }
     for (int m = 1; m <= 12; ++m)
-        t.append({QStringLiteral("MonatLabel%1").arg(m), Art::Label, 12, ErsteZeile + (m - 1) * Zeilenhoehe + 3, 84, 18,
+        t.append({QStringLiteral("MonatLabel%1").arg(m), Art::Label, Rand, ErsteZeile + (m - 1) * Zeilenhoehe + 3, 84, 18,
                   U(Monate[m - 1]), {}});
     const QString hinweise[5] = {{}, {}, beitragHinweis, {}, abzugHinweis};
     for (int c = 1; c <= 5; ++c)
         for (int m = 1; m <= 12; ++m)
-            t.append({QStringLiteral("Edit%1").arg(DGAdaten::feldNr(c, m)), Art::Edit, SpalteX[c - 1],
+            t.append({QStringLiteral("Edit%1").arg(DGAdaten::feldNr(c, m)), Art::Edit, x[std::size_t(c - 1)],
                       ErsteZeile + (m - 1) * Zeilenhoehe, 80, 22, {}, hinweise[c - 1]});
-    t.append({QStringLiteral("weiterButton"), Art::Button, 500, ErsteZeile + 12 * Zeilenhoehe + 8, 80, 26, U("&OK"), {}});
+    t.append({QStringLiteral("weiterButton"), Art::Button, fensterbreite() - Rand - 100,
+              ErsteZeile + 12 * Zeilenhoehe + 8, 80, 26, U("&OK"), {}});
     return t;
 }
 
@@ -81,11 +133,11 @@ int editNr(const QString& name) {
 
 }  // namespace
 
-TDGAdatenForm::TDGAdatenForm(QWidget* parent) : QDialog(parent) {
+TDGAdatenForm::TDGAdatenForm(QWidget* parent) : QDialog(parent), bindung_(new Feldbindung(kopf_, this)) {
     setObjectName(QStringLiteral("DGAdatenForm"));
     setWindowTitle(QStringLiteral("  DGA-Daten erfassen"));
     aufbauen();
-    setFixedSize(620, ErsteZeile + 12 * Zeilenhoehe + 70);
+    setFixedSize(fensterbreite(), ErsteZeile + 12 * Zeilenhoehe + 70);
     instanz = this;
     DGAdatenGrid().geaendert = [this] { anzeigen(); };
     DGAdatenDialog = [this] { ModalZeigen(); };
@@ -93,6 +145,7 @@ TDGAdatenForm::TDGAdatenForm(QWidget* parent) : QDialog(parent) {
 }
 
 TDGAdatenForm::~TDGAdatenForm() {
+    delete bindung_;
     if (instanz != this) return;
     instanz = nullptr;
     DGAdatenDialog = nullptr;
@@ -138,11 +191,13 @@ void TDGAdatenForm::aufbauen() {
         w->setProperty("zqHinweis", s.hinweis);
         w->installEventFilter(this);
         steuer_.insert(s.name, w);
+        bindung_->binden(w);
     }
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setGeometry(0, ErsteZeile + 12 * Zeilenhoehe + 44, 620, 24);
+    StatusBar1->setGeometry(0, ErsteZeile + 12 * Zeilenhoehe + 44, fensterbreite(), 24);
+    kopf_.geaendert = [this](const QString& name) { bindung_->zeigen(name); };
 }
 
 void TDGAdatenForm::anzeigen() {
@@ -158,7 +213,7 @@ void TDGAdatenForm::anzeigen() {
 }
 
 void TDGAdatenForm::FormShow() {
-    static_cast<QLabel*>(steuer(QStringLiteral("Label24")))->setText(DGAdaten::Label24Text());
+    kopf_.laden();
     const QString jahr = DruOptForm ? DruOptForm->text(QStringLiteral("AbfrageJahrEdit")) : QString();
     DGAdatenGrid().laden(Dienstgeberkennung, jahr);
     anzeigen();

@@ -1,10 +1,14 @@
 #pragma once
 // The Vienna employer-levy dialog "  DGA-Daten erfassen": twelve months of five values, built
-// from a control table and bound to the program's grid (DGAdaten). Shown modally by the
+// from a control table; the threshold text is bound by a Feldbindung to DGAdatenKopf, the
+// grid's rows keep their own editing on the program's grid (DGAdaten). Shown modally by the
 // dispatcher before the municipal tax declaration; OK writes {DG}+"DGAOpt.dat".
+#include "reports/DGAdaten.h"
+
 #include <QDialog>
 #include <QHash>
 
+class Feldbindung;
 class QLineEdit;
 class QStatusBar;
 
@@ -39,6 +43,8 @@ private:
     // the grid's texts into the edits, without running their handlers
     void anzeigen();
 
+    DGAdatenKopf kopf_;
+    Feldbindung* bindung_;
     QHash<QString, QWidget*> steuer_;
     QStatusBar* StatusBar1 = nullptr;
     bool verlassenLaeuft_ = false;

@@ -5,6 +5,7 @@
 #include "platform/Fensterhilfen.h"
 #include "platform/Dialoge.h"
 #include "platform/Ereignis.h"
+#include "platform/Feldbindung.h"
 #include "platform/Shell.h"
 #include "reports/BerichtStart.h"
 #include "reports/Druckdispatcher.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -31,10 +33,8 @@
 namespace {
 
 enum class Art { Label, Edit, Check, Combo, Liste, Button, Speed, Panel, Bild };
-// the filter a field's change handler applies to the user's typing
-enum class Filter { Keiner, Ziffern, ZiffernOderLeer, Zahlzeichen, Jahr, MonatVon, Kostenstelle };
-// the rule that runs when the user leaves the field
-enum class Ausgang { Keiner, Dezimaltest, Betrag, LeerWirdNull };
+using Filter = DruOptModell::Filter;
+using Ausgang = DruOptModell::Ausgang;
 
 struct Steuerelement {
     const char* name;
@@ -124,7 +124,7 @@ const Steuerelement Steuertabelle[] = {
     {"LohnzettelArt5CheckBox", Art::Check, 380, 262, 150, 22, "Lohnzettel Art 5", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     // spreadsheet export
     {"CheckBox1", Art::Check, 8, 322, 130, 22, "Export für Excel", "Bericht zum Export in Excel erstellen (Kalmora.csv)", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
-    {"CSVimage", Art::Bild, 140, 325, 16, 16, "csv", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"CSVimage", Art::Bild, 140, 323, 30, 20, "csv", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     // never shown
     {"geringfAlterUV_CB", Art::Check, 8, 0, 10, 10, "geringf. DN mit altem UV-Beitrag 1,4 % abrechnen", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"RueckVerrAV56CheckBox", Art::Check, 8, 0, 10, 10, "Rückverrechnung C14 geringf. DN  -  hier Beitragsgrundlage eingeben:", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
@@ -181,14 +181,27 @@ const QString AuslandHilfe = QStringLiteral(
 const QString AufloesHinweis =
     QStringLiteral("Hinweis: Auflösungsabgabe gem. § 2a des Arbeitsmarktpolitik-Finanzierungsgesetzes (AMPFG)");
 
-QString ZiffernOderLeerBereinigt(const QString& t) {
-    // a single blank becomes empty as well
-    return t == u" " ? QString() : NurZiffernOderLeer(t);
-}
+// the window's buttons and links with their handlers
+struct Klick {
+    const char* name;
+    void (TDruOptForm::*handler)();
+};
+const Klick Klicks[] = {
+    {"druckOK", &TDruOptForm::druckOKClick},
+    {"Abbrechen", &TDruOptForm::AbbrechenClick},
+    {"SpeedButton1", &TDruOptForm::SpeedButton1Click},
+    {"SpeedButton2", &TDruOptForm::schliessen},
+    {"SpeedButton3", &TDruOptForm::SpeedButton3Click},
+    {"KostenstellenSpeedButton", &TDruOptForm::KostenstellenSpeedButtonClick},
+    {"DZButton", &TDruOptForm::DZButtonClick},
+    {"RueckVerrAV56SpeedButton", &TDruOptForm::RueckVerrAV56SpeedButtonClick},
+    {"AufloesHilfeButton", &TDruOptForm::AufloesHilfeClick},
+    {"AuslandstaetHilfeLabel", &TDruOptForm::AuslandstaetHilfeLabelClick},
+};
 
 }  // namespace
 
-TDruOptForm::TDruOptForm(QWidget* parent) : QDialog(parent) {
+TDruOptForm::TDruOptForm(QWidget* parent) : QDialog(parent), bindung_(new Feldbindung(modell_, this)) {
     setModal(false);
     setObjectName(QStringLiteral("DruOptForm"));
     aufbauen();
@@ -201,6 +214,8 @@ TDruOptForm::TDruOptForm(QWidget* parent) : QDialog(parent) {
 }
 
 TDruOptForm::~TDruOptForm() {
+    // the widgets' last signals while they go must not reach the model, which goes first
+    delete bindung_;
     if (DruOptForm == this) {
         DruOptForm = nullptr;
         BerichtPersonalnummerVorgeben = nullptr;
@@ -222,37 +237,42 @@ void TDruOptForm::aufbauen() {
                 QFont f = l->font();
                 f.setBold(true);
                 l->setFont(f);
+                modell_.feld(name, DruOptModell::Art::Anzeige, text);
             }
             w = l;
             break;
         }
         case Art::Edit: {
-            auto* e = new QLineEdit(text, eltern);
+            auto* e = new QLineEdit(eltern);
             if (s.maxLaenge > 0) e->setMaxLength(s.maxLaenge);
-            // an edit's change handler cleans every new text, the program's own too
-            connect(e, &QLineEdit::textChanged, this, [this, name] { FeldGeaendert(name); });
+            modell_.feld(name, DruOptModell::Art::Edit, text, s.filter, s.ausgang, s.maxLaenge);
             w = e;
             break;
         }
-        case Art::Check: {
-            auto* c = new QCheckBox(text, eltern);
-            w = c;
+        case Art::Check:
+            w = new QCheckBox(text, eltern);
+            modell_.haken(name, false);
             break;
-        }
         case Art::Combo: {
             auto* c = new QComboBox(eltern);
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
-            // a combo box's handler runs on the user's typing only
-            connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, name] { FeldGeaendert(name); });
             c->lineEdit()->installEventFilter(this);
             c->lineEdit()->setProperty("zqFeld", name);
+            modell_.feld(name, DruOptModell::Art::Combo, text, s.filter, s.ausgang);
             w = c;
             break;
         }
-        case Art::Liste:
-            w = new QComboBox(eltern);
+        case Art::Liste: {
+            auto* c = new QComboBox(eltern);
+            modell_.feld(name, DruOptModell::Art::Liste, text);
+            // a choice the program makes on the list itself reaches the model too
+            connect(c, &QComboBox::currentIndexChanged, this, [this, name, c](int i) {
+                Ausfuehren([&] { modell_.gewaehlt(name, c->itemText(i)); });
+            });
+            w = c;
             break;
+        }
         case Art::Button:
             w = new QPushButton(text, eltern);
             break;
@@ -271,6 +291,7 @@ void TDruOptForm::aufbauen() {
         case Art::Bild: {
             auto* l = new QLabel(text, eltern);
             l->setFrameShape(QFrame::Box);
+            l->setAlignment(Qt::AlignCenter);
             w = l;
             break;
         }
@@ -282,7 +303,24 @@ void TDruOptForm::aufbauen() {
         w->setProperty("zqFeld", name);
         w->installEventFilter(this);
         steuer_.insert(name, w);
+        reihenfolge_.append(w);
+        bindung_->binden(w);
+        if (s.ausgang != Ausgang::Keiner)
+            bindung_->beimVerlassen(w, [this, name] {
+                // a message box of the rule taking the activation must not run it again
+                if (verlassenLaeuft_) return;
+                verlassenLaeuft_ = true;
+                Ausfuehren([&] { modell_.Verlassen(name); });
+                verlassenLaeuft_ = false;
+            });
     }
+    // what the program or the user changes shows at once; the ELDA box's rule runs on every
+    // change of its state, the program's too
+    modell_.geaendert = [this](const QString& name) {
+        // the cursor after the new text, where typing goes on
+        bindung_->zeigen(name, false);
+        if (name == u"ELDADateiCheckBox") ELDADateiCheckBoxClick();
+    };
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -292,30 +330,13 @@ void TDruOptForm::aufbauen() {
     auto* ok = static_cast<QPushButton*>(steuer(QStringLiteral("druckOK")));
     ok->setDefault(true);
     ok->setAutoDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { druckOKClick(); });
-    connect(static_cast<QPushButton*>(steuer(QStringLiteral("Abbrechen"))), &QPushButton::clicked, this,
-            [this] { Ausfuehren([this] { AbbrechenClick(); }); });
-    connect(static_cast<QToolButton*>(steuer(QStringLiteral("SpeedButton1"))), &QToolButton::clicked, this,
-            [this] { SpeedButton1Click(); });
-    connect(static_cast<QToolButton*>(steuer(QStringLiteral("SpeedButton2"))), &QToolButton::clicked, this,
-            [this] { Ausfuehren([this] { schliessen(); }); });
-    connect(static_cast<QToolButton*>(steuer(QStringLiteral("SpeedButton3"))), &QToolButton::clicked, this,
-            [this] { SpeedButton3Click(); });
-    connect(static_cast<QToolButton*>(steuer(QStringLiteral("KostenstellenSpeedButton"))), &QToolButton::clicked,
-            this, [this] { KostenstellenSpeedButtonClick(); });
-    connect(static_cast<QPushButton*>(steuer(QStringLiteral("DZButton"))), &QPushButton::clicked, this,
-            [this] { DZButtonClick(); });
-    connect(static_cast<QToolButton*>(steuer(QStringLiteral("RueckVerrAV56SpeedButton"))), &QToolButton::clicked, this,
-            [this] { RueckVerrAV56SpeedButtonClick(); });
-    connect(static_cast<QPushButton*>(steuer(QStringLiteral("AufloesHilfeButton"))), &QPushButton::clicked, this,
-            [this] { AufloesHilfeClick(); });
-    KlickVerbinden(static_cast<QLabel*>(steuer(QStringLiteral("AuslandstaetHilfeLabel"))),
-                   [this] { AuslandstaetHilfeLabelClick(); });
-    // check boxes: the click handler runs on every change of state, also by the program
-    connect(static_cast<QCheckBox*>(steuer(QStringLiteral("ELDADateiCheckBox"))), &QCheckBox::toggled, this,
-            [this] { ELDADateiCheckBoxClick(); });
-    connect(static_cast<QCheckBox*>(steuer(QStringLiteral("CheckBox1"))), &QCheckBox::toggled, this,
-            [this] { CheckBox1Click(); });
+    for (const Klick& k : Klicks) {
+        QWidget* w = steuer(QLatin1String(k.name));
+        const auto handler = k.handler;
+        auto ausfuehren = [this, handler] { Ausfuehren([this, handler] { (this->*handler)(); }); };
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) connect(b, &QAbstractButton::clicked, this, ausfuehren);
+        else if (auto* l = qobject_cast<QLabel*>(w)) KlickVerbinden(l, ausfuehren);
+    }
 }
 
 QWidget* TDruOptForm::steuer(const QString& name) const { return steuer_.value(name); }
@@ -323,32 +344,27 @@ QWidget* TDruOptForm::steuer(const QString& name) const { return steuer_.value(n
 // ---- DruOptFenster ------------------------------------------------------------------------
 
 QString TDruOptForm::text(const QString& name) const {
+    if (modell_.hatText(name)) return modell_.text(name);
+    // captions of labels, check boxes and buttons
     QWidget* w = steuer(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
     return {};
 }
 
 void TDruOptForm::setzeText(const QString& name, const QString& text) {
+    if (modell_.hatText(name)) {
+        modell_.setzeText(name, text);
+        return;
+    }
     QWidget* w = steuer(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable()) c->setEditText(text);
-        else c->setCurrentIndex(c->findText(text));
-    } else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
 }
 
-bool TDruOptForm::angehakt(const QString& name) const {
-    auto* b = qobject_cast<QAbstractButton*>(steuer(name));
-    return b && b->isChecked();
-}
+bool TDruOptForm::angehakt(const QString& name) const { return modell_.angehakt(name); }
 
-void TDruOptForm::setzeAngehakt(const QString& name, bool an) {
-    if (auto* b = qobject_cast<QAbstractButton*>(steuer(name))) b->setChecked(an);
-}
+void TDruOptForm::setzeAngehakt(const QString& name, bool an) { modell_.setzeAngehakt(name, an); }
 
 bool TDruOptForm::sichtbar(const QString& name) const {
     QWidget* w = steuer(name);
@@ -363,10 +379,7 @@ void TDruOptForm::setzePosition(const QString& name, int links, int oben) {
     if (QWidget* w = steuer(name)) w->move(links < 0 ? w->x() : links, oben);
 }
 
-int TDruOptForm::auswahl(const QString& name) const {
-    auto* c = qobject_cast<QComboBox*>(steuer(name));
-    return c ? c->currentIndex() : -1;
-}
+int TDruOptForm::auswahl(const QString& name) const { return modell_.auswahl(name); }
 
 void TDruOptForm::setzeStatus(const QString& text) {
     if (text.isEmpty()) StatusBar1->clearMessage();
@@ -376,7 +389,30 @@ void TDruOptForm::setzeStatus(const QString& text) {
 void TDruOptForm::zeigen() {
     // opened from a modal window (the employee window): its child, so that it takes input
     AnModalesFensterBinden(this);
+    startfokusSetzen();
     Vorholen(this);
+    // once more when the launcher has shown the report's own fields
+    QTimer::singleShot(0, this, [this] { startfokusSetzen(); });
+}
+
+void TDruOptForm::startfokusSetzen() {
+    // the first field of the report in reading order: top to bottom, then left to right
+    QWidget* erstes = nullptr;
+    QPoint erstePos;
+    for (QWidget* w : reihenfolge_) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) continue;
+        if (!w->isVisibleTo(this) || !w->isEnabled()) continue;
+        const QPoint p = w->mapTo(this, QPoint(0, 0));
+        if (!erstes || p.y() < erstePos.y() || (p.y() == erstePos.y() && p.x() < erstePos.x())) {
+            erstes = w;
+            erstePos = p;
+        }
+    }
+    auto* ok = static_cast<QPushButton*>(steuer(QStringLiteral("druckOK")));
+    // Enter runs the report, whatever button had the focus before
+    ok->setDefault(true);
+    (erstes ? erstes : ok)->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(erstes)) e->selectAll();
 }
 
 void TDruOptForm::schliessen() {
@@ -405,7 +441,8 @@ void TDruOptForm::VersteckeOptionen() {
 void TDruOptForm::FormCreate() {
     auto* anzahl = static_cast<QComboBox*>(steuer(QStringLiteral("DGAAnzMitarbCBox")));
     for (int i = 0; i <= 200; ++i) anzahl->addItem(QString::number(i));
-    anzahl->setEditText(QStringLiteral("1"));
+    setzeText(QStringLiteral("DGAAnzMitarbCBox"), QStringLiteral("1"));
+    bindung_->zeigen(QStringLiteral("DGAAnzMitarbCBox"));
     verstecken({QStringLiteral("DGAabzugEdit"), QStringLiteral("DGAabzugLabel"), QStringLiteral("befreitDGA"),
                 QStringLiteral("Label2"), QStringLiteral("vonTagEdit"), QStringLiteral("bisTagEdit")});
     setzeAngehakt(QStringLiteral("DatumVorschlagenCheckBox"), true);
@@ -425,15 +462,24 @@ void TDruOptForm::FormCreate() {
     verstecken(BerichtsspezifischImmer);
     verstecken(BeimSchliessen);
     verstecken(BeimErzeugenVersteckt);
-    auto* elda = static_cast<QComboBox*>(steuer(QStringLiteral("ELDASatzartComboBox")));
-    elda->addItems({QStringLiteral("Beitragsnachweisung"), QStringLiteral("Nachtrag/Gutschrift Beitragsnachweisung"),
-                    QStringLiteral("Storno Beitragsnachweisung"),
-                    QStringLiteral("Storno Nachtrag/Gutschrift Beitragsnachw.")});
-    elda->setCurrentIndex(0);
-    auto* lz = static_cast<QComboBox*>(steuer(QStringLiteral("LohnzettelSatzartComboBox")));
-    lz->addItems({QStringLiteral("Lohnzettel"), QStringLiteral("Storno Lohnzettel, Korrektur"),
-                  QStringLiteral("Fehlerindikator = LZ Finanz ohne Fehlerhinweis übernehmen")});
-    lz->setCurrentIndex(0);
+    const std::pair<const char*, QStringList> listen[] = {
+        {"ELDASatzartComboBox",
+         {QStringLiteral("Beitragsnachweisung"), QStringLiteral("Nachtrag/Gutschrift Beitragsnachweisung"),
+          QStringLiteral("Storno Beitragsnachweisung"), QStringLiteral("Storno Nachtrag/Gutschrift Beitragsnachw.")}},
+        {"LohnzettelSatzartComboBox",
+         {QStringLiteral("Lohnzettel"), QStringLiteral("Storno Lohnzettel, Korrektur"),
+          QStringLiteral("Fehlerindikator = LZ Finanz ohne Fehlerhinweis übernehmen")}},
+    };
+    // the first item is chosen
+    for (const auto& [name, eintraege] : listen) {
+        auto* c = static_cast<QComboBox*>(steuer(QLatin1String(name)));
+        {
+            const QSignalBlocker sperre(c);
+            c->addItems(eintraege);
+        }
+        modell_.eintraege(QLatin1String(name), eintraege);
+        bindung_->zeigen(QLatin1String(name));
+    }
 }
 
 void TDruOptForm::FormShow() {
@@ -455,53 +501,16 @@ void TDruOptForm::showEvent(QShowEvent* e) {
 }
 
 void TDruOptForm::reject() {
-    Ausfuehren([this] { schliessen(); });
+    Ausfuehren([this] { AbbrechenClick(); });
 }
 
 void TDruOptForm::closeEvent(QCloseEvent* e) {
-    Ausfuehren([this] { FormClose(); });
+    // the close box cancels as "Abbrechen" does
+    Ausfuehren([this] { AbbrechenClick(); });
     e->accept();
 }
 
 // ---- field handlers -----------------------------------------------------------------------
-
-void TDruOptForm::FeldGeaendert(const QString& name) {
-    Ausfuehren([&] {
-        const Steuerelement* s = eintrag(name);
-        if (!s) return;
-        const QString alt = text(name);
-        switch (s->filter) {
-        case Filter::Keiner:
-            return;
-        case Filter::Ziffern:
-            setzeText(name, NurZiffern(alt));
-            return;
-        case Filter::ZiffernOderLeer:
-            setzeText(name, ZiffernOderLeerBereinigt(alt));
-            return;
-        case Filter::Zahlzeichen:
-            setzeText(name, NurZahlzeichen(alt));
-            return;
-        case Filter::Jahr:
-            setzeText(name, JahrKlemmen(NurZiffern(alt)));
-            return;
-        case Filter::MonatVon:
-            // filtered and copied into the last month only while the period is proposed
-            if (angehakt(QStringLiteral("DatumVorschlagenCheckBox"))) {
-                setzeText(name, NurZiffern(alt));
-                setzeText(QStringLiteral("AbfrageMonatBisEdit"), text(name));
-            }
-            return;
-        case Filter::Kostenstelle: {
-            const QString neu = ZiffernOderLeerBereinigt(alt);
-            setzeText(name, neu);
-            // a statement restricted to one cost centre writes no filing file
-            if (!neu.isEmpty()) setzeAngehakt(QStringLiteral("ELDADateiCheckBox"), false);
-            return;
-        }
-        }
-    });
-}
 
 void TDruOptForm::FeldBetreten(const QString& name) {
     if (name == u"druckOK") {
@@ -516,40 +525,10 @@ void TDruOptForm::FeldBetreten(const QString& name) {
     if (s && s->hinweisZeigen) setzeStatus(QStringLiteral("Hinweis: ") + QString::fromUtf8(s->hinweis));
 }
 
-void TDruOptForm::FeldVerlassen(const QString& name) {
-    const Steuerelement* s = eintrag(name);
-    if (!s || s->ausgang == Ausgang::Keiner || verlassenLaeuft_) return;
-    verlassenLaeuft_ = true;
-    Ausfuehren([&] {
-        switch (s->ausgang) {
-        case Ausgang::Keiner:
-            break;
-        case Ausgang::Dezimaltest:
-            DezimalPruefen(text(name));
-            break;
-        case Ausgang::Betrag:
-            setzeText(name, BetragBeimVerlassen(text(name)));
-            break;
-        case Ausgang::LeerWirdNull:
-            if (text(name).isEmpty()) setzeText(name, QStringLiteral("0"));
-            break;
-        }
-    });
-    verlassenLaeuft_ = false;
-}
-
 bool TDruOptForm::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+    if (e->type() == QEvent::FocusIn) {
         const QString name = o->property("zqFeld").toString();
-        if (!name.isEmpty()) {
-            if (e->type() == QEvent::FocusIn) {
-                FeldBetreten(name);
-            } else {
-                // a message box or a popup taking the activation is no leaving of the field
-                const auto grund = static_cast<QFocusEvent*>(e)->reason();
-                if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) FeldVerlassen(name);
-            }
-        }
+        if (!name.isEmpty()) FeldBetreten(name);
     }
     return QDialog::eventFilter(o, e);
 }
@@ -566,8 +545,6 @@ void TDruOptForm::ELDADateiCheckBoxClick() {
         }
     });
 }
-
-void TDruOptForm::CheckBox1Click() { ExportFuerExcel = angehakt(QStringLiteral("CheckBox1")); }
 
 void TDruOptForm::SpeedButton1Click() {
     Ausfuehren([] { shell().Oeffnen(QStringLiteral("ZQ_Handbuch.pdf")); });

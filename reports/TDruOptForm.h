@@ -1,8 +1,10 @@
 #pragma once
 // The report options window "Optionen für Bericht": one window in which every report is
 // parameterised. Created once; the report launchers prepare and show it (modeless), OK saves
-// the options and runs the dispatcher. Built from one control table.
+// the options and runs the dispatcher. Built from one control table; the values live in a
+// DruOptModell, bound to the widgets by one Feldbindung.
 #include "reports/DruOptFenster.h"
+#include "reports/DruckOptionen.h"
 
 #include <QDialog>
 #include <QHash>
@@ -13,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
+class Feldbindung;
 class TDGAdatenForm;
 class TDZForm;
 class TRueckVerrAV56Form;
@@ -42,15 +45,11 @@ public:
     void FormShow();
     void FormClose();
     void druckOKClick();
-    // the change handler of a field: its filter on every new text of an edit, on the user's
-    // typing only in a combo box
-    void FeldGeaendert(const QString& name);
     // entering a field: its hint in the status bar
     void FeldBetreten(const QString& name);
-    // leaving a field: its exit rule (amount formatting, decimal test, empty line count)
-    void FeldVerlassen(const QString& name);
+    // the filing box's rule on every change of its state: the kind of statement is shown with
+    // the box for the contribution statement only
     void ELDADateiCheckBoxClick();
-    void CheckBox1Click();
     void SpeedButton1Click();
     void SpeedButton3Click();
     void KostenstellenSpeedButtonClick();
@@ -60,12 +59,8 @@ public:
     void AufloesHilfeClick();
 
     QWidget* steuer(const QString& name) const;
-    // the levy dialogs, created with the window and living as long as it
-    TDZForm* DZForm() const { return dzForm_; }
-    TDGAdatenForm* DGAdatenForm() const { return dgaForm_; }
-    TRueckVerrAV56Form* RueckVerrAV56Form() const { return rueckVerrForm_; }
 
-    // Escape closes the window as its close box does
+    // Escape and the close box cancel as "Abbrechen" does
     void reject() override;
 
 protected:
@@ -76,11 +71,18 @@ protected:
 private:
     void aufbauen();
     void verstecken(const QStringList& namen);
+    // the focus where the user starts: the first visible field in reading order, OK when the
+    // report has none; OK is the default button
+    void startfokusSetzen();
 
+    DruOptModell modell_;
+    Feldbindung* bindung_;
     QHash<QString, QWidget*> steuer_;
+    QList<QWidget*> reihenfolge_;
     QStatusBar* StatusBar1 = nullptr;
-    // a message box taking the activation must not run a leave rule again
+    // a message box of a leave rule must not run it again
     bool verlassenLaeuft_ = false;
+    // the levy dialogs, created with the window and living as long as it
     TDZForm* dzForm_ = nullptr;
     TDGAdatenForm* dgaForm_ = nullptr;
     TRueckVerrAV56Form* rueckVerrForm_ = nullptr;

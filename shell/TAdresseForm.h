@@ -1,10 +1,49 @@
 #pragma once
-// The employer data window: edits the employer record (number 1 of {DG}.ADR).
+// The employer data window: edits the employer record (number 1 of {DG}.ADR). Its widgets are
+// built from one control table in reading order; the values live in a DienstgeberFormModell,
+// bound to the widgets by one Feldbindung.
+#include "platform/Feldmodell.h"
 #include "store/Dienstgeberdatensatz.h"
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <functional>
 
+// The employer record as the window edits it, without any widget: the texts of its fields by
+// control name, the postcode filter and the checks on leaving a field.
+class DienstgeberFormModell : public Feldmodell {
+public:
+    // told after a field's text changed
+    std::function<void(const QString& name)> geaendert;
+
+    // the fields from the record (the postcode as its number)
+    void laden(const Dienstgeberdatensatz& satz);
+    // the record with the fields (texts cut to 80 characters); bytes the window has no field
+    // for stay as loaded. KonvertierungsFehler for a postcode that is no int32.
+    Dienstgeberdatensatz satz() const;
+
+    QString text(const QString& name) const { return texte_.value(name); }
+    // as the program sets it: no filter
+    void setzeText(const QString& name, const QString& text);
+
+    // the checks on leaving a field: a message when the length is wrong, the text stays
+    static void NotizVerlassen(const QString& text);      // Finanzamt Nr.: 2 characters
+    static void Fax1Verlassen(const QString& text);       // tax number: 7 characters
+    static void BankKontoVerlassen(const QString& text);  // submitter: 9 characters
+
+    bool feldVorhanden(const QString& name) const override { return texte_.contains(name); }
+    QString feldText(const QString& name) const override { return text(name); }
+    bool feldAngehakt(const QString&) const override { return false; }
+    // the user's typing; the postcode keeps its digits only ("0" when none remain)
+    void eingegeben(const QString& name, const QString& text) override;
+    void geklickt(const QString&, bool) override {}
+
+private:
+    Dienstgeberdatensatz satz_;
+    QHash<QString, QString> texte_;
+};
+
+class Feldbindung;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +55,7 @@ class TAdresseForm : public QDialog {
     Q_OBJECT
 public:
     explicit TAdresseForm(QWidget* eltern = nullptr);
+    ~TAdresseForm() override;
 
     QComboBox* AnredeComboBox;
     QLineEdit* NameEdit;
@@ -43,11 +83,8 @@ public:
     QLabel* Label18;
     QStatusBar* StatusBar1;
 
-    // the record the window edits; bytes the window has no field for stay as read
-    const Dienstgeberdatensatz& Satz() const { return satz_; }
-    // the record with the fields taken from the controls (texts cut to 80 characters);
-    // KonvertierungsFehler for a postcode that is no int32
-    Dienstgeberdatensatz SatzAusFeldern() const;
+    // the values the window shows and edits
+    DienstgeberFormModell& modell() { return modell_; }
 
 public slots:
     void FormCreate();
@@ -58,20 +95,20 @@ public slots:
     void SpeedButton2Click();     // Abbrechen
     void SpeedButton3Click();     // Standorte
     void Label7Click();           // look-up of municipality codes
-    void PlzEditChange();
-    void NotizEditExit();
-    void Fax1EditExit();
-    void BankKontoEditExit();
     void BankEditExit();
     // entering a field: "Hinweis: " + its hint, or one blank for fields without a hint
     void FeldEnter(QWidget* feld);
+
+    // Esc, the close box and "Abbrechen": closed, the stored data loaded again
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void felderZeigen();
-    Dienstgeberdatensatz satz_;
+    void aufbauen();
+    DienstgeberFormModell modell_;
+    Feldbindung* bindung_;
 };
 
 // the newest instance of the window

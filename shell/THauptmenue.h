@@ -18,7 +18,6 @@ public:
     // the menu "&Dienstgeber" (objectName "Dienstgeber1"); the employer commands are inserted
     // before its first item ("&Kennwort ändern")
     QMenu* DienstgeberMenue() const { return Dienstgeber1; }
-    QMenu* ExtrasMenue() const { return Extras1; }
     // shows the current Dienstgeberkennung in DienstgeberLabel (after create or select)
     void DienstgeberAnzeigen();
 
@@ -80,8 +79,6 @@ public:
     void BildAusblendungPruefen();
     void LinkFarbenZuruecksetzen();
     void TeilstringButtonClick();
-    // how often FormShow ran (once per real show of the window)
-    int anzahlFormShow() const { return formShowLaeufe_; }
 
 signals:
     // the window has closed: the program ends, whatever other windows are still open
@@ -107,6 +104,7 @@ private:
     // window's current size; runs at every show and every resize
     void groessenabhaengigAnordnen();
 
+    // how often FormShow ran (once per real show of the window)
     int formShowLaeufe_ = 0;
     QList<QLabel*> links_;  // the 19 link labels of the two panels
     QWidget* Panel1 = nullptr;

@@ -79,6 +79,7 @@ void KalenderZeigen() {
     // a calendar opened from a modal window is its child, so that it takes input
     auto* k = new TKalenderForm(Besitzerfenster());
     k->setAttribute(Qt::WA_DeleteOnClose);
+    AufBildschirmEinpassen(k);
     Vorholen(k);
     KalenderForm = k;
 }

@@ -3,14 +3,29 @@
 #include "platform/Ereignis.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TPasswordDlg* PasswordDlg = nullptr;
+
+int TitelBreite(const QString& titel, const QFont& schrift) {
+    QFont fett = schrift;
+    fett.setBold(true);
+    // a title font a little larger than the dialog's; the icon, the close box and the frame
+    fett.setPointSizeF(fett.pointSizeF() * 1.2);
+    const int breite = QFontMetrics(fett).horizontalAdvance(titel) + 120;
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    return bildschirm ? std::min(breite, bildschirm->availableGeometry().width() - 16) : breite;
+}
 
 TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PasswordDlg"));
@@ -58,6 +73,11 @@ TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(banner);
     layout->addLayout(felder);
     layout->addLayout(knoepfe);
+
+    // the title bar shows the whole caption: the window system writes it in a bold title font
+    // beside the window's icon and its close box, so the dialog is that wide, as far as the screen
+    // has room
+    setMinimumWidth(TitelBreite(windowTitle(), font()));
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });

@@ -1,6 +1,8 @@
 #pragma once
 // The login dialog: fixed user, masked password.
 #include <QDialog>
+#include <QFont>
+#include <QString>
 #include <optional>
 
 class QComboBox;
@@ -26,3 +28,7 @@ private:
 };
 
 extern TPasswordDlg* PasswordDlg;
+
+// the width a dialog needs for its whole caption in the title bar (title text, icon, close box,
+// frame), at most the screen's width
+int TitelBreite(const QString& titel, const QFont& schrift);

@@ -74,13 +74,14 @@ void farbe(QWidget* w, QPalette::ColorRole rolle, const QColor& c) {
 
 }  // namespace
 
-TStartAssistentForm::TStartAssistentForm(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+// A tool window of the main window: the window system keeps it above its main window only, never
+// above the windows of other programs (the other edition's employee window).
+TStartAssistentForm::TStartAssistentForm(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("StartAssistentForm"));
     setWindowTitle(QStringLiteral("Start-Assistent"));
     setAutoFillBackground(true);
     setFixedSize(Breite, Hoehe);
-    // it stays on top, but never over the modal employee window it opens
+    // never over the modal employee window it opens
     BeiModalenFensternAusblenden(this);
 
     for (const Steuer& s : Tabelle) {
@@ -254,8 +255,10 @@ void TStartAssistentForm::NichtMehrAnzeigenClick() {
 }
 
 void StartAssistentZeigen(QWidget* haupt, bool ersterStart) {
-    if (!StartAssistentForm) StartAssistentForm = new TStartAssistentForm;
+    if (!StartAssistentForm) StartAssistentForm = new TStartAssistentForm(haupt);
     TStartAssistentForm* a = StartAssistentForm;
+    // it belongs to the main window it stands beside
+    if (a->parentWidget() != haupt) a->setParent(haupt, a->windowFlags());
     const QRect aussen = haupt->frameGeometry();
     auto* mw = qobject_cast<QMainWindow*>(haupt);
     const QSize innen = mw && mw->centralWidget() ? mw->centralWidget()->size() : haupt->size();

@@ -1,6 +1,7 @@
 #pragma once
-// The start assistant: a small stay-on-top window that walks a new user through six first
-// steps. Created when first shown and kept; the main window places and shows it (StartAssistentZeigen).
+// The start assistant: a small tool window of the main window that walks a new user through six
+// first steps. Created when first shown and kept; the main window places and shows it
+// (StartAssistentZeigen).
 #include "shell/StartAssistent.h"
 
 #include <QHash>

@@ -72,6 +72,19 @@ TVideosForm::~TVideosForm() {
 
 void VideosZeigen() {
     if (!VideosForm) VideosForm = new TVideosForm;
-    AnModalesFensterBinden(VideosForm);
-    Vorholen(VideosForm);
+    TVideosForm* v = VideosForm;
+    // without a modal window in front it is a window of its own again (its former owner is closed)
+    if (!Besitzerfenster() && v->parentWidget()) v->setParent(nullptr, v->windowFlags());
+    AnModalesFensterBinden(v);
+    // Under a modal window it is a companion window of that window for the window manager too:
+    // a click into the modal window raises the main window with it, which would otherwise bury
+    // the videos window; kept over its owner it stays in reach and comes forward on a click.
+    const Qt::WindowType art = v->parentWidget() ? Qt::Dialog : Qt::Window;
+    if (v->windowType() != art) {
+        const bool sichtbar = v->isVisible();
+        v->setWindowFlags((v->windowFlags() & ~Qt::WindowType_Mask) | art);
+        if (sichtbar) v->show();
+    }
+    if (!v->isVisible()) AufBildschirmEinpassen(v);
+    Vorholen(v);
 }

@@ -13,6 +13,7 @@ public:
 // the program's training videos window
 extern TVideosForm* VideosForm;
 
-// shows the window, not modal (created when there is none yet); over a modal window in front
-// (the employee window) it becomes that window's child so it takes input
+// shows the window, not modal (created when there is none yet), whole on the screen; over a
+// modal window in front (the employee window) it becomes that window's child so it takes input,
+// and the window manager keeps it over that window
 void VideosZeigen();

@@ -121,24 +121,33 @@ TEST_F(DGAGridTest, GrenzwertBeschriftungJeAusgabe) {
 
 // ---- the windows ----------------------------------------------------------------------------
 
+// the program's grid back to the form's defaults; the window that shows it keeps showing it
+void gridLeeren() {
+    DGAdaten& g = DGAdatenGrid();
+    auto anzeige = g.geaendert;
+    g = DGAdaten();
+    g.geaendert = anzeige;
+    if (anzeige) anzeige();
+}
+
 class AbgabedialogeTest : public DruOptOrdner {
 protected:
     void SetUp() override {
         BerichtDatei = QStringLiteral("kalm.doc");
         ExportFuerExcel = false;
         DruOptOrdner::SetUp();
-        DGAdatenGridZuruecksetzen();
+        gridLeeren();
         shellSetzen(&shellDouble);
     }
     void TearDown() override {
         berichtsschreiber() = StandardBerichtsschreiber();
         shellSetzen(nullptr);
         DruOptOrdner::TearDown();
-        DGAdatenGridZuruecksetzen();
+        gridLeeren();
         ParameterSetzen(Ausgabe2016);
         Dienstgeberangaben = DienstgeberTexte{};
     }
-    TDGAdatenForm* dga() { return form->DGAdatenForm(); }
+    TDGAdatenForm* dga() { return static_cast<TDGAdatenForm*>(form->findChild<QDialog*>("DGAdatenForm")); }
     QLineEdit* edit(int nr) { return dga()->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(nr)); }
     void klicken(QWidget* w) {
         QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
@@ -181,7 +190,7 @@ TEST_F(AbgabedialogeTest, DGADialogZeigtGrenzwertEinmalUndGibtWeiter) {
     EXPECT_EQ(shellDouble.aufrufe[1].ziel, DGAErklaerungAdresse);
 
     // OK writes the option file
-    DGAdatenGridZuruecksetzen();
+    gridLeeren();
     dga()->findChild<QPushButton*>("weiterButton")->click();
     EXPECT_EQ(lesen(QStringLiteral("FIRMA1DGAOpt.dat")), Vorgabe.toLatin1());
     EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
@@ -192,7 +201,7 @@ TEST_F(AbgabedialogeTest, DZTabelleAusDemOptionsfenster) {
     BerichtVorbereiten(Berichtsart::LohnsteuerDBDZ, form.get());
     // the DZ button opens the table, modeless beside the options window
     form->findChild<QPushButton*>("DZButton")->click();
-    TDZForm* dz = form->DZForm();
+    TDZForm* dz = static_cast<TDZForm*>(form->findChild<QDialog*>("DZForm"));
     ASSERT_NE(dz, nullptr);
     EXPECT_TRUE(dz->isVisible());
     EXPECT_FALSE(dz->isModal());
@@ -218,7 +227,7 @@ TEST_F(AbgabedialogeTest, DZTabelle2015) {
     form.reset();
     ParameterSetzen(Ausgabe2015);
     form = std::make_unique<TDruOptForm>();
-    auto* stand = form->DZForm()->findChild<QLabel*>("Label21");
+    auto* stand = static_cast<TDZForm*>(form->findChild<QDialog*>("DZForm"))->findChild<QLabel*>("Label21");
     EXPECT_EQ(stand->text(), T("Stand 201501"));
     // the edition's narrower place, widened when the font needs more room for the text
     EXPECT_GE(stand->width(), 67);
@@ -229,7 +238,7 @@ TEST_F(AbgabedialogeTest, RueckverrechnungC14) {
     RueckVerrAV56Zuruecksetzen();
     // the button is never shown; clicked by code it opens the dialog beside the options window
     form->findChild<QToolButton*>("RueckVerrAV56SpeedButton")->click();
-    TRueckVerrAV56Form* r = form->RueckVerrAV56Form();
+    TRueckVerrAV56Form* r = static_cast<TRueckVerrAV56Form*>(form->findChild<QDialog*>("RueckVerrAV56Form"));
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isVisible());
     EXPECT_FALSE(r->isModal());

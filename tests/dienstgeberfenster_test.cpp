@@ -12,6 +12,8 @@
 #include "store/Sperrdatei.h"
 #include "support/Arbeitsordner.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -224,13 +226,13 @@ TEST_F(Fenster, DatenfensterFelderHinweiseUndFilter) {
     loeschtaste(f.PlzEdit, 2);
     EXPECT_EQ(f.PlzEdit->text(), QStringLiteral("0"));
     // text set by the program runs no filter
-    f.PlzEdit->setText(QStringLiteral("1a"));
+    f.modell().setzeText(QStringLiteral("PlzEdit"), QStringLiteral("1a"));
     EXPECT_EQ(f.PlzEdit->text(), QStringLiteral("1a"));
 
     // leaving warns, and the text stays as entered
-    f.NotizEdit->setText(QStringLiteral("9"));
-    f.Fax1Edit->setText(QStringLiteral("123"));
-    f.BankKontoEdit->setText(QStringLiteral("123456789"));
+    tippen(f.NotizEdit, QStringLiteral("9"));
+    tippen(f.Fax1Edit, QStringLiteral("123"));
+    tippen(f.BankKontoEdit, QStringLiteral("123456789"));
     dlg.nachricht(QStringLiteral("Achtung: Die Finanzamt Nr. muss 2-stellig sein!"))
         .nachricht(QStringLiteral("Achtung: Die Steuernummer muss 7-stellig sein. Ohne die zweistellige Finanzamt Nr.!"));
     for (QLineEdit* e : {f.NotizEdit, f.Fax1Edit, f.BankKontoEdit}) {
@@ -241,6 +243,36 @@ TEST_F(Fenster, DatenfensterFelderHinweiseUndFilter) {
     QFocusEvent weg(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(f.NotizEdit, &weg);
     EXPECT_EQ(f.NotizEdit->text(), QStringLiteral("9"));
+}
+
+// Tab goes through the fields as the user reads them: down the rows, left to right in a row,
+// then to the commands
+TEST_F(Fenster, DatenfensterTabFolgtDerLeserichtung) {
+    TAdresseForm f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.AnredeComboBox->setFocus(Qt::TabFocusReason);
+    QStringList kette;
+    QWidget* w = f.AnredeComboBox;
+    for (int i = 0; i < 20 && w; ++i) {
+        kette << w->objectName();
+        w = w->nextInFocusChain();
+        while (w && (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&f) || w->objectName().isEmpty()
+                     || w->objectName().startsWith(QLatin1String("qt_"))))
+            w = w->nextInFocusChain();
+        if (w == f.AnredeComboBox) break;
+    }
+    EXPECT_EQ(kette, (QStringList{"AnredeComboBox", "NameEdit", "StrasseEdit", "LandEdit", "PlzEdit", "OrtEdit",
+                                  "Telefon1Edit", "Telefon2Edit", "Telefon3Edit", "Fax1Edit", "NotizEdit",
+                                  "Fax2Edit", "VersTraegerCodeEdit", "Button3", "BankEdit", "BlzEdit",
+                                  "BankKontoEdit", "Button1", "Button2"}));
+    // and each one lies below or right of the one before
+    for (int i = 1; i < kette.size(); ++i) {
+        const QRect vor = f.findChild<QWidget*>(kette[i - 1])->geometry();
+        const QRect nach = f.findChild<QWidget*>(kette[i])->geometry();
+        EXPECT_TRUE(nach.top() >= vor.bottom() || (nach.top() < vor.bottom() && nach.left() >= vor.right()))
+            << kette[i - 1].toStdString() << " -> " << kette[i].toStdString();
+    }
 }
 
 TEST_F(Fenster, DatenfensterSpeichertUndBehaeltFremdeBytes) {
@@ -257,8 +289,8 @@ TEST_F(Fenster, DatenfensterSpeichertUndBehaeltFremdeBytes) {
     TAdresseForm f;
     EXPECT_EQ(f.AnredeComboBox->currentText(), QStringLiteral("Herr"));
     EXPECT_EQ(f.PlzEdit->text(), QStringLiteral("1010"));
-    f.OrtEdit->setText(QStringLiteral("Wien"));
-    f.NotizEdit->setText(QStringLiteral("9"));
+    tippen(f.OrtEdit, QStringLiteral("Wien"));
+    tippen(f.NotizEdit, QStringLiteral("9"));
     f.show();
     f.Button1->click();
     EXPECT_FALSE(f.isVisible());
@@ -272,12 +304,42 @@ TEST_F(Fenster, DatenfensterSpeichertUndBehaeltFremdeBytes) {
     EXPECT_FALSE(existiert("ACME.SAD"));
 }
 
+// Esc and the close box cancel as "Abbrechen" does: nothing is written, the stored data are
+// loaded again
+TEST_F(Fenster, DatenfensterEscUndSchliessfeldBrechenAb) {
+    Dienstgeberkennung = QStringLiteral("ACME");
+    Dienstgeberdatensatz alt;
+    alt.setNummer(1);
+    alt.setName(QStringLiteral("Acme"));
+    schreiben("ACME.ADR", Dienstgeberdatensatz().bytes() + alt.bytes());
+    const std::function<void(TAdresseForm&)> wege[] = {
+        [](TAdresseForm& f) { f.Button2->click(); },
+        [](TAdresseForm& f) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&f, &esc);
+        },
+        [](TAdresseForm& f) { f.close(); },
+    };
+    for (const auto& weg : wege) {
+        Dienstgeberangaben.Name = QStringLiteral("vorher");
+        TAdresseForm f;
+        f.show();
+        f.NameEdit->selectAll();
+        tippen(f.NameEdit, QStringLiteral("Neu"));
+        weg(f);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(Dienstgeberangaben.Name, QStringLiteral("Acme"));
+        EXPECT_EQ(lesen("ACME.ADR"), Dienstgeberdatensatz().bytes() + alt.bytes());
+    }
+}
+
 TEST_F(Fenster, DatenfensterVerweigerteSperreBehaeltDieEingabe) {
     Dienstgeberkennung = QStringLiteral("ACME");
     schreiben("ACME.SAD", "fremd");
     TAdresseForm f;
     f.show();
-    f.NameEdit->setText(QStringLiteral("Neuer Name"));
+    f.NameEdit->selectAll();
+    tippen(f.NameEdit, QStringLiteral("Neuer Name"));
     dlg.nachricht(SperrMeldung());
     f.Button1->click();
     EXPECT_TRUE(f.isVisible());

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QStatusBar>
+#include <QThread>
 
 namespace {
 
@@ -163,6 +164,8 @@ TEST_F(DruOptFensterTest, FilterDerFelderBeimTippen) {
     EXPECT_EQ(form->text("MalusArbEdit"), QStringLiteral("12,5"));
     tippen("nurEinePersNrEdit", QStringLiteral("x"));
     EXPECT_EQ(form->text("nurEinePersNrEdit"), QString());
+    // the field shows what the filter left, also when that is the text it had before
+    EXPECT_EQ(edit("nurEinePersNrEdit")->text(), QString());
     tippen("nurEinePersNrEdit", QStringLiteral(" 4 2"));
     EXPECT_EQ(form->text("nurEinePersNrEdit"), QStringLiteral("42"));
     tippen("ZeilenEdit", QStringLiteral("q"));
@@ -276,12 +279,23 @@ TEST_F(DruOptFensterTest, AbbrechenUndVersteckeOptionen) {
     EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
     EXPECT_TRUE(form->isVisible());
 
-    alleZeigen();
-    form->AbbrechenClick();
-    for (const QString& n : beide + nurAbbrechen) EXPECT_FALSE(form->sichtbar(n)) << n.toStdString();
-    EXPECT_FALSE(form->sichtbar("KostenstelleEdit"));  // by the close
-    EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
-    EXPECT_FALSE(form->isVisible());
+    // "Abbrechen", Esc and the close box do the same
+    const std::function<void()> wege[] = {
+        [&] { form->findChild<QPushButton*>("Abbrechen")->click(); },
+        [&] {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &esc);
+        },
+        [&] { form->close(); },
+    };
+    for (const auto& weg : wege) {
+        alleZeigen();
+        weg();
+        for (const QString& n : beide + nurAbbrechen) EXPECT_FALSE(form->sichtbar(n)) << n.toStdString();
+        EXPECT_FALSE(form->sichtbar("KostenstelleEdit"));  // by the close
+        EXPECT_EQ(form->text("ELDADateiCheckBox"), QStringLiteral("ELDA-Datenträger erstellen"));
+        EXPECT_FALSE(form->isVisible());
+    }
 }
 
 TEST_F(DruOptFensterTest, KnoepfeOeffnenHandbuchUndBegleitprogramme) {
@@ -314,6 +328,153 @@ TEST_F(DruOptFensterTest, KnoepfeOeffnenHandbuchUndBegleitprogramme) {
     QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(form->steuer("AuslandstaetHilfeLabel"), &klick);
+}
+
+// every message is answered at once: these tests look at the window, not at its messages
+class StilleDialoge : public Dialoge {
+public:
+    void Nachricht(const QString&) override {}
+    void Fehler(const QString&) override {}
+    bool Frage(const QString&) override { return true; }
+    bool Eingabe(const QString&, const QString&, QString& wert, bool) override {
+        wert.clear();
+        return false;
+    }
+};
+
+// the controls a report's launcher shows, beside those every report has
+QStringList eigeneFelder(const TDruOptForm& f) {
+    static const QStringList immer = {"Label1", "DruckErgebnis", "SpeedButton1", "SpeedButton2", "druckOK",
+                                      "Abbrechen"};
+    QStringList sichtbar;
+    for (QWidget* w : f.findChildren<QWidget*>())
+        if (w->parentWidget() == &f && !w->objectName().isEmpty() && w->isVisibleTo(&f)
+            && !immer.contains(w->objectName()) && w->objectName() != u"StatusBar1")
+            sichtbar << w->objectName();
+    sichtbar.sort();
+    return sichtbar;
+}
+
+// Whatever the window showed before and however it was left (Abbrechen, Esc, OK), it opens for
+// the next report with the focus where the user starts (the first input field, OK when there is
+// none), OK as the default button, and that report's fields only.
+TEST_F(DruOptFensterTest, OeffnetImmerImErstenFeldMitOKAlsVorgabe) {
+    StilleDialoge still;
+    dialogeSetzen(&still);
+    enum class Weg { Abbrechen, Esc, OK };
+    struct Fall {
+        Berichtsart vorher;
+        Weg weg;
+        Berichtsart danach;
+        const char* fokus;
+    };
+    const Fall faelle[] = {
+        {Berichtsart::Beitragsnachweisung, Weg::OK, Berichtsart::Kommunalsteuererklaerung, "AbfrageJahrEdit"},
+        {Berichtsart::Lohnabrechnung, Weg::Esc, Berichtsart::Arbeitsbestaetigung, "AbfrageMonatVonEdit"},
+        {Berichtsart::Kommunalsteuererklaerung, Weg::Abbrechen, Berichtsart::Arbeitsbestaetigung, "AbfrageMonatVonEdit"},
+        {Berichtsart::Arbeitsbestaetigung, Weg::Esc, Berichtsart::LohnGehaltsliste, "druckOK"},
+        {Berichtsart::LohnGehaltsliste, Weg::OK, Berichtsart::UrlaubsZeitkonten, "nurEinePersNrEdit"},
+        {Berichtsart::LohnzettelELDA, Weg::Abbrechen, Berichtsart::LohnsteuerDBDZ, "AbfrageMonatVonEdit"},
+    };
+    auto warten = [] {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(5);
+        }
+    };
+    // what each report shows when the window opens for it first
+    std::vector<QStringList> erwartet;
+    for (const Fall& f : faelle) {
+        form = std::make_unique<TDruOptForm>();
+        BerichtVorbereiten(f.danach, form.get());
+        warten();
+        erwartet.push_back(eigeneFelder(*form));
+    }
+    form = std::make_unique<TDruOptForm>();
+    auto* ok = form->findChild<QPushButton*>("druckOK");
+    auto* abbrechen = form->findChild<QPushButton*>("Abbrechen");
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(BerichtsstarterZu(f.vorher).schluessel.toStdString() + " -> "
+                     + BerichtsstarterZu(f.danach).schluessel.toStdString());
+        BerichtVorbereiten(f.vorher, form.get());
+        warten();
+        // the user was in the last field of the window before it closed
+        abbrechen->setFocus(Qt::TabFocusReason);
+        warten();
+        switch (f.weg) {
+        case Weg::Abbrechen:
+            abbrechen->click();
+            break;
+        case Weg::Esc: {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(form.get(), &esc);
+            break;
+        }
+        case Weg::OK:
+            ok->click();
+            break;
+        }
+        warten();
+        BerichtVorbereiten(f.danach, form.get());
+        warten();
+        ASSERT_TRUE(form->isVisible());
+        ASSERT_NE(form->focusWidget(), nullptr);
+        EXPECT_EQ(form->focusWidget()->objectName(), QLatin1String(f.fokus));
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(abbrechen->isDefault());
+        EXPECT_EQ(eigeneFelder(*form), erwartet[i]);
+        form->AbbrechenClick();
+    }
+    dialogeSetzen(&dlg);
+}
+
+// The model alone: the filters and side rules run without any window, and every change is told.
+TEST(DruOptModellTest, RegelnOhneFenster) {
+    using A = DruOptModell::Art;
+    using F = DruOptModell::Filter;
+    DruOptModell m;
+    m.feld("AbfrageMonatVonEdit", A::Edit, "1", F::MonatVon);
+    m.feld("AbfrageMonatBisEdit", A::Edit, "1", F::Ziffern);
+    m.feld("KostenstelleEdit", A::Edit, "", F::Kostenstelle);
+    m.feld("DGAAnzMitarbCBox", A::Combo, "1", F::Ziffern);
+    m.feld("AnzMalusArbEdit", A::Edit, "0", F::Ziffern, DruOptModell::Ausgang::Keiner, 3);
+    m.feld("ELDASatzartComboBox", A::Liste, "");
+    m.eintraege("ELDASatzartComboBox", {QStringLiteral("a"), QStringLiteral("b")});
+    m.haken("DatumVorschlagenCheckBox", true);
+    m.haken("ELDADateiCheckBox", true);
+    QStringList gemeldet;
+    m.geaendert = [&](const QString& n) { gemeldet << n; };
+
+    // the first month is copied into the last while the period is proposed
+    m.setzeText("AbfrageMonatVonEdit", QStringLiteral("4x"));
+    EXPECT_EQ(m.text("AbfrageMonatVonEdit"), QStringLiteral("4"));
+    EXPECT_EQ(m.text("AbfrageMonatBisEdit"), QStringLiteral("4"));
+    // a cost centre unticks the filing file
+    m.setzeText("KostenstelleEdit", QStringLiteral("7"));
+    EXPECT_FALSE(m.angehakt("ELDADateiCheckBox"));
+    EXPECT_EQ(gemeldet, (QStringList{"AbfrageMonatVonEdit", "AbfrageMonatBisEdit", "KostenstelleEdit",
+                                     "ELDADateiCheckBox"}));
+    // a combo box takes the program's text as it is, the user's typing through its filter
+    m.setzeText("DGAAnzMitarbCBox", QStringLiteral("z"));
+    EXPECT_EQ(m.text("DGAAnzMitarbCBox"), QStringLiteral("z"));
+    m.eingegeben("DGAAnzMitarbCBox", QStringLiteral("1y2"));
+    EXPECT_EQ(m.text("DGAAnzMitarbCBox"), QStringLiteral("12"));
+    // an edit keeps no more than its length
+    m.setzeText("AnzMalusArbEdit", QStringLiteral("12345"));
+    EXPECT_EQ(m.text("AnzMalusArbEdit"), QStringLiteral("123"));
+    // a list shows its first item, takes only its items and tells the index
+    EXPECT_EQ(m.auswahl("ELDASatzartComboBox"), 0);
+    m.setzeText("ELDASatzartComboBox", QStringLiteral("b"));
+    EXPECT_EQ(m.auswahl("ELDASatzartComboBox"), 1);
+    m.setzeText("ELDASatzartComboBox", QStringLiteral("x"));
+    EXPECT_EQ(m.auswahl("ELDASatzartComboBox"), -1);
+    EXPECT_EQ(m.text("ELDASatzartComboBox"), QString());
+    // unproposed, the first month is neither filtered nor copied
+    m.setzeAngehakt("DatumVorschlagenCheckBox", false);
+    m.eingegeben("AbfrageMonatVonEdit", QStringLiteral("x9"));
+    EXPECT_EQ(m.text("AbfrageMonatVonEdit"), QStringLiteral("x9"));
+    EXPECT_EQ(m.text("AbfrageMonatBisEdit"), QStringLiteral("4"));
 }
 
 }  // namespace

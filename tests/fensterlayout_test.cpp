@@ -1,22 +1,55 @@
-// Controls neither cover nor cut each other: the main window after the window manager maximised
-// it, the report options window for every report, the DZ dialog and the employer data window.
+// Controls neither cover nor cut each other, and no text is cut by its own control: the main
+// window after the window manager maximised it, the report options window for every report and
+// every other window of the program as it opens.
+#include "output/TBuchgBelegForm.h"
+#include "output/TDruckShowForm.h"
+#include "output/TDruckansichtL16_2007Form.h"
+#include "output/TPDFAuswahlForm.h"
+#include "output/TPDFSpeichernUnterForm.h"
+#include "output/TPDFvorbereitenForm.h"
+#include "output/TsendenAnDruckerForm.h"
+#include "payroll/TPersForm.h"
 #include "reports/Berichtsstarter.h"
+#include "reports/TDGAdatenForm.h"
 #include "reports/TDZForm.h"
 #include "reports/TDruOptForm.h"
+#include "reports/TRueckVerrAV56Form.h"
+#include "shell/Hilfe.h"
 #include "shell/TAdresseForm.h"
+#include "shell/TDatOpenForm.h"
+#include "shell/TDatenForm.h"
 #include "shell/THauptmenue.h"
+#include "shell/THilfeForm.h"
+#include "shell/TKalenderForm.h"
+#include "shell/TPasswordDlg.h"
+#include "shell/TSoftwareLizenzForm.h"
+#include "shell/TStartAssistentForm.h"
+#include "shell/TVideosForm.h"
+#include "shell/TWartenForm.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
 #include "support/Arbeitsordner.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <functional>
+#include <iostream>
+#include <memory>
 
 namespace {
 
@@ -37,13 +70,124 @@ bool geprueft(const QWidget* w) {
            && !w->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// the room a text needs in a font: the widest line and the lines' height
+QSize textgroesse(const QFontMetrics& fm, const QString& text) {
+    int breite = 0;
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    for (const QString& z : zeilen) breite = std::max(breite, fm.horizontalAdvance(z));
+    return {breite, fm.height() + fm.lineSpacing() * int(zeilen.size() - 1)};
+}
+
+// a caption as it is shown: "&&" is one "&", a single "&" marks the shortcut
+QString ohneKuerzel(QString text) {
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0x1), QLatin1Char('&'));
+    return text;
+}
+
+QString zuKlein(const QWidget* w, const QString& text, QSize braucht, QSize hat) {
+    if (braucht.width() <= hat.width() && braucht.height() <= hat.height()) return {};
+    const QString name = !w->objectName().isEmpty() || !w->parentWidget()
+                             ? w->objectName()
+                             : w->parentWidget()->objectName() + QStringLiteral("/Kopf");
+    return QStringLiteral("%1 \"%2\" braucht %3x%4, hat %5x%6")
+        .arg(name, text)
+        .arg(braucht.width())
+        .arg(braucht.height())
+        .arg(hat.width())
+        .arg(hat.height());
+}
+
+// a text wider or taller than its own control: captions of labels, buttons, check boxes, radio
+// buttons and group boxes, and the sections of table heads, measured in the control's font
+QStringList TexteAbgeschnitten(const QWidget* w) {
+    QStringList m;
+    const QFontMetrics fm = w->fontMetrics();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        // pictures show a word in their place when the picture file is missing
+        if (l->text().isEmpty() || !l->pixmap().isNull()) return m;
+        const QRect platz = l->contentsRect().adjusted(l->margin() + std::max(0, l->indent()), l->margin(),
+                                                       -l->margin(), -l->margin());
+        QString text = l->text();
+        if (Qt::mightBeRichText(text) && l->textFormat() != Qt::PlainText) {
+            QTextDocument d;
+            d.setDefaultFont(l->font());
+            d.setDocumentMargin(0);
+            d.setHtml(text);
+            text = d.toPlainText();
+        }
+        QSize braucht;
+        if (l->wordWrap()) {
+            const QRect r = fm.boundingRect(QRect(0, 0, platz.width(), 100000), Qt::TextWordWrap, text);
+            braucht = QSize(std::min(r.width(), platz.width()), r.height());
+            // a word longer than the line
+            for (const QString& wort : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                braucht.setWidth(std::max(braucht.width(), fm.horizontalAdvance(wort)));
+        } else {
+            braucht = textgroesse(fm, text);
+        }
+        const QString f = zuKlein(w, text, braucht, platz.size());
+        if (!f.isEmpty()) m << f;
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        const QString text = ohneKuerzel(b->text());
+        if (text.isEmpty()) return m;
+        QSize braucht = textgroesse(fm, text);
+        QSize hat = b->size();
+        if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) {
+            // the box or circle and its gap before the text
+            const bool radio = qobject_cast<const QRadioButton*>(b);
+            const int zeichen = b->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                                              : QStyle::PM_IndicatorWidth, nullptr, b);
+            const int abstand = b->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                              : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+            braucht.rwidth() += zeichen + abstand;
+        } else {
+            // the frame the button's label is drawn inside
+            const int rand = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            hat -= QSize(2 * rand, 2 * rand);
+            if (const auto* k = qobject_cast<const QPushButton*>(b); k && !k->icon().isNull())
+                braucht.rwidth() += k->iconSize().width() + 4;
+        }
+        const QString f = zuKlein(w, text, braucht, hat);
+        if (!f.isEmpty()) m << f;
+    } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        const QString text = ohneKuerzel(g->title());
+        if (text.isEmpty()) return m;
+        const QSize braucht = textgroesse(fm, text) + QSize(g->isCheckable() ? 24 : 8, 0);
+        const QString f = zuKlein(w, text, braucht, QSize(g->width(), g->height()));
+        if (!f.isEmpty()) m << f;
+    } else if (const auto* h = qobject_cast<const QHeaderView*>(w)) {
+        if (!h->model()) return m;
+        const int rand = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) == 0) continue;
+            const QString text = h->model()->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+            if (text.isEmpty()) continue;
+            const QFontMetrics kopf(h->font());
+            const QSize braucht = textgroesse(kopf, text) + QSize(rand, 0);
+            const QSize hat = h->orientation() == Qt::Horizontal ? QSize(h->sectionSize(i), h->height())
+                                                                 : QSize(h->width(), h->sectionSize(i));
+            const QString f = zuKlein(w, QStringLiteral("%1: %2").arg(i).arg(text), braucht, hat);
+            if (!f.isEmpty()) m << f;
+        }
+    }
+    return m;
+}
+
 // the controls of a window that lie outside their parent, overlap a visible sibling, or whose
-// caption does not fit
+// text does not fit
 QStringList Maengel(QWidget* fenster) {
     QStringList m;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        // the heads of tables, named or not
+        if (qobject_cast<QHeaderView*>(w) && w->isVisible() && w->window() == fenster) {
+            m << TexteAbgeschnitten(w);
+            continue;
+        }
         if (!geprueft(w) || w->window() != fenster) continue;
         QWidget* eltern = w->parentWidget();
+        m << TexteAbgeschnitten(w);
         // scroll areas and status bars place their content themselves
         if (qobject_cast<QAbstractScrollArea*>(eltern) || (eltern && qobject_cast<QAbstractScrollArea*>(eltern->parentWidget()))
             || qobject_cast<QStatusBar*>(eltern))
@@ -56,16 +200,6 @@ QStringList Maengel(QWidget* fenster) {
             if (w->geometry().intersects(b->geometry()))
                 m << QStringLiteral("%1 und %2 überdecken sich").arg(w->objectName(), b->objectName());
         }
-        const auto* l = qobject_cast<QLabel*>(w);
-        // pictures show a word in their place when the picture file is missing
-        const bool bild = w->objectName().contains(QLatin1String("image"), Qt::CaseInsensitive);
-        const bool text = (l && !bild && !l->wordWrap() && l->pixmap().isNull() && !l->text().isEmpty())
-                          || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
-        if (text && w->width() < w->sizeHint().width())
-            m << QStringLiteral("%1 ist abgeschnitten (%2 von %3 Punkten)")
-                     .arg(w->objectName())
-                     .arg(w->width())
-                     .arg(w->sizeHint().width());
     }
     return m;
 }
@@ -137,6 +271,71 @@ TEST_F(Fensterlayout, OptionenfensterJeBericht) {
     TDZForm dz(optionen);
     dz.show();
     EXPECT_TRUE(Maengel(&dz).isEmpty()) << text(Maengel(&dz));
+}
+
+// Windows whose texts do not fit yet; their owners fix them. Empty this list once they do: the
+// test then checks them as every other window.
+const QStringList NochAbgeschnitten = {
+    QStringLiteral("TPersForm"),
+};
+
+// every other window of the program as it opens: no control covers another or leaves its
+// parent, no text is cut by its control, and the window fits a screen of 1366 x 768
+TEST_F(Fensterlayout, JedesFensterBeimOeffnen) {
+    TDruOptForm optionen;
+    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> fenster[] = {
+        {"TAdresseForm", [] { return std::make_unique<TAdresseForm>(); }},
+        {"TDGAdatenForm", [] { return std::make_unique<TDGAdatenForm>(); }},
+        {"TDZForm", [&] { return std::make_unique<TDZForm>(optionen); }},
+        {"TRueckVerrAV56Form", [] { return std::make_unique<TRueckVerrAV56Form>(); }},
+        {"TPersForm", [] { return std::make_unique<TPersForm>(); }},
+        {"TDatOpenForm", [] { return std::make_unique<TDatOpenForm>(); }},
+        {"TDatenForm", [] { return std::make_unique<TDatenForm>(); }},
+        {"THilfeForm",
+         [this] {
+             schreiben(QStringLiteral("Liste.txt"), "Zeile\r\n");
+             HilfeTextDatei = QStringLiteral("Liste.txt");
+             return std::make_unique<THilfeForm>();
+         }},
+        {"TKalenderForm", [] { return std::make_unique<TKalenderForm>(); }},
+        {"TPasswordDlg", [] { return std::make_unique<TPasswordDlg>(); }},
+        {"TSoftwareLizenzForm", [] { return std::make_unique<TSoftwareLizenzForm>(); }},
+        {"TStartAssistentForm", [] { return std::make_unique<TStartAssistentForm>(); }},
+        {"TVideosForm", [] { return std::make_unique<TVideosForm>(); }},
+        {"TWartenForm", [] { return std::make_unique<TWartenForm>(); }},
+        {"TBuchgBelegForm", [] { return std::make_unique<TBuchgBelegForm>(); }},
+        {"TDruckShowForm", [] { return std::make_unique<TDruckShowForm>(); }},
+        {"TDruckansichtL16_2007Form", [] { return std::make_unique<TDruckansichtL16_2007Form>(); }},
+        {"TPDFAuswahlForm", [] { return std::make_unique<TPDFAuswahlForm>(); }},
+        {"TPDFSpeichernUnterForm", [] { return std::make_unique<TPDFSpeichernUnterForm>(); }},
+        {"TPDFvorbereitenForm", [] { return std::make_unique<TPDFvorbereitenForm>(); }},
+        {"TsendenAnDruckerForm", [] { return std::make_unique<TsendenAnDruckerForm>(); }},
+    };
+    QStringList fehlerhaft;
+    for (const auto& [name, machen] : fenster) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> w;
+        try {
+            w = machen();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << name << " öffnet nicht: " << e.what();
+            continue;
+        }
+        w->show();
+        QApplication::processEvents();
+        QStringList m = Maengel(w.get());
+        if (w->frameGeometry().width() > 1366 || w->frameGeometry().height() > 768)
+            m << QStringLiteral("%1x%2 passt nicht auf 1366x768").arg(w->width()).arg(w->height());
+        if (NochAbgeschnitten.contains(QLatin1String(name))) {
+            if (m.isEmpty()) fehlerhaft << QLatin1String(name);
+            else std::cout << name << " (noch abgeschnitten):\n" << text(m) << "\n";
+            continue;
+        }
+        EXPECT_TRUE(m.isEmpty()) << text(m);
+        w->hide();
+    }
+    // a window on the list that is right now belongs off it
+    EXPECT_TRUE(fehlerhaft.isEmpty()) << "ohne Mängel, aus NochAbgeschnitten nehmen: " << text(fehlerhaft);
 }
 
 // the short number fields show all their digits

@@ -8,10 +8,12 @@
 #include "output/TPDFSpeichernUnterForm.h"
 #include "payroll/TPersForm.h"
 #include "platform/Dialoge.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
 #include "reports/TDruOptForm.h"
 #include "shell/THauptmenue.h"
 #include "shell/TStartAssistentForm.h"
+#include "shell/TVideosForm.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
@@ -40,11 +42,15 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
+#include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <QToolButton>
 
 #include <functional>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/prctl.h>
 
 namespace {
@@ -232,6 +238,29 @@ void klicken(QWidget* w) {
     QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
                     Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &los);
+}
+
+// A real click of the mouse, through the X server's test extension: the window manager sees it
+// as the user's click (raises and activates the window under the pointer).
+bool echterKlick(QWidget* w, QPoint lokal) {
+    auto* x = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* anzeige = x ? x->display() : nullptr;
+    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    static void* xlib = dlopen("libX11.so.6", RTLD_NOW);
+    if (!anzeige || !xtst || !xlib) return false;
+    using Bewegen = int (*)(Display*, int, int, int, unsigned long);
+    using Knopf = int (*)(Display*, unsigned int, int, unsigned long);
+    using Senden = int (*)(Display*);
+    auto bewegen = reinterpret_cast<Bewegen>(dlsym(xtst, "XTestFakeMotionEvent"));
+    auto knopf = reinterpret_cast<Knopf>(dlsym(xtst, "XTestFakeButtonEvent"));
+    auto senden = reinterpret_cast<Senden>(dlsym(xlib, "XFlush"));
+    if (!bewegen || !knopf || !senden) return false;
+    const QPoint p = w->mapToGlobal(lokal);
+    bewegen(anzeige, -1, p.x(), p.y(), 0);
+    knopf(anzeige, 1, 1, 0);
+    knopf(anzeige, 1, 0, 0);
+    senden(anzeige);
+    return true;
 }
 
 const QByteArray Bericht = nach1252(QStringLiteral("Lohnkonto für März (2016)\r\nName               Betrag\r\n"
@@ -461,6 +490,133 @@ TEST_F(Fensterstapel, StartAssistentWeichtDemMitarbeiterfenster) {
     EXPECT_TRUE(warten([&] { return assistent->isVisible(); }));
     // the topic chosen before is still shown
     EXPECT_TRUE(assistent->findChild<QWidget*>(QStringLiteral("Panel1"))->isVisible());
+}
+
+// The start assistant is a tool window of its main window, not on top of everything: a window
+// of another program (the other edition's employee window, here a message of xmessage) that comes
+// up over it stays over it, and the assistant comes back over its main window with that window.
+TEST_F(Fensterstapel, StartAssistentUeberdecktKeinAnderesProgramm) {
+    const QString xmessage = QStandardPaths::findExecutable(QStringLiteral("xmessage"));
+    ASSERT_FALSE(xmessage.isEmpty()) << "xmessage fehlt: scripts/pakete.sh installiert es (x11-utils)";
+    StartAssistentZeigen(haupt, false);
+    TStartAssistentForm* assistent = StartAssistentForm;
+    ASSERT_NE(assistent, nullptr);
+    const auto nummer = [](QWidget* w) { return quint64(w->winId()); };
+    ASSERT_TRUE(warten([&] { return assistent->isVisible() && stapel().contains(nummer(assistent)); }))
+        << lage(assistent);
+    const QList<quint64> vorher = stapel();
+
+    QProcess fremd;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("DISPLAY"), XSitzung::display);
+    fremd.setProcessEnvironment(umgebung);
+    fremd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    const QRect r = assistent->frameGeometry().adjusted(-60, -20, 60, 20);
+    fremd.start(xmessage, {QStringLiteral("-geometry"),
+                           QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()),
+                           QStringLiteral("Dienstnehmer und Abrechnungsdaten 2015")});
+    ASSERT_TRUE(fremd.waitForStarted(10000));
+    quint64 fremdesFenster = 0;
+    ASSERT_TRUE(warten([&] {
+        for (quint64 n : stapel())
+            if (!vorher.contains(n)) fremdesFenster = n;
+        return fremdesFenster != 0;
+    }));
+    // the user brings the other program's window forward (a click on it)
+    QWindow* anderes = QWindow::fromWinId(WId(fremdesFenster));
+    anderes->raise();
+    anderes->requestActivate();
+    EXPECT_TRUE(warten([&] {
+        const QList<quint64> s = stapel();
+        return !s.isEmpty() && s.last() == fremdesFenster;
+    })) << lage(assistent);
+
+    // back in the payroll program: the assistant over its main window again
+    Vorholen(haupt);
+    EXPECT_TRUE(warten([&] {
+        const QList<quint64> s = stapel();
+        return s.indexOf(nummer(assistent)) > s.indexOf(nummer(haupt)) &&
+               s.indexOf(nummer(haupt)) > s.indexOf(fremdesFenster);
+    })) << lage(haupt);
+    delete anderes;
+    fremd.terminate();
+    fremd.waitForFinished(5000);
+}
+
+namespace {
+// a shell that cannot open the manual, as on a computer without a PDF reader
+class ShellOhneHandbuch : public Shell {
+public:
+    bool Oeffnen(const QString& ziel) override {
+        dialoge().Nachricht(QStringLiteral("Die Datei ") + ziel + QStringLiteral(" kann nicht geöffnet werden."));
+        return false;
+    }
+    bool Starten(const QString&, const QStringList&, const QString&) override { return false; }
+};
+}  // namespace
+
+// The videos window opened from the employee window lies whole on the screen and stays in reach:
+// a click into the employee window (which the window manager raises together with the main
+// window) does not bury it, nor does "Hilfe" with its message and OK, and a click on it brings it
+// to the front. Clicks are real clicks of the X server.
+TEST_F(Fensterstapel, VideosfensterAusDemMitarbeiterfensterBleibtErreichbar) {
+    ShellOhneHandbuch ohneHandbuch;
+    shellSetzen(&ohneHandbuch);
+    imMitarbeiterfenster([this] {
+        PersForm->findChild<QAbstractButton*>(QStringLiteral("SpeedButton33"))->click();
+        QWidget* videos = VideosForm;
+        ASSERT_NE(videos, nullptr);
+        EXPECT_TRUE(warten([&] { return vorne(videos); })) << lage(videos);
+        const QRect frei = videos->screen()->availableGeometry();
+        EXPECT_TRUE(warten([&] { return frei.contains(videos->frameGeometry()); }))
+            << videos->frameGeometry().bottom() << " unter " << frei.bottom();
+        const auto aktiv = [](QWidget* w) {
+            return QApplication::activeWindow() == w && wmAktiv() == quint64(w->winId());
+        };
+        const auto ueber = [](QWidget* oben, QWidget* unten) {
+            const QList<quint64> s = stapel();
+            return s.indexOf(quint64(oben->winId())) > s.indexOf(quint64(unten->winId()));
+        };
+
+        // a click into the employee window (its status bar)
+        QWidget* leiste = PersForm->statusBar();
+        ASSERT_TRUE(echterKlick(leiste, QPoint(leiste->width() / 2, leiste->height() / 2)));
+        EXPECT_TRUE(warten([&] { return aktiv(PersForm); })) << lage(PersForm);
+        EXPECT_TRUE(warten([&] { return ueber(videos, haupt); })) << lage(videos);
+
+        // "Hilfe": the message, answered with Enter, gives the employee window its focus back
+        spaeter([] { meldungMitEnterSchliessen(); });
+        PersForm->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"))->click();
+        EXPECT_TRUE(warten([&] { return aktiv(PersForm); })) << lage(PersForm);
+        EXPECT_TRUE(warten([&] { return ueber(videos, haupt); })) << lage(videos);
+
+        // a click on the part of the videos window beside the employee window brings it to the front
+        const QRect persRahmen = PersForm->frameGeometry();
+        videos->move(persRahmen.right() - 200, persRahmen.top() + 150);
+        ASSERT_TRUE(warten([&] { return videos->frameGeometry().right() > persRahmen.right() + 10; }));
+        // at the height of its heading (no link there)
+        QWidget* kopf = videos->findChild<QWidget*>(QStringLiteral("KopfLabel"));
+        const QPoint rand((persRahmen.right() + std::min(frei.right(), videos->frameGeometry().right())) / 2 + 1,
+                          kopf->mapToGlobal(kopf->rect().center()).y());
+        echterKlick(videos, videos->mapFromGlobal(rand));
+        EXPECT_TRUE(warten([&] { return vorne(videos); })) << lage(videos);
+        videos->close();
+    });
+    shellSetzen(&sh);
+}
+
+// The calendar opened from the employee window lies whole on the screen
+TEST_F(Fensterstapel, KalenderAusDemMitarbeiterfensterGanzAufDemBildschirm) {
+    imMitarbeiterfenster([] {
+        PersForm->findChild<QAbstractButton*>(QStringLiteral("SpeedButton2"))->click();
+        QWidget* kalender = PersForm->findChild<QWidget*>(QStringLiteral("KalenderForm"));
+        ASSERT_NE(kalender, nullptr);
+        EXPECT_TRUE(warten([&] { return vorne(kalender); })) << lage(kalender);
+        const QRect frei = kalender->screen()->availableGeometry();
+        EXPECT_TRUE(warten([&] { return frei.contains(kalender->frameGeometry()); }))
+            << kalender->frameGeometry().bottom() << " unter " << frei.bottom();
+        kalender->close();
+    });
 }
 
 }  // namespace

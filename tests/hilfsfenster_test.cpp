@@ -6,16 +6,19 @@
 #include "shell/TDatenForm.h"
 #include "shell/THilfeForm.h"
 #include "shell/TKalenderForm.h"
+#include "shell/TVideosForm.h"
 #include "support/Arbeitsordner.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -171,7 +174,42 @@ TEST_F(Hilfsfenster, VorEinemModalenFensterNehmenSieEingaben) {
     EXPECT_EQ(HilfeForm->parentWidget(), &modal);
     EXPECT_TRUE(KalenderForm->isWindow());
     EXPECT_TRUE(HilfeForm->isWindow());
+    // the videos window too, and the window manager keeps it over that window (a dialog of it)
+    VideosZeigen();
+    ASSERT_NE(VideosForm, nullptr);
+    EXPECT_EQ(VideosForm->parentWidget(), &modal);
+    EXPECT_EQ(VideosForm->windowType(), Qt::Dialog);
+    EXPECT_TRUE(VideosForm->isVisible());
     modal.close();
+    // without a modal window it is a plain window of its own again
+    VideosZeigen();
+    EXPECT_EQ(VideosForm->parentWidget(), nullptr);
+    EXPECT_EQ(VideosForm->windowType(), Qt::Window);
+    EXPECT_TRUE(VideosForm->isVisible());
+    delete VideosForm;
+}
+
+// opened from a window near the bottom of the screen, the calendar and the videos window still
+// lie whole, frame included, on the screen's free area, over the window they belong to
+TEST_F(Hilfsfenster, KalenderUndVideosGanzAufDemBildschirm) {
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog unten;
+    unten.setWindowModality(Qt::ApplicationModal);
+    unten.setGeometry(frei.left() + 40, frei.bottom() - 120, frei.width() - 80, 100);
+    unten.show();
+    KalenderZeigen();
+    VideosZeigen();
+    for (QWidget* w : {static_cast<QWidget*>(KalenderForm.data()), static_cast<QWidget*>(VideosForm)}) {
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        const QRect aussen = w->frameGeometry();
+        EXPECT_TRUE(frei.contains(aussen)) << aussen.top() << "+" << aussen.height() << " in " << frei.height();
+        EXPECT_NEAR(aussen.center().x(), unten.frameGeometry().center().x(), 20);
+    }
+    KalenderForm->close();
+    delete VideosForm;
+    unten.close();
 }
 
 TEST_F(Hilfsfenster, DatenordnerIstDerArbeitsordnerOhneTrennerAmEnde) {

@@ -1,8 +1,12 @@
 // The login password: digest form, login and password change.
+#include "shell/TPasswordDlg.h"
 #include "store/Einstellungen.h"
 #include "store/Kennwort.h"
 #include "support/Arbeitsordner.h"
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 const QString Falsch = QStringLiteral("Das von Ihnen eingegebene Kennwort ist falsch!");
@@ -211,4 +215,17 @@ TEST_F(Kennwort, AendernErsetztKlartext) {
     EXPECT_TRUE(IstKennwortDigest(QString::fromLatin1(feld.mid(1, n))));
     // nothing of the old password stays behind the shorter digest
     EXPECT_EQ(feld.mid(1 + n), QByteArray(50 - n, '\0'));
+}
+
+// the login dialog is wide enough for its whole caption in the title bar ("Anmelden bei ..."),
+// and never wider than the screen
+TEST_F(Kennwort, AnmeldedialogZeigtSeinenTitelGanz) {
+    zqTestApp();
+    TPasswordDlg d;
+    d.adjustSize();
+    QFont fett = d.font();
+    fett.setBold(true);
+    EXPECT_GE(d.width(), QFontMetrics(fett).horizontalAdvance(d.windowTitle()) + 80) << d.width();
+    const int frei = QGuiApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_LE(TitelBreite(QString(300, u'W'), d.font()), frei);
 }

@@ -23,6 +23,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 void tippen(QWidget* w, const QString& text) {
@@ -438,3 +440,79 @@ TEST_F(PersFormFenster, KnoepfeStartenRechnerHandbuchUndBegleitprogramme) {
 }
 
 }  // namespace
+
+namespace {
+void taste(QWidget* w, int k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QKeyEvent druck(QEvent::KeyPress, k, mod);
+    QCoreApplication::sendEvent(w, &druck);
+}
+}  // namespace
+
+// Esc ends the window exactly as the close box and "Schließen" do: nothing is asked, the typing is
+// not saved, and the close step closes an open notification panel with its days panel, so that it
+// is not open at the next opening
+TEST_F(PersFormFenster, EscSchliesstWieDasSchliessfeld) {
+    const struct {
+        const char* weg;
+        std::function<void()> schliessen;
+    } wege[] = {
+        {"Esc im Feld Beruf", [this] { taste(el("BerufEdit"), Qt::Key_Escape); }},
+        {"Schließfeld", [this] { form->close(); }},
+        {"Schließen", [this] { el<QPushButton>("Button3")->click(); }},
+    };
+    for (const auto& w : wege) {
+        SCOPED_TRACE(w.weg);
+        form->show();
+        el<QPushButton>("BitBtn1")->click();
+        el<QPushButton>("Button10")->click();
+        ASSERT_TRUE(el("DnEldaPanel")->isVisible());
+        ASSERT_TRUE(el("TagePanel")->isVisible());
+        auto* beruf = el<QLineEdit>("BerufEdit");
+        beruf->clear();
+        tippen(beruf, QStringLiteral("Tischler"));
+        w.schliessen();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(el("DnEldaPanel")->isHidden());
+        EXPECT_TRUE(el("TagePanel")->isHidden());
+        form->show();
+        EXPECT_FALSE(el("DnEldaPanel")->isVisible());
+        form->hide();
+    }
+    EXPECT_TRUE(lesen(QStringLiteral("DEMO.PER")).isEmpty());
+    EXPECT_TRUE(dlg.protokoll().isEmpty()) << dlg.protokoll().join(u'\n').toStdString();
+}
+
+// Tab goes down the columns of the master data as the user sees them, left to right within a
+// row of a column, then on to the lower block; Shift+Tab goes back
+TEST_F(PersFormFenster, TabFolgtDenSpaltenDerStammdaten) {
+    form->show();
+    const QStringList erwartet = {
+        // left column
+        "SVNrEdit", "FamNameEdit", "StrasseEdit", "AdresseLandEdit", "PLZEdit", "OrtEdit", "BankEdit",
+        "AustrittsDatumEdit", "EintrittsDatumEdit", "BerufEdit", "BeitragsgruppeComboBox", "SpeedButton29",
+        "ArbeiterCheckBoxNeu", "GehaltEdit", "SpeedButton30", "StundenlohnEdit",
+        // right column
+        "SpeedButton21", "SpeedButton22", "SpeedButton23", "GeburtsdatenEdit", "VornameEdit", "FamStandEdit",
+        "TelefonEdit", "BankKtoNrEdit", "SozialeStellungEdit", "SpeedButton36", "StaatEdit", "AnzahlKinderEdit",
+        "UrlaubsAnspruchEdit", "AngestellterCheckBox", "ArbeiterCheckBox", "MehrstdSatzEdit", "MehrstdZuschlagEdit",
+        // the lower block, its left column first
+        "ZulageEdit", "SVFreibetrEdit", "FreibetragEdit"};
+    // the control that has the focus (an editable list's line edit stands for the list)
+    auto fokus = [this]() -> QWidget* {
+        QWidget* f = form->focusWidget();
+        while (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
+        return f;
+    };
+    el("SVNrEdit")->setFocus();
+    QStringList gesehen;
+    for (qsizetype i = 0; i < erwartet.size(); ++i) {
+        QWidget* f = fokus();
+        gesehen << (f ? f->objectName() : QStringLiteral("(keines)"));
+        if (f) taste(form->focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(gesehen, erwartet);
+    el("VornameEdit")->setFocus();
+    taste(form->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), el("GeburtsdatenEdit"));
+    form->hide();
+}

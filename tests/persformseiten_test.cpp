@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -209,3 +211,40 @@ TEST_F(PersFormSeiten, PendlereuroDurchDasFenster) {
 }
 
 }  // namespace
+
+// With the columns scrolled down, a panel that opens is scrolled into view: its heading and its
+// first fields are not hidden above the view (under the header row)
+TEST_F(PersFormSeiten, GeoeffnetesPanelWirdSichtbar) {
+    form->show();
+    form->resize(700, 380);
+    auto* spalten = el<QScrollArea>("Spalten");
+    QScrollBar* leiste = spalten->verticalScrollBar();
+    const struct {
+        const char* oeffnen;  // button or link
+        const char* panel;
+    } faelle[] = {
+        {"BitBtn1", "DnEldaPanel"},
+        {"SpeedButton37", "mehrPanel"},
+        {"Label195", "PendlerEuroInfo"},
+        {"Label80", "FreibetragNachtzuschlagPanel"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.panel);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        leiste->setValue(leiste->maximum());
+        ASSERT_GT(leiste->value(), 200) << "die Spalten rollen nicht";
+        QWidget* knopf = el(f.oeffnen);
+        if (auto* b = qobject_cast<QAbstractButton*>(knopf)) b->click();
+        else klicken(knopf);
+        QWidget* panel = el(f.panel);
+        ASSERT_TRUE(panel->isVisible());
+        const QRect sicht = spalten->viewport()->rect();
+        const QRect lage(panel->mapTo(spalten->viewport(), QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(sicht.contains(lage.topLeft())) << lage.top() << " / " << lage.left();
+        // a panel that fits lies whole in the view
+        if (lage.height() <= sicht.height()) {
+            EXPECT_LE(lage.bottom(), sicht.bottom());
+        }
+        panel->hide();
+    }
+}

@@ -1,14 +1,53 @@
+#include "platform/Ereignis.h"
 #include "platform/Fehler.h"
 #include "platform/Grossspeicher.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/Uhr.h"
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <vector>
+
 TEST(Fehler, DeutscheTexte) {
     EXPECT_EQ(EAFehler(103).text(), QStringLiteral("I/O-Fehler 103"));
     EXPECT_EQ(KonvertierungsFehler::Fliesskomma("1,2,3").text(),
               QStringLiteral("'1,2,3' ist kein gültiger Fließkommawert"));
     EXPECT_EQ(KonvertierungsFehler::Integer("x").text(), QStringLiteral("'x' ist kein gültiger Integerwert"));
+}
+
+// a handler's error ends only the command, with a German text in the error box: the
+// program's own errors bring theirs, a lack of memory and any other error get one
+TEST(Ausfuehren, JederFehlerMitDeutschemText) {
+    const struct {
+        const char* fall;
+        std::function<void()> handler;
+        QString text;
+    } faelle[] = {
+        {"eigener Fehler", [] { throw EAFehler(EAFehler::SchreibFehler); }, QStringLiteral("I/O-Fehler 101")},
+        {"kein Speicher", [] { throw std::bad_alloc(); },
+         QStringLiteral("Nicht genug Arbeitsspeicher: der Vorgang wurde abgebrochen.")},
+        {"zu große Anforderung", [] { throw std::bad_array_new_length(); },
+         QStringLiteral("Nicht genug Arbeitsspeicher: der Vorgang wurde abgebrochen.")},
+        {"Bibliotheksfehler", [] { (void)std::vector<int>{}.at(3); },
+         QStringLiteral("Interner Programmfehler: der Vorgang wurde abgebrochen.")},
+        {"kein std::exception", [] { throw 42; },
+         QStringLiteral("Interner Programmfehler: der Vorgang wurde abgebrochen.")},
+    };
+    for (const auto& f : faelle) {
+        SkriptDialoge dlg;
+        dlg.fehler(f.text);
+        dialogeSetzen(&dlg);
+        EXPECT_FALSE(Ausfuehren(f.handler)) << f.fall;
+        dialogeSetzen(nullptr);
+        EXPECT_TRUE(dlg.vollstaendig()) << f.fall << ": " << dlg.abweichungen().join('|').toStdString();
+    }
+    // a handler that ends normally shows nothing
+    SkriptDialoge still;
+    dialogeSetzen(&still);
+    EXPECT_TRUE(Ausfuehren([] {}));
+    dialogeSetzen(nullptr);
+    EXPECT_TRUE(still.vollstaendig());
 }
 
 TEST(SkriptDialoge, SpieltAntwortenInReihenfolgeAb) {

@@ -121,7 +121,9 @@ protected:
 TEST_F(StartAssistent, ZeigtDieListeUndEinThemaUndKehrtZurueck) {
     EXPECT_EQ(a->windowTitle(), QStringLiteral("Start-Assistent"));
     EXPECT_EQ(a->size(), QSize(297, 640));
-    EXPECT_TRUE(a->windowFlags() & Qt::WindowStaysOnTopHint);
+    // a tool window, never on top of every other program's windows
+    EXPECT_EQ(a->windowType(), Qt::Tool);
+    EXPECT_FALSE(a->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(text("StartAssistentLabel"),
               QStringLiteral("\n\nKlicken Sie bitte auf die einzelnen Punkte in dieser Liste, um wichtige Start-Infos "
                              "zu erhalten. \n\nArbeiten Sie die Punkte einfach der Reihe nach durch: \n\n"));
@@ -370,6 +372,9 @@ TEST_F(Fenstertest, HauptfensterStartetAssistentUndVideos) {
     EXPECT_FALSE(w.starter->isVisible());
     ASSERT_TRUE(StartAssistentForm);
     EXPECT_TRUE(StartAssistentForm->isVisible());
+    // a tool window of the main window: the window system keeps it above that window only
+    EXPECT_EQ(StartAssistentForm->parentWidget(), &w);
+    EXPECT_TRUE(StartAssistentForm->isWindow());
     const int ziel = w.centralWidget()->width() + w.frameGeometry().left() - 297 - 20;
     EXPECT_EQ(StartAssistentForm->x(), ziel - ((ziel % 5) + 5) % 5);
     EXPECT_EQ(StartAssistentForm->palette().color(QPalette::Window), QColor(Qt::white));
