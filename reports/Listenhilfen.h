@@ -1,6 +1,5 @@
 #pragma once
-// Small pieces the list writers share: sums kept as stored 6-byte values, fixed-width fields
-// and raw field reads straight from the record bytes of a file pass.
+// What the report writers share: fields read in place, file checks, stored-value sums, fixed-width texts.
 #include "platform/Dialoge.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
@@ -73,21 +72,9 @@ inline bool dateienZugreifbar(const QString& abrDatei, const QString& perDatei, 
     return abrechnungsdateiZugreifbar(abrDatei, wiederholt) && personaldateiZugreifbar(perDatei, wiederholt);
 }
 
-// a sum kept as a stored 6-byte value: every addition in extended precision, then stored back.
-// A sum that already fits the 40 significant bits of the stored form stays as it is; a sum
-// too large to be stored raises the conversion error.
-inline void addieren(long double& summe, long double wert) {
-    const long double neu = summe + wert;
-    std::uint64_t mantisse;
-    std::uint16_t exponent;
-    std::memcpy(&mantisse, &neu, 8);
-    std::memcpy(&exponent, reinterpret_cast<const char*>(&neu) + 8, 2);
-    const int e = (exponent & 0x7FFF) - 16383;
-    if (neu == 0 || ((mantisse & 0xFFFFFFull) == 0 && e >= -127 && e <= 126))
-        summe = neu == 0 ? 0.0L : neu;
-    else
-        summe = Gleitzahl6Runden(neu);
-}
+// a sum kept as a stored 6-byte value: every addition in extended precision, then rounded as
+// storing rounds it; a sum too large to be stored raises the conversion error
+inline void addieren(long double& summe, long double wert) { summe = Gleitzahl6Runden(summe + wert); }
 
 // amount with "." right-aligned in breite; a wider value takes the room it needs
 inline QString fb(long double wert, int breite, int dezimalen = 2) { return FestBreite(wert, breite, dezimalen); }
