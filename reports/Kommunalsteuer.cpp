@@ -21,7 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <cerrno>
@@ -108,11 +108,15 @@ struct Monatssummen {
     long double brutto = 0, sonderzahlung = 0, szSVfrei = 0, sachbezuege = 0, frei = 0;
 };
 
-// the five amounts of one payroll record of the year that the declaration adds; gruppe is the
-// employee's place times 12 plus the month's index
+// the five amounts of a payroll record that the declaration adds
+constexpr int Betragsfelder[5] = {A::OffBrutto, A::OffSonderzahlung, A::OffSZSVfrei, A::OffSachbezuegeAbre,
+                                  A::OffDbDzKommStFreierBetrag};
+
+// A payroll record of the year as the declaration keeps it until the sums: its group (the
+// employee's place times 12 plus the month's index) and the five amounts in their stored form.
 struct Monatssatz {
     std::int32_t gruppe;
-    long double brutto, sonderzahlung, szSVfrei, sachbezuege, frei;
+    char betraege[5][6];
 };
 
 // false when a file could not be opened (the month then prints zeros); abgerechnet tells
@@ -141,6 +145,8 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
     std::vector<Monatssatz> saetze;
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
+        // room for every record of the file: the list is never moved while it grows
+        saetze.reserve(std::size_t(abr.anzahl()));
         abr.durchlaufen([&](const char* satz, std::int64_t) {
             if (rohInt32(satz, A::OffJahr) != jahr) return;
             const std::int32_t m = rohInt32(satz, A::OffMonat);
@@ -148,30 +154,35 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
             const auto platz = platzVon.constFind(rohInt32(satz, A::OffPersNr));
             if (platz == platzVon.constEnd()) return;
             abgerechnet = true;
-            saetze.push_back({*platz * 12 + (m - 1), rohZahl(satz, A::OffBrutto), rohZahl(satz, A::OffSonderzahlung),
-                              rohZahl(satz, A::OffSZSVfrei), rohZahl(satz, A::OffSachbezuegeAbre),
-                              rohZahl(satz, A::OffDbDzKommStFreierBetrag)});
+            Monatssatz s;
+            s.gruppe = *platz * 12 + (m - 1);
+            for (int k = 0; k < 5; ++k) std::memcpy(s.betraege[k], satz + Betragsfelder[k], 6);
+            saetze.push_back(s);
         });
     }
-    // the records of each employee and month together, in file order; beginn[g] is where
-    // group g starts
-    std::stable_sort(saetze.begin(), saetze.end(),
-                     [](const Monatssatz& a, const Monatssatz& b) { return a.gruppe < b.gruppe; });
-    std::vector<std::size_t> beginn(reihe.size() * 12 + 1, 0);
+    // The records by group, each group's in file order: group g's are those at
+    // ordnung[beginn[g]] to ordnung[beginn[g + 1] - 1].
+    std::vector<std::int32_t> beginn(reihe.size() * 12 + 1, 0);
     for (const Monatssatz& s : saetze) ++beginn[std::size_t(s.gruppe) + 1];
     for (std::size_t g = 1; g < beginn.size(); ++g) beginn[g] += beginn[g - 1];
+    std::vector<std::int32_t> ordnung(saetze.size());
+    {
+        std::vector<std::int32_t> naechste(beginn.begin(), beginn.end() - 1);
+        for (std::size_t i = 0; i < saetze.size(); ++i)
+            ordnung[std::size_t(naechste[std::size_t(saetze[i].gruppe)]++)] = std::int32_t(i);
+    }
 
     for (int m = 0; m < 12; ++m) {
         Monatssummen& summe = summen[std::size_t(m)];
         for (const std::int32_t nr : reihe) {
             const std::size_t g = std::size_t(platzVon.value(nr)) * 12 + std::size_t(m);
-            for (std::size_t i = beginn[g]; i < beginn[g + 1]; ++i) {
-                const Monatssatz& s = saetze[i];
-                SummeAddieren(summe.brutto, s.brutto);
-                SummeAddieren(summe.sonderzahlung, s.sonderzahlung);
-                SummeAddieren(summe.szSVfrei, s.szSVfrei);
-                SummeAddieren(summe.sachbezuege, s.sachbezuege);
-                SummeAddieren(summe.frei, s.frei);
+            for (std::int32_t i = beginn[g]; i < beginn[g + 1]; ++i) {
+                const Monatssatz& s = saetze[std::size_t(ordnung[std::size_t(i)])];
+                SummeAddieren(summe.brutto, rohZahl(s.betraege[0], 0));
+                SummeAddieren(summe.sonderzahlung, rohZahl(s.betraege[1], 0));
+                SummeAddieren(summe.szSVfrei, rohZahl(s.betraege[2], 0));
+                SummeAddieren(summe.sachbezuege, rohZahl(s.betraege[3], 0));
+                SummeAddieren(summe.frei, rohZahl(s.betraege[4], 0));
             }
         }
     }
