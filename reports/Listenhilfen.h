@@ -79,10 +79,11 @@ inline void addieren(long double& summe, long double wert) { summe = Gleitzahl6R
 // amount with "." right-aligned in breite; a wider value takes the room it needs
 inline QString fb(long double wert, int breite, int dezimalen = 2) { return FestBreite(wert, breite, dezimalen); }
 
+// n blanks
+inline QString leer(int n) { return QString(n, QLatin1Char(' ')); }
+
 // label filled with blanks to n characters; a longer label is kept whole
-inline QString links(const QString& text, int n) {
-    return text.size() >= n ? text : text + QString(n - text.size(), QLatin1Char(' '));
-}
+inline QString links(const QString& text, int n) { return text.size() >= n ? text : text + leer(int(n - text.size())); }
 
 // FestBreite with a memory: the amounts of a report repeat (0.00 above all), and each distinct
 // value and width is formatted once. Values are told apart by their bits, so -0 stays -0.
@@ -346,8 +347,6 @@ inline QString zeitraumText(std::int32_t vonMonat, std::int32_t bisMonat, std::i
     };
     return vonMonat == bisMonat ? monat(vonMonat) : monat(vonMonat) + QStringLiteral(" bis ") + monat(bisMonat);
 }
-
-inline QString leer(int n) { return QString(n, QLatin1Char(' ')); }
 
 // the text without leading and trailing blanks (only blanks, other characters stay)
 inline QString ohneRandBlanks(const QString& text) {
