@@ -10,6 +10,8 @@
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 
+#include <QHash>
+#include <algorithm>
 #include <vector>
 
 using namespace Listen;
@@ -42,29 +44,28 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (!Listen::dateienZugreifbar(abrDatei, perDatei)) return;
 
+    // an employee given twice shares the sums of its first place
     std::vector<Mitarbeiter> mitarbeiter;
-    std::vector<std::int32_t> nummern;
+    QHash<std::int32_t, std::int32_t> platzVon;
     {
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
             auto t = [&](int off) { return rohText(satz, off, P::TextKapazitaet); };
             const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(mitarbeiter.size()));
             mitarbeiter.push_back({nr, t(P::OffFamName), t(P::OffVorname), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
-            nummern.push_back(nr);
         });
     }
-    // an employee given twice shares the sums of its first place
-    const Nummernindex index(nummern);
-    std::vector<Grundlagen> grundlagen(nummern.size());
+    std::vector<Grundlagen> grundlagen(mitarbeiter.size());
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
         abr.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t monat = rohInt32(satz, A::OffMonat);
             if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
-            const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
-            if (platz < 0) return;
-            Grundlagen& g = grundlagen[std::size_t(platz)];
+            const auto platz = platzVon.constFind(rohInt32(satz, A::OffPersNr));
+            if (platz == platzVon.constEnd()) return;
+            Grundlagen& g = grundlagen[std::size_t(*platz)];
             addieren(g.laufend, rohZahl(satz, A::OffSVBeitragsgrundlage));
             addieren(g.sonderzahlung, rohZahl(satz, A::OffSVBeitragsGrundlageSonderzahlung));
             g.ersterMonat = std::min(g.ersterMonat, monat);
@@ -94,7 +95,7 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
 
     long double gesamtLaufend = 0, gesamtSonderzahlung = 0;
     for (const Mitarbeiter& m : mitarbeiter) {
-        const Grundlagen& g = grundlagen[std::size_t(index[m.PersNr])];
+        const Grundlagen& g = grundlagen[std::size_t(platzVon.value(m.PersNr))];
         if (g.laufend + g.sonderzahlung != 0) {
             b.zeile(m.FamName.rightJustified(20) + m.Vorname.rightJustified(20) + m.SVNr.rightJustified(15)
                     + QLatin1Char(' ') + m.Beitragsgruppe.rightJustified(15) + zahl(g.ersterMonat).rightJustified(3)

@@ -10,12 +10,10 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Gleitzahl6.h"
 #include "store/Satzdatei.h"
-#include "store/Text1252.h"
 #include "store/Zahlen.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -23,26 +21,16 @@ using A = Abrechnungsdatensatz;
 
 const QString Strich(80, QLatin1Char('_'));
 
-std::int32_t int32(const char* satz, int off) {
-    std::int32_t v;
-    std::memcpy(&v, satz + off, 4);
-    return v;
-}
-
-// most stored amounts of a record are zero: exponent byte 0
-long double zahl(const char* satz, int off) {
-    return satz[off] == 0 ? 0.0L : Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
-}
+using Listen::leer;
+using Listen::rohInt32;
+using Listen::rohZahl;
 
 // a running sum; adding zero leaves a stored sum as it is
 void addieren(long double& summe, long double wert) {
     if (wert != 0) Aufsummieren(summe, wert);
 }
 
-QString kurztext(const char* satz, int off) {
-    const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), A::TextKapazitaet);
-    return aus1252(satz + off + 1, laenge);
-}
+QString kurztext(const char* satz, int off) { return Listen::rohText(satz, off, A::TextKapazitaet); }
 
 // An amount with "." and two decimals right-aligned in breite; a negated zero keeps its sign
 // ("-0.00"), as the statement's negated bases always showed it.
@@ -75,35 +63,35 @@ Nachweisauswertung::Nachweisauswertung(const QString& abrDatei, std::int32_t von
     : kostenstelle_(kostenstelle) {
     Satzdurchgang abr(abrDatei, A::Groesse);
     abr.durchlaufen([&](const char* p, std::int64_t) {
-        if (int32(p, A::OffJahr) != jahr) return;
-        const std::int32_t monat = int32(p, A::OffMonat);
+        if (rohInt32(p, A::OffJahr) != jahr) return;
+        const std::int32_t monat = rohInt32(p, A::OffMonat);
         if (monat < vonMonat || monat > bisMonat) return;
         Satz s;
         s.Monat = monat;
         s.Jahr = jahr;
-        s.Abrechng = int32(p, A::OffAbrechng);
-        s.Kostenstelle = int32(p, A::OffKostenstelle);
+        s.Abrechng = rohInt32(p, A::OffAbrechng);
+        s.Kostenstelle = rohInt32(p, A::OffKostenstelle);
         s.GeschaeftsFuehrer = p[A::OffGeschaeftsFuehrer] != 0;
         s.Beitragsgruppe = kurztext(p, A::OffBeitragsgruppe);
         s.Rueck = kurztext(p, A::OffAMPFG_RueckVerrGruppe);
         s.RueckSZ = kurztext(p, A::OffAMPFG_RueckVerrGruppe_SZ);
-        s.SVBG = zahl(p, A::OffSVBeitragsgrundlage);
-        s.SVBGSZ = zahl(p, A::OffSVBeitragsGrundlageSonderzahlung);
-        s.SV_AbzGes = zahl(p, A::OffSV_AbzGes);
-        s.KU = zahl(p, A::OffKU_Grundlage);
-        s.WF = zahl(p, A::OffWF_Grundlage);
-        s.LK = zahl(p, A::OffLK_Grundlage);
-        s.SW = zahl(p, A::OffSW_Grundlage);
-        s.IE = zahl(p, A::OffIE_Grundlage);
-        s.NB = zahl(p, A::OffNB_Grundlage);
-        s.Sueberschreitung = zahl(p, A::OffSueberschreitung);
-        s.fiktiveBMG = zahl(p, A::OfffiktiveBMG);
-        s.SZueberHBGL = zahl(p, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV);
-        s.BMVG = zahl(p, A::OffBMVGbetrag);
-        s.MVzuschlag = zahl(p, A::OffMVzuschlag);
-        s.eCard = zahl(p, A::OffServiceEntgelt_eCard);
-        s.AMPFGLfd = zahl(p, A::OffAMPFG_SVGrundlage);
-        s.AMPFGSZ = zahl(p, A::OffAMPFG_SVGrundlage_SZ);
+        s.SVBG = rohZahl(p, A::OffSVBeitragsgrundlage);
+        s.SVBGSZ = rohZahl(p, A::OffSVBeitragsGrundlageSonderzahlung);
+        s.SV_AbzGes = rohZahl(p, A::OffSV_AbzGes);
+        s.KU = rohZahl(p, A::OffKU_Grundlage);
+        s.WF = rohZahl(p, A::OffWF_Grundlage);
+        s.LK = rohZahl(p, A::OffLK_Grundlage);
+        s.SW = rohZahl(p, A::OffSW_Grundlage);
+        s.IE = rohZahl(p, A::OffIE_Grundlage);
+        s.NB = rohZahl(p, A::OffNB_Grundlage);
+        s.Sueberschreitung = rohZahl(p, A::OffSueberschreitung);
+        s.fiktiveBMG = rohZahl(p, A::OfffiktiveBMG);
+        s.SZueberHBGL = rohZahl(p, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV);
+        s.BMVG = rohZahl(p, A::OffBMVGbetrag);
+        s.MVzuschlag = rohZahl(p, A::OffMVzuschlag);
+        s.eCard = rohZahl(p, A::OffServiceEntgelt_eCard);
+        s.AMPFGLfd = rohZahl(p, A::OffAMPFG_SVGrundlage);
+        s.AMPFGSZ = rohZahl(p, A::OffAMPFG_SVGrundlage_SZ);
         const int i = int(saetze_.size());
         nachGruppe_[s.Beitragsgruppe].push_back(i);
         if (!s.Rueck.isEmpty()) nachRueck_[s.Rueck].push_back(i);
@@ -208,11 +196,11 @@ void Nachweisauswertung::zeileSchreiben(const QString& Gruppe, const QString& Be
     const bool mitFiktiv = fiktiv && n.FiktiveGrundlage > 0;
     const long double f = mitFiktiv ? AufCentGerundet(n.SatzGruppe * n.FiktiveGrundlage * 0.01L) : 0;
     if (!semikolon) {
-        b.zeile(Bezeichnung + B(lfd, 12) + B(sz, 12) + B(ges, 12) + QString(9, QLatin1Char(' '))
+        b.zeile(Bezeichnung + B(lfd, 12) + B(sz, 12) + B(ges, 12) + leer(9)
                 + B(n.SatzGruppe, 7) + Kurzcode + B(n.BeitragGruppe, 11));
         if (mitFiktiv)
             b.zeile(QStringLiteral("(fiktive BGL Altersteilzeit:          ") + B(n.FiktiveGrundlage, 10)
-                    + QString(9, QLatin1Char(' ')) + B(n.SatzGruppe, 7) + Kurzcode + B(f, 11) + QLatin1Char(')'));
+                    + leer(9) + B(n.SatzGruppe, 7) + Kurzcode + B(f, 11) + QLatin1Char(')'));
         b.zeile(Strich);
     } else {
         b.zeile(Bezeichnung + QLatin1Char(';') + B(lfd, 12) + QLatin1Char(';') + B(sz, 12) + QLatin1Char(';')
@@ -332,7 +320,7 @@ void kopfSchreiben(BerichtText& b, bool semi, std::int32_t von, std::int32_t bis
     b.zeile();
     if (!semi) {
         b.zeile(QStringLiteral("Dienstgeber: ") + d.Anrede + QLatin1Char(' ') + d.Name);
-        b.zeile(QString(d.Anrede.trimmed().isEmpty() ? 14 : 13, QLatin1Char(' ')) + d.Plz + QLatin1Char(' ') + d.Ort
+        b.zeile(leer(d.Anrede.trimmed().isEmpty() ? 14 : 13) + d.Plz + QLatin1Char(' ') + d.Ort
                 + QStringLiteral(", ") + d.Strasse);
         b.zeile(QStringLiteral("DG-Kontonummer: ") + d.Telefon3);
         b.zeile(QStringLiteral("Steuernummer:   ") + d.Fax1);
@@ -472,7 +460,7 @@ void nachweisErstellen(const QString& kennung, const QString& endung, std::int32
         const long double betrag = AufCentGerundet(basis * satz * 0.01L);
         const QString code = T(g.code);
         if (!semi)
-            b.zeile(T(g.titel) + B(basis, 12) + QString(9, QLatin1Char(' ')) + B(satz, 7) + QLatin1Char(' ') + code
+            b.zeile(T(g.titel) + B(basis, 12) + leer(9) + B(satz, 7) + QLatin1Char(' ') + code
                     + QLatin1Char(' ') + B(betrag, 12));
         else
             b.zeile(T(g.titel) + QStringLiteral(";;;;") + B(basis, 12) + QLatin1Char(';') + B(satz, 7)

@@ -18,19 +18,21 @@ using P = Personaldatensatz;
 const QString Regel73(73, QLatin1Char('-'));
 const QString Regel94(94, QLatin1Char('-'));
 
-QString t(const P& p, int off) { return p.kurztext(off, P::TextKapazitaet); }
-QString betrag(const P& p, int off) { return fb(p.gleitzahl(off), 9); }
-QString plz(const P& p) { return zahl(p.int32(P::OffPLZ)).rightJustified(4); }
+// the fields of an employee record read where it lies in the pass's block
+QString t(const char* p, int off) { return rohText(p, off, P::TextKapazitaet); }
+QString betrag(const char* p, int off) { return fb(rohZahl(p, off), 9); }
+QString plz(const char* p) { return zahl(rohInt32(p, P::OffPLZ)).rightJustified(4); }
+QString persNr(const char* p) { return zahl(rohInt32(p, P::OffPersNr)); }
 
-QString stellung(const P& p) {
-    const std::int32_t s = p.int32(P::OffSozialeStellung);
+QString stellung(const char* p) {
+    const std::int32_t s = rohInt32(p, P::OffSozialeStellung);
     static const char* const texte[] = {"", "Lehrling", "Arbeiter", "Angestellter"};
     return zahl(s) + QStringLiteral(" = ") + QLatin1String(s >= 1 && s <= 3 ? texte[s] : "");
 }
 
 // one line up to 50 characters, else the first 50 and "-", then the rest under the text
-void bemerkung(BerichtText& b, const P& p, const QString& label) {
-    const QString text = p.kurztext(P::OffBemerkungen, P::BemerkungenKapazitaet);
+void bemerkung(BerichtText& b, const char* p, const QString& label) {
+    const QString text = rohText(p, P::OffBemerkungen, P::BemerkungenKapazitaet);
     if (text.size() <= 50) {
         b.zeile(label + text);
     } else {
@@ -42,7 +44,7 @@ void bemerkung(BerichtText& b, const P& p, const QString& label) {
 // The common frame: the work file stays empty unless the whole list is written. teil writes
 // one employee's part; erster tells whether it is the first.
 void liste(const QString& kennung, const QString& endung,
-           const std::function<void(BerichtText&, const P&, bool erster)>& teil,
+           const std::function<void(BerichtText&, const char* satz, bool erster)>& teil,
            const std::function<void(BerichtText&)>& ende = {}) {
     BerichtText::leeren();
     const QString datei = kennung + QLatin1Char('.') + endung;
@@ -51,7 +53,7 @@ void liste(const QString& kennung, const QString& endung,
     bool erster = true;
     Satzdurchgang per(datei, P::Groesse);
     per.durchlaufen([&](const char* satz, std::int64_t) {
-        teil(b, P(Datensatz(QByteArray(satz, P::Groesse))), erster);
+        teil(b, satz, erster);
         erster = false;
     });
     if (ende) ende(b);
@@ -66,10 +68,10 @@ void seite(BerichtText& b, bool erster) {
 }  // namespace
 
 void ListeDienstnehmerDaten(const QString& kennung, const QString& endung) {
-    liste(kennung, endung, [](BerichtText& b, const P& p, bool erster) {
+    liste(kennung, endung, [](BerichtText& b, const char* p, bool erster) {
         seite(b, erster);
         b.zeile(QStringLiteral("DIENSTNEHMER-DATEN von ") + Dienstgeberkennung);
-        b.zeile(QStringLiteral("Personal-Nr:          ") + zahl(p.PersNr()));
+        b.zeile(QStringLiteral("Personal-Nr:          ") + persNr(p));
         b.zeile(Regel73);
         b.zeile(QStringLiteral("Anschrift:            ") + t(p, P::OffFamName) + QLatin1Char(' ') + t(p, P::OffVorname));
         b.zeile(leer(22) + t(p, P::OffStrasse));
@@ -93,7 +95,7 @@ void ListeDienstnehmerDaten(const QString& kennung, const QString& endung) {
         b.zeile(QStringLiteral("Sonstiges:"));
         b.zeile(QStringLiteral("      BIC (BLZ/Bank): ") + t(p, P::OffBank));
         b.zeile(QStringLiteral("      IBAN (Konto):   ") + t(p, P::OffBankKtoNr));
-        b.zeile(QStringLiteral("      Familienstand:  ") + p.kurztext(P::OffFamStand, P::FamStandKapazitaet));
+        b.zeile(QStringLiteral("      Familienstand:  ") + rohText(p, P::OffFamStand, P::FamStandKapazitaet));
         b.zeile(QStringLiteral("      Landeskennz.:   ") + t(p, P::OffStaat));
         b.zeile(QStringLiteral("      Beruf:          ") + t(p, P::OffBeruf));
         b.zeile(QStringLiteral("      Ein/Austritt:   ") + t(p, P::OffEintrittsDatum));
@@ -104,13 +106,13 @@ void ListeDienstnehmerDaten(const QString& kennung, const QString& endung) {
 }
 
 void ListeLohnGehalt(const QString& kennung, const QString& endung) {
-    liste(kennung, endung, [](BerichtText& b, const P& p, bool erster) {
+    liste(kennung, endung, [](BerichtText& b, const char* p, bool erster) {
         if (erster) b.zeile(QStringLiteral("LOHN-GEHALTSLISTE von ") + Dienstgeberkennung);
         b.zeile(Regel73);
-        b.zeile(QStringLiteral("Personal-Nr:          ") + zahl(p.PersNr()));
+        b.zeile(QStringLiteral("Personal-Nr:          ") + persNr(p));
         b.zeile(QStringLiteral("Dienstnehmer:         ") + t(p, P::OffFamName) + QLatin1Char(' ') + t(p, P::OffVorname));
         b.zeile(QStringLiteral("Soziale Stellung:     ") + stellung(p));
-        b.zeile((p.boolean(P::OffArbeiter) ? QStringLiteral("   Std-Lohn:          ") : QStringLiteral("   Gehalt:            "))
+        b.zeile((p[P::OffArbeiter] != 0 ? QStringLiteral("   Std-Lohn:          ") : QStringLiteral("   Gehalt:            "))
                 + betrag(p, P::OffGehalt));
         b.zeile(QStringLiteral("   Überstd-Satz       ") + betrag(p, P::OffStundenlohn));
         b.zeile(QStringLiteral("   Sonst.Bezüge:      ") + betrag(p, P::OffZulage));
@@ -121,7 +123,7 @@ void ListeLohnGehalt(const QString& kennung, const QString& endung) {
 }
 
 void ListeDienstnehmerAdressen(const QString& kennung, const QString& endung) {
-    liste(kennung, endung, [](BerichtText& b, const P& p, bool erster) {
+    liste(kennung, endung, [](BerichtText& b, const char* p, bool erster) {
         seite(b, erster);
         b.leerzeilen(9);
         b.zeile(QStringLiteral("   ") + t(p, P::OffVorname) + QLatin1Char(' ') + t(p, P::OffFamName));
@@ -133,10 +135,10 @@ void ListeDienstnehmerAdressen(const QString& kennung, const QString& endung) {
 void ListeDienstnehmerGeburtsdaten(const QString& kennung, const QString& endung) {
     liste(
         kennung, endung,
-        [](BerichtText& b, const P& p, bool erster) {
+        [](BerichtText& b, const char* p, bool erster) {
             if (erster) b.zeile(QStringLiteral("DIENSTNEHMER-GEBURTSDATEN von ") + Dienstgeberkennung);
             b.zeile(Regel94);
-            b.zeile(QStringLiteral("Personal-Nr:         ") + zahl(p.PersNr()));
+            b.zeile(QStringLiteral("Personal-Nr:         ") + persNr(p));
             b.zeile(QStringLiteral("Dienstnehmer:        ") + t(p, P::OffFamName) + QLatin1Char(' ') + t(p, P::OffVorname));
             // a shorter number leaves blanks at the date's places
             const QString sv = t(p, P::OffSVNr).leftJustified(10);

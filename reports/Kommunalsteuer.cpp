@@ -19,8 +19,8 @@
 #include "store/Zahlen.h"
 
 #include <QDir>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <cstring>
 #include <vector>
 
@@ -62,7 +62,7 @@ using Listen::rohZahl;
 
 using Listen::fb;
 using Listen::links;
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+using Listen::leer;
 QString striche(int n) { return QString(n, QLatin1Char('_')); }
 
 const char* const Monatsnamen[12] = {"Jänner", "Februar", "März",      "April",   "Mai",      "Juni",
@@ -102,14 +102,21 @@ Kopfdaten kopfdatenLesen(const QString& kennung, std::int32_t standort) {
     return k;
 }
 
-// the five amounts of one payroll record that the declaration adds, as stored
-constexpr int Betragsfelder[5] = {A::OffBrutto, A::OffSonderzahlung, A::OffSZSVfrei, A::OffSachbezuegeAbre,
-                                  A::OffDbDzKommStFreierBetrag};
-
 // The month sums of the selected employees. Every record of a month is added in the order the
 // declaration has always used: employees in file order, each one's records in file order.
 struct Monatssummen {
     long double brutto = 0, sonderzahlung = 0, szSVfrei = 0, sachbezuege = 0, frei = 0;
+};
+
+// the five amounts of a payroll record that the declaration adds
+constexpr int Betragsfelder[5] = {A::OffBrutto, A::OffSonderzahlung, A::OffSZSVfrei, A::OffSachbezuegeAbre,
+                                  A::OffDbDzKommStFreierBetrag};
+
+// A payroll record of the year as the declaration keeps it until the sums: its group (the
+// employee's place times 12 plus the month's index) and the five amounts in their stored form.
+struct Monatssatz {
+    std::int32_t gruppe;
+    char betraege[5][6];
 };
 
 // false when a file could not be opened (the month then prints zeros); abgerechnet tells
@@ -122,38 +129,61 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
     // each month of the year gives the message
     if (!Listen::dateienZugreifbar(abrDatei, perDatei, 12)) return false;
 
-    // the selected employees in file order (a number twice counts twice)
+    // the selected employees in file order (a number twice counts twice), each number at its
+    // first place
     std::vector<std::int32_t> reihe;
+    QHash<std::int32_t, std::int32_t> platzVon;
     {
         Satzdurchgang per(perDatei, P::Groesse);
         per.durchlaufen([&](const char* satz, std::int64_t) {
             if (standort != 0 && rohInt32(satz, P::OffgehoertZuStandort) != standort) return;
-            reihe.push_back(rohInt32(satz, P::OffPersNr));
+            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(reihe.size()));
+            reihe.push_back(nr);
         });
     }
-    // each number's records under its first place in reihe, per month
-    const Listen::Nummernindex index(reihe);
-    Satzdurchgang abr(abrDatei, A::Groesse);
-    Listen::Wertketten<5> saetze(reihe.size() * 12, abr.anzahl());
-    abr.durchlaufen([&](const char* satz, std::int64_t) {
-        if (rohInt32(satz, A::OffJahr) != jahr) return;
-        const std::int32_t m = rohInt32(satz, A::OffMonat);
-        if (m < 1 || m > 12) return;
-        const std::int32_t platz = index[rohInt32(satz, A::OffPersNr)];
-        if (platz < 0) return;
-        abgerechnet = true;
-        saetze.anhaengen(platz * 12 + (m - 1), m, ' ', satz, Betragsfelder);
-    });
+    std::vector<Monatssatz> saetze;
+    {
+        Satzdurchgang abr(abrDatei, A::Groesse);
+        // room for every record of the file: the list is never moved while it grows
+        saetze.reserve(std::size_t(abr.anzahl()));
+        abr.durchlaufen([&](const char* satz, std::int64_t) {
+            if (rohInt32(satz, A::OffJahr) != jahr) return;
+            const std::int32_t m = rohInt32(satz, A::OffMonat);
+            if (m < 1 || m > 12) return;
+            const auto platz = platzVon.constFind(rohInt32(satz, A::OffPersNr));
+            if (platz == platzVon.constEnd()) return;
+            abgerechnet = true;
+            Monatssatz s;
+            s.gruppe = *platz * 12 + (m - 1);
+            for (int k = 0; k < 5; ++k) std::memcpy(s.betraege[k], satz + Betragsfelder[k], 6);
+            saetze.push_back(s);
+        });
+    }
+    // The records by group, each group's in file order: group g's are those at
+    // ordnung[beginn[g]] to ordnung[beginn[g + 1] - 1].
+    std::vector<std::int32_t> beginn(reihe.size() * 12 + 1, 0);
+    for (const Monatssatz& s : saetze) ++beginn[std::size_t(s.gruppe) + 1];
+    for (std::size_t g = 1; g < beginn.size(); ++g) beginn[g] += beginn[g - 1];
+    std::vector<std::int32_t> ordnung(saetze.size());
+    {
+        std::vector<std::int32_t> naechste(beginn.begin(), beginn.end() - 1);
+        for (std::size_t i = 0; i < saetze.size(); ++i)
+            ordnung[std::size_t(naechste[std::size_t(saetze[i].gruppe)]++)] = std::int32_t(i);
+    }
+
     for (int m = 0; m < 12; ++m) {
-        Monatssummen& s = summen[std::size_t(m)];
+        Monatssummen& summe = summen[std::size_t(m)];
         for (const std::int32_t nr : reihe) {
-            saetze.fuerJede(index[nr] * 12 + m, [&](std::int32_t, char, const long double* w) {
-                SummeAddieren(s.brutto, w[0]);
-                SummeAddieren(s.sonderzahlung, w[1]);
-                SummeAddieren(s.szSVfrei, w[2]);
-                SummeAddieren(s.sachbezuege, w[3]);
-                SummeAddieren(s.frei, w[4]);
-            });
+            const std::size_t g = std::size_t(platzVon.value(nr)) * 12 + std::size_t(m);
+            for (std::int32_t i = beginn[g]; i < beginn[g + 1]; ++i) {
+                const Monatssatz& s = saetze[std::size_t(ordnung[std::size_t(i)])];
+                SummeAddieren(summe.brutto, rohZahl(s.betraege[0], 0));
+                SummeAddieren(summe.sonderzahlung, rohZahl(s.betraege[1], 0));
+                SummeAddieren(summe.szSVfrei, rohZahl(s.betraege[2], 0));
+                SummeAddieren(summe.sachbezuege, rohZahl(s.betraege[3], 0));
+                SummeAddieren(summe.frei, rohZahl(s.betraege[4], 0));
+            }
         }
     }
     return true;
@@ -174,22 +204,22 @@ void kopfOhneDGA(BerichtText& b, std::int32_t jahr) {
 }
 
 void kopfMitDGA(BerichtText& b, std::int32_t jahr, const Kopfdaten& k) {
-    const QString rand = blanks(33) + QLatin1Char('|');
+    const QString rand = leer(33) + QLatin1Char('|');
     b.zeile(QStringLiteral("KOMMUNALSTEUER-ERKLÄRUNG       DIENSTGEBERABGABE-ERKLÄRUNG"));
     b.zeile();
     b.zeile(QStringLiteral("Raum für Eintragungen:           |Eingangsvermerk:           Aktuelle Formulare zur "
                            "Kommunalsteuererklärung sind unter"));
-    b.zeile(rand + blanks(27) + KommStFormulareAdresse + QStringLiteral(" verfügbar."));
-    b.zeile(rand + blanks(27) + QStringLiteral("Die Gemeindekennziffer kann unter ") + KommStGemeindeAdresse);
-    b.zeile(rand + blanks(27) + QStringLiteral("abgefragt werden."));
-    b.zeile(striche(33) + QLatin1Char('|') + striche(23) + blanks(4)
+    b.zeile(rand + leer(27) + KommStFormulareAdresse + QStringLiteral(" verfügbar."));
+    b.zeile(rand + leer(27) + QStringLiteral("Die Gemeindekennziffer kann unter ") + KommStGemeindeAdresse);
+    b.zeile(rand + leer(27) + QStringLiteral("abgefragt werden."));
+    b.zeile(striche(33) + QLatin1Char('|') + striche(23) + leer(4)
             + QStringLiteral("Die Erklärung kann elektronisch übermittelt werden unter:"));
-    b.zeile(rand + QStringLiteral("Datum:") + blanks(21) + KommStFinanzOnlineAdresse);
+    b.zeile(rand + QStringLiteral("Datum:") + leer(21) + KommStFinanzOnlineAdresse);
     b.zeile(rand + QStringLiteral("DVR: ") + Dienstgeberangaben.Bank);
     b.zeile(rand + QStringLiteral("Kontonr: ") + k.kontoNr);
     b.zeile(rand + QStringLiteral("Monat/Jahr:      ") + QString::number(jahr).rightJustified(4));
     if (Parameter().DGAGrenzwertVorhanden)
-        b.zeile(blanks(61) + QStringLiteral("HINWEIS! Dienstgeberabgabe Grenzwert = ") + fb(Parameter().DGAGrenzwert, 12)
+        b.zeile(leer(61) + QStringLiteral("HINWEIS! Dienstgeberabgabe Grenzwert = ") + fb(Parameter().DGAGrenzwert, 12)
                 + QStringLiteral(" EUR"));
 }
 
@@ -214,12 +244,12 @@ void BerichtKommunalsteuererklaerung(const QString& kennung, const QString& endu
 
     const DienstgeberTexte& d = Dienstgeberangaben;
     BerichtText b;
-    const QString doppel = striche(58) + blanks(3) + striche(58);
+    const QString doppel = striche(58) + leer(3) + striche(58);
     if (dga) kopfMitDGA(b, jahr, k);
     else kopfOhneDGA(b, jahr);
     b.zeile(QStringLiteral("Firma:        ") + d.Name);
     b.zeile(QStringLiteral("Betriebsort:  ") + k.betriebsort);
-    b.zeile(blanks(14) + k.plz + QLatin1Char(' ') + k.ort);
+    b.zeile(leer(14) + k.plz + QLatin1Char(' ') + k.ort);
     b.zeile(QStringLiteral("GemeindeKennzahl:  ") + k.gemeindekennziffer);
     if (!dga) {
         b.zeile(QStringLiteral("Kommunalsteuernr: ") + k.kontoNr);
@@ -228,7 +258,7 @@ void BerichtKommunalsteuererklaerung(const QString& kennung, const QString& endu
         b.zeile(QStringLiteral("Anzahl der Beschäftigten: ") + k.beschaeftigte);
         b.zeile(QStringLiteral("Finanzamt: ") + d.Notiz + QStringLiteral(" Steuernummer: ") + d.Fax1);
         b.zeile(striche(58));
-        b.zeile(QStringLiteral("    Der Kommunalsteuer") + blanks(36));
+        b.zeile(QStringLiteral("    Der Kommunalsteuer") + leer(36));
         b.zeile(QStringLiteral("         unterliegende             Bemessungs-   Kommunal-"));
         b.zeile(QStringLiteral("Monat     Arbeitslöhne  Freibetrag   Grundlage      steuer"));
         b.zeile(striche(58));

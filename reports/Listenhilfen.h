@@ -1,6 +1,5 @@
 #pragma once
-// Small pieces the list writers share: sums kept as stored 6-byte values, fixed-width fields
-// and raw field reads straight from the record bytes of a file pass.
+// What the report writers share: fields read in place, file checks, stored-value sums, fixed-width texts.
 #include "platform/Dialoge.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
@@ -73,29 +72,18 @@ inline bool dateienZugreifbar(const QString& abrDatei, const QString& perDatei, 
     return abrechnungsdateiZugreifbar(abrDatei, wiederholt) && personaldateiZugreifbar(perDatei, wiederholt);
 }
 
-// a sum kept as a stored 6-byte value: every addition in extended precision, then stored back.
-// A sum that already fits the 40 significant bits of the stored form stays as it is; a sum
-// too large to be stored raises the conversion error.
-inline void addieren(long double& summe, long double wert) {
-    const long double neu = summe + wert;
-    std::uint64_t mantisse;
-    std::uint16_t exponent;
-    std::memcpy(&mantisse, &neu, 8);
-    std::memcpy(&exponent, reinterpret_cast<const char*>(&neu) + 8, 2);
-    const int e = (exponent & 0x7FFF) - 16383;
-    if (neu == 0 || ((mantisse & 0xFFFFFFull) == 0 && e >= -127 && e <= 126))
-        summe = neu == 0 ? 0.0L : neu;
-    else
-        summe = Gleitzahl6Runden(neu);
-}
+// a sum kept as a stored 6-byte value: every addition in extended precision, then rounded as
+// storing rounds it; a sum too large to be stored raises the conversion error
+inline void addieren(long double& summe, long double wert) { summe = Gleitzahl6Runden(summe + wert); }
 
 // amount with "." right-aligned in breite; a wider value takes the room it needs
 inline QString fb(long double wert, int breite, int dezimalen = 2) { return FestBreite(wert, breite, dezimalen); }
 
+// n blanks
+inline QString leer(int n) { return QString(n, QLatin1Char(' ')); }
+
 // label filled with blanks to n characters; a longer label is kept whole
-inline QString links(const QString& text, int n) {
-    return text.size() >= n ? text : text + QString(n - text.size(), QLatin1Char(' '));
-}
+inline QString links(const QString& text, int n) { return text.size() >= n ? text : text + leer(int(n - text.size())); }
 
 // FestBreite with a memory: the amounts of a report repeat (0.00 above all), and each distinct
 // value and width is formatted once. Values are told apart by their bits, so -0 stays -0.
@@ -359,8 +347,6 @@ inline QString zeitraumText(std::int32_t vonMonat, std::int32_t bisMonat, std::i
     };
     return vonMonat == bisMonat ? monat(vonMonat) : monat(vonMonat) + QStringLiteral(" bis ") + monat(bisMonat);
 }
-
-inline QString leer(int n) { return QString(n, QLatin1Char(' ')); }
 
 // the text without leading and trailing blanks (only blanks, other characters stay)
 inline QString ohneRandBlanks(const QString& text) {

@@ -15,7 +15,7 @@
 
 #include <QHash>
 #include <algorithm>
-#include <cstring>
+#include <array>
 #include <vector>
 
 QString LohnsteuerDBDZSatzNegativMeldung() {
@@ -31,22 +31,28 @@ using Listen::rohInt32;
 using Listen::rohZahl;
 
 using Listen::fb;
+using Listen::leer;
 QString zahl(std::int32_t v, int breite) { return QString::number(v).rightJustified(breite); }
-QString zeichen(int n, char c) { return QString(n, QLatin1Char(c)); }
+QString linie(int n, char c) { return QString(n, QLatin1Char(c)); }
 
 // the seven amounts of a payroll record, in the order of the report's columns
 enum { Brutto, Sonderzahlung, SZSVfrei, SonstSZ, Lohnsteuer, Sachbezuege, Frei, AnzahlBetraege };
 using Betraege = std::array<long double, AnzahlBetraege>;
 
-struct Satz {
-    std::int32_t monat;
-    Betraege b;
-};
-
 struct Mitarbeiter {
     std::int32_t PersNr = 0;
     QString Vorname, FamName, Beitragsgruppe;
     bool ueberSechzig = false;
+};
+
+// What the report keeps of the counted records of one personnel number: the sums of its amounts
+// and its first and last month; for an employee over sixty also each record's base, since the
+// report's sum of those runs over the employees in file order.
+struct Abrechnungen {
+    Betraege summen{};
+    std::int32_t erster = 12, letzter = 0;
+    bool aelter = false;
+    std::vector<long double> basen;
 };
 
 QString kostenstellenZeile(const QString& text) {
@@ -72,82 +78,85 @@ void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::i
     BerichtText b;
     b.zeile(QStringLiteral("LOHNSTEUER, DB, DZ, KOMMUNALSTEUER"));
     if (!kstText.isEmpty()) {
-        b.zeile(zeichen(80, '_'));
+        b.zeile(linie(80, '_'));
         b.zeile(kostenstellenZeile(kstText));
         b.zeile(QStringLiteral("NUR FÜR KALKULATORISCHE ZWECKE"));
-        b.zeile(zeichen(80, '_'));
+        b.zeile(linie(80, '_'));
     }
     b.zeile(QStringLiteral("Dienstgeber: ") + d.Anrede + QLatin1Char(' ') + d.Name);
     b.zeile(d.Plz + QLatin1Char(' ') + d.Ort + QStringLiteral(", ") + d.Strasse);
     b.zeile(QStringLiteral("Finanzamt / Steuernummer: ") + d.Fax1);
-    b.zeile(zeichen(72, '_'));
+    b.zeile(linie(72, '_'));
     b.zeile(QStringLiteral("für Monat/Jahr: ") + QString::number(vonMonat) + QLatin1Char('/') + QString::number(jahr));
-    b.zeile(zeichen(72, '_'));
+    b.zeile(linie(72, '_'));
     b.zeile(QStringLiteral("      Zuname     Vorname  Beitragsgruppe Beitr.Zeit lfd.Nr    "));
     b.zeile(QStringLiteral("      Brutto   SonderZlg  SZ SV-frei    sonst SZ  Lohnsteuer Sachbez/Trg"));
-    b.zeile(zeichen(72, '_'));
+    b.zeile(linie(72, '_'));
 
     Betraege summen{};
     long double aeltere = 0;
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (Listen::dateienZugreifbar(abrDatei, perDatei)) {
+        // a number given twice shares the records of its first place
         std::vector<Mitarbeiter> mitarbeiter;
-        QHash<std::int32_t, int> index;
+        QHash<std::int32_t, std::int32_t> platzVon;
+        std::vector<Abrechnungen> abrechnungen;
         {
             Satzdurchgang per(perDatei, P::Groesse);
             per.durchlaufen([&](const char* satz, std::int64_t) {
-                const Datensatz s(QByteArray(satz, P::Groesse));
+                const auto text = [&](int off) { return Listen::rohText(satz, off, P::TextKapazitaet); };
                 Mitarbeiter m;
-                m.PersNr = s.int32(P::OffPersNr);
-                m.Vorname = s.kurztext(P::OffVorname, P::TextKapazitaet);
-                m.FamName = s.kurztext(P::OffFamName, P::TextKapazitaet);
-                m.Beitragsgruppe = s.kurztext(P::OffBeitragsgruppe, P::TextKapazitaet);
-                m.ueberSechzig = s.boolean(P::OffueberSechzig);
-                if (!index.contains(m.PersNr)) index.insert(m.PersNr, int(index.size()));
+                m.PersNr = rohInt32(satz, P::OffPersNr);
+                m.Vorname = text(P::OffVorname);
+                m.FamName = text(P::OffFamName);
+                m.Beitragsgruppe = text(P::OffBeitragsgruppe);
+                m.ueberSechzig = satz[P::OffueberSechzig] != 0;
+                auto platz = platzVon.constFind(m.PersNr);
+                if (platz == platzVon.constEnd()) {
+                    platz = platzVon.insert(m.PersNr, std::int32_t(abrechnungen.size()));
+                    abrechnungen.emplace_back();
+                }
+                if (m.ueberSechzig) abrechnungen[std::size_t(*platz)].aelter = true;
                 mitarbeiter.push_back(m);
             });
         }
-        // each employee's counted records in file order
-        std::vector<std::vector<Satz>> saetze(std::size_t(index.size()));
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
             abr.durchlaufen([&](const char* satz, std::int64_t) {
                 const std::int32_t monat = rohInt32(satz, A::OffMonat);
                 if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
                 if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;
-                const auto it = index.constFind(rohInt32(satz, A::OffPersNr));
-                if (it == index.constEnd()) return;
-                saetze[std::size_t(*it)].push_back(
-                    {monat,
-                     {rohZahl(satz, A::OffBrutto), rohZahl(satz, A::OffSonderzahlung), rohZahl(satz, A::OffSZSVfrei),
-                      rohZahl(satz, A::OffSonstSZ), rohZahl(satz, A::OffLstGesamt),
-                      rohZahl(satz, A::OffSachbezuegeAbre), rohZahl(satz, A::OffDbDzKommStFreierBetrag)}});
+                const auto platz = platzVon.constFind(rohInt32(satz, A::OffPersNr));
+                if (platz == platzVon.constEnd()) return;
+                const Betraege w = {rohZahl(satz, A::OffBrutto),     rohZahl(satz, A::OffSonderzahlung),
+                                    rohZahl(satz, A::OffSZSVfrei),   rohZahl(satz, A::OffSonstSZ),
+                                    rohZahl(satz, A::OffLstGesamt),  rohZahl(satz, A::OffSachbezuegeAbre),
+                                    rohZahl(satz, A::OffDbDzKommStFreierBetrag)};
+                Abrechnungen& a = abrechnungen[std::size_t(*platz)];
+                for (int i = 0; i < AnzahlBetraege; ++i) SummeAddieren(a.summen[i], w[i]);
+                if (a.aelter) a.basen.push_back(w[Brutto] + w[Sonderzahlung] + w[SZSVfrei] + w[Sachbezuege] - w[Frei]);
+                a.erster = std::min(a.erster, monat);
+                a.letzter = std::max(a.letzter, monat);
             });
         }
 
         for (const Mitarbeiter& m : mitarbeiter) {
-            Betraege e{};
-            std::int32_t erster = 12, letzter = 0;
-            for (const Satz& s : saetze[std::size_t(index.value(m.PersNr))]) {
-                for (int i = 0; i < AnzahlBetraege; ++i) SummeAddieren(e[i], s.b[i]);
-                if (m.ueberSechzig)
-                    SummeAddieren(aeltere, s.b[Brutto] + s.b[Sonderzahlung] + s.b[SZSVfrei] + s.b[Sachbezuege]
-                                               - s.b[Frei]);
-                erster = std::min(erster, s.monat);
-                letzter = std::max(letzter, s.monat);
-            }
+            const Abrechnungen& a = abrechnungen[std::size_t(platzVon.value(m.PersNr))];
+            const Betraege& e = a.summen;
+            if (m.ueberSechzig)
+                for (const long double basis : a.basen) SummeAddieren(aeltere, basis);
             if (e[Brutto] + e[Sonderzahlung] + e[SZSVfrei] + e[SonstSZ] + e[Lohnsteuer] + e[Sachbezuege] != 0) {
                 const QString fam = m.FamName.size() > 12 ? m.FamName.left(12) : m.FamName.rightJustified(12);
                 const QString vor =
                     m.Vorname.size() <= 11 ? m.Vorname.rightJustified(12) : QStringLiteral(" ") + m.Vorname.left(11);
-                b.zeile(fam + vor + QLatin1Char(' ') + m.Beitragsgruppe.rightJustified(15) + zahl(erster, 3)
-                        + QLatin1Char('-') + zahl(letzter, 2) + QLatin1Char('/') + zahl(jahr, 4)
+                b.zeile(fam + vor + QLatin1Char(' ') + m.Beitragsgruppe.rightJustified(15) + zahl(a.erster, 3)
+                        + QLatin1Char('-') + zahl(a.letzter, 2) + QLatin1Char('/') + zahl(jahr, 4)
                         + zahl(m.PersNr, 7));
                 QString werte;
                 for (int i = Brutto; i <= Sachbezuege; ++i) werte += fb(e[i], 12);
                 b.zeile(werte);
-                b.zeile(zeichen(72, '-'));
+                b.zeile(linie(72, '-'));
             }
             for (int i = 0; i < AnzahlBetraege; ++i) SummeAddieren(summen[i], e[i]);
         }
@@ -158,13 +167,13 @@ void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::i
     werte.clear();
     for (int i = Brutto; i <= Sachbezuege; ++i) werte += fb(summen[i], 12);
     b.zeile(werte);
-    b.zeile(zeichen(72, '='));
+    b.zeile(linie(72, '='));
 
     long double basis =
         summen[Brutto] + summen[Sonderzahlung] + summen[SZSVfrei] + summen[Sachbezuege] - summen[Frei];
     b.zeile();
     b.zeile(QStringLiteral("Basis für DB, DZ, Kommunalsteuer:"));
-    b.zeile(zeichen(72, '_'));
+    b.zeile(linie(72, '_'));
     b.zeile(QStringLiteral("Basis für DB, DZ, Kommunalsteuer = Bruttozahlungen + SonderZahlungen"));
     b.zeile(QStringLiteral("          + SV-freie SonderZlg + Sachbezüge"));
     b.zeile(QStringLiteral("          - DB,DZ,KommSt-freie Bezüge =                 ") + fb(basis, 12));
@@ -176,16 +185,16 @@ void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::i
                 + QStringLiteral(" abzgl. Freibetrag -") + fb(KommStFreibetrag, 8));
         if (KommStFreibetragGilt(basis)) basis -= KommStFreibetrag;
     }
-    if (basis > 0) b.zeile(QStringLiteral("Basis:") + zeichen(45, ' ') + fb(basis, 17));
+    if (basis > 0) b.zeile(QStringLiteral("Basis:") + leer(45) + fb(basis, 17));
 
-    b.zeile(zeichen(72, '_'));
+    b.zeile(linie(72, '_'));
     b.zeile();
     b.zeile(QStringLiteral("Ü B E R W E I S U N G S L I S T E :"));
     if (!kstText.isEmpty()) {
         b.zeile(QStringLiteral("NUR FÜR KALKULATORISCHE ZWECKE"));
         b.zeile(kostenstellenZeile(kstText));
     }
-    b.zeile(zeichen(72, '_'));
+    b.zeile(linie(72, '_'));
     b.zeile(QStringLiteral("An das Finanzamt zu entrichten:"));
 
     long double ueberweisung = 0;
@@ -203,18 +212,18 @@ void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::i
     }
     b.zeile(QStringLiteral("Lohnsteuer:                              ") + fb(summen[Lohnsteuer], 15));
     SummeAddieren(ueberweisung, AufCentGerundet(summen[Lohnsteuer]));
-    b.zeile(zeichen(41, ' ') + zeichen(15, '-'));
+    b.zeile(leer(41) + linie(15, '-'));
     b.zeile(QStringLiteral("Gesamt:                                  ") + fb(ueberweisung, 15) + QStringLiteral(" EUR"));
     b.zeile(QStringLiteral("Kontierungsvorschlag:  DB 6610 / 3680"));
     b.zeile(QStringLiteral("                       DZ 6615 / 3680"));
-    b.zeile(zeichen(72, '='));
+    b.zeile(linie(72, '='));
 
     if (basis > 0) {
         b.zeile(QStringLiteral("An das Gemeinde-/Stadtamt bzw. Magistrat zu entrichten:"));
         b.zeile(QStringLiteral("Kommunalsteuer  ") + fb(kommSatz, 4) + QStringLiteral(" % von ") + fb(basis, 12)
                 + QStringLiteral(" =") + fb(basis * kommSatz * 0.01L, 15) + QStringLiteral(" EUR"));
         b.zeile(QStringLiteral("Kontierungsvorschlag:  6600 / 3645"));
-        b.zeile(zeichen(72, '='));
+        b.zeile(linie(72, '='));
     }
 
     const long double abgabe = (wochen * anzahlDN - abzugWochen) * beitrag;
@@ -230,19 +239,19 @@ void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::i
                 + QStringLiteral(" EUR"));
     if (dga) {
         b.zeile(QStringLiteral("Kontierungsvorschlag:  6620 / 3645"));
-        b.zeile(zeichen(72, '='));
+        b.zeile(linie(72, '='));
     }
     if (optionen.KontierungCheckBox) {
         b.zeile();
         b.zeile(QStringLiteral("Kontierungsvorschlag - Konten: "));
-        b.zeile(zeichen(53, '-'));
+        b.zeile(linie(53, '-'));
         b.zeile(QStringLiteral("  3680 Verbindlichkeiten Finanzamt DB und DZ"));
         b.zeile(QStringLiteral("  3645 Verbindlichkeiten Stadtkasse"));
         b.zeile(QStringLiteral("  6600 Kommunalsteuer"));
         b.zeile(QStringLiteral("  6610 DB"));
         b.zeile(QStringLiteral("  6615 DZ"));
         if (dga) b.zeile(QStringLiteral("  6620 DGA (Wien)"));
-        b.zeile(zeichen(53, '-'));
+        b.zeile(linie(53, '-'));
     }
     b.schreiben();
 }

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -151,6 +152,45 @@ TEST_F(KommunalsteuerTest, FreibetragUndMonatszeile) {
         if (l.isEmpty()) dlg.nachricht(KommStXMLKeineAbrechnungMeldung(2016, 0));
         erklaerung();
         EXPECT_TRUE(zeilen().contains(T(f.zeile))) << f.fall;
+    }
+}
+
+// A month's sum adds employee after employee in the employee file's order (a number given twice
+// counts twice), each one's records in the payroll file's order. Near 2^40 the stored sums keep
+// even units only, so 1 added to 2^40 is a tie (rounded away from zero) and 0.5 is lost: each
+// other order gives other cents.
+TEST_F(KommunalsteuerTest, MonatssummeJeDienstnehmerInDateireihenfolge) {
+    const long double gross = std::ldexp(1.0L, 40);  // 1099511627776
+    struct Satz {
+        std::int32_t nr;
+        long double brutto;
+        std::int32_t teil;
+    };
+    struct Fall {
+        const char* fall;
+        QList<std::int32_t> personal;
+        QList<Satz> saetze;  // in the payroll file's order
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        // in file order each half would be lost: 1099511627776.00
+        {"Dienstnehmer vor Datei", {1, 2}, {{2, gross, 0}, {1, 0.5L, 0}, {1, 0.5L, 1}}, "Februar   1099511627778.00"},
+        // counted once: 1099511627778.00
+        {"Nummer zweimal", {1, 2, 1}, {{2, gross, 0}, {1, 1, 0}}, "Februar   1099511627780.00"},
+        // by partial payroll the halves would come first: 1099511627778.00
+        {"Sätze in Dateireihenfolge", {1}, {{1, gross, 2}, {1, 0.5L, 0}, {1, 0.5L, 1}}, "Februar   1099511627776.00"},
+    };
+    for (const Fall& f : faelle) {
+        QList<Personaldatensatz> ps;
+        for (const std::int32_t nr : f.personal) ps << mitarbeiter(nr, "Vor", "Name", 0);
+        personal(ps);
+        QList<A> l;
+        for (const Satz& s : f.saetze) l << abrechnung(s.nr, 2016, 2, s.brutto, s.teil);
+        abrechnungen(l);
+        erklaerung();
+        const QStringList februar = zeilen().filter(QRegularExpression(QStringLiteral("^Februar ")));
+        ASSERT_EQ(februar.size(), 1) << f.fall;
+        EXPECT_TRUE(februar[0].startsWith(T(f.zeile))) << f.fall << ": " << februar[0].toStdString();
     }
 }
 

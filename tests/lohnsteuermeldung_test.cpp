@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+
 namespace {
 
 using A = Abrechnungsdatensatz;
@@ -163,6 +165,42 @@ TEST_F(LohnsteuermeldungTest, AeltereDienstnehmer) {
     abrechnungen({frei, abrechnung(2, 2016, 3, 2000)});
     bericht();
     EXPECT_EQ(zeileMit(T("DB  ")), (T("DB              4.50 % von         0.00 =           0.00")).toStdString());
+}
+
+// The older employees' pay adds employee after employee in the employee file's order (a number
+// given twice counts twice), each one's records in the payroll file's order. Near 2^40 the stored
+// sums keep even units only: 1 added to 2^40 is a tie (rounded away from zero), 0.5 is lost.
+TEST_F(LohnsteuermeldungTest, AeltereInReihenfolgeDerDienstnehmer) {
+    const long double gross = std::ldexp(1.0L, 40);  // 1099511627776
+    struct Fall {
+        const char* fall;
+        QList<std::int32_t> personal;                         // all over sixty
+        QList<std::pair<std::int32_t, long double>> saetze;   // in the payroll file's order
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        // in file order each half would be lost
+        {"Dienstnehmer vor Datei", {1, 2}, {{2, gross}, {1, 0.5L}, {1, 0.5L}},
+         "DB und DZ -freie Bezüge älterer Dienstnehmer:          -1099511627778.00"},
+        // counted once: ...778.00
+        {"Nummer zweimal", {1, 2, 1}, {{2, gross}, {1, 1}},
+         "DB und DZ -freie Bezüge älterer Dienstnehmer:          -1099511627780.00"},
+    };
+    for (const Fall& f : faelle) {
+        QList<Personaldatensatz> ps;
+        for (const std::int32_t nr : f.personal) {
+            Personaldatensatz p = mitarbeiter(nr, "Vor", "Name", 0);
+            p.setSchalter("ueberSechzig", true);
+            ps << p;
+        }
+        personal(ps);
+        QList<A> l;
+        int teil = 0;
+        for (const auto& [nr, brutto] : f.saetze) l << abrechnung(nr, 2016, 3, brutto, teil++);
+        abrechnungen(l);
+        bericht();
+        EXPECT_EQ(zeileMit(T("DB und DZ -freie")), T(f.zeile).toStdString()) << f.fall;
+    }
 }
 
 TEST_F(LohnsteuermeldungTest, MitarbeiterzeilenUndZeitraum) {
