@@ -4,6 +4,7 @@
 #include "platform/Shell.h"
 #include "store/Dienstgeber.h"
 #include "store/Globale.h"
+#include "store/Satzdatei.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -135,4 +136,15 @@ void DokumentOeffnen(const QString& name) {
 
 void DokumentenordnerOeffnen() {
     shell().Starten(QStringLiteral("explorer.exe"), {DokumentenordnerPfad()});
+}
+
+void LogoBearbeiten() {
+    dialoge().Nachricht(QStringLiteral(
+        "Kalmora öffnet jetzt die Datei \"LOGO.bmp\" mit dem in Ihrer Version von Windows registrierten Programm. "
+        "Wählen Sie zur Bearbeitung einen Bild-Editor (z.B. Paint) aus. Wenn Sie Hilfe zum Einfügen Ihres "
+        "Firmenlogos benötigen, kontaktieren Sie uns bitte!"));
+    if (!DateiExistiert(QStringLiteral("LOGO.bmp")))
+        dialoge().Nachricht(QStringLiteral("Die Datei LOGO.bmp existiert nicht. Erstellen Sie bitte eine neue Datei "
+                                           "mit Ihrem Bildbearbeitungsprogramm."));
+    shell().Oeffnen(DateinameAufloesen(QStringLiteral("LOGO.bmp")));
 }

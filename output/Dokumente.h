@@ -45,3 +45,7 @@ void BelegOeffnen(const QString& nummer, const QString& typ);
 void DokumentOeffnen(const QString& name);
 // Opens the folder in the file manager ("explorer.exe" with the folder's path).
 void DokumentenordnerOeffnen();
+
+// "LOGO (für Berichte) bearbeiten" of the main window and the viewer: the hints, then LOGO.bmp
+// with its registered program
+void LogoBearbeiten();

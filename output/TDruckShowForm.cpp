@@ -1,4 +1,5 @@
 #include "output/TDruckShowForm.h"
+#include "output/Dokumente.h"
 
 #include "output/Drucken.h"
 #include "output/TBuchgBelegForm.h"
@@ -372,16 +373,7 @@ void TDruckShowForm::SpeedButton11Click() {
     PdfExportAusfuehren(SchriftgradComboBox->currentText(), pdfOberflaeche());
 }
 
-void TDruckShowForm::Label2Click() {
-    dialoge().Nachricht(QStringLiteral(
-        "Kalmora öffnet jetzt die Datei \"LOGO.bmp\" mit dem in Ihrer Version von Windows registrierten Programm. "
-        "Wählen Sie zur Bearbeitung einen Bild-Editor (z.B. Paint) aus. Wenn Sie Hilfe zum Einfügen Ihres "
-        "Firmenlogos benötigen, kontaktieren Sie uns bitte!"));
-    if (!DateiExistiert(QStringLiteral("LOGO.bmp")))
-        dialoge().Nachricht(QStringLiteral("Die Datei LOGO.bmp existiert nicht. Erstellen Sie bitte eine neue Datei "
-                                           "mit Ihrem Bildbearbeitungsprogramm."));
-    shell().Oeffnen(DateinameAufloesen(QStringLiteral("LOGO.bmp")));
-}
+void TDruckShowForm::Label2Click() { LogoBearbeiten(); }
 
 void TDruckShowForm::SpeedButton7Click() { hookOderHinweis(kalenderHook, QStringLiteral("Der Kalender")); }
 

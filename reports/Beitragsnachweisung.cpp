@@ -27,7 +27,7 @@ using Listen::rohZahl;
 
 // a running sum; adding zero leaves a stored sum as it is
 void addieren(long double& summe, long double wert) {
-    if (wert != 0) Aufsummieren(summe, wert);
+    if (wert != 0) Listen::addieren(summe, wert);
 }
 
 QString kurztext(const char* satz, int off) { return Listen::rohText(satz, off, A::TextKapazitaet); }
@@ -150,7 +150,7 @@ void Nachweisauswertung::BeitragsgruppeAuswerten(const QString& Gruppe, const QS
     }
     n.SatzGruppe = G(G(satzDG) + G(satzDN));
     n.BeitragGruppe = G((n.GrundlageLfd + n.GrundlageSZ) * n.SatzGruppe * 0.01L);
-    Aufsummieren(n.GesamtBeitrag, AufCentGerundet(n.BeitragGruppe));
+    Listen::addieren(n.GesamtBeitrag, AufCentGerundet(n.BeitragGruppe));
     if (n.GrundlageLfd == 0 && n.GrundlageSZ == 0) return;
     zeileSchreiben(Gruppe, Bezeichnung, Kurzcode, 1, true);
 }
@@ -180,7 +180,7 @@ void Nachweisauswertung::ZusatzgruppeAuswerten(const QString& Gruppe, const QStr
     }
     n.SatzGruppe = G(G(satzDG) + G(satzDN));
     n.BeitragGruppe = G(-(n.GrundlageLfd + n.GrundlageSZ) * n.SatzGruppe * 0.01L);
-    Aufsummieren(n.GesamtBeitrag, AufCentGerundet(n.BeitragGruppe));
+    Listen::addieren(n.GesamtBeitrag, AufCentGerundet(n.BeitragGruppe));
     if (n.GrundlageLfd == 0 && n.GrundlageSZ == 0) return;
     zeileSchreiben(Gruppe, Bezeichnung, Kurzcode, -1, false);
 }
@@ -443,13 +443,13 @@ void nachweisErstellen(const QString& kennung, const QString& endung, std::int32
             if (!(lfd + sz > 0)) continue;
             const long double c = -(lfd + sz) * z.satz * 0.01L;
             rueckzeile(b, semi, T(z.code), lfd, QString(), sz, z.satz, c, true);
-            Aufsummieren(n.GesamtBeitrag, c);
+            Listen::addieren(n.GesamtBeitrag, c);
             d.bloecke.push_back({T(z.code), -lfd, -sz, z.satz, c});
         }
     }
 
     const long double aufloes = G(TextZuZahl(o.AufloesAbgEdit));
-    Aufsummieren(n.GesamtBeitrag, aufloes);
+    Listen::addieren(n.GesamtBeitrag, aufloes);
     if (n.ZeilenAnzahl < 10) b.leerzeilen(2 * (10 - n.ZeilenAnzahl));
 
     // levies collected with the contributions
@@ -468,20 +468,20 @@ void nachweisErstellen(const QString& kennung, const QString& endung, std::int32
         d.abgabeBasis[std::size_t(i)] = basis;
         d.abgabeSatz[std::size_t(i)] = satz;
         if (i < 5) {
-            Aufsummieren(n.GesamtBeitrag, betrag);
+            Listen::addieren(n.GesamtBeitrag, betrag);
         } else {
-            Aufsummieren(n.GesamtBeitrag, malusArbeiter + malusAngestellte);
-            Aufsummieren(n.GesamtBeitrag, betrag);
-            Aufsummieren(n.GesamtBeitrag, AufCentGerundet(n.SummeMVBeitrag));
-            Aufsummieren(n.GesamtBeitrag, AufCentGerundet(n.SummeMVZuschlag));
-            Aufsummieren(n.GesamtBeitrag, AufCentGerundet(n.SummeServiceEntgelt));
+            Listen::addieren(n.GesamtBeitrag, malusArbeiter + malusAngestellte);
+            Listen::addieren(n.GesamtBeitrag, betrag);
+            Listen::addieren(n.GesamtBeitrag, AufCentGerundet(n.SummeMVBeitrag));
+            Listen::addieren(n.GesamtBeitrag, AufCentGerundet(n.SummeMVZuschlag));
+            Listen::addieren(n.GesamtBeitrag, AufCentGerundet(n.SummeServiceEntgelt));
         }
     }
     b.zeile(semi ? QStringLiteral(" ") : Strich);
     if (rueckverrechnung) {
-        Aufsummieren(n.GesamtBeitrag, -n.NeufoegN44Lfd * 1.8L * 0.01L);
-        Aufsummieren(n.GesamtBeitrag, -(n.NeufoegN73Lfd + n.NeufoegN73SZ) * 1.3L * 0.01L);
-        Aufsummieren(n.GesamtBeitrag, -n.NeufoegN69Lfd * 0.5L * 0.01L);
+        Listen::addieren(n.GesamtBeitrag, -n.NeufoegN44Lfd * 1.8L * 0.01L);
+        Listen::addieren(n.GesamtBeitrag, -(n.NeufoegN73Lfd + n.NeufoegN73SZ) * 1.3L * 0.01L);
+        Listen::addieren(n.GesamtBeitrag, -n.NeufoegN69Lfd * 0.5L * 0.01L);
     }
 
     // persons of the last month

@@ -44,8 +44,6 @@ long double DbDzGrundlageKonto(const Lohnkontosatz& s);      // gross + benefits
 // the employee-provision base of a contribution: x (1 / 1.53) x 100, in this order
 long double MVGrundlage(long double mvBeitrag);
 
-// Listen::addieren under its former name, for the writers that still call it by that name.
-inline void Aufsummieren(long double& summe, long double wert) { Listen::addieren(summe, wert); }
 // to whole cents, an exact half to the even cent (the default rounding mode)
 inline long double AufCentGerundet(long double wert) { return std::rint(wert * 100.0L) * 0.01L; }
 

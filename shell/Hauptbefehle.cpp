@@ -89,17 +89,6 @@ void OrdnerInfoZeigen() {
     dialoge().Nachricht(ordner);
 }
 
-void LogoBearbeiten() {
-    dialoge().Nachricht(QStringLiteral(
-        "Kalmora öffnet jetzt die Datei \"LOGO.bmp\" mit dem in Ihrer Version von Windows registrierten Programm. "
-        "Wählen Sie zur Bearbeitung einen Bild-Editor (z.B. Paint) aus. Wenn Sie Hilfe zum Einfügen Ihres "
-        "Firmenlogos benötigen, kontaktieren Sie uns bitte!"));
-    if (!DateiExistiert(QStringLiteral("LOGO.bmp")))
-        dialoge().Nachricht(QStringLiteral("Die Datei LOGO.bmp existiert nicht. Erstellen Sie bitte eine neue Datei "
-                                           "mit Ihrem Bildbearbeitungsprogramm."));
-    shell().Oeffnen(DateinameAufloesen(QStringLiteral("LOGO.bmp")));
-}
-
 QString MailLink(const QString& adresse, const QString& betreff, const QString& text) {
     QString link = QStringLiteral("mailto:") + adresse + QStringLiteral("?subject=")
                    + QString::fromLatin1(QUrl::toPercentEncoding(betreff));

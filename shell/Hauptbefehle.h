@@ -31,8 +31,7 @@ void MeinOrdnerOeffnen();
 // "Ordner-Info": the working folder's path on the clipboard and in a message
 void OrdnerInfoZeigen();
 
-// "LOGO (für Berichte) bearbeiten": the hints, then LOGO.bmp with its program
-void LogoBearbeiten();
+// "LOGO (für Berichte) bearbeiten": LogoBearbeiten in output/Dokumente.h, shared with the viewer
 
 // the maker's pages and mails
 void SupportOnline();

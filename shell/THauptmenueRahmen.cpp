@@ -4,6 +4,7 @@
 #include "shell/THauptmenue.h"
 
 #include "editions/Ausgabeparameter.h"
+#include "output/Dokumente.h"
 #include "output/TBuchgBelegForm.h"
 #include "output/TDruckShowForm.h"
 #include "payroll/PersFormSeiten.h"
