@@ -488,7 +488,7 @@ QByteArray KommStXMLInhalt(const KommStXMLDaten& d, std::int32_t paketNr) {
 void KommunalsteuerXMLSchreiben(const KommStXMLDaten& d, std::int32_t paketNr, bool frage) {
     const QByteArray inhalt = KommStXMLInhalt(d, paketNr);
     const QString ordner = DateinameAufloesen(QStringLiteral("XML"));
-    if (!QDir(ordner).exists() && !QDir().mkdir(ordner)) throw EAFehler(EAFehler::SchreibFehler);
+    OrdnerDauerhaftAnlegen(ordner);
     const QString datei = KommStXMLDateiname(d.kennung, d.jahr, d.standort).mid(4);
     // an existing file of that name in another spelling is replaced, not doubled
     QString ziel = datei;

@@ -11,18 +11,19 @@
 #include "store/Zahlen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // ---- amounts -------------------------------------------------------------------------------
 
@@ -241,20 +242,8 @@ EldaSatzart::EldaSatzart(QString name, int laenge, std::vector<EldaFeld> felder)
 }
 
 const EldaFeld* EldaSatzart::finden(const char* name) const {
-    // callers name fields by literals: each literal is looked up by its text once
-    // literals lie a few bytes apart: every address bit counts
-    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(name);
-    Treffer& t = zeiger_[(a ^ (a >> 10)) % zeiger_.size()];
-    if (t.name.load(std::memory_order_relaxed) == name) {
-        const int i = t.index.load(std::memory_order_relaxed);
-        if (i >= 0 && i < int(felder_.size()) && std::strcmp(felder_[std::size_t(i)].name, name) == 0)
-            return &felder_[std::size_t(i)];
-    }
     const auto it = index_.constFind(QLatin1StringView(name));
-    if (it == index_.cend()) return nullptr;
-    t.index.store(*it, std::memory_order_relaxed);
-    t.name.store(name, std::memory_order_relaxed);
-    return &felder_[std::size_t(*it)];
+    return it == index_.cend() ? nullptr : &felder_[std::size_t(*it)];
 }
 
 const EldaFeld& EldaSatzart::feld(const char* name) const {
@@ -305,8 +294,8 @@ EldaBetragZuGross::EldaBetragZuGross(const EldaSatzart& art, const EldaFeld& fel
       betrag(wert) {}
 
 EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
-    // blanks, literals and preset amounts are the same in every record of a kind
-    std::call_once(art.vorlageEinmal_, [&] {
+    // blanks, literals and preset amounts are the same in every record of a kind: made once
+    if (art.vorlage_.isEmpty()) {
         text_ = QString(art.laenge(), u' ');
         for (const EldaFeld& f : art.felder()) {
             if (f.art == EldaArt::Fest)
@@ -315,7 +304,8 @@ EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
                 betragSetzen(f, TextZuZahl(QString::fromLatin1(f.vorgabe)));
         }
         art.vorlage_ = text_;
-    });
+        return;
+    }
     text_ = art.vorlage_;
 }
 
@@ -329,32 +319,11 @@ void EldaSatz::leeren() {
 }
 
 void EldaSatz::bytesNach(char* p) const {
-    // one byte per character: every value placed in a record is a single code unit. Records are
-    // nearly all ASCII: a plain narrowing pass first, the few others mended after.
-    const char16_t* q = reinterpret_cast<const char16_t*>(text_.constData());
+    // one byte per character: every value placed in a record is a single code unit
     const qsizetype n = text_.size();
-    char16_t oder = 0;
-    qsizetype i = 0;
-#ifdef __SSE2__
-    __m128i alle = _mm_setzero_si128();
-    for (; i + 16 <= n; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 8));
-        alle = _mm_or_si128(alle, _mm_or_si128(a, b));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(a, b));
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(alle, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128()))
-        != 0xFFFF)
-        oder = 0x80;
-#endif
-    for (; i < n; ++i) {
-        oder |= q[i];
-        p[i] = char(q[i]);
-    }
-    if (oder < 0x80) return;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c(q[i]);
-        if (q[i] >= 0x80) p[i] = c.isSurrogate() ? '?' : zeichenNach1252(c);
+        const QChar c = text_[i];
+        p[i] = c.unicode() < 0x80 ? char(c.unicode()) : c.isSurrogate() ? '?' : zeichenNach1252(c);
     }
 }
 
@@ -608,8 +577,9 @@ QString EldaNichtSchreibbarMeldung(const QString& name) {
 
 QString EldaOrdnerBereitstellen() {
     const QString ordner = DateinameAufloesen(QStringLiteral("ELDA"));
-    const QFileInfo info(ordner);
-    if (!info.exists() && !QDir().mkdir(ordner)) {
+    try {
+        OrdnerDauerhaftAnlegen(ordner);
+    } catch (const EAFehler&) {
         dialoge().Nachricht(EldaNichtSchreibbarMeldung(ordner));
         return {};
     }
@@ -618,7 +588,85 @@ QString EldaOrdnerBereitstellen() {
         dialoge().Nachricht(EldaNichtSchreibbarMeldung(ordner));
         return {};
     }
+    EldaUnvollstaendigeEntfernen(ordner);
     return ordner;
+}
+
+namespace {
+
+bool endetAuf(const QString& name, QLatin1StringView endung) { return name.endsWith(endung, Qt::CaseInsensitive); }
+
+// the folder's entries flushed; EAFehler on failure
+void ordnerFlushen(const QString& ordner) {
+    const int d = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) throw EAFehler(EAFehlerAusErrno(errno, EAFehler::SchreibFehler));
+    const int r = ::fsync(d);
+    const int err = errno;
+    ::close(d);
+    if (r != 0) throw EAFehler(EAFehlerAusErrno(err, EAFehler::SchreibFehler));
+}
+
+// removes the file when there is one; EAFehler when it stays
+void entfernen(const QString& pfad) {
+    struct stat st{};
+    const QByteArray p = QFile::encodeName(pfad);
+    if (::lstat(p.constData(), &st) != 0) return;
+    if (::unlink(p.constData()) != 0 && errno != ENOENT)
+        throw EAFehler(EAFehlerAusErrno(errno, EAFehler::SchreibFehler));
+}
+
+// the file of the folder with that name without regard to case, else the name as given
+QString imOrdner(const QString& ordner, const QString& name) {
+    for (const QString& e : QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return ordner + u'/' + e;
+    return ordner + u'/' + name;
+}
+
+}  // namespace
+
+void EldaUnvollstaendigeEntfernen(const QString& ordner) {
+    const QStringList eintraege = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    bool entfernt = false;
+    for (const QString& e : eintraege) {
+        if (!endetAuf(e, QLatin1StringView(".LF"))) continue;
+        const QString bg = e.left(e.size() - 3) + QStringLiteral(".BG");
+        bool gefunden = false;
+        for (const QString& andere : eintraege) gefunden = gefunden || andere.compare(bg, Qt::CaseInsensitive) == 0;
+        if (gefunden) continue;
+        // best effort: a file that cannot be removed now is met again by the next run
+        entfernt = ::unlink(QFile::encodeName(ordner + u'/' + e).constData()) == 0 || entfernt;
+    }
+    if (entfernt) {
+        try {
+            ordnerFlushen(ordner);
+        } catch (const EAFehler&) {
+        }
+    }
+}
+
+void EldaPaarAbschliessen(PufferDatei& bg, PufferDatei* lf, const std::function<void(int)>& nachSchritt) {
+    const auto schritt = [&](int k) {
+        if (nachSchritt) nachSchritt(k);
+    };
+    const QString ordner = QFileInfo(bg.ziel()).path();
+    bg.sichern();
+    if (lf) lf->sichern();
+    schritt(1);
+    // the old ".BG" first: from here until step 4 a lone ".LF" tells the pair is incomplete
+    entfernen(bg.ziel());
+    ordnerFlushen(ordner);
+    schritt(2);
+    if (lf) {
+        lf->abschliessen();
+    } else {
+        const QString ziel = bg.ziel();
+        entfernen(imOrdner(ordner, QFileInfo(ziel).completeBaseName() + QStringLiteral(".LF")));
+    }
+    ordnerFlushen(ordner);
+    schritt(3);
+    bg.abschliessen();
+    ordnerFlushen(ordner);
+    schritt(4);
 }
 
 QString EldaZielPruefen(const QString& ordner, const QString& dateiname) {
