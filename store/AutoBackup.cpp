@@ -153,7 +153,7 @@ void kopieren(int ordner, const QString& quelle, const QString& name) {
 
 QString AutoBackupWurzel() {
     if (!DateiExistiert(PfadDatei)) return {};
-    const QString text = aus1252(DateiLesen(PfadDatei));
+    const QString text = aus1252(DateiLesen(PfadDatei, OptionsdateiHoechstens));
     // each segment up to a ";" or the end replaces the root; line ends are ordinary characters
     QString wurzel;
     qsizetype pos = 0;
