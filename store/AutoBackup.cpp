@@ -80,6 +80,20 @@ void verlasseneOrdnerEntfernen(const QString& autoBackup) {
         const QString kennung = n.mid(trenner + 1, n.size() - trenner - 1 - qsizetype(sizeof TempEndung - 1));
         if (TempVerlassen(kennung, st)) QDir(pfad).removeRecursively();
     }
+    // Earlier versions filled the folder under its final name: one that still holds an abandoned
+    // temporary copy (".{name}~host~process~random.tmp") was cut off and is removed whole.
+    for (const QString& n : d.entryList({QStringLiteral("ZQ-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString pfad = autoBackup + u'/' + n;
+        bool unvollstaendig = false;
+        for (const QString& t : QDir(pfad).entryList({QStringLiteral(".*~*~*~*.tmp")}, QDir::Files | QDir::Hidden)) {
+            struct stat st{};
+            const qsizetype trenner = t.indexOf(u'~');
+            if (::lstat(lokal(pfad + u'/' + t).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            unvollstaendig = unvollstaendig
+                             || TempVerlassen(t.mid(trenner + 1, t.size() - trenner - 1 - qsizetype(sizeof TempEndung - 1)), st);
+        }
+        if (unvollstaendig) QDir(pfad).removeRecursively();
+    }
 }
 
 // Creates the temporary folder for ziel (exclusively: a fresh folder of our own); returns it open.

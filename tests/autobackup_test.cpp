@@ -219,11 +219,19 @@ TEST_F(AutoBackup, VerlasseneTemporaereOrdnerWerdenEntfernt) {
         ASSERT_TRUE(QDir().mkpath("AutoBackup/" + n));
         schreiben("AutoBackup/" + n + "/.ACME.ABR~x~1~2.tmp", "halb");
     }
+    // folders an earlier version filled under their final names, one cut off by a kill
+    const QString abgebrochen = QStringLiteral("ZQ-ACME-20160101-0000-0000");
+    const QString laufend = QStringLiteral("ZQ-ACME-20160102-0000-0000");
+    ASSERT_TRUE(QDir().mkpath("AutoBackup/" + abgebrochen));
+    ASSERT_TRUE(QDir().mkpath("AutoBackup/" + laufend));
+    schreiben("AutoBackup/" + abgebrochen + "/ACME.PER", "p");
+    schreiben("AutoBackup/" + abgebrochen + "/.ACME.ABR~" + host + "~" + QString::number(kind) + "~1.tmp", "halb");
+    schreiben("AutoBackup/" + laufend + "/.ACME.ABR~" + host + "~" + QString::number(::getppid()) + "~1.tmp", "halb");
     const struct timeval zweiTage[2] = {{::time(nullptr) - 2 * 24 * 3600, 0}, {::time(nullptr) - 2 * 24 * 3600, 0}};
     ASSERT_EQ(::utimes(QFile::encodeName(pfad("AutoBackup/" + fremdAlt)).constData(), zweiTage), 0);
 
     AutoBackupErstellen("ACME");
-    QStringList erwartet{Ordner.mid(11), lebt, fremdNeu};
+    QStringList erwartet{Ordner.mid(11), lebt, fremdNeu, laufend};
     erwartet.sort();
     EXPECT_EQ(alles("AutoBackup"), erwartet);
     EXPECT_EQ(alles(Ordner), QStringList{"ACME.PER"});
