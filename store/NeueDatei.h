@@ -112,7 +112,7 @@ public:
     }
     // bytes added; a full buffer goes to the open file first, a piece larger than the buffer directly
     void anhaengen(const char* p, qsizetype n);
-    // the buffer to the open file, its write-back started
+    // the buffer to the open file
     void leeren();
     // leeren(), then the file's data forced to the disk; EAFehler on failure
     void vorabSichern();

@@ -58,14 +58,15 @@ bool allesLesen(int fd, char* p, std::int64_t n, std::int64_t off) {
 }
 
 // The records of a file of `bytes` bytes that count: whole ones, without the records of nothing
-// but zero bytes at the end (an append whose size reached the disk but not its data). Read from
-// the end backwards, block by block, only as far as those records go.
+// but zero bytes at the end (an append whose size reached the disk but not its data). The first
+// record always counts: some files begin with a blank one. Read from the end backwards, block by
+// block, only as far as those records go.
 std::int64_t zaehlendeSaetze(int fd, std::int64_t bytes, int groesse) {
     std::int64_t n = bytes / groesse;
     const std::int64_t jeBlock = std::max<std::int64_t>(1, (std::int64_t(64) << 10) / groesse);
     std::vector<char> puffer;
-    while (n > 0) {
-        const std::int64_t k = std::min(jeBlock, n);
+    while (n > 1) {
+        const std::int64_t k = std::min(jeBlock, n - 1);
         puffer.resize(std::size_t(k * groesse));
         if (!allesLesen(fd, puffer.data(), k * groesse, (n - k) * groesse))
             throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
@@ -75,7 +76,7 @@ std::int64_t zaehlendeSaetze(int fd, std::int64_t bytes, int groesse) {
         if (i > 0) return n - k + (i + groesse - 1) / groesse;
         n -= k;
     }
-    return 0;
+    return n;
 }
 
 // copies n bytes from quelle at off to the current position of ziel, in the kernel when it can

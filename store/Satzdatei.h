@@ -5,8 +5,9 @@
 // so an interruption leaves the old file or the new one, never a torn one. Only whole records
 // count: a partial record at the end (an append cut off, or one under way in another program)
 // is passed over by readers and cut off by the next writer. So are records of nothing but zero
-// bytes at the very end: an append whose new size reached the disk before its data (a power
-// loss) leaves such a record, which no writer of this program ever makes. Writers of record files take a
+// bytes at the very end, behind the first record: an append whose new size reached the disk
+// before its data (a power loss) leaves such a record. The first record always counts, as some
+// files begin with a blank one. Writers of record files take a
 // short lock on the file (an append for its write, a rewrite for its last check and rename);
 // readers take none.
 #include "store/Datensatz.h"

@@ -334,7 +334,8 @@ TEST_F(SatzdateiTest, DurchgangUeberMehrereBloeckeMitBeobachter) {
 
 // An append whose new size reached the disk but not its data leaves records of zero bytes at the
 // end. Like a cut-off record they are no records: readers pass over them, the next append lands
-// right behind the last real record, a rewrite drops them. Zero records before a real one stay.
+// right behind the last real record, a rewrite drops them. Zero records before a real one stay,
+// and so does a blank first record (the address file begins with one).
 TEST_F(SatzdateiTest, NullsaetzeAmEndeZaehlenNicht) {
     const QByteArray null(4, '\0');
     struct Fall {
@@ -347,7 +348,8 @@ TEST_F(SatzdateiTest, NullsaetzeAmEndeZaehlenNicht) {
         {"zwei", "aaaabbbb" + null + null, {"aaaa", "bbbb"}},
         {"mit Rest dahinter", "aaaa" + null + "\0\0", {"aaaa"}},
         {"in der Mitte", "aaaa" + null + "bbbb" + null, {"aaaa", QByteArray(null), "bbbb"}},
-        {"nur Nullen", null + null + null, {}},
+        {"nur Nullen", null + null + null, {QByteArray(null)}},
+        {"leerer erster Satz", QByteArray(null), {QByteArray(null)}},
         // a record ending in zero bytes is a real one
         {"Satz mit Nullen am Ende", "aaaab" + QByteArray(3, '\0'), {"aaaa", QByteArray("b\0\0\0", 4)}},
     };
