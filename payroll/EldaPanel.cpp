@@ -416,7 +416,7 @@ void EldaVMDatenLaden(EldaPanelModell& m, const QString& kennung, const QString&
     const QString datei = DateinameAufloesen(EldaPanelDateiname(kennung, persNrText));
     if (!DateiExistiert(datei)) return;
     try {
-        EldaPanelDateitextLesen(m, aus1252(DateiLesen(datei)));
+        EldaPanelDateitextLesen(m, aus1252(DateiLesen(datei, OptionsdateiHoechstens)));
     } catch (const LohnFehler&) {
         dialoge().Nachricht(QStringLiteral("Die Versichertenmeldungsdaten konnten nicht gelesen werden."));
     }

@@ -202,7 +202,7 @@ UrlaubsAbfindungRechner::UrlaubsAbfindungRechner() {
 void UrlaubsAbfindungRechner::Laden() {
     const QString name = UrlErsatzTageDatei();
     if (!DateiExistiert(name)) return;
-    const QString inhalt = aus1252(DateiLesen(name));
+    const QString inhalt = aus1252(DateiLesen(name, OptionsdateiHoechstens));
     if (inhalt.isEmpty()) return;
     m.setText(QStringLiteral("TageEdit"), inhalt.section(QLatin1Char(';'), 0, 0));
 }

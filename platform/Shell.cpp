@@ -11,7 +11,14 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +27,46 @@ Shell* aktuelleShell = nullptr;
 SystemShell& systemShell() {
     static SystemShell s;
     return s;
+}
+
+// The file's bytes, read without ever blocking (a named pipe or device in its place is refused,
+// not waited on) and only up to a size no real table reaches; QSettings then reads our copy, as
+// it would open and read the file itself without either check. nullptr, after a message, when
+// the file is refused: the built-in choices stay.
+std::unique_ptr<QSettings> iniLesen(const QString& datei, QTemporaryFile& kopie) {
+    constexpr qint64 Hoechstens = qint64(1) << 20;
+    const auto abgelehnt = [&](const QString& warum) {
+        dialoge().Nachricht(QStringLiteral("Die Datei '%1' %2 und wird nicht gelesen.").arg(datei, warum));
+        return nullptr;
+    };
+    const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return abgelehnt(QStringLiteral("kann nicht geöffnet werden"));
+    struct stat st{};
+    QByteArray inhalt;
+    const bool regulaer = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool zuGross = regulaer && st.st_size > Hoechstens, fehler = false;
+    while (regulaer && !zuGross) {
+        char puffer[65536];
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        fehler = n < 0;
+        if (n <= 0)
+            break;
+        inhalt.append(puffer, n);
+        zuGross = inhalt.size() > Hoechstens;  // a file growing while read is not followed
+    }
+    ::close(fd);
+    if (!regulaer)
+        return abgelehnt(QStringLiteral("ist keine gewöhnliche Datei"));
+    if (zuGross)
+        return abgelehnt(QStringLiteral("ist zu groß (mehr als %1 KB)").arg(Hoechstens / 1024));
+    if (fehler)
+        return abgelehnt(QStringLiteral("kann nicht gelesen werden"));
+    if (!kopie.open() || kopie.write(inhalt) != inhalt.size() || !kopie.flush())
+        return abgelehnt(QStringLiteral("kann nicht zwischengespeichert werden"));
+    return std::make_unique<QSettings>(kopie.fileName(), QSettings::IniFormat);
 }
 
 struct Tabelle {
@@ -40,10 +87,13 @@ void tabelleLaden() {
     const QString datei = ProgrammTabelleDatei();
     if (datei.isEmpty() || !QFileInfo::exists(datei))
         return;
-    QSettings s(datei, QSettings::IniFormat);
-    s.beginGroup(QStringLiteral("Programme"));
-    for (const QString& k : s.childKeys()) {
-        const QString wert = s.value(k).toString().trimmed();
+    QTemporaryFile kopie;
+    const auto s = iniLesen(datei, kopie);
+    if (!s)
+        return;
+    s->beginGroup(QStringLiteral("Programme"));
+    for (const QString& k : s->childKeys()) {
+        const QString wert = s->value(k).toString().trimmed();
         if (!wert.isEmpty() && !t.konfiguriert.contains(ProgrammSchluessel(k)))
             t.konfiguriert.insert(ProgrammSchluessel(k), wert);
     }

@@ -18,7 +18,7 @@ const char* const WochenVorgabe[12] = {"5", "4", "5", "4", "5", "4", "5", "4", "
 
 // the values of an option file: each up to the next ";" or the end of the file
 QStringList werteLesen(const QString& name) {
-    const QString inhalt = aus1252(DateiLesen(name));
+    const QString inhalt = aus1252(DateiLesen(name, OptionsdateiHoechstens));
     QStringList werte;
     qsizetype pos = 0;
     while (pos < inhalt.size()) {

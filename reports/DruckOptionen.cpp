@@ -49,7 +49,7 @@ void OptionsdateiSchreiben(const QString& name, const QStringList& werte) {
 QStringList DruOptWerteLesen(const QString& kennung) {
     const QString name = DateinameAufloesen(DruOptDateiname(kennung));
     if (!DateiExistiert(name)) return {};
-    const QString inhalt = aus1252(DateiLesen(name));
+    const QString inhalt = aus1252(DateiLesen(name, OptionsdateiHoechstens));
     QStringList werte;
     qsizetype pos = 0;
     const qsizetype ende = inhalt.size();

@@ -419,7 +419,7 @@ std::int32_t PaketNrWeiterzaehlen(int wartenMs) {
     const QString name = DateinameAufloesen(PaketNrDateiname());
     // a missing counter starts at 0; one that exists but cannot be read is an I/O error, never
     // a new start that would hand out numbers again
-    const QString text = DateiExistiert(name) ? aus1252(DateiLesen(name)) : QStringLiteral("0");
+    const QString text = DateiExistiert(name) ? aus1252(DateiLesen(name, OptionsdateiHoechstens)) : QStringLiteral("0");
     const std::int32_t alt = TextZuInt(text);
     if (alt == INT32_MAX) throw KonvertierungsFehler::Integer(text);
     const std::int32_t neu = alt + 1;
@@ -518,7 +518,7 @@ QByteArray KommStXMLInhalt(const KommStXMLDaten& d, std::int32_t paketNr) {
 void KommunalsteuerXMLSchreiben(const KommStXMLDaten& d, std::int32_t paketNr, bool frage) {
     const QByteArray inhalt = KommStXMLInhalt(d, paketNr);
     const QString ordner = DateinameAufloesen(QStringLiteral("XML"));
-    if (!QDir(ordner).exists() && !QDir().mkdir(ordner)) throw EAFehler(EAFehler::SchreibFehler);
+    OrdnerDauerhaftAnlegen(ordner);
     const QString datei = KommStXMLDateiname(d.kennung, d.jahr, d.standort).mid(4);
     // an existing file of that name in another spelling is replaced, not doubled
     QString ziel = datei;

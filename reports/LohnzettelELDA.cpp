@@ -348,7 +348,7 @@ public:
     bool offen() const { return datei_.offen(); }
     void oeffnen(const QString& ziel) { datei_.oeffnen(ziel); }
     void leeren() { datei_.leeren(); }
-    void abschliessen() { datei_.abschliessen(); }
+    PufferDatei& datei() { return datei_; }
 
 private:
     int laenge_;
@@ -673,9 +673,8 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
     bg.anhaengen(EldaAbschlussSatz(LaengeSV, l.kopfSV, bg.anzahl() + 1, bg.anzahl() + 1));
     lfDatei.anhaengen(EldaAbschlussSatz(LaengeFinanz, l.kopfFinanz, lfDatei.anzahl() + 1, lfDatei.anzahl() + 1));
     if (!hinaus()) return;
-    // the files take their places: first the ".BG", then the ".LF"
-    bg.abschliessen();
-    if (mitLF) lfDatei.abschliessen();
+    // the pair takes its place so that a ".BG" never stands beside an ".LF" of another run
+    EldaPaarAbschliessen(bg.datei(), mitLF ? &lfDatei.datei() : nullptr);
     // the employer's statement file is left empty, as the program always left it
     const QString elz = DateinameAufloesen(kennung + QStringLiteral(".ELZ"));
     if (!QFileInfo(elz).isFile() || QFileInfo(elz).size() != 0) DateiAtomarSchreiben(elz, {});

@@ -60,15 +60,73 @@ void ordnerAnlegen(const QString& pfad, mode_t modus) {
     if (fi.exists() || fi.isSymLink() || ::mkdir(lokal(pfad).constData(), modus) != 0) throw Misslungen{};
 }
 
-// The time-stamped folder, created when missing; one that exists already (a backup of the same
-// moment) is shared, but only when it is a real folder: a link in its place is never followed.
-// Returns the open folder, which every copy is made in.
-int zeitOrdnerOeffnen(const QString& pfad, mode_t modus) {
-    const QByteArray p = lokal(pfad);
-    if (::mkdir(p.constData(), modus) != 0 && errno != EEXIST) throw Misslungen{};
-    const int fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+// The time-stamped folder is filled under a temporary name of this run's own (".ZQ-...~host~
+// process~random.tmp" beside it) and takes its name only when every file is in it, so a folder
+// under a backup's name is always complete.
+constexpr char TempPraefix[] = ".ZQ-";
+constexpr char TempEndung[] = ".tmp";
+
+// Temporary folders of runs that died (their process on this host has ended, or unchanged for
+// a day) are removed with what they hold.
+void verlasseneOrdnerEntfernen(const QString& autoBackup) {
+    const QDir d(autoBackup);
+    for (const QString& n : d.entryList({QString::fromLatin1(TempPraefix) + u'*' + QLatin1String(TempEndung)},
+                                        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const qsizetype trenner = n.indexOf(u'~');
+        if (trenner < 0) continue;
+        struct stat st{};
+        const QString pfad = autoBackup + u'/' + n;
+        if (::lstat(lokal(pfad).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        const QString kennung = n.mid(trenner + 1, n.size() - trenner - 1 - qsizetype(sizeof TempEndung - 1));
+        if (TempVerlassen(kennung, st)) QDir(pfad).removeRecursively();
+    }
+    // Earlier versions filled the folder under its final name: one that still holds an abandoned
+    // temporary copy (".{name}~host~process~random.tmp") was cut off and is removed whole.
+    for (const QString& n : d.entryList({QStringLiteral("ZQ-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString pfad = autoBackup + u'/' + n;
+        bool unvollstaendig = false;
+        for (const QString& t : QDir(pfad).entryList({QStringLiteral(".*~*~*~*.tmp")}, QDir::Files | QDir::Hidden)) {
+            struct stat st{};
+            const qsizetype trenner = t.indexOf(u'~');
+            if (::lstat(lokal(pfad + u'/' + t).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            unvollstaendig = unvollstaendig
+                             || TempVerlassen(t.mid(trenner + 1, t.size() - trenner - 1 - qsizetype(sizeof TempEndung - 1)), st);
+        }
+        if (unvollstaendig) QDir(pfad).removeRecursively();
+    }
+}
+
+// Creates the temporary folder for ziel (exclusively: a fresh folder of our own); returns it open.
+int tempOrdnerAnlegen(const QString& ziel, mode_t modus, QString& tempPfad) {
+    const QFileInfo info(ziel);
+    for (int versuch = 0;; ++versuch) {
+        tempPfad = info.path() + u'/' + EigenerTempname(u'.' + info.fileName() + QLatin1String(TempEndung));
+        if (::mkdir(lokal(tempPfad).constData(), modus) == 0) break;
+        if (errno != EEXIST || versuch >= 8) {
+            tempPfad.clear();
+            throw Misslungen{};
+        }
+    }
+    const int fd = ::open(lokal(tempPfad).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) throw Misslungen{};
     return fd;
+}
+
+// Puts the filled temporary folder in place. A backup of the same moment that already holds
+// the name (a real folder, never a link) takes our files over its own.
+void ordnerEinsetzen(int tempFd, const QString& tempPfad, const QString& ziel, const QStringList& namen) {
+    const QByteArray t = lokal(tempPfad), z = lokal(ziel);
+    if (::renameat2(AT_FDCWD, t.constData(), AT_FDCWD, z.constData(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EEXIST) throw Misslungen{};
+    const int zielFd = ::open(z.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (zielFd < 0) throw Misslungen{};
+    bool gut = true;
+    for (const QString& n : namen)
+        gut = gut && ::renameat(tempFd, lokal(n).constData(), zielFd, lokal(n).constData()) == 0;
+    gut = gut && ::fsync(zielFd) == 0;
+    ::close(zielFd);
+    if (!gut) throw Misslungen{};
+    ::rmdir(t.constData());
 }
 
 struct Dateideskriptor {
@@ -109,7 +167,7 @@ void kopieren(int ordner, const QString& quelle, const QString& name) {
 
 QString AutoBackupWurzel() {
     if (!DateiExistiert(PfadDatei)) return {};
-    const QString text = aus1252(DateiLesen(PfadDatei));
+    const QString text = aus1252(DateiLesen(PfadDatei, OptionsdateiHoechstens));
     // each segment up to a ";" or the end replaces the root; line ends are ordinary characters
     QString wurzel;
     qsizetype pos = 0;
@@ -133,6 +191,7 @@ QString AutoBackupOrdnerName(const QString& dienstgeber, const QDateTime& zeitpu
 
 void AutoBackupErstellen(const QString& dienstgeber) {
     const QString wurzel = AutoBackupWurzel();  // an unreadable file is the caller's error
+    QString tempPfad;
     try {
         if (AutoBackupAusgeschaltet()) return;
         if (hatSteuerzeichen(wurzel) || hatLaufwerksbuchstaben(wurzel) || !KennungGueltig(dienstgeber))
@@ -149,12 +208,26 @@ void AutoBackupErstellen(const QString& dienstgeber) {
             if (QFileInfo::exists(quelle)) quellen << quelle;
         }
         const mode_t modus = ordnerModus(quellen);
-        ordnerAnlegen(basis + QStringLiteral("AutoBackup"), modus);
+        const QString autoBackup = basis + QStringLiteral("AutoBackup");
+        ordnerAnlegen(autoBackup, modus);
+        verlasseneOrdnerEntfernen(autoBackup);
         Dateideskriptor zeitOrdner;
-        zeitOrdner.fd = zeitOrdnerOeffnen(ordner, modus);
-        for (const QString& quelle : quellen) kopieren(zeitOrdner.fd, quelle, QFileInfo(quelle).fileName());
+        zeitOrdner.fd = tempOrdnerAnlegen(ordner, modus, tempPfad);
+        QStringList kopiert;
+        for (const QString& quelle : quellen) {
+            kopiert << QFileInfo(quelle).fileName();
+            kopieren(zeitOrdner.fd, quelle, kopiert.last());
+        }
+        ordnerEinsetzen(zeitOrdner.fd, tempPfad, ordner, kopiert);
+        tempPfad.clear();
+        // the new name itself lasts; the backup is whole either way
+        Dateideskriptor wurzelOrdner;
+        wurzelOrdner.fd = ::open(lokal(autoBackup).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (wurzelOrdner.fd >= 0) ::fsync(wurzelOrdner.fd);
     } catch (...) {
-        // a failed backup never stops the command that asked for it
+        // a backup cut short (a full disk) leaves no folder behind; it never stops the command
+        // that asked for it
+        if (!tempPfad.isEmpty()) QDir(tempPfad).removeRecursively();
         dialoge().Nachricht(QStringLiteral("Autobackup konnte keine Sicherungskopien erstellen! Prüfen Sie "
                                            "bitte die Verfügbarkeit des Datenträgers ") +
                             wurzel + QStringLiteral("AutoBackup"));

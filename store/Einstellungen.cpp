@@ -22,7 +22,7 @@ const QString KennwortTitel = QStringLiteral("Kennwort ändern");
 
 // reads a one-record file; a file of another length cannot be read in full
 Datensatz einzelsatzLesen(const QString& name, int groesse) {
-    const QByteArray b = DateiLesen(name);
+    const QByteArray b = DateiLesen(name, OptionsdateiHoechstens);
     if (b.size() != groesse) throw EAFehler(EAFehler::LesenHinterDateiende);
     return Datensatz(b);
 }

@@ -11,6 +11,7 @@
 #include "store/Zahlen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -20,6 +21,9 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // ---- amounts -------------------------------------------------------------------------------
 
@@ -300,6 +304,7 @@ EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
                 betragSetzen(f, TextZuZahl(QString::fromLatin1(f.vorgabe)));
         }
         art.vorlage_ = text_;
+        return;
     }
     text_ = art.vorlage_;
 }
@@ -573,8 +578,9 @@ QString EldaNichtSchreibbarMeldung(const QString& name) {
 
 QString EldaOrdnerBereitstellen() {
     const QString ordner = DateinameAufloesen(QStringLiteral("ELDA"));
-    const QFileInfo info(ordner);
-    if (!info.exists() && !QDir().mkdir(ordner)) {
+    try {
+        OrdnerDauerhaftAnlegen(ordner);
+    } catch (const EAFehler&) {
         dialoge().Nachricht(EldaNichtSchreibbarMeldung(ordner));
         return {};
     }
@@ -583,7 +589,85 @@ QString EldaOrdnerBereitstellen() {
         dialoge().Nachricht(EldaNichtSchreibbarMeldung(ordner));
         return {};
     }
+    EldaUnvollstaendigeEntfernen(ordner);
     return ordner;
+}
+
+namespace {
+
+bool endetAuf(const QString& name, QLatin1StringView endung) { return name.endsWith(endung, Qt::CaseInsensitive); }
+
+// the folder's entries flushed; EAFehler on failure
+void ordnerFlushen(const QString& ordner) {
+    const int d = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) throw EAFehler(EAFehlerAusErrno(errno, EAFehler::SchreibFehler));
+    const int r = ::fsync(d);
+    const int err = errno;
+    ::close(d);
+    if (r != 0) throw EAFehler(EAFehlerAusErrno(err, EAFehler::SchreibFehler));
+}
+
+// removes the file when there is one; EAFehler when it stays
+void entfernen(const QString& pfad) {
+    struct stat st{};
+    const QByteArray p = QFile::encodeName(pfad);
+    if (::lstat(p.constData(), &st) != 0) return;
+    if (::unlink(p.constData()) != 0 && errno != ENOENT)
+        throw EAFehler(EAFehlerAusErrno(errno, EAFehler::SchreibFehler));
+}
+
+// the file of the folder with that name without regard to case, else the name as given
+QString imOrdner(const QString& ordner, const QString& name) {
+    for (const QString& e : QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return ordner + u'/' + e;
+    return ordner + u'/' + name;
+}
+
+}  // namespace
+
+void EldaUnvollstaendigeEntfernen(const QString& ordner) {
+    const QStringList eintraege = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    bool entfernt = false;
+    for (const QString& e : eintraege) {
+        if (!endetAuf(e, QLatin1StringView(".LF"))) continue;
+        const QString bg = e.left(e.size() - 3) + QStringLiteral(".BG");
+        bool gefunden = false;
+        for (const QString& andere : eintraege) gefunden = gefunden || andere.compare(bg, Qt::CaseInsensitive) == 0;
+        if (gefunden) continue;
+        // best effort: a file that cannot be removed now is met again by the next run
+        entfernt = ::unlink(QFile::encodeName(ordner + u'/' + e).constData()) == 0 || entfernt;
+    }
+    if (entfernt) {
+        try {
+            ordnerFlushen(ordner);
+        } catch (const EAFehler&) {
+        }
+    }
+}
+
+void EldaPaarAbschliessen(PufferDatei& bg, PufferDatei* lf, const std::function<void(int)>& nachSchritt) {
+    const auto schritt = [&](int k) {
+        if (nachSchritt) nachSchritt(k);
+    };
+    const QString ordner = QFileInfo(bg.ziel()).path();
+    bg.sichern();
+    if (lf) lf->sichern();
+    schritt(1);
+    // the old ".BG" first: from here until step 4 a lone ".LF" tells the pair is incomplete
+    entfernen(bg.ziel());
+    ordnerFlushen(ordner);
+    schritt(2);
+    if (lf) {
+        lf->abschliessen();
+    } else {
+        const QString ziel = bg.ziel();
+        entfernen(imOrdner(ordner, QFileInfo(ziel).completeBaseName() + QStringLiteral(".LF")));
+    }
+    ordnerFlushen(ordner);
+    schritt(3);
+    bg.abschliessen();
+    ordnerFlushen(ordner);
+    schritt(4);
 }
 
 QString EldaZielPruefen(const QString& ordner, const QString& dateiname) {

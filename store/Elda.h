@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // ---- amounts -------------------------------------------------------------------------------
@@ -204,8 +205,25 @@ private:
 };
 
 // The folder "ELDA" of the working folder as found (without regard to case), created when
-// missing; empty, after a message, when it cannot be created or written.
+// missing and made to last (EldaOrdnerBereitstellen flushes it and the working folder); empty,
+// after a message, when it cannot be created or written. Clears away what an interrupted
+// pair left (EldaUnvollstaendigeEntfernen).
 QString EldaOrdnerBereitstellen();
+// An annual statement ".LF" without its ".BG" is what a run stopped in the middle of putting its
+// pair in place left behind: such files of the folder are removed.
+void EldaUnvollstaendigeEntfernen(const QString& ordner);
+
+class PufferDatei;
+// Puts a run's annual statement files in place as a pair, so that whenever the run or the
+// machine stops, the folder holds the old pair, the new one, or a lone ".LF" (which the next
+// run removes), never a ".BG" and an ".LF" of different runs. bg and lf (nullptr: this run
+// files no ".LF") are open and written; the steps, each followed by a flush of the folder:
+//   1 both new files complete and flushed under their temporary names
+//   2 the old ".BG" removed
+//   3 the new ".LF" renamed over the old one (without lf: the old ".LF" removed)
+//   4 the new ".BG" renamed into place
+// nachSchritt(k) runs after step k (tests stop there). EAFehler on failure.
+void EldaPaarAbschliessen(PufferDatei& bg, PufferDatei* lf, const std::function<void(int schritt)>& nachSchritt = {});
 // The path of a file of that folder, found without regard to case, or new in the documented
 // spelling; empty, after a message naming the file, when it exists and cannot be replaced.
 QString EldaZielPruefen(const QString& ordner, const QString& dateiname);

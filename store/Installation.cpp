@@ -1,8 +1,12 @@
 #include "store/Installation.h"
 
+#include "platform/Fehler.h"
+#include "store/Satzdatei.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 QString HerstellerWebadresseVorgabe() { return QStringLiteral("https://www.kalmora.example"); }
 QString ProgramminhaberVorgabe() { return QStringLiteral("Lizenznehmer"); }
@@ -24,7 +28,22 @@ QString InstallationsDatei() {
 void InstallationLaden(const QString& datei) {
     if (datei.isEmpty() || !QFileInfo::exists(datei))
         return;
-    QSettings s(datei, QSettings::IniFormat);
+    // QSettings would open the file itself, which a named pipe in its place blocks for good and
+    // a huge one fills the memory with: the bytes are read here, bounded and never waiting, and
+    // QSettings reads our copy of them
+    QByteArray inhalt;
+    try {
+        inhalt = DateiLesen(datei, OptionsdateiHoechstens);
+    } catch (const EAFehler& e) {
+        if (e.code() != EAFehler::ZugriffVerweigert) throw;
+        throw LohnFehler(QStringLiteral("Die Datei '%1' ist keine gewöhnliche Datei oder nicht lesbar und wird "
+                                        "nicht gelesen.").arg(datei));
+    }
+    QTemporaryFile kopie;
+    if (!kopie.open() || kopie.write(inhalt) != inhalt.size() || !kopie.flush())
+        throw LohnFehler(QStringLiteral("Die Datei '%1' kann nicht gelesen werden: im Ordner für temporäre Dateien "
+                                        "ist kein Platz.").arg(datei));
+    QSettings s(kopie.fileName(), QSettings::IniFormat);
     s.beginGroup(QStringLiteral("Installation"));
     auto nehmen = [&s](const char* schluessel, QString& wert) {
         const QString w = s.value(QLatin1String(schluessel)).toString().trimmed();

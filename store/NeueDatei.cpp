@@ -8,14 +8,12 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 int EAFehlerAusErrno(int err, int sonst) {
     switch (err) {
@@ -119,46 +117,28 @@ NeueDatei::~NeueDatei() {
 }
 
 void NeueDatei::schreiben(const char* p, std::int64_t n) {
+    if (n == 0) return;
     if (fd_ < 0 || !AllesSchreiben(fd_, p, n)) fehler(fd_ < 0 ? EBADF : errno);
-    geschrieben_ += n;
 }
 
-void NeueDatei::rueckschreibenAnstossen() {
-    if (fd_ < 0 || art_.dauer != Dauer::Dauerhaft || geschrieben_ <= angestossen_) return;
-    ::sync_file_range(fd_, angestossen_, geschrieben_ - angestossen_, SYNC_FILE_RANGE_WRITE);
-    angestossen_ = geschrieben_;
-}
-
-void NeueDatei::abschliessen(const std::function<void()>& pruefen) {
+void NeueDatei::sichern() {
+    if (gesichert_) return;
     if (fd_ < 0) fehler(EBADF);
-    const bool dauerhaft = art_.dauer == Dauer::Dauerhaft;
-    if (dauerhaft && ::fsync(fd_) != 0) fehler(errno);
+    if (art_.dauer == Dauer::Dauerhaft && ::fsync(fd_) != 0) fehler(errno);
     const int c = ::close(fd_);
     fd_ = -1;
     if (c != 0) fehler(errno);
+    gesichert_ = true;
+}
+
+void NeueDatei::abschliessen(const std::function<void()>& pruefen) {
+    if (fertig_) fehler(EBADF);
+    sichern();
     if (pruefen) pruefen();
     const int o = art_.ordner;
-    if (!dauerhaft) {
-        // An existing file is swapped with the new one and the old one removed after: a plain
-        // rename over an existing file makes the file system write the new data out at once,
-        // which a copy that is made again when lost does not need.
-        struct stat alt{};
-        if (::fstatat(o, ziel_.constData(), &alt, AT_SYMLINK_NOFOLLOW) == 0
-            && (S_ISREG(alt.st_mode) || S_ISLNK(alt.st_mode))
-            && ::renameat2(o, temp_.constData(), o, ziel_.constData(), RENAME_EXCHANGE) == 0) {
-            fertig_ = true;
-            // now the old file: its name goes at once, its pages are given back after (tens of
-            // megabytes for a long report's copies would hold up the viewer)
-            const int altesFd = ::openat(o, temp_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-            ::unlinkat(o, temp_.constData(), 0);
-            if (altesFd >= 0)
-                ImHintergrundSchliessen(altesFd, alt.st_size);
-            return;
-        }
-    }
     if (::renameat(o, temp_.constData(), o, ziel_.constData()) != 0) fehler(errno);
     fertig_ = true;
-    if (dauerhaft) {
+    if (art_.dauer == Dauer::Dauerhaft) {
         // the rename itself; a failure here no longer changes the outcome
         const int d = o == AT_FDCWD ? ::open(ordnerVon(ziel_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                                     : ::dup(o);
@@ -170,31 +150,36 @@ void NeueDatei::abschliessen(const std::function<void()>& pruefen) {
 }
 
 namespace {
-// no lock: a process may fork while a helper thread closes
-std::atomic<int> schliessenOffen{0};
+OrdnerFlush ordnerFlush = ::fsync;
+
+// opens the folder p and flushes its entries; EAFehler on failure
+void ordnerFlushen(const QByteArray& p) {
+    const int d = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) fehler(errno);
+    const int r = ordnerFlush(d);
+    const int err = errno;
+    ::close(d);
+    if (r != 0) fehler(err);
+}
 } // namespace
 
-void ImHintergrundSchliessen(int fd, std::int64_t bytes) {
-    if (bytes < (std::int64_t(1) << 20)) {
-        ::close(fd);
-        return;
-    }
-    schliessenOffen.fetch_add(1);
-    const auto schliessen = [fd] {
-        ::close(fd);
-        if (schliessenOffen.fetch_sub(1) == 1)
-            schliessenOffen.notify_all();
-    };
-    try {
-        std::thread(schliessen).detach();
-    } catch (const std::system_error&) {
-        schliessen();  // no thread to be had: here and now
-    }
-}
+OrdnerFlush OrdnerFlushSetzen(OrdnerFlush f) { return std::exchange(ordnerFlush, f ? f : ::fsync); }
 
-void HintergrundSchliessenAbwarten() {
-    for (int n = schliessenOffen.load(); n != 0; n = schliessenOffen.load())
-        schliessenOffen.wait(n);
+void OrdnerDauerhaftAnlegen(const QString& ordner) {
+    QByteArray p = QFile::encodeName(ordner);
+    while (p.size() > 1 && p.endsWith('/')) p.chop(1);
+    if (p.isEmpty()) fehler(ENOENT);
+    if (::mkdir(p.constData(), 0777) != 0) {
+        const int err = errno;
+        struct stat st{};
+        if (err != EEXIST) fehler(err);
+        if (::stat(p.constData(), &st) != 0) fehler(errno);
+        if (!S_ISDIR(st.st_mode)) fehler(EACCES);
+    }
+    // Flushed even when it existed: a folder made by a run that died before its flush would be
+    // lost with everything written into it since
+    ordnerFlushen(p);
+    ordnerFlushen(ordnerVon(p));
 }
 
 void NeueDateiSchreiben(const QString& name, const QByteArray& inhalt, const NeueDatei::Art& art) {
@@ -203,7 +188,7 @@ void NeueDateiSchreiben(const QString& name, const QByteArray& inhalt, const Neu
     d.abschliessen();
 }
 
-PufferDatei::PufferDatei(qsizetype reserve) : speicher_(std::size_t(Puffer + reserve)), puffer_(speicher_.daten()) {}
+PufferDatei::PufferDatei(qsizetype reserve) : speicher_(std::size_t(Puffer + reserve)), puffer_(speicher_.data()) {}
 
 void PufferDatei::oeffnen(const QString& ziel) {
     datei_ = std::make_unique<NeueDatei>(ziel, NeueDatei::Art{});
@@ -226,12 +211,11 @@ void PufferDatei::leeren() {
     if (!datei_) fehler(EBADF);
     datei_->schreiben(puffer_, belegt_);
     belegt_ = 0;
-    datei_->rueckschreibenAnstossen();
 }
 
-void PufferDatei::vorabSichern() {
+void PufferDatei::sichern() {
     leeren();
-    if (::fdatasync(datei_->fd()) != 0) fehler(errno);
+    datei_->sichern();
 }
 
 void PufferDatei::abschliessen() {

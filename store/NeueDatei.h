@@ -4,8 +4,6 @@
 // exclusively, never through a link) and the finished file takes the target's place in one
 // step, so a reader finds the old file or the new one, never a torn one, and an error leaves
 // the old file as it was and no temporary file behind.
-#include "platform/Grossspeicher.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -15,6 +13,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 // the same file in the same state: device, inode, size and change time all equal (a file
 // replaced by rename or written since differs)
@@ -62,10 +61,9 @@ public:
     // EAFehler on failure
     void schreiben(const char* p, std::int64_t n);
     void schreiben(const QByteArray& b) { schreiben(b.constData(), b.size()); }
-    // Starts writing what has been written so far out to the disk without waiting for it, so
-    // that the flush of abschliessen has less left to wait for. Only a hint: errors show at
-    // abschliessen.
-    void rueckschreibenAnstossen();
+    // the file complete under its temporary name: flushed to the disk (Dauerhaft) and closed,
+    // not yet in place; EAFehler on failure. abschliessen does this itself when not done.
+    void sichern();
     // puts the file in place; pruefen (when set) runs just before and may still refuse by
     // throwing. EAFehler on failure, the target then unchanged.
     void abschliessen(const std::function<void()>& pruefen = {});
@@ -76,21 +74,24 @@ private:
     QByteArray ziel_, temp_;
     Art art_;
     int fd_ = -1;
+    bool gesichert_ = false;
     bool fertig_ = false;
-    std::int64_t geschrieben_ = 0, angestossen_ = 0;
 };
 
-// Closes fd of a removed file of `bytes` bytes: the last close gives its pages back, which for a
-// large file takes long enough to be felt and is done on a helper thread; a small one is closed
-// at once, as starting the thread costs more. HintergrundSchliessenAbwarten() returns once every
-// such close is done (tests).
-void ImHintergrundSchliessen(int fd, std::int64_t bytes);
-void HintergrundSchliessenAbwarten();
+// Creates the folder when missing and makes it last: the folder and the folder that holds it
+// are flushed to the disk before this returns, so a file written into it and flushed is not
+// lost with its folder at a power loss. EAFehler when it cannot be created or flushed (a file
+// in its place: ZugriffVerweigert).
+void OrdnerDauerhaftAnlegen(const QString& ordner);
+// The flush of a folder's entries (an open folder); tests put a failing one in its place.
+// Returns the one it replaced.
+using OrdnerFlush = int (*)(int fd);
+OrdnerFlush OrdnerFlushSetzen(OrdnerFlush f);
 
 // A new durable file built through one fixed buffer: the bytes collect in memory; once the file
-// is opened under its temporary name, each full buffer goes to it with its write-back started,
-// so the final flush has little left to wait for. abschliessen() puts the file in place and
-// clears away temporary files of runs that died; a file not finished leaves the target as it was.
+// is opened under its temporary name, each full buffer goes to it. abschliessen() puts the file
+// in place and clears away temporary files of runs that died; a file not finished leaves the
+// target as it was.
 class PufferDatei {
 public:
     static constexpr qsizetype Puffer = qsizetype(256) << 10;
@@ -108,16 +109,18 @@ public:
     }
     // bytes added; a full buffer goes to the open file first, a piece larger than the buffer directly
     void anhaengen(const char* p, qsizetype n);
-    // the buffer to the open file, its write-back started
+    // the buffer to the open file
     void leeren();
-    // leeren(), then the file's data forced to the disk, so that abschliessen() finds little left
-    // to wait for (one file's data while another file is finished); EAFehler on failure
-    void vorabSichern();
+    // leeren(), then the file complete under its temporary name, flushed and closed, not yet in
+    // place (as NeueDatei::sichern)
+    void sichern();
     // leeren(), then the file in place
     void abschliessen();
+    // the target's name as given to oeffnen
+    const QString& ziel() const { return ziel_; }
 
 private:
-    Grossspeicher speicher_;
+    std::vector<char> speicher_;
     char* puffer_;
     qsizetype belegt_ = 0;
     std::unique_ptr<NeueDatei> datei_;

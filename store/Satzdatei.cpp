@@ -2,8 +2,6 @@
 
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
-#include "platform/Grossspeicher.h"
-#include "platform/Helfer.h"
 #include "store/NeueDatei.h"
 
 #include <QDir>
@@ -11,16 +9,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <dirent.h>
-#include <exception>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -61,6 +55,28 @@ bool allesLesen(int fd, char* p, std::int64_t n, std::int64_t off) {
         off += k;
     }
     return true;
+}
+
+// The records of a file of `bytes` bytes that count: whole ones, without the records of nothing
+// but zero bytes at the end (an append whose size reached the disk but not its data). The first
+// record always counts: some files begin with a blank one. Read from the end backwards, block by
+// block, only as far as those records go.
+std::int64_t zaehlendeSaetze(int fd, std::int64_t bytes, int groesse) {
+    std::int64_t n = bytes / groesse;
+    const std::int64_t jeBlock = std::max<std::int64_t>(1, (std::int64_t(64) << 10) / groesse);
+    std::vector<char> puffer;
+    while (n > 1) {
+        const std::int64_t k = std::min(jeBlock, n - 1);
+        puffer.resize(std::size_t(k * groesse));
+        if (!allesLesen(fd, puffer.data(), k * groesse, (n - k) * groesse))
+            throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
+        // the last byte that is not zero ends the last record that counts
+        std::int64_t i = k * groesse;
+        while (i > 0 && puffer[std::size_t(i - 1)] == 0) --i;
+        if (i > 0) return n - k + (i + groesse - 1) / groesse;
+        n -= k;
+    }
+    return n;
 }
 
 // copies n bytes from quelle at off to the current position of ziel, in the kernel when it can
@@ -115,6 +131,19 @@ bool langeUnveraendert(const struct stat& st) {
     return std::int64_t(::time(nullptr)) - std::int64_t(st.st_mtime) > TempVerlassenNachSekunden;
 }
 
+} // namespace
+
+bool TempVerlassen(const QString& kennung, const struct stat& st) {
+    if (langeUnveraendert(st)) return true;
+    const QStringList teile = kennung.split(QLatin1Char(TempTrenner));
+    bool zahl = false;
+    const qint64 pid = teile.size() == 3 ? teile[1].toLongLong(&zahl) : 0;
+    return zahl && pid > 0 && teile[0] == TempHostKennung() && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0
+           && errno == ESRCH;
+}
+
+namespace {
+
 // a temporary file of another writer of this kind is removed only when it is clearly abandoned:
 // its process on this host has ended, or (another host, an older name) it has not changed for a day
 void verlasseneTempDateienEntfernen(const TempMuster& muster, const QString& alterName) {
@@ -132,15 +161,9 @@ void verlasseneTempDateienEntfernen(const TempMuster& muster, const QString& alt
         const QString p = ordner == u'.' ? n : ordner + u'/' + n;
         struct stat st{};
         if (::lstat(pfad(p).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        bool verlassen = langeUnveraendert(st);
-        if (!alt && !verlassen) {
-            const QStringList teile =
-                n.mid(praefix.size(), n.size() - praefix.size() - muster.endung.size()).split(QLatin1Char(TempTrenner));
-            bool zahl = false;
-            const qint64 pid = teile.size() == 3 ? teile[1].toLongLong(&zahl) : 0;
-            if (zahl && pid > 0 && teile[0] == TempHostKennung() && pid != ::getpid())
-                verlassen = ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
-        }
+        const bool verlassen =
+            alt ? langeUnveraendert(st)
+                : TempVerlassen(n.mid(praefix.size(), n.size() - praefix.size() - muster.endung.size()), st);
         if (verlassen) weg << p;
     }
     ::closedir(d);
@@ -313,24 +336,57 @@ int LesedateiOeffnen(const QString& name, struct stat* st) {
     return d.freigeben();
 }
 
-QByteArray DateiLesen(const QString& name) {
-    const OffeneDatei d(name, O_RDONLY);
-    const int fd = d.fd;
-    const struct stat& st = d.st;
-    QByteArray inhalt;
-    inhalt.resize(qsizetype(st.st_size));
+namespace {
+// at most hoechstens bytes of fd from its start; true when the file ended within them
+bool hoechstensLesen(int fd, qint64 hoechstens, QByteArray& inhalt) {
     qsizetype gelesen = 0;
     for (;;) {
-        if (gelesen == inhalt.size()) inhalt.resize(inhalt.size() + 65536);  // the file grew meanwhile
+        if (gelesen == inhalt.size()) {
+            if (gelesen >= hoechstens) break;
+            inhalt.resize(qsizetype(std::min<qint64>(hoechstens, qint64(gelesen) + 65536)));
+        }
         const ssize_t k = ::read(fd, inhalt.data() + gelesen, std::size_t(inhalt.size() - gelesen));
         if (k < 0) {
             if (errno == EINTR) continue;
             fehler(errno, EAFehler::LesenHinterDateiende);
         }
-        if (k == 0) break;
+        if (k == 0) {
+            inhalt.resize(gelesen);
+            return true;
+        }
         gelesen += k;
     }
-    inhalt.resize(gelesen);
+    // one byte more tells whether the end was reached
+    char mehr;
+    for (;;) {
+        const ssize_t k = ::read(fd, &mehr, 1);
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0) fehler(errno, EAFehler::LesenHinterDateiende);
+        return k == 0;
+    }
+}
+} // namespace
+
+DateiZuGross::DateiZuGross(const QString& name, qint64 hoechstens)
+    : LohnFehler(QStringLiteral("Die Datei '%1' ist zu groß (mehr als %2 KB) und wird nicht gelesen.")
+                     .arg(name)
+                     .arg(hoechstens / 1024)) {}
+
+QByteArray DateiLesen(const QString& name) {
+    const OffeneDatei d(name, O_RDONLY);
+    // the size when opened: a file that grows meanwhile is not followed
+    QByteArray inhalt;
+    inhalt.reserve(qsizetype(d.st.st_size));
+    hoechstensLesen(d.fd, d.st.st_size, inhalt);
+    return inhalt;
+}
+
+QByteArray DateiLesen(const QString& name, qint64 hoechstens) {
+    const OffeneDatei d(name, O_RDONLY);
+    if (d.st.st_size > hoechstens) throw DateiZuGross(name, hoechstens);
+    QByteArray inhalt;
+    inhalt.reserve(qsizetype(d.st.st_size));
+    if (!hoechstensLesen(d.fd, hoechstens, inhalt)) throw DateiZuGross(name, hoechstens);
     return inhalt;
 }
 
@@ -360,7 +416,7 @@ void Satzdatei::anhaengen(const Datensatz& satz) const {
     // over the name meanwhile sends us to that one, so no record lands in a replaced file
     std::unique_ptr<OffeneDatei> d;
     for (int versuch = 0; !d; ++versuch) {
-        auto offen = std::make_unique<OffeneDatei>(name_, O_WRONLY | O_APPEND | O_CREAT);
+        auto offen = std::make_unique<OffeneDatei>(name_, O_RDWR | O_APPEND | O_CREAT);
         Schreibsperre sperre(offen->fd);
         struct stat jetzt{};
         if (::fstat(offen->fd, &offen->st) != 0) fehler(errno, EAFehler::SchreibFehler);
@@ -373,10 +429,10 @@ void Satzdatei::anhaengen(const Datensatz& satz) const {
         }
     }
     const int fd = d->fd;
-    // the tail of an append that was cut off (a kill, a power loss) is no record: readers
-    // ignore it, and the writer, holding the lock marker, cuts it off so that the new record
-    // lands on a record boundary
-    const off_t ganz = d->st.st_size - d->st.st_size % groesse_;
+    // the tail of an append that was cut off (a kill, a power loss) is no record, nor are zero
+    // records at the end: readers ignore them, and the writer, holding the lock, cuts them off
+    // so that the new record lands right behind the last real one
+    const off_t ganz = off_t(zaehlendeSaetze(fd, d->st.st_size, groesse_) * groesse_);
     if (ganz != d->st.st_size && ::ftruncate(fd, ganz) != 0) fehler(errno, EAFehler::SchreibFehler);
     if (!AllesSchreiben(fd, satz.bytes().constData(), groesse_)) {
         const int err = errno;
@@ -393,11 +449,11 @@ Satzdurchgang::Satzdurchgang(const QString& name, int satzgroesse)
     : name_(DateinameAufloesen(name)), groesse_(satzgroesse) {
     if (groesse_ <= 0) throw std::invalid_argument("Satzdurchgang: Satzgroesse");
     OffeneDatei d(name_, O_RDONLY);
-    // only whole records count: a partial tail is an append cut off or still under way
-    anzahl_ = d.st.st_size / groesse_;
+    // only whole records count: a partial tail is an append cut off or still under way, and
+    // zero records at the end are appends whose data never reached the disk
+    anzahl_ = zaehlendeSaetze(d.fd, d.st.st_size, groesse_);
     stand_ = d.st;
     fd_ = d.freigeben();
-    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
 Satzdurchgang::~Satzdurchgang() {
@@ -458,100 +514,17 @@ private:
 void SatzbeobachterSetzen(Satzbeobachter* b) { beobachter = b; }
 
 
-namespace {
-// Records [von, bis) of a pass's file in blocks of about 1 MiB through a kept buffer:
-// block(bytes, first index, count) for each block read; stops early once abbruch is set.
-template <class Block>
-void bereichLesen(const Satzdurchgang& d, std::int64_t von, std::int64_t bis, const std::atomic<bool>& abbruch,
-                  Block&& block) {
-    const std::int64_t n = std::max<std::int64_t>(1, (1 << 20) / d.satzgroesse());
-    const BehaltenerSpeicher speicher(std::size_t(n * d.satzgroesse()));
-    for (std::int64_t i = von; i < bis && !abbruch; i += n) {
-        const std::int64_t k = std::min(n, bis - i);
-        d.saetzeLesen(i, k, speicher.daten());
-        block(speicher.daten(), i, k);
-    }
-}
-} // namespace
-
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
     Beobachtung beobachtung(name_, groesse_);
-    // the buffer is kept again before the observer's end: that may run a pass of its own (the
-    // check before a report reads the employee file), which then needs no fresh memory
-    bereichLesen(*this, 0, anzahl_, std::atomic<bool>{false}, [&](const char* puffer, std::int64_t i, std::int64_t n) {
-        beobachtung.saetze(puffer, n);
-        for (std::int64_t k = 0; k < n; ++k) f(puffer + k * groesse_, i + k);
-    });
-    beobachtung.ende(true);
-}
-
-int Satzdurchgang::teileHoechstens() { return std::min(HelferAnzahl() + 1, 4); }
-
-std::vector<std::int64_t> Satzdurchgang::teilgrenzen(int teile,
-                                                     const std::function<bool(const char*)>& bearbeitet) const {
-    teile = std::max(teile, 1);
-    std::vector<std::int64_t> g(std::size_t(teile) + 1);
-    for (int t = 0; t <= teile; ++t)
-        g[std::size_t(t)] = anzahl_ * t / teile;
-    if (!bearbeitet || teile == 1 || anzahl_ < 2 * Proben)
-        return g;
-    // Each record weighs 1 for its read and Bearbeitet for one the caller works on. One record
-    // in the middle of each of Proben equal stretches stands for its stretch; the limits fall
-    // where the summed weight reaches an equal share.
-    std::array<double, Proben + 1> summe{};
-    std::vector<char> satz(static_cast<std::size_t>(groesse_));
-    try {
-        for (int k = 0; k < Proben; ++k) {
-            saetzeLesen(anzahl_ * (2 * k + 1) / (2 * Proben), 1, satz.data());
-            summe[std::size_t(k) + 1] = summe[std::size_t(k)] + (bearbeitet(satz.data()) ? Bearbeitet : 1);
-        }
-    } catch (const EAFehler&) {
-        // the pass itself meets the error and reports it
-        return g;
+    // one block buffer of about 1 MiB of whole records
+    const std::int64_t n = std::max<std::int64_t>(1, (std::int64_t(1) << 20) / groesse_);
+    std::vector<char> puffer(std::size_t(std::min(n, std::max<std::int64_t>(anzahl_, 1)) * groesse_));
+    for (std::int64_t i = 0; i < anzahl_; i += n) {
+        const std::int64_t k = std::min(n, anzahl_ - i);
+        saetzeLesen(i, k, puffer.data());
+        beobachtung.saetze(puffer.data(), k);
+        for (std::int64_t j = 0; j < k; ++j) f(puffer.data() + j * groesse_, i + j);
     }
-    int k = 0;
-    for (int t = 1; t < teile; ++t) {
-        const double ziel = summe[Proben] * t / teile;
-        while (k < Proben - 1 && summe[std::size_t(k) + 1] <= ziel)
-            ++k;
-        const double anteil = (ziel - summe[std::size_t(k)]) / (summe[std::size_t(k) + 1] - summe[std::size_t(k)]);
-        const double von = double(anzahl_) * k / Proben, bis = double(anzahl_) * (k + 1) / Proben;
-        g[std::size_t(t)] = std::clamp(std::int64_t(von + anteil * (bis - von)), g[std::size_t(t) - 1], anzahl_);
-    }
-    return g;
-}
-
-void Satzdurchgang::durchlaufenInTeilen(int teile, const std::function<void(int, const char*, std::int64_t)>& f,
-                                        const std::function<bool(const char*)>& bearbeitet) const {
-    // below some megabytes a helper's start costs more than it saves
-    teile = std::clamp(teile, 1, teileHoechstens());
-    if (teile == 1 || anzahl_ * groesse_ < (std::int64_t(4) << 20)) {
-        durchlaufen([&](const char* satz, std::int64_t i) { f(0, satz, i); });
-        return;
-    }
-    const std::vector<std::int64_t> grenzen = teilgrenzen(teile, bearbeitet);
-    Beobachtung beobachtung(name_, groesse_);
-    std::mutex beobachtungSperre;
-    std::atomic<bool> abbruch{false};
-    std::vector<std::exception_ptr> fehler(std::size_t(teile), nullptr);
-    const auto bereich = [&](int t) {
-        try {
-            bereichLesen(*this, grenzen[std::size_t(t)], grenzen[std::size_t(t) + 1], abbruch,
-                         [&](const char* puffer, std::int64_t i, std::int64_t n) {
-                             {
-                                 const std::lock_guard<std::mutex> l(beobachtungSperre);
-                                 beobachtung.saetze(puffer, n);
-                             }
-                             for (std::int64_t k = 0; k < n; ++k) f(t, puffer + k * groesse_, i + k);
-                         });
-        } catch (...) {
-            fehler[std::size_t(t)] = std::current_exception();
-            abbruch = true;
-        }
-    };
-    Nebeneinander(teile, bereich);
-    for (const std::exception_ptr& e : fehler)
-        if (e) std::rethrow_exception(e);
     beobachtung.ende(true);
 }
 

@@ -4,11 +4,15 @@
 // Every rewrite goes through a temporary file that is flushed and renamed over the old one,
 // so an interruption leaves the old file or the new one, never a torn one. Only whole records
 // count: a partial record at the end (an append cut off, or one under way in another program)
-// is passed over by readers and cut off by the next writer. Writers of record files take a
+// is passed over by readers and cut off by the next writer. So are records of nothing but zero
+// bytes at the very end, behind the first record: an append whose new size reached the disk
+// before its data (a power loss) leaves such a record. The first record always counts, as some
+// files begin with a blank one. Writers of record files take a
 // short lock on the file (an append for its write, a rewrite for its last check and rename);
 // readers take none.
 #include "store/Datensatz.h"
 #include "store/NeueDatei.h"
+#include "platform/Fehler.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -42,8 +46,24 @@ void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const Q
 // After a file was put in place through NeueDatei with this tempName (empty: name + ".tmp"):
 // the clean-up DateiAtomarSchreiben does, for writers that stream through NeueDatei themselves
 void VerlasseneTempDateienEntfernen(const QString& name, const QString& tempName = {});
-// the whole file; throws EAFehler when it cannot be opened or read
+// "host~process~random" of this program's temporary name of a file or folder in state st: true
+// when clearly abandoned (its process on this host has ended, or it has not changed for a day)
+bool TempVerlassen(const QString& kennung, const struct stat& st);
+// the whole file as it was when opened (bytes added meanwhile are not read); throws EAFehler
+// when it cannot be opened or read
 QByteArray DateiLesen(const QString& name);
+// The whole file of a kind that is always small (options, settings): a file of more than
+// hoechstens bytes, or one growing past it while read, is refused with DateiZuGross and not
+// read on. EAFehler when it cannot be opened or read.
+QByteArray DateiLesen(const QString& name, qint64 hoechstens);
+// the limit of option, settings and ini files: far above what any of them holds
+constexpr qint64 OptionsdateiHoechstens = qint64(1) << 20;
+// A file larger than its kind ever is: "Die Datei '<name>' ist zu groß (mehr als <n> KB) und
+// wird nicht gelesen."
+class DateiZuGross : public LohnFehler {
+public:
+    DateiZuGross(const QString& name, qint64 hoechstens);
+};
 // Opens a plain file for reading and gives its descriptor (the caller closes it) and, when st
 // is given, its state. The open never blocks: a named pipe, device or anything else that is no
 // plain file is refused with EAFehler ZugriffVerweigert; EAFehler too when it cannot be opened.
@@ -86,8 +106,7 @@ public:
     virtual ~Satzbeobachter() = default;
     // a pass over `name` (as found in the working folder) begins; false: not of interest
     virtual bool beginnt(const QString& name, int satzgroesse) = 0;
-    // the next records of that pass, in file order (of a pass read in ranges at once: each
-    // range's in file order, one call at a time)
+    // the next records of that pass, in file order
     virtual void saetze(const char* block, std::int64_t anzahl) = 0;
     // the pass ended: vollstaendig when every record was read, false when it was left by an
     // exception (nothing may be shown then)
@@ -100,7 +119,7 @@ void SatzbeobachterSetzen(Satzbeobachter* b);
 // command changes the file, rewritten once from ranges of itself and new records. Keeps the
 // file open (read-only) for its lifetime, so the rewrite copies exactly what was scanned.
 // Only whole records count: a partial tail (an append cut off or still under way in another
-// program) is not read and is dropped by a rewrite.
+// program) and zero records at the end are not read and are dropped by a rewrite.
 class Satzdurchgang {
 public:
     // EAFehler when the file cannot be opened (2 missing, 5 refused or not a plain file)
@@ -114,24 +133,8 @@ public:
     std::int64_t anzahl() const { return anzahl_; }
     int satzgroesse() const { return groesse_; }
 
-    // f(record bytes, index) for every record in file order, read in large blocks
+    // f(record bytes, index) for every record in file order, read in blocks on the calling thread
     void durchlaufen(const std::function<void(const char* satz, std::int64_t index)>& f) const;
-    // As durchlaufen, the file read as teile ranges at the same time (teil 0 the first, on the
-    // calling thread, the others each on a helper): f(teil, record bytes, index) sees each
-    // range's records in file order, different ranges at once. A small file, or a machine without
-    // helpers, is read as one range (teil 0). An error of any range (a read, or thrown by f)
-    // reaches the caller when every range has stopped.
-    // bearbeitet (when given) tells the records f does real work on: the ranges are then drawn
-    // so that each has about the same work, from a small sample of records read first (a year's
-    // records lie together in the file, and most reports work on one year only)
-    void durchlaufenInTeilen(int teile,
-                             const std::function<void(int teil, const char* satz, std::int64_t index)>& f,
-                             const std::function<bool(const char* satz)>& bearbeitet = {}) const;
-    // how many ranges durchlaufenInTeilen reads at once here, at most
-    static int teileHoechstens();
-    // the first record of each of teile ranges and the end (teile + 1 limits), as
-    // durchlaufenInTeilen draws them
-    std::vector<std::int64_t> teilgrenzen(int teile, const std::function<bool(const char* satz)>& bearbeitet) const;
     // record i into ziel (satzgroesse bytes); EAFehler when it cannot be read
     void satzLesen(std::int64_t i, char* ziel) const { saetzeLesen(i, 1, ziel); }
     // records [von, von + n) into ziel with one read; EAFehler when they cannot be read
@@ -155,9 +158,6 @@ public:
     void umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const;
 
 private:
-    // teilgrenzen: the records read to weigh the ranges, and the weight of one worked on
-    static constexpr int Proben = 32;
-    static constexpr double Bearbeitet = 3;
     QString name_;
     int groesse_;
     int fd_ = -1;

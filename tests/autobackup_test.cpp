@@ -1,7 +1,15 @@
 // Automatic backup and its switch.
 #include "platform/Fehler.h"
 #include "store/AutoBackup.h"
+#include "store/NeueDatei.h"
 #include "support/Arbeitsordner.h"
+
+#include <csignal>
+#include <ctime>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const QString Misslungen = QStringLiteral("Autobackup konnte keine Sicherungskopien erstellen! Prüfen Sie bitte die "
@@ -12,6 +20,10 @@ class AutoBackup : public Arbeitsordner {
 protected:
     QStringList inhalt(const QString& ordner) const {
         return QDir(pfad(ordner)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    // hidden entries too
+    QStringList alles(const QString& ordner) const {
+        return QDir(pfad(ordner)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     }
 };
 }  // namespace
@@ -147,12 +159,82 @@ TEST_F(AutoBackup, MisslungeneSicherungMeldetUndGehtWeiter) {
     EXPECT_EQ(lesen("AutoBackup"), "kein Ordner");
 }
 
+// A backup that cannot copy every file leaves no folder of its own: a folder under a backup's
+// name is always complete. The backups made before stay.
 TEST_F(AutoBackup, NichtKopierbareDateiMeldetUndBehaeltDasBisherige) {
     schreiben("ACME.PER", "p");
+    AutoBackupErstellen("ACME");
+    zeit.stellen(QDateTime(QDate(2016, 3, 5), QTime(7, 5, 0, 0)));
     QDir().mkpath("ACME.ABR/x");  // cannot be read as a file
     dlg.nachricht(Misslungen + "AutoBackup");
     AutoBackupErstellen("ACME");
     EXPECT_EQ(lesen(Ordner + "/ACME.PER"), "p");
+    EXPECT_EQ(alles("AutoBackup"), QStringList{"ZQ-ACME-20160305-0704-0912"});
+}
+
+// The disk fills up in the middle of a backup: the files copied so far go with their folder,
+// the user is told, and the command goes on.
+TEST_F(AutoBackup, VollerDatentraegerLaesstKeinenOrdner) {
+    schreiben("ACME.PER", "personal");
+    schreiben("ACME.ABR", QByteArray(256 * 1024, 'a'));
+    // a file size limit stands for the full disk: a write beyond it fails
+    struct rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit eng = vorher;
+    eng.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+    dlg.nachricht(Misslungen + "AutoBackup");
+    AutoBackupErstellen("ACME");
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+    EXPECT_TRUE(alles("AutoBackup").isEmpty()) << alles("AutoBackup").join(' ').toStdString();
+    EXPECT_TRUE(dlg.vollstaendig());
+
+    // with room again the next backup is whole
+    AutoBackupErstellen("ACME");
+    EXPECT_EQ(alles("AutoBackup"), QStringList{"ZQ-ACME-20160305-0704-0912"});
+    EXPECT_EQ(alles(Ordner), QStringList({"ACME.ABR", "ACME.PER"}));
+}
+
+// Backups cut off by a kill leave their temporary folders; the next backup removes those whose
+// run has clearly ended (its process on this host is gone, or unchanged for a day) and leaves
+// the others, which may still be filled.
+TEST_F(AutoBackup, VerlasseneTemporaereOrdnerWerdenEntfernt) {
+    schreiben("ACME.PER", "p");
+    QDir().mkdir("AutoBackup");
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    ASSERT_GT(kind, 0);
+    ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+    const QString host = TempHostKennung();
+    const auto temp = [&](const QString& kennung) {
+        return QStringLiteral(".ZQ-ACME-20160305-0700-0000~") + kennung + QStringLiteral("~0badf00d.tmp");
+    };
+    const QString tot = temp(host + u'~' + QString::number(kind));
+    const QString lebt = temp(host + u'~' + QString::number(::getppid()));
+    const QString fremdNeu = temp(QStringLiteral("anderer~4711"));
+    const QString fremdAlt = temp(QStringLiteral("alter~4712"));
+    for (const QString& n : {tot, lebt, fremdNeu, fremdAlt}) {
+        ASSERT_TRUE(QDir().mkpath("AutoBackup/" + n));
+        schreiben("AutoBackup/" + n + "/.ACME.ABR~x~1~2.tmp", "halb");
+    }
+    // folders an earlier version filled under their final names, one cut off by a kill
+    const QString abgebrochen = QStringLiteral("ZQ-ACME-20160101-0000-0000");
+    const QString laufend = QStringLiteral("ZQ-ACME-20160102-0000-0000");
+    ASSERT_TRUE(QDir().mkpath("AutoBackup/" + abgebrochen));
+    ASSERT_TRUE(QDir().mkpath("AutoBackup/" + laufend));
+    schreiben("AutoBackup/" + abgebrochen + "/ACME.PER", "p");
+    schreiben("AutoBackup/" + abgebrochen + "/.ACME.ABR~" + host + "~" + QString::number(kind) + "~1.tmp", "halb");
+    schreiben("AutoBackup/" + laufend + "/.ACME.ABR~" + host + "~" + QString::number(::getppid()) + "~1.tmp", "halb");
+    const struct timeval zweiTage[2] = {{::time(nullptr) - 2 * 24 * 3600, 0}, {::time(nullptr) - 2 * 24 * 3600, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(pfad("AutoBackup/" + fremdAlt)).constData(), zweiTage), 0);
+
+    AutoBackupErstellen("ACME");
+    QStringList erwartet{Ordner.mid(11), lebt, fremdNeu, laufend};
+    erwartet.sort();
+    EXPECT_EQ(alles("AutoBackup"), erwartet);
+    EXPECT_EQ(alles(Ordner), QStringList{"ACME.PER"});
 }
 
 TEST_F(AutoBackup, UnlesbareKonfigurationIstFehlerDesAufrufers) {

@@ -3,6 +3,7 @@
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
 #include "support/Arbeitsordner.h"
+#include <sys/stat.h>
 
 namespace {
 const QString Fallback1 = QStringLiteral("Kalmora Lohnverrechnung - Die Daten des zuletzt bearbeiteten Dienstgebers \"");
@@ -144,6 +145,24 @@ TEST_F(Einstellungen, FalscheLaengeOderUnlesbarBeendetDenStartOhneUeberschreiben
         EXPECT_TRUE(e.text().startsWith("I/O-Fehler "));
     }
     EXPECT_TRUE(QFileInfo(pfad("Lohnver.LOA")).isDir());
+
+    // a huge (sparse) file is refused unread with a message naming it; a pipe without waiting
+    ASSERT_TRUE(QDir().rmdir("Lohnver.LOA"));
+    {
+        QFile f(pfad("Lohnver.LOA"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(6) << 30));
+    }
+    try {
+        StartdatenLaden();
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const LohnFehler& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Die Datei 'Lohnver.LOA' ist zu groß (mehr als 1024 KB) und wird nicht gelesen."));
+    }
+    EXPECT_EQ(QFileInfo(pfad("Lohnver.LOA")).size(), qint64(6) << 30);
+    ASSERT_TRUE(QFile::remove(pfad("Lohnver.LOA")));
+    ASSERT_EQ(::mkfifo("Lohnver.LOA", 0600), 0);
+    EXPECT_THROW(StartdatenLaden(), EAFehler);
 }
 
 TEST_F(Einstellungen, DateinamenOhneRuecksichtAufGrossKlein) {

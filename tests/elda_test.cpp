@@ -6,6 +6,7 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Elda.h"
 #include "store/Gleitzahl6.h"
+#include "store/NeueDatei.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
 
@@ -327,6 +328,66 @@ TEST_F(EldaDateien, OrdnerFrageOeffnetUeberDieShell) {
     EldaOrdnerFragen(QStringLiteral("Ordner?"));
     QDir::setCurrent(vorher);
     EXPECT_EQ(shellDouble.aufrufe.size(), 1);
+}
+
+// The annual statements go in place as a pair. Stopped after any step (an error, a kill, a power
+// loss), the folder holds the old pair, the new pair, or no pair, at most with a lone ".LF" that
+// marks it incomplete -- never a ".BG" beside an ".LF" of another run. The next run removes the
+// lone ".LF" (and only lone ones) and puts its own pair in place.
+TEST_F(EldaDateien, PaarWirdNieAusZweiLaeufenGemischt) {
+    struct Gestoppt {};
+    const QString bgName = QStringLiteral("ELDA/X.BG"), lfName = QStringLiteral("ELDA/X.LF");
+    const auto stand = [&] {
+        QString s;
+        for (const QString& n : {bgName, lfName}) s += (existiert(n) ? QString::fromLatin1(lesen(n)) : QStringLiteral("-")) + u' ';
+        return s.trimmed();
+    };
+    const auto lauf = [&](bool mitLF, int stoppNach) {
+        const QString ordner = EldaOrdnerBereitstellen();
+        PufferDatei bg, lf;
+        bg.oeffnen(EldaZielPruefen(ordner, QStringLiteral("X.BG")));
+        bg.anhaengen("neuBG", 5);
+        if (mitLF) {
+            lf.oeffnen(EldaZielPruefen(ordner, QStringLiteral("X.LF")));
+            lf.anhaengen("neuLF", 5);
+        }
+        try {
+            EldaPaarAbschliessen(bg, mitLF ? &lf : nullptr, [&](int k) {
+                if (k == stoppNach) throw Gestoppt{};
+            });
+        } catch (const Gestoppt&) {
+        }
+    };
+    struct Fall {
+        bool mitLF;
+        int stoppNach;
+        const char* danach;  // ".BG .LF", "-" for a missing file
+    } faelle[] = {
+        {true, 1, "altBG altLF"}, {true, 2, "- altLF"}, {true, 3, "- neuLF"}, {true, 4, "neuBG neuLF"},
+        {false, 1, "altBG altLF"}, {false, 2, "- altLF"}, {false, 3, "- -"}, {false, 4, "neuBG -"},
+    };
+    for (const Fall& f : faelle) {
+        const std::string was = std::string(f.mitLF ? "mit" : "ohne") + " .LF, Halt nach " + std::to_string(f.stoppNach);
+        ASSERT_TRUE(QDir(pfad("ELDA")).removeRecursively() || !existiert("ELDA"));
+        ASSERT_TRUE(QDir().mkdir("ELDA"));
+        schreiben(bgName, "altBG");
+        schreiben(lfName, "altLF");
+        // other runs' files: a whole pair, a ".BG" filed alone, and a lone ".LF" left by a stop
+        schreiben("ELDA/Z.BG", "z");
+        schreiben("ELDA/z.lf", "z");
+        schreiben("ELDA/W.BG", "w");
+        schreiben("ELDA/Y.LF", "y");
+
+        lauf(f.mitLF, f.stoppNach);
+        EXPECT_EQ(stand(), QString::fromLatin1(f.danach)) << was;
+
+        // the next run clears what was left and puts its pair in place
+        lauf(f.mitLF, 0);
+        EXPECT_EQ(stand(), f.mitLF ? QStringLiteral("neuBG neuLF") : QStringLiteral("neuBG -")) << was;
+        QStringList erwartet{"W.BG", "X.BG", "Z.BG", "z.lf"};
+        if (f.mitLF) erwartet.insert(2, "X.LF");
+        EXPECT_EQ(QDir(pfad("ELDA")).entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet) << was;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/Ereignis.h"
 #include "platform/Fehler.h"
-#include "platform/Grossspeicher.h"
 #include "platform/SkriptDialoge.h"
 #include "platform/Uhr.h"
 #include <gtest/gtest.h>
@@ -84,15 +83,3 @@ TEST(Uhr, FesteUhrUndSystemUhr) {
     EXPECT_GE(uhr().jetzt().date().year(), 2024);
 }
 
-// small blocks from the heap, large ones mapped: both zeros, writable to the last byte
-TEST(Grossspeicher, KleinUndGrossMitNullenGefuellt) {
-    for (const std::size_t n : {std::size_t(1), std::size_t(4096), std::size_t(600) << 10, std::size_t(5) << 20}) {
-        Grossspeicher g(n);
-        ASSERT_GE(g.groesse(), n);
-        EXPECT_EQ(g.daten()[0], 0);
-        EXPECT_EQ(g.daten()[n - 1], 0);
-        g.daten()[0] = 1;
-        g.daten()[n - 1] = 2;
-        EXPECT_EQ(g.daten()[n - 1], 2) << n;
-    }
-}

@@ -1,16 +1,18 @@
 // The record-file layer: name lookup, in-use test, atomic rewrite, record files.
 #include "platform/Fehler.h"
-#include "platform/Helfer.h"
 #include "store/Satzdatei.h"
 #include "support/Satzdateiordner.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
@@ -281,23 +283,24 @@ TEST_F(SatzdateiTest, SatzfensterLiefertJedenSatzInJederFolge) {
     EXPECT_THROW(g.satz(10), EAFehler);
 }
 
-TEST_F(SatzdateiTest, DurchgangInTeilenSiehtJedenSatzEinmalInSeinerFolge) {
+// A pass over several blocks: every record once, in file order, and the observer sees the
+// same; an error thrown by the caller reaches it, and the observer learns the pass is incomplete.
+TEST_F(SatzdateiTest, DurchgangUeberMehrereBloeckeMitBeobachter) {
     // records of 100 bytes, each holding its index, some megabytes and an odd count
     constexpr int Groesse = 100;
     constexpr std::int32_t n = 70001;
-    const QByteArray inhalt = nummerierteSaetze(n, Groesse, 'x');
-    schreiben("teile.abr", inhalt);
+    schreiben("bloecke.abr", nummerierteSaetze(n, Groesse, 'x'));
 
     struct Beobachter : Satzbeobachter {
-        std::vector<int> gesehen;
+        std::vector<std::int32_t> gesehen;
         int enden = 0;
         bool vollstaendig = false;
         bool beginnt(const QString&, int) override {
-            gesehen.assign(std::size_t(n), 0);
+            gesehen.clear();
             return true;
         }
         void saetze(const char* block, std::int64_t anzahl) override {
-            for (std::int64_t k = 0; k < anzahl; ++k) ++gesehen[std::size_t(nummer(block + k * Groesse))];
+            for (std::int64_t k = 0; k < anzahl; ++k) gesehen.push_back(nummer(block + k * Groesse));
         }
         void ende(bool v) override {
             ++enden;
@@ -305,86 +308,78 @@ TEST_F(SatzdateiTest, DurchgangInTeilenSiehtJedenSatzEinmalInSeinerFolge) {
         }
     } beobachter;
     SatzbeobachterSetzen(&beobachter);
-    for (const int helfer : {0, 1, 3}) {
-        HelferAnzahlSetzen(helfer);
-        const Satzdurchgang d(QStringLiteral("TEILE.ABR"), Groesse);
-        // ranges of equal length, and ranges drawn by the records worked on (the last quarter)
-        const auto letztesViertel = [](const char* satz) { return nummer(satz) >= 3 * n / 4; };
-        const std::function<bool(const char*)> arten[] = {{}, letztesViertel};
-        for (const int teile : {1, 2, 4}) for (const auto& bearbeitet : arten) {
-            std::vector<std::vector<std::int64_t>> bereiche{std::size_t(teile)};
-            std::mutex m;
-            beobachter.enden = 0;
-            d.durchlaufenInTeilen(teile, [&](int t, const char* satz, std::int64_t index) {
-                ASSERT_EQ(nummer(satz), index);
-                const std::lock_guard<std::mutex> l(m);
-                bereiche[std::size_t(t)].push_back(index);
-            }, bearbeitet);
-            // the ranges one after the other give the file in order
-            std::vector<std::int64_t> alle;
-            for (const auto& b : bereiche) alle.insert(alle.end(), b.begin(), b.end());
-            ASSERT_EQ(alle.size(), std::size_t(n)) << helfer << " " << teile;
-            for (std::int32_t i = 0; i < n; ++i) ASSERT_EQ(alle[std::size_t(i)], i) << helfer << " " << teile;
-            EXPECT_EQ(beobachter.enden, 1);
-            EXPECT_TRUE(beobachter.vollstaendig);
-            EXPECT_EQ(std::count(beobachter.gesehen.begin(), beobachter.gesehen.end(), 1), n);
-        }
-        // an error in one range reaches the caller once every range stopped; the observer sees
-        // an incomplete pass
-        for (const std::int64_t fehlerhaft : {std::int64_t(0), std::int64_t(n / 2), std::int64_t(n - 1)}) {
-            beobachter.enden = 0;
-            EXPECT_THROW(d.durchlaufenInTeilen(4,
-                                               [&](int, const char*, std::int64_t index) {
-                                                   if (index == fehlerhaft) throw EAFehler(EAFehler::SchreibFehler);
-                                               }),
-                         EAFehler);
-            EXPECT_EQ(beobachter.enden, 1);
-            EXPECT_FALSE(beobachter.vollstaendig);
-        }
+    const Satzdurchgang d(QStringLiteral("BLOECKE.ABR"), Groesse);
+    std::int64_t naechster = 0;
+    d.durchlaufen([&](const char* satz, std::int64_t index) {
+        ASSERT_EQ(index, naechster++);
+        ASSERT_EQ(nummer(satz), index);
+    });
+    EXPECT_EQ(naechster, n);
+    EXPECT_EQ(beobachter.enden, 1);
+    EXPECT_TRUE(beobachter.vollstaendig);
+    ASSERT_EQ(beobachter.gesehen.size(), std::size_t(n));
+    for (std::int32_t i = 0; i < n; ++i) ASSERT_EQ(beobachter.gesehen[std::size_t(i)], i);
+
+    for (const std::int64_t fehlerhaft : {std::int64_t(0), std::int64_t(n / 2), std::int64_t(n - 1)}) {
+        beobachter.enden = 0;
+        EXPECT_THROW(d.durchlaufen([&](const char*, std::int64_t index) {
+                         if (index == fehlerhaft) throw EAFehler(EAFehler::SchreibFehler);
+                     }),
+                     EAFehler);
+        EXPECT_EQ(beobachter.enden, 1);
+        EXPECT_FALSE(beobachter.vollstaendig);
     }
     SatzbeobachterSetzen(nullptr);
-    HelferAnzahlSetzen(-1);
 }
 
-// The ranges' limits follow the work: a record worked on weighs three reads; every limit set
-// lies in order between 0 and the end.
-TEST_F(SatzdateiTest, TeilgrenzenNachDerArbeit) {
-    constexpr int Groesse = 8;
-    constexpr std::int32_t n = 64000;
-    const QByteArray inhalt = nummerierteSaetze(n, Groesse);
-    schreiben("grenzen.abr", inhalt);
-    const Satzdurchgang d(QStringLiteral("GRENZEN.ABR"), Groesse);
-    const auto ab = [](std::int32_t von) {
-        return std::function<bool(const char*)>([von](const char* satz) { return nummer(satz) >= von; });
-    };
+// An append whose new size reached the disk but not its data leaves records of zero bytes at the
+// end. Like a cut-off record they are no records: readers pass over them, the next append lands
+// right behind the last real record, a rewrite drops them. Zero records before a real one stay,
+// and so does a blank first record (the address file begins with one).
+TEST_F(SatzdateiTest, NullsaetzeAmEndeZaehlenNicht) {
+    const QByteArray null(4, '\0');
     struct Fall {
         const char* name;
-        std::function<bool(const char*)> bearbeitet;
-        std::vector<std::int64_t> erwartet;
+        QByteArray inhalt;
+        QList<QByteArray> saetze;  // what readers see
     };
     const Fall faelle[] = {
-        {"ohne Angabe", {}, {0, 16000, 32000, 48000, 64000}},
-        {"alle", ab(0), {0, 16000, 32000, 48000, 64000}},
-        {"keiner", ab(n), {0, 16000, 32000, 48000, 64000}},
-        // weight 48000 + 3 x 16000 = 96000, a quarter 24000: the last quarter of the file holds
-        // two of the limits
-        {"letztes Viertel", ab(3 * n / 4), {0, 24000, 48000, 56000, 64000}},
-        {"erste Haelfte", [&](const char* satz) { return !ab(n / 2)(satz); }, {0, 10667, 21333, 32000, 64000}},
+        {"einer", "aaaabbbb" + null, {"aaaa", "bbbb"}},
+        {"zwei", "aaaabbbb" + null + null, {"aaaa", "bbbb"}},
+        {"mit Rest dahinter", "aaaa" + null + "\0\0", {"aaaa"}},
+        {"in der Mitte", "aaaa" + null + "bbbb" + null, {"aaaa", QByteArray(null), "bbbb"}},
+        {"nur Nullen", null + null + null, {QByteArray(null)}},
+        {"leerer erster Satz", QByteArray(null), {QByteArray(null)}},
+        // a record ending in zero bytes is a real one
+        {"Satz mit Nullen am Ende", "aaaab" + QByteArray(3, '\0'), {"aaaa", QByteArray("b\0\0\0", 4)}},
     };
+    const Satzdatei d("demo.dat", 4);
     for (const Fall& f : faelle) {
-        const std::vector<std::int64_t> g = d.teilgrenzen(4, f.bearbeitet);
-        ASSERT_EQ(g.size(), f.erwartet.size()) << f.name;
-        // one sample stands for a 32nd of the file
-        for (std::size_t t = 0; t < g.size(); ++t) EXPECT_NEAR(double(g[t]), double(f.erwartet[t]), n / 32.0) << f.name << " " << t;
-        EXPECT_EQ(g.front(), 0) << f.name;
-        EXPECT_EQ(g.back(), n) << f.name;
-        EXPECT_TRUE(std::is_sorted(g.begin(), g.end())) << f.name;
+        QByteArray echte;
+        for (const QByteArray& s : f.saetze) echte += s;
+        schreiben("demo.dat", f.inhalt);
+        QList<QByteArray> gelesen;
+        for (const Datensatz& s : d.lesen()) gelesen << s.bytes();
+        EXPECT_EQ(gelesen, f.saetze) << f.name;
+        {
+            const Satzdurchgang p("demo.dat", 4);
+            EXPECT_EQ(p.anzahl(), f.saetze.size()) << f.name;
+            QByteArray gesehen;
+            p.durchlaufen([&](const char* s, std::int64_t) { gesehen += QByteArray(s, 4); });
+            EXPECT_EQ(gesehen, echte) << f.name;
+        }
+        EXPECT_EQ(lesen("demo.dat"), f.inhalt) << f.name;  // reading changes nothing
+
+        d.anhaengen(satz('n'));
+        EXPECT_EQ(lesen("demo.dat"), echte + "nnnn") << f.name;
+
+        schreiben("demo.dat", f.inhalt);
+        {
+            const Satzdurchgang p("demo.dat", 4);
+            p.umschreiben({Satzdurchgang::Stueck::alt(0, p.anzahl())}, "demo.tmp");
+        }
+        EXPECT_EQ(lesen("demo.dat"), echte) << f.name;
     }
-    // one range, and a file too small to sample, are not drawn
-    EXPECT_EQ(d.teilgrenzen(1, ab(3 * n / 4)), (std::vector<std::int64_t>{0, n}));
-    schreiben("klein.abr", inhalt.left(10 * Groesse));
-    const Satzdurchgang k(QStringLiteral("KLEIN.ABR"), Groesse);
-    EXPECT_EQ(k.teilgrenzen(2, ab(5)), (std::vector<std::int64_t>{0, 5, 10}));
 }
 
 TEST_F(SatzdateiTest, DurchgangSchreibtAusStueckenDerAltenDatei) {
@@ -446,13 +441,11 @@ TEST_F(SatzdateiTest, NeueDateiErsetztErstAmEndeUndLaesstNichtsZurueck) {
     ::close(ordner);
 }
 
-// a swapped-out file loses its name at once and its last descriptor on the helper thread: many
-// replacements leave the folder with the file alone and no descriptor open
+// many replacements leave the folder with the file alone and no descriptor open
 TEST_F(SatzdateiTest, ErsetzteKopienWerdenGanzFreigegeben) {
     const auto offeneDeskriptoren = [] { return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size(); };
     NeueDatei::Art art;
     art.dauer = NeueDatei::Dauer::Fluechtig;
-    HintergrundSchliessenAbwarten();
     const qsizetype vorher = offeneDeskriptoren();
     for (int i = 0; i < 40; ++i) {
         NeueDatei d(QStringLiteral("kalm.htm"), art);
@@ -460,7 +453,92 @@ TEST_F(SatzdateiTest, ErsetzteKopienWerdenGanzFreigegeben) {
         d.abschliessen();
         EXPECT_EQ(dateien(), QStringList{"kalm.htm"}) << i;
     }
-    HintergrundSchliessenAbwarten();
     EXPECT_EQ(offeneDeskriptoren(), vorher);
     EXPECT_EQ(lesen("kalm.htm"), QByteArray(64 * 1024, char('a' + 39 % 26)));
+}
+
+// Files of a kind that is always small are read up to a limit: a larger one, sparse or not, is
+// refused with a message naming it before anything is read; a named pipe is refused at once
+// instead of waiting for a writer.
+TEST_F(SatzdateiTest, BegrenztesLesenLehntGrosseUndBesondereDateienAb) {
+    schreiben("klein.dat", "1;2;3");
+    EXPECT_EQ(DateiLesen(QStringLiteral("KLEIN.DAT"), 5), "1;2;3");
+    EXPECT_EQ(DateiLesen(QStringLiteral("klein.dat"), OptionsdateiHoechstens), "1;2;3");
+    try {
+        DateiLesen(QStringLiteral("klein.dat"), 4);
+        ADD_FAILURE() << "zu groß nicht erkannt";
+    } catch (const DateiZuGross& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Die Datei 'klein.dat' ist zu groß (mehr als 0 KB) und wird nicht gelesen."));
+    }
+    // six gigabytes of nothing
+    {
+        QFile f(pfad("riesig.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(6) << 30));
+    }
+    try {
+        DateiLesen(QStringLiteral("riesig.dat"), OptionsdateiHoechstens);
+        ADD_FAILURE() << "zu groß nicht erkannt";
+    } catch (const DateiZuGross& e) {
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("Die Datei 'riesig.dat' ist zu groß (mehr als 1024 KB) und wird nicht gelesen."));
+    }
+    ASSERT_EQ(::mkfifo("rohr.dat", 0600), 0);
+    EXPECT_EQ(eaCode([] { DateiLesen(QStringLiteral("rohr.dat"), OptionsdateiHoechstens); }),
+              EAFehler::ZugriffVerweigert);
+    EXPECT_EQ(eaCode([] { DateiLesen(QStringLiteral("fehlt.dat"), OptionsdateiHoechstens); }),
+              EAFehler::DateiNichtGefunden);
+}
+
+namespace {
+// the folders flushed, by path; fehlschlagen: the one whose flush fails
+QStringList geflusht;
+QString fehlschlagen;
+int flushMerken(int fd) {
+    const QString p = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+    geflusht << QDir::current().relativeFilePath(p);
+    if (p == fehlschlagen) {
+        errno = EIO;
+        return -1;
+    }
+    return 0;
+}
+} // namespace
+
+// A folder made for a filing lasts: it and the folder holding it are flushed before the call
+// returns (also when it existed: a run may have died before its flush); a failed flush is an error.
+TEST_F(SatzdateiTest, OrdnerDauerhaftAnlegenFlushtOrdnerUndUebergeordneten) {
+    const OrdnerFlush vorher = OrdnerFlushSetzen(flushMerken);
+    ASSERT_TRUE(QDir().mkdir("oben"));
+    geflusht.clear();
+    fehlschlagen.clear();
+    OrdnerDauerhaftAnlegen(QStringLiteral("oben/ELDA"));
+    EXPECT_TRUE(QFileInfo(pfad("oben/ELDA")).isDir());
+    EXPECT_EQ(geflusht, (QStringList{"oben/ELDA", "oben"}));
+    geflusht.clear();
+    OrdnerDauerhaftAnlegen(QStringLiteral("oben/ELDA/"));
+    EXPECT_EQ(geflusht, (QStringList{"oben/ELDA", "oben"}));
+    // the working folder holds a folder named plainly
+    geflusht.clear();
+    OrdnerDauerhaftAnlegen(QStringLiteral("XML"));
+    EXPECT_EQ(geflusht, (QStringList{"XML", "."}));
+
+    struct Fall {
+        const char* name;
+        QString ordner, scheitert;
+        int code;
+    } faelle[] = {
+        {"Flush des uebergeordneten", QStringLiteral("oben/neu"), QDir::current().absoluteFilePath("oben"),
+         EAFehler::SchreibFehler},
+        {"Flush des neuen", QStringLiteral("oben/neu2"), QDir::current().absoluteFilePath("oben/neu2"),
+         EAFehler::SchreibFehler},
+        {"Datei an seiner Stelle", QStringLiteral("datei"), {}, EAFehler::ZugriffVerweigert},
+        {"Uebergeordneter fehlt", QStringLiteral("fehlt/neu"), {}, EAFehler::DateiNichtGefunden},
+    };
+    schreiben("datei", "x");
+    for (const Fall& f : faelle) {
+        fehlschlagen = f.scheitert;
+        EXPECT_EQ(eaCode([&] { OrdnerDauerhaftAnlegen(f.ordner); }), f.code) << f.name;
+    }
+    OrdnerFlushSetzen(vorher);
 }
