@@ -791,7 +791,9 @@ void TPersForm::aufbauen() {
             auto* b = new QToolButton;
             b->setText(text);
             b->setAutoRaise(true);
-            b->setMinimumWidth(40);
+            // the caption whole inside the button's frame
+            const int rahmen = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            b->setMinimumWidth(std::max(40, b->fontMetrics().horizontalAdvance(text) + 2 * rahmen + 2));
             w = b;
             break;
         }
@@ -896,6 +898,9 @@ void TPersForm::aufbauen() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Image21 = new QLabel(Panel2);
     Image21->setObjectName(QStringLiteral("Image21"));
+    // they lie over their blocks on purpose
+    Panel1->setProperty("deckblatt", true);
+    Panel2->setProperty("deckblatt", true);
     Panel1->hide();
     Panel2->hide();
     steuer_.insert(QStringLiteral("Panel1"), Panel1);
@@ -1180,7 +1185,7 @@ void TPersForm::deckblattSetzen(QFrame* panel, QLabel* bild, QWidget* block, int
     }
     bild->setPixmap(ansicht);
     panel->setGeometry(QRect(block->mapTo(inhalt_, QPoint(0, 0)), block->size()));
-    bild->setGeometry(rand, rand, block->width(), block->height());
+    bild->setGeometry(rand, rand, block->width() - 2 * rand, block->height() - 2 * rand);
     panel->raise();
     panel->show();
 }

@@ -48,7 +48,6 @@
 #include <QToolButton>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -197,6 +196,8 @@ QStringList Maengel(QWidget* fenster) {
         for (QObject* o : eltern->children()) {
             auto* b = qobject_cast<QWidget*>(o);
             if (!b || b == w || !geprueft(b) || w->objectName() >= b->objectName()) continue;
+            // a cover picture lies over its block until the user takes it away
+            if (w->property("deckblatt").toBool() || b->property("deckblatt").toBool()) continue;
             if (w->geometry().intersects(b->geometry()))
                 m << QStringLiteral("%1 und %2 überdecken sich").arg(w->objectName(), b->objectName());
         }
@@ -273,12 +274,6 @@ TEST_F(Fensterlayout, OptionenfensterJeBericht) {
     EXPECT_TRUE(Maengel(&dz).isEmpty()) << text(Maengel(&dz));
 }
 
-// Windows whose texts do not fit yet; their owners fix them. Empty this list once they do: the
-// test then checks them as every other window.
-const QStringList NochAbgeschnitten = {
-    QStringLiteral("TPersForm"),
-};
-
 // every other window of the program as it opens: no control covers another or leaves its
 // parent, no text is cut by its control, and the window fits a screen of 1366 x 768
 TEST_F(Fensterlayout, JedesFensterBeimOeffnen) {
@@ -311,7 +306,6 @@ TEST_F(Fensterlayout, JedesFensterBeimOeffnen) {
         {"TPDFvorbereitenForm", [] { return std::make_unique<TPDFvorbereitenForm>(); }},
         {"TsendenAnDruckerForm", [] { return std::make_unique<TsendenAnDruckerForm>(); }},
     };
-    QStringList fehlerhaft;
     for (const auto& [name, machen] : fenster) {
         SCOPED_TRACE(name);
         std::unique_ptr<QWidget> w;
@@ -326,16 +320,9 @@ TEST_F(Fensterlayout, JedesFensterBeimOeffnen) {
         QStringList m = Maengel(w.get());
         if (w->frameGeometry().width() > 1366 || w->frameGeometry().height() > 768)
             m << QStringLiteral("%1x%2 passt nicht auf 1366x768").arg(w->width()).arg(w->height());
-        if (NochAbgeschnitten.contains(QLatin1String(name))) {
-            if (m.isEmpty()) fehlerhaft << QLatin1String(name);
-            else std::cout << name << " (noch abgeschnitten):\n" << text(m) << "\n";
-            continue;
-        }
         EXPECT_TRUE(m.isEmpty()) << text(m);
         w->hide();
     }
-    // a window on the list that is right now belongs off it
-    EXPECT_TRUE(fehlerhaft.isEmpty()) << "ohne Mängel, aus NochAbgeschnitten nehmen: " << text(fehlerhaft);
 }
 
 // the short number fields show all their digits
