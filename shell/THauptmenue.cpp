@@ -197,8 +197,6 @@ void THauptmenue::SpeedButton7Click() {
     Ausfuehren([] { BeitragsgrundlagennachweisVorbereiten(); });
 }
 
-void THauptmenue::Beitragsgrundlagennachweis1Click() { SpeedButton7Click(); }
-
 void THauptmenue::Personaldaten1Click() {
     const bool bereit = Ausfuehren([this] {
         if (Dienstgeberkennung == QLatin1String("DEMO"))

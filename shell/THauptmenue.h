@@ -34,7 +34,6 @@ public:
     void Personaldaten1Click();
 
     // "Be&richte": the report launchers (each prepares and shows the report options window)
-    QMenu* BerichteMenue() const { return Berichte1; }
     void BerichtClick(Berichtsart art);
     void Lohnzettel1Click() { BerichtClick(Berichtsart::Lohnabrechnung); }
     void berweisungslisteLohnzettel1Click() { BerichtClick(Berichtsart::Ueberweisungsliste); }
@@ -55,7 +54,6 @@ public:
     // the contribution bases report: its toolbar button SpeedButton7 is never visible and the
     // second handler is bound to no control; both remain for callers of the window
     void SpeedButton7Click();
-    void Beitragsgrundlagennachweis1Click();
 
     // ---- the rest of the frame (menus, toolbar, link panels, pictures) ----
     void Datensichern1Click();

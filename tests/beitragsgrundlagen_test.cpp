@@ -183,7 +183,7 @@ TEST_F(BeitragsgrundlagenBefehl, VerborgenerKnopfUndHandlerFuehrenZumBericht) {
         form->setzeText(QStringLiteral("AbfrageJahrEdit"), QStringLiteral("2016"));
         form->setzeSichtbar(QStringLiteral("DBedit"), true);
         if (lauf == 0)
-            w.Beitragsgrundlagennachweis1Click();
+            w.SpeedButton7Click();
         else
             knopf->trigger();
         EXPECT_TRUE(form->isVisible());

@@ -234,7 +234,7 @@ TEST_F(StarterTest, HauptfensterBefehleUndHaken) {
     schreiben("FIRMA1.ADR", satz.bytes());
     {
         THauptmenue w;
-        QMenu* berichte = w.BerichteMenue();
+        auto* berichte = w.findChild<QMenu*>(QStringLiteral("Berichte1"));
         ASSERT_NE(berichte, nullptr);
         EXPECT_EQ(berichte->title(), QStringLiteral("Be&richte"));
         QStringList namen;
