@@ -170,7 +170,7 @@ void TDGAdatenForm::aufbauen() {
         case Art::Edit: {
             auto* e = new QLineEdit(this);
             const int nr = editNr(s.name);
-            connect(e, &QLineEdit::textEdited, this, [this, nr](const QString& t) {
+            connect(e, &QLineEdit::textEdited, this, [nr](const QString& t) {
                 Ausfuehren([&] { DGAdatenGrid().setzeText(nr, t); });
             });
             w = e;

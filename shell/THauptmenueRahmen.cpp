@@ -184,7 +184,7 @@ void THauptmenue::werkzeugleisteAufbauen() {
     leiste->setObjectName(QStringLiteral("ToolBar1"));
     leiste->setMovable(false);
     // buttons that run a menu item carry its name + "Knopf"
-    auto knopf = [this, leiste](const QString& name, const QString& text, const QString& hinweis) {
+    auto knopf = [leiste](const QString& name, const QString& text, const QString& hinweis) {
         QAction* k = leiste->addAction(text);
         k->setObjectName(name);
         k->setToolTip(hinweis);

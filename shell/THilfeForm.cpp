@@ -36,7 +36,7 @@ THilfeForm::THilfeForm(QWidget* parent) : QWidget(parent, Qt::Window), datei_(Hi
     auto* leiste = new QWidget(this);
     auto* knoepfe = new QHBoxLayout(leiste);
     knoepfe->setContentsMargins(0, 0, 0, 0);
-    auto knopf = [this, leiste, knoepfe](const char* name, const QString& text, const QString& hinweis) {
+    auto knopf = [leiste, knoepfe](const char* name, const QString& text, const QString& hinweis) {
         auto* b = new QToolButton(leiste);
         b->setObjectName(QLatin1String(name));
         b->setText(text);
