@@ -59,10 +59,15 @@ int ProgrammStarten(Startoberflaeche& ui, Einzelinstanz& instanz) {
     // file is left as it is
     try {
         StartdatenLaden();
-        InstallationLaden();
     } catch (const LohnFehler& e) {
         dialoge().Fehler(e.text());
         return ExitStartdatenFehler;
+    }
+    // the installation file only names addresses: one that cannot be read leaves the built-in ones
+    try {
+        InstallationLaden();
+    } catch (const LohnFehler& e) {
+        dialoge().Fehler(e.text());
     }
 
     QCoreApplication::setApplicationName(Parameter().Titel);

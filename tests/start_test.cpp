@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -195,6 +196,30 @@ TEST_F(StartTest, UnlesbareEinstellungenBeendenDenStartOhneUeberschreiben) {
     EXPECT_EQ(instanz.freigegeben, 1);
     EXPECT_EQ(lesen("Lohnver.LOA"), QByteArray(100, 'x'));
     EXPECT_EQ(dateien(), QStringList{"Lohnver.LOA"});
+}
+
+// The installation file only names addresses: a named pipe in its place gives its message and
+// the start goes on with the built-in addresses instead of blocking or ending.
+TEST_F(StartTest, UnlesbareInstallationsdateiMeldetUndStartetWeiter) {
+    const QString konfig = QDir::currentPath() + QStringLiteral("/konfig");
+    ASSERT_TRUE(QDir().mkpath(konfig + QStringLiteral("/Kalmora")));
+    const QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfig));
+    const QString ini = konfig + QStringLiteral("/Kalmora/installation.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    schreiben("lc.d", "Vertrag\r\n");
+    dlg.nachricht(QStringLiteral("Kalmora Lohnverrechnung - Die Daten des zuletzt bearbeiteten Dienstgebers \"\" "
+                                 "sind beschädigt, oder existieren nicht mehr - wählen Sie bitte nach dem "
+                                 "Programmstart einen anderen Dienstgeber aus!"))
+        .nachricht(QStringLiteral("Der Dienstgeber DEMO. wurde angelegt und zur Bearbeitung ausgewählt"))
+        .fehler(QStringLiteral("Die Datei '%1' ist keine gewöhnliche Datei oder nicht lesbar und wird nicht gelesen.")
+                    .arg(ini));
+    TestOberflaeche ui;
+    TestEinzelinstanz instanz;
+    EXPECT_EQ(ProgrammStarten(ui, instanz), 0);
+    EXPECT_EQ(ui.aufrufe, (QStringList{"Fenster", "Lizenz", "Splash", "Restliche", "Hauptschleife"}));
+    if (vorher.isNull()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", vorher);
 }
 
 TEST_F(StartTest, LizenztextZeilenWieDerDialogSieZeigt) {
