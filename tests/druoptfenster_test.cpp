@@ -8,6 +8,7 @@
 #include "reports/TDruOptForm.h"
 #include "store/Globale.h"
 #include "support/DruOptOrdner.h"
+#include "support/StilleDialoge.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -329,18 +330,6 @@ TEST_F(DruOptFensterTest, KnoepfeOeffnenHandbuchUndBegleitprogramme) {
                       Qt::NoModifier);
     QApplication::sendEvent(form->steuer("AuslandstaetHilfeLabel"), &klick);
 }
-
-// every message is answered at once: these tests look at the window, not at its messages
-class StilleDialoge : public Dialoge {
-public:
-    void Nachricht(const QString&) override {}
-    void Fehler(const QString&) override {}
-    bool Frage(const QString&) override { return true; }
-    bool Eingabe(const QString&, const QString&, QString& wert, bool) override {
-        wert.clear();
-        return false;
-    }
-};
 
 // the controls a report's launcher shows, beside those every report has
 QStringList eigeneFelder(const TDruOptForm& f) {

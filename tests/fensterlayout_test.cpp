@@ -30,6 +30,7 @@
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
 #include "support/Arbeitsordner.h"
+#include "support/StilleDialoge.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -51,18 +52,6 @@
 #include <memory>
 
 namespace {
-
-// every message is answered; the layout is what these tests look at
-class StilleDialoge : public Dialoge {
-public:
-    void Nachricht(const QString&) override {}
-    void Fehler(const QString&) override {}
-    bool Frage(const QString&) override { return true; }
-    bool Eingabe(const QString&, const QString&, QString& wert, bool) override {
-        wert.clear();
-        return false;
-    }
-};
 
 bool geprueft(const QWidget* w) {
     return !w->isWindow() && w->isVisible() && !w->objectName().isEmpty()
