@@ -443,7 +443,8 @@ void pdfMessen(const QString& programm, int runden, const QList<int>& groessen, 
     for (const QString& k : {Berichtsschluessel::Lohnkonten, Berichtsschluessel::Lohnabrechnung})
         for (const bool einKern : kerne) {
             Ergebnis vorbereitung;
-            kind(programm, {QStringLiteral("--einzelmessung"), k, ordner, QStringLiteral("ok"), QStringLiteral("0")},
+            kind(programm, {QStringLiteral("--einzelmessung"), k, ordner, QStringLiteral("ok"), QStringLiteral("0"),
+                                  einKern ? QStringLiteral("1") : QStringLiteral("0")},
                  vorbereitung, false);
             const Ergebnis pdf = vorbereitung.fehler.isEmpty()
                                      ? messen(programm, {QStringLiteral("--einzelmessung"), QStringLiteral("PDF"), ordner,
@@ -486,7 +487,11 @@ int BerichtsmessungModus(int argc, char** argv, bool& erledigt) {
             }
         return fehlend == 0 ? 0 : 1;
     }
-    if (modus == QStringLiteral("--einzelmessung") && argc >= 7) {
+    if (modus == QStringLiteral("--einzelmessung")) {
+        if (argc < 7) {
+            std::fprintf(stderr, "--einzelmessung <Bericht|PDF> <Ordner> ok|schreiber|pdf <Bytes> <1: ein Kern>\n");
+            return 2;
+        }
         QStringList argumente;
         for (int i = 2; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
         return einzelmessung(argumente);
