@@ -9,11 +9,9 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
-#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,17 +20,28 @@ bool ExportFuerExcel = false;
 
 namespace {
 
-// what each character becomes in the HTML copy: the special ones, every other byte stays
-constexpr std::array<std::string_view, 256> HtmlErsatz = [] {
-    std::array<std::string_view, 256> t{};
-    t[std::size_t(' ')] = "&nbsp;";
-    t[std::size_t('\f')] = "\f<br><br><br>\f";
-    t[std::size_t('\r')] = "\r<BR>";
-    t[std::size_t('&')] = "&amp;";
-    t[std::size_t('<')] = "&lt;";
-    t[std::size_t('>')] = "&gt;";
-    return t;
-}();
+// a replacement text of known length, appended without a call
+template <std::size_t N>
+char* ersatz(char* o, const char (&text)[N]) {
+    std::memcpy(o, text, N - 1);
+    return o + (N - 1);
+}
+
+// one byte of the work file as it appears in the HTML copy: the special characters replaced,
+// every other byte as it is
+inline char* htmlZeichen(char* o, char z) {
+    switch (z) {
+    case ' ': return ersatz(o, "&nbsp;");
+    case '\f': return ersatz(o, "\f<br><br><br>\f");
+    case '\r': return ersatz(o, "\r<BR>");
+    case '&': return ersatz(o, "&amp;");
+    case '<': return ersatz(o, "&lt;");
+    case '>': return ersatz(o, "&gt;");
+    default:
+        *o = z;
+        return o + 1;
+    }
+}
 // no character becomes more than this
 constexpr qsizetype HtmlHoechstens = 16;
 
@@ -156,15 +165,8 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
         if (htm_) {
             puffer_.resize(HtmlHoechstens * m);
             char* o = puffer_.data();
-            for (qsizetype i = 0; i < m; ++i) {
-                const std::string_view e = HtmlErsatz[static_cast<unsigned char>(a[i])];
-                if (e.empty()) {
-                    *o++ = a[i];
-                } else {
-                    std::memcpy(o, e.data(), e.size());
-                    o += e.size();
-                }
-            }
+            for (qsizetype i = 0; i < m; ++i)
+                o = htmlZeichen(o, a[i]);
             htm_(puffer_.constData(), o - puffer_.constData());
         }
         if (csv_) {
