@@ -11,6 +11,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -110,6 +111,9 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
     // one pass: each employee's month lines in file order
     std::vector<std::vector<Monatszeile<Stundenspalten>>> zeilen(mitarbeiter.size());
+    // room for a line per month of the period up front: one allocation per employee
+    const std::size_t monate = std::size_t(std::clamp(bisMonat - vonMonat + 1, 0, 12));
+    for (auto& z : zeilen) z.reserve(monate);
     Satzdurchgang abr(abrDatei, A::Groesse);
     abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
@@ -120,16 +124,28 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     });
 
     const QString regel(101, QLatin1Char('-'));
+    const QString doppelt(101, QLatin1Char('='));
+    const QString kopf = QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung;
+    const QString zeitraum = QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2)
+                             + QStringLiteral(" bis ") + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ')
+                             + zahl(jahr).rightJustified(4);
     BerichtText b;
     // a page per employee; the sums over its lines in file order
     for (std::size_t j = 0; j < mitarbeiter.size(); ++j) {
         const Mitarbeiter& m = mitarbeiter[j];
         if (j > 0) b.text(QStringLiteral("\f"));
-        b.zeile(QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung);
-        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
-        b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
-        b.zeile(QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2) + QStringLiteral(" bis ")
-                + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ') + zahl(jahr).rightJustified(4));
+        b.zeile(kopf);
+        b.text(QStringLiteral("DN: "));
+        b.text(m.FamName);
+        b.zeichen(' ');
+        b.text(m.Vorname);
+        b.text(QStringLiteral(", "));
+        b.zeile(m.Ort);
+        b.text(QStringLiteral("SV-Nr: "));
+        b.text(m.SVNr);
+        b.text(QStringLiteral(" BeitragsGruppe: "));
+        b.zeile(m.Beitragsgruppe);
+        b.zeile(zeitraum);
         b.zeile(regel);
         b.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
                                "UrlaubStd     FehlStd"));
@@ -140,7 +156,8 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
             for (int i = 0; i < Stundenspalten; ++i) {
                 const long double w = z.betrag(i);
                 b.betrag(w, 12);
-                addieren(summen[std::size_t(i)], w);
+                // adding 0 leaves a stored sum as it is
+                if (w != 0) addieren(summen[std::size_t(i)], w);
             }
             b.zeilenende();
         }
@@ -148,7 +165,7 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
         b.zeichen(' ', 5);
         for (long double w : summen) b.betrag(w, 12);
         b.zeilenende();
-        b.zeile(QString(101, QLatin1Char('=')));
+        b.zeile(doppelt);
         b.zeile(QStringLiteral("*) Teilabrechnung"));
     }
     b.schreiben();
@@ -189,22 +206,35 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     });
 
     const QString regel(55, QLatin1Char('-'));
+    const QString doppelt(56, QLatin1Char('='));
+    const QString kopf = QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung;
+    const QString zeitraum = QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4);
     BerichtText b;
     // a page per employee
     for (std::size_t i = 0; i < mitarbeiter.size(); ++i) {
         const Mitarbeiter& m = mitarbeiter[i];
         if (i > 0) b.text(QStringLiteral("\f"));
         const Konto& k = konten[std::size_t(index.value(m.PersNr))];
-        b.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
-        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
-        b.zeile(leer(4) + m.Ort);
-        b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+        b.zeile(kopf);
+        b.text(QStringLiteral("DN: "));
+        b.text(m.FamName);
+        b.zeichen(' ');
+        b.zeile(m.Vorname);
+        b.zeichen(' ', 4);
+        b.zeile(m.Ort);
+        b.text(QStringLiteral("SV-Nr: "));
+        b.text(m.SVNr);
+        b.text(QStringLiteral(" BeitragsGruppe: "));
+        b.zeile(m.Beitragsgruppe);
         // the month lines and the balances follow the report year
-        b.zeile(QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4));
+        b.zeile(zeitraum);
         b.zeile(regel);
         b.zeile(QStringLiteral("Monat                  Urlaub               Zeitkonto"));
         b.zeile(regel);
-        b.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
+        b.text(QStringLiteral("    Anfangsstand:"));
+        b.betrag(k.urlaubAnfang, 12);
+        b.betrag(k.zeitAnfang, 24);
+        b.zeilenende();
         b.zeile(regel);
         for (const Monatszeile<2>& z : k.zeilen) {
             monatSchreiben(b, z.monat, z.marke);
@@ -213,8 +243,11 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
             b.zeilenende();
         }
         b.zeile(regel);
-        b.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
-        b.zeile(QString(56, QLatin1Char('=')));
+        b.text(QStringLiteral("    Gesamt:      "));
+        b.betrag(k.urlaubGesamt, 12);
+        b.betrag(k.zeitGesamt, 24);
+        b.zeilenende();
+        b.zeile(doppelt);
         b.zeile(QStringLiteral("*) Teilabrechnung"));
     }
     b.schreiben();
