@@ -24,9 +24,20 @@ namespace {
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
+// a Kurztext of the personnel record as its code page 1252 bytes stand (the report text is
+// code page 1252 as well, so they are written as they are)
+struct Feld {
+    std::uint8_t n = 0;
+    char z[P::TextKapazitaet];
+    Feld(const char* satz, int off) : n(std::uint8_t(std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet))) {
+        std::memcpy(z, satz + off + 1, n);
+    }
+};
+void schreiben(BerichtText& b, const Feld& f) { b.roh(f.z, f.n); }
+
 struct Mitarbeiter {
     std::int32_t PersNr;
-    QString FamName, Vorname, Ort, SVNr, Beitragsgruppe;
+    Feld FamName, Vorname, Ort, SVNr, Beitragsgruppe;
 };
 
 using Listen::dateienZugreifbar;
@@ -39,8 +50,8 @@ std::vector<Mitarbeiter> mitarbeiterLesen(const QString& perDatei, std::int32_t 
     per.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t nr = rohInt32(satz, P::OffPersNr);
         if (persNr != 0 && nr != persNr) return;
-        auto t = [&](int off) { return rohText(satz, off, P::TextKapazitaet); };
-        v.push_back({nr, t(P::OffFamName), t(P::OffVorname), t(P::OffOrt), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
+        v.push_back({nr, Feld(satz, P::OffFamName), Feld(satz, P::OffVorname), Feld(satz, P::OffOrt),
+                     Feld(satz, P::OffSVNr), Feld(satz, P::OffBeitragsgruppe)});
     });
     return v;
 }
@@ -136,15 +147,17 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
         if (j > 0) b.text(QStringLiteral("\f"));
         b.zeile(kopf);
         b.text(QStringLiteral("DN: "));
-        b.text(m.FamName);
+        schreiben(b, m.FamName);
         b.zeichen(' ');
-        b.text(m.Vorname);
+        schreiben(b, m.Vorname);
         b.text(QStringLiteral(", "));
-        b.zeile(m.Ort);
+        schreiben(b, m.Ort);
+        b.zeilenende();
         b.text(QStringLiteral("SV-Nr: "));
-        b.text(m.SVNr);
+        schreiben(b, m.SVNr);
         b.text(QStringLiteral(" BeitragsGruppe: "));
-        b.zeile(m.Beitragsgruppe);
+        schreiben(b, m.Beitragsgruppe);
+        b.zeilenende();
         b.zeile(zeitraum);
         b.zeile(regel);
         b.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
@@ -217,15 +230,18 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
         const Konto& k = konten[std::size_t(index.value(m.PersNr))];
         b.zeile(kopf);
         b.text(QStringLiteral("DN: "));
-        b.text(m.FamName);
+        schreiben(b, m.FamName);
         b.zeichen(' ');
-        b.zeile(m.Vorname);
+        schreiben(b, m.Vorname);
+        b.zeilenende();
         b.zeichen(' ', 4);
-        b.zeile(m.Ort);
+        schreiben(b, m.Ort);
+        b.zeilenende();
         b.text(QStringLiteral("SV-Nr: "));
-        b.text(m.SVNr);
+        schreiben(b, m.SVNr);
         b.text(QStringLiteral(" BeitragsGruppe: "));
-        b.zeile(m.Beitragsgruppe);
+        schreiben(b, m.Beitragsgruppe);
+        b.zeilenende();
         // the month lines and the balances follow the report year
         b.zeile(zeitraum);
         b.zeile(regel);
