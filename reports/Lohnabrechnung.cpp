@@ -17,6 +17,7 @@
 #include "store/Zahlen.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <tuple>
@@ -103,16 +104,15 @@ void laenderzeileSchreiben(BerichtText& b, const Mitarbeiter& m) {
 }
 
 struct Ueberstundenart {
-    const char* text;
-    const char* csv;
+    QString text, csv;
     int stunden, betrag;
     long double faktor;
 };
 const Ueberstundenart Ueberstunden[] = {
-    {"Überstd 50%", "Überstd 50% ;", A::OffUeberstunden50, A::OffLohnGehaltUeberstunden50, 0.5L},
-    {"Überstd 75%", "Überstd 75% ;", A::OffUeberstunden75, A::OffLohnGehaltUeberstunden75, 0.75L},
-    {"Übstd  100%", "Übstd  100% ;", A::OffUeberstunden100, A::OffLohnGehaltUeberstunden100, 1.0L},
-    {"Übstd  200%", "Übstd  200% ;", A::OffUeberstunden200, A::OffLohnGehaltUeberstunden200, 2.0L},
+    {QStringLiteral("Überstd 50%"), QStringLiteral("Überstd 50% ;"), A::OffUeberstunden50, A::OffLohnGehaltUeberstunden50, 0.5L},
+    {QStringLiteral("Überstd 75%"), QStringLiteral("Überstd 75% ;"), A::OffUeberstunden75, A::OffLohnGehaltUeberstunden75, 0.75L},
+    {QStringLiteral("Übstd  100%"), QStringLiteral("Übstd  100% ;"), A::OffUeberstunden100, A::OffLohnGehaltUeberstunden100, 1.0L},
+    {QStringLiteral("Übstd  200%"), QStringLiteral("Übstd  200% ;"), A::OffUeberstunden200, A::OffLohnGehaltUeberstunden200, 2.0L},
 };
 
 struct Lohnart {
@@ -333,9 +333,18 @@ void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
     const long double gehalt = z(s, A::OffGehalt);
     const long double stundenlohn = z(s, A::OffStundenlohn);
     if (gehalt != 0) {
-        static const char* const bez[] = {"Bezüge", "Lehrlingsentschädigung", "Lohn", "Gehalt"};
-        const QString b = QString::fromUtf8(bez[(stellung >= 1 && stellung <= 3) ? stellung : 0]);
-        betrag(Form::E, b + QLatin1Char(':'), links(b, 23) + QStringLiteral(";;;"), gehalt);
+        // the label in each layout, by social position
+        static const auto bezeichnungen = [] {
+            std::array<std::pair<QString, QString>, 4> v;
+            const char* const bez[] = {"Bezüge", "Lehrlingsentschädigung", "Lohn", "Gehalt"};
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                const QString b = QString::fromUtf8(bez[i]);
+                v[i] = {b + QLatin1Char(':'), links(b, 23) + QStringLiteral(";;;")};
+            }
+            return v;
+        }();
+        const auto& [text, csv] = bezeichnungen[std::size_t((stellung >= 1 && stellung <= 3) ? stellung : 0)];
+        betrag(Form::E, text, csv, gehalt);
     }
     if (z(s, A::OffLohnNormalstunden) > 0)
         stunden(QStringLiteral("Normalstd:"), QStringLiteral("Normalstd  ;"), z(s, A::OffNormalstunden), gehalt,
@@ -354,7 +363,7 @@ void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
         const long double lohn = z(s, u.betrag);
         if (lohn > 0) {
             const long double std_ = z(s, u.stunden);
-            stunden(QString::fromUtf8(u.text), QString::fromUtf8(u.csv), std_, stundenlohn, lohn);
+            stunden(u.text, u.csv, std_, stundenlohn, lohn);
             Zeile& g = neu(Art::Grundbetrag);
             g.w[0] = stundenlohn * std_;
             g.w[1] = stundenlohn * std_ * u.faktor;
@@ -710,7 +719,7 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
             const std::int32_t nr = rohInt32(satz, P::OffPersNr);
             if (persNr != 0 && nr != persNr)
                 return;
-            Mitarbeiter m;
+            Mitarbeiter& m = mitarbeiter.emplace_back();
             m.PersNr = nr;
             m.Vorname = Feld(satz, P::OffVorname);
             m.FamName = Feld(satz, P::OffFamName);
@@ -719,7 +728,6 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
             m.Ort = Feld(satz, P::OffOrt);
             m.AdresseLand = rohText(satz, P::OffAdresseLand, P::TextKapazitaet);
             m.weiblich = satz[P::Offweiblich] != 0;
-            mitarbeiter.push_back(std::move(m));
             nummern.push_back(nr);
         });
     }
