@@ -24,36 +24,52 @@ namespace {
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
-// a Kurztext of the personnel record as its code page 1252 bytes stand (the report text is
-// code page 1252 as well, so they are written as they are)
-struct Feld {
-    std::uint8_t n = 0;
-    char z[P::TextKapazitaet];
-    Feld(const char* satz, int off) : n(std::uint8_t(std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet))) {
-        std::memcpy(z, satz + off + 1, n);
-    }
-};
-void schreiben(BerichtText& b, const Feld& f) { b.roh(f.z, f.n); }
+// the texts of an employee that the reports print, in this order
+enum Feldname { FamName, Vorname, Ort, SVNr, Beitragsgruppe, AnzahlFelder };
+const int FeldOffsets[AnzahlFelder] = {P::OffFamName, P::OffVorname, P::OffOrt, P::OffSVNr, P::OffBeitragsgruppe};
 
 struct Mitarbeiter {
     std::int32_t PersNr;
-    Feld FamName, Vorname, Ort, SVNr, Beitragsgruppe;
+    std::uint32_t anfang;                // its texts in Personal::texte
+    std::uint8_t laenge[AnzahlFelder];
+};
+
+// The employees in file order and their texts one after the other, as the code page 1252
+// bytes stand in the record (the report text is code page 1252 as well, so they are written
+// as they are).
+struct Personal {
+    std::vector<Mitarbeiter> mitarbeiter;
+    std::vector<char> texte;
+    void schreiben(BerichtText& b, const Mitarbeiter& m, Feldname f) const {
+        std::uint32_t von = m.anfang;
+        for (int i = 0; i < f; ++i) von += m.laenge[i];
+        b.roh(texte.data() + von, m.laenge[f]);
+    }
 };
 
 using Listen::dateienZugreifbar;
 
 // the employees in file order, only persNr when it is not 0
-std::vector<Mitarbeiter> mitarbeiterLesen(const QString& perDatei, std::int32_t persNr) {
-    std::vector<Mitarbeiter> v;
+Personal mitarbeiterLesen(const QString& perDatei, std::int32_t persNr) {
+    Personal p;
     Satzdurchgang per(perDatei, P::Groesse);
-    v.reserve(std::size_t(per.anzahl()));
+    p.mitarbeiter.reserve(std::size_t(per.anzahl()));
+    // room for the longest texts; only what is used is touched
+    p.texte.reserve(std::size_t(per.anzahl()) * AnzahlFelder * P::TextKapazitaet);
     per.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t nr = rohInt32(satz, P::OffPersNr);
         if (persNr != 0 && nr != persNr) return;
-        v.push_back({nr, Feld(satz, P::OffFamName), Feld(satz, P::OffVorname), Feld(satz, P::OffOrt),
-                     Feld(satz, P::OffSVNr), Feld(satz, P::OffBeitragsgruppe)});
+        Mitarbeiter& m = p.mitarbeiter.emplace_back();
+        m.PersNr = nr;
+        m.anfang = std::uint32_t(p.texte.size());
+        for (int f = 0; f < AnzahlFelder; ++f) {
+            // a Kurztext: its length byte clamped to the capacity
+            const char* t = satz + FeldOffsets[f];
+            m.laenge[f] = std::uint8_t(std::min<int>(static_cast<unsigned char>(*t), P::TextKapazitaet));
+            p.texte.insert(p.texte.end(), t + 1, t + 1 + m.laenge[f]);
+        }
     });
-    return v;
+    return p;
 }
 
 // the mark of a month line: "*" for a partial payroll
@@ -118,7 +134,8 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
-    const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, 0);
+    const Personal personal = mitarbeiterLesen(perDatei, 0);
+    const std::vector<Mitarbeiter>& mitarbeiter = personal.mitarbeiter;
     const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
     // one pass: each employee's month lines in file order
     std::vector<std::vector<Monatszeile<Stundenspalten>>> zeilen(mitarbeiter.size());
@@ -147,16 +164,16 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
         if (j > 0) b.text(QStringLiteral("\f"));
         b.zeile(kopf);
         b.text(QStringLiteral("DN: "));
-        schreiben(b, m.FamName);
+        personal.schreiben(b, m, FamName);
         b.zeichen(' ');
-        schreiben(b, m.Vorname);
+        personal.schreiben(b, m, Vorname);
         b.text(QStringLiteral(", "));
-        schreiben(b, m.Ort);
+        personal.schreiben(b, m, Ort);
         b.zeilenende();
         b.text(QStringLiteral("SV-Nr: "));
-        schreiben(b, m.SVNr);
+        personal.schreiben(b, m, SVNr);
         b.text(QStringLiteral(" BeitragsGruppe: "));
-        schreiben(b, m.Beitragsgruppe);
+        personal.schreiben(b, m, Beitragsgruppe);
         b.zeilenende();
         b.zeile(zeitraum);
         b.zeile(regel);
@@ -191,7 +208,8 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
-    const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, persNr);
+    const Personal personal = mitarbeiterLesen(perDatei, persNr);
+    const std::vector<Mitarbeiter>& mitarbeiter = personal.mitarbeiter;
     const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
     // one pass: the balances added in file order and the report year's month lines
     std::vector<Konto> konten(mitarbeiter.size());
@@ -230,17 +248,17 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
         const Konto& k = konten[std::size_t(index.value(m.PersNr))];
         b.zeile(kopf);
         b.text(QStringLiteral("DN: "));
-        schreiben(b, m.FamName);
+        personal.schreiben(b, m, FamName);
         b.zeichen(' ');
-        schreiben(b, m.Vorname);
+        personal.schreiben(b, m, Vorname);
         b.zeilenende();
         b.zeichen(' ', 4);
-        schreiben(b, m.Ort);
+        personal.schreiben(b, m, Ort);
         b.zeilenende();
         b.text(QStringLiteral("SV-Nr: "));
-        schreiben(b, m.SVNr);
+        personal.schreiben(b, m, SVNr);
         b.text(QStringLiteral(" BeitragsGruppe: "));
-        schreiben(b, m.Beitragsgruppe);
+        personal.schreiben(b, m, Beitragsgruppe);
         b.zeilenende();
         // the month lines and the balances follow the report year
         b.zeile(zeitraum);
