@@ -37,24 +37,25 @@ using Listen::addieren;
 using Listen::links;
 using Listen::zahl;
 
-// a Kurztext of the personnel record as its code page 1252 bytes stand (the payslip text is
-// code page 1252 as well, so they are written as they are)
-struct Feld {
-    std::uint8_t n = 0;
-    char z[P::TextKapazitaet];
-    Feld() = default;
-    Feld(const char* satz, int off) : n(std::uint8_t(std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet))) {
-        std::memcpy(z, satz + off + 1, n);
-    }
-};
-void feldSchreiben(BerichtText& b, const Feld& f) { b.roh(f.z, f.n); }
+// the texts of an employee that the payslip prints as they stand, in this order
+enum Feld { Vorname, FamName, Strasse, Ort, AnzahlFelder };
+const int FeldOffsets[AnzahlFelder] = {P::OffVorname, P::OffFamName, P::OffStrasse, P::OffOrt};
 
 struct Mitarbeiter {
-    Feld Vorname, FamName, Strasse, Ort;
+    // the texts one after the other as their code page 1252 bytes stand in the record (the
+    // payslip text is code page 1252 as well, so they are written as they are)
+    const char* texte = nullptr;
+    std::uint8_t laenge[AnzahlFelder] = {};
     QString AdresseLand;
     std::int32_t PersNr = 0, PLZ = 0;
     bool weiblich = false;
 };
+
+void feldSchreiben(BerichtText& b, const Mitarbeiter& m, Feld f) {
+    const char* p = m.texte;
+    for (int i = 0; i < f; ++i) p += m.laenge[i];
+    b.roh(p, m.laenge[f]);
+}
 
 using Konten = Abrechnungsauszug::Konto;
 
@@ -100,7 +101,7 @@ void laenderzeileSchreiben(BerichtText& b, const Mitarbeiter& m) {
     const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, m.PLZ).ptr;
     b.roh(ziffern, ende - ziffern);
     b.zeichen(' ');
-    feldSchreiben(b, m.Ort);
+    feldSchreiben(b, m, Ort);
 }
 
 struct Ueberstundenart {
@@ -525,12 +526,12 @@ void Lohnzettel::textZeile(const Mitarbeiter& m, const Zeile& z) {
         b_.zeichen(' ', 5);
         b_.zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
         b_.zeichen(' ', 5);
-        feldSchreiben(b_, m.Vorname);
+        feldSchreiben(b_, m, Vorname);
         b_.zeichen(' ');
-        feldSchreiben(b_, m.FamName);
+        feldSchreiben(b_, m, FamName);
         b_.zeilenende();
         b_.zeichen(' ', 5);
-        feldSchreiben(b_, m.Strasse);
+        feldSchreiben(b_, m, Strasse);
         b_.zeilenende();
         b_.zeichen(' ', 5);
         laenderzeileSchreiben(b_, m);
@@ -613,11 +614,11 @@ void Lohnzettel::csvZeile(const Mitarbeiter& m, const Zeile& z) {
         b_.zeile(kopf2_);
         b_.leerzeilen(4);
         b_.zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
-        feldSchreiben(b_, m.Vorname);
+        feldSchreiben(b_, m, Vorname);
         b_.zeichen(' ');
-        feldSchreiben(b_, m.FamName);
+        feldSchreiben(b_, m, FamName);
         b_.zeilenende();
-        feldSchreiben(b_, m.Strasse);
+        feldSchreiben(b_, m, Strasse);
         b_.zeilenende();
         laenderzeileSchreiben(b_, m);
         b_.zeilenende();
@@ -711,9 +712,13 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
     // employees in file order
     std::vector<Mitarbeiter> mitarbeiter;
     std::vector<std::int32_t> nummern;
+    // the employees' texts; reserved for the longest texts at once, as the employees point into
+    // it (only what is used is touched)
+    std::vector<char> texte;
     {
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
+        texte.reserve(std::size_t(per.anzahl()) * AnzahlFelder * P::TextKapazitaet);
         nummern.reserve(std::size_t(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t nr = rohInt32(satz, P::OffPersNr);
@@ -721,11 +726,14 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
                 return;
             Mitarbeiter& m = mitarbeiter.emplace_back();
             m.PersNr = nr;
-            m.Vorname = Feld(satz, P::OffVorname);
-            m.FamName = Feld(satz, P::OffFamName);
-            m.Strasse = Feld(satz, P::OffStrasse);
+            m.texte = texte.data() + texte.size();
+            for (int f = 0; f < AnzahlFelder; ++f) {
+                // a Kurztext: its length byte clamped to the capacity
+                const char* t = satz + FeldOffsets[f];
+                m.laenge[f] = std::uint8_t(std::min<int>(static_cast<unsigned char>(*t), P::TextKapazitaet));
+                texte.insert(texte.end(), t + 1, t + 1 + m.laenge[f]);
+            }
             m.PLZ = rohInt32(satz, P::OffPLZ);
-            m.Ort = Feld(satz, P::OffOrt);
             m.AdresseLand = rohText(satz, P::OffAdresseLand, P::TextKapazitaet);
             m.weiblich = satz[P::Offweiblich] != 0;
             nummern.push_back(nr);
