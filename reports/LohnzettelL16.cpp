@@ -135,35 +135,51 @@ L16Summen L16Summen::bilden(const QList<L16Abrechnung>& saetze) {
 }
 
 void L16Summen::hinzu(const L16Abrechnung& a) {
+    hinzuMit(a.Monat, [&a](F::Feld f) { return a.w[f]; });
+}
+
+void L16Summen::hinzu(const char* satz) {
+    hinzuMit(int32(satz, A::OffMonat), [satz](F::Feld f) { return zahl(satz, Offsets[f]); });
+}
+
+template <class Wert>
+void L16Summen::hinzuMit(std::int32_t monat, Wert w) {
     L16Summen& s = *this;
     const bool erster = anzahl++ == 0;
-    // adding 0 leaves a sum as it is (and most fields are 0)
+    // Adding 0 leaves a sum as it is: every sum is a stored value (never -0), which rounds to
+    // itself. Most fields are 0, and a 0 is decoded and added not at all.
     using Listen::addieren;
-    for (int f = 0; f < F::AnzahlFelder; ++f)
-        if (a.w[f] != 0) {
+    for (int f = 0; f < F::AnzahlFelder; ++f) {
+        const long double wert = w(F::Feld(f));
+        if (wert != 0) {
             long double summe = s.s[f];
-            addieren(summe, a.w[f]);
+            addieren(summe, wert);
             s.s[f] = double(summe);
         }
-    addieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
-                                - a[F::Sueberschreitung]);
-    addieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
-                                - a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]);
-    addieren(s.FreiRest, a[F::Freibetr] - a[F::FreibetrLtMitteilg] - a[F::NormArbeitszeit]
-                                 - a[F::AuslandsTaet] - a[F::freiwillBeitr] - a[F::SonstSteuerfr]
-                                 - a[F::LandarbFrei]);
-    // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
-    if (a[F::SonstSZLST] > 0) addieren(s.SonstLst, a[F::SonstSZLST]);
-    addieren(s.MVgerundet, AufCentGerundet(a[F::BMVGbetrag]));
-    if (erster) {
-        s.ersterMonat = s.letzterMonat = a.Monat;
-    } else {
-        s.ersterMonat = std::min(s.ersterMonat, a.Monat);
-        s.letzterMonat = std::max(s.letzterMonat, a.Monat);
     }
-    if (a[F::BMVGbetrag] != 0) {
-        s.ersterMVMonat = s.ersterMVMonat == 0 ? a.Monat : std::min(s.ersterMVMonat, a.Monat);
-        s.letzterMVMonat = std::max(s.letzterMVMonat, a.Monat);
+    const auto dazu = [](long double& summe, long double wert) {
+        if (wert != 0) addieren(summe, wert);
+    };
+    const long double ueberschreitung = w(F::Sueberschreitung);
+    const long double szUeberMax = w(F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV);
+    dazu(s.SVBasis, w(F::SVBeitragsgrundlage) + szUeberMax - ueberschreitung);
+    dazu(s.SZBasis, w(F::SVBeitragsGrundlageSonderzahlung) + ueberschreitung - szUeberMax);
+    dazu(s.FreiRest, w(F::Freibetr) - w(F::FreibetrLtMitteilg) - w(F::NormArbeitszeit) - w(F::AuslandsTaet)
+                         - w(F::freiwillBeitr) - w(F::SonstSteuerfr) - w(F::LandarbFrei));
+    // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
+    const long double sonstLst = w(F::SonstSZLST);
+    if (sonstLst > 0) addieren(s.SonstLst, sonstLst);
+    const long double mv = w(F::BMVGbetrag);
+    if (erster) {
+        s.ersterMonat = s.letzterMonat = monat;
+    } else {
+        s.ersterMonat = std::min(s.ersterMonat, monat);
+        s.letzterMonat = std::max(s.letzterMonat, monat);
+    }
+    if (mv != 0) {
+        addieren(s.MVgerundet, AufCentGerundet(mv));
+        s.ersterMVMonat = s.ersterMVMonat == 0 ? monat : std::min(s.ersterMVMonat, monat);
+        s.letzterMVMonat = std::max(s.letzterMVMonat, monat);
     }
 }
 
@@ -320,7 +336,7 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
                 if (ausland != mitAuslandsTaet) return;
                 const auto it = plaetze.constFind(int32(satz, A::OffPersNr));
-                if (it != plaetze.cend()) summen[*it].hinzu(L16Abrechnung::lesen(satz));
+                if (it != plaetze.cend()) summen[*it].hinzu(satz);
             });
         }
         QHash<std::int32_t, L16Standort> standorte;

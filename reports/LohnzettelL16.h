@@ -57,6 +57,12 @@ struct L16Summen {
     static L16Summen bilden(const QList<L16Abrechnung>& saetze);
     // one more record, added after those before it (the same sums as bilden over them in order)
     void hinzu(const L16Abrechnung& a);
+    // the same from the payroll record's bytes, decoding only the amounts that are not 0
+    void hinzu(const char* satz);
+
+private:
+    template <class Wert>
+    void hinzuMit(std::int32_t monat, Wert w);
 };
 
 // the employee's location as the form shows it; all empty without one

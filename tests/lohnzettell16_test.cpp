@@ -75,6 +75,55 @@ TEST(L16Tage, SummenGenauWieGespeicherteSummen) {
     }
 }
 
+TEST(L16Tage, SummenAusDenSatzbytesWieAusDenGelesenenSaetzen) {
+    // summed straight from the record's bytes (zeros neither decoded nor added) the sums are
+    // those of the decoded records, bit for bit, months included
+    const int offsets[] = {
+        A::OffBrutto, A::OffSVBeitragsgrundlage, A::OffSonderzahlung, A::OffSVBeitragsGrundlageSonderzahlung,
+        A::OffSV_AbzGes, A::OffFreibetr, A::OffSpesenersatz, A::OffSachbezuegeAbre, A::OffSZSVfrei,
+        A::OffSueberschreitung, A::OffSonstSZ, A::OffSonstSZSV, A::OffSonstSZLST, A::OffLstGesamt,
+        A::OffSV_DN_Gesamt, A::OffSV_DN_SZ_Gesamt, A::OffFreibetrLtMitteilg, A::OffNormArbeitszeit,
+        A::OfffiktiveBMG, A::OffBMVGbetrag, A::OffLandarbFrei, A::OffSonstSteuerfr, A::OffAuslandsTaet,
+        A::OfffreiwillBeitr, A::OffTeilentgelt, A::OffTageTeilentgelt, A::OffBMVGUebertragungsBetrag,
+        A::OffAuslPensDG, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV,
+    };
+    static_assert(std::size(offsets) == L16Abrechnung::AnzahlFelder);
+    const long double werte[] = {0, 0.1L, 13.7603L, 0, -0.07L, 2345.675L, 0, 1.005L, -40.125L, 0, 0.015L};
+    L16Summen ausBytes, ausSaetzen;
+    long double svBasis = 0, mv = 0;  // every record added, zeros too
+    for (int i = 0; i < 60; ++i) {
+        QByteArray satz(A::Groesse, '\0');
+        const std::int32_t monat = 1 + (i * 5) % 12;
+        std::memcpy(satz.data() + A::OffMonat, &monat, 4);
+        for (int f = 0; f < L16Abrechnung::AnzahlFelder; ++f)
+            Gleitzahl6Schreiben(reinterpret_cast<std::uint8_t*>(satz.data() + offsets[f]),
+                                werte[std::size_t(i * 3 + f * 7) % std::size(werte)] * (1 + i % 4));
+        ausBytes.hinzu(satz.constData());
+        const L16Abrechnung a = L16Abrechnung::lesen(satz.constData());
+        ausSaetzen.hinzu(a);
+        Listen::addieren(svBasis, a[L16Abrechnung::SVBeitragsgrundlage]
+                                      + a[L16Abrechnung::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
+                                      - a[L16Abrechnung::Sueberschreitung]);
+        Listen::addieren(mv, AufCentGerundet(a[L16Abrechnung::BMVGbetrag]));
+    }
+    EXPECT_TRUE(std::memcmp(&svBasis, &ausSaetzen.SVBasis, 10) == 0);
+    EXPECT_TRUE(std::memcmp(&mv, &ausSaetzen.MVgerundet, 10) == 0);
+    const auto gleich = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
+    for (int f = 0; f < L16Abrechnung::AnzahlFelder; ++f)
+        EXPECT_TRUE(gleich(ausBytes[L16Abrechnung::Feld(f)], ausSaetzen[L16Abrechnung::Feld(f)])) << f;
+    EXPECT_TRUE(gleich(ausBytes.SVBasis, ausSaetzen.SVBasis));
+    EXPECT_TRUE(gleich(ausBytes.SZBasis, ausSaetzen.SZBasis));
+    EXPECT_TRUE(gleich(ausBytes.FreiRest, ausSaetzen.FreiRest));
+    EXPECT_TRUE(gleich(ausBytes.SonstLst, ausSaetzen.SonstLst));
+    EXPECT_TRUE(gleich(ausBytes.MVgerundet, ausSaetzen.MVgerundet));
+    EXPECT_NE(ausBytes.MVgerundet, 0);
+    EXPECT_EQ(ausBytes.ersterMonat, ausSaetzen.ersterMonat);
+    EXPECT_EQ(ausBytes.letzterMonat, ausSaetzen.letzterMonat);
+    EXPECT_EQ(ausBytes.ersterMVMonat, ausSaetzen.ersterMVMonat);
+    EXPECT_EQ(ausBytes.letzterMVMonat, ausSaetzen.letzterMVMonat);
+    EXPECT_EQ(ausBytes.anzahl, 60);
+}
+
 TEST(L16Tage, Betragstexte) {
     EXPECT_EQ(BetragText15(1234.5L), QStringLiteral("        1234,50"));
     EXPECT_EQ(BetragText15(-0.004L), QStringLiteral("           0,00"));
