@@ -149,35 +149,33 @@ void L16Summen::hinzuMit(std::int32_t monat, Wert w) {
     // Adding 0 leaves a sum as it is: every sum is a stored value (never -0), which rounds to
     // itself. Most fields are 0, and a 0 is decoded and added not at all.
     using Listen::addieren;
+    long double v[F::AnzahlFelder];  // each amount decoded once
     for (int f = 0; f < F::AnzahlFelder; ++f) {
-        const long double wert = w(F::Feld(f));
-        if (wert != 0) {
+        v[f] = w(F::Feld(f));
+        if (v[f] != 0) {
             long double summe = s.s[f];
-            addieren(summe, wert);
+            addieren(summe, v[f]);
             s.s[f] = double(summe);
         }
     }
     const auto dazu = [](long double& summe, long double wert) {
         if (wert != 0) addieren(summe, wert);
     };
-    const long double ueberschreitung = w(F::Sueberschreitung);
-    const long double szUeberMax = w(F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV);
-    dazu(s.SVBasis, w(F::SVBeitragsgrundlage) + szUeberMax - ueberschreitung);
-    dazu(s.SZBasis, w(F::SVBeitragsGrundlageSonderzahlung) + ueberschreitung - szUeberMax);
-    dazu(s.FreiRest, w(F::Freibetr) - w(F::FreibetrLtMitteilg) - w(F::NormArbeitszeit) - w(F::AuslandsTaet)
-                         - w(F::freiwillBeitr) - w(F::SonstSteuerfr) - w(F::LandarbFrei));
+    dazu(s.SVBasis, v[F::SVBeitragsgrundlage] + v[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV] - v[F::Sueberschreitung]);
+    dazu(s.SZBasis, v[F::SVBeitragsGrundlageSonderzahlung] + v[F::Sueberschreitung]
+                        - v[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]);
+    dazu(s.FreiRest, v[F::Freibetr] - v[F::FreibetrLtMitteilg] - v[F::NormArbeitszeit] - v[F::AuslandsTaet]
+                         - v[F::freiwillBeitr] - v[F::SonstSteuerfr] - v[F::LandarbFrei]);
     // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
-    const long double sonstLst = w(F::SonstSZLST);
-    if (sonstLst > 0) addieren(s.SonstLst, sonstLst);
-    const long double mv = w(F::BMVGbetrag);
+    if (v[F::SonstSZLST] > 0) addieren(s.SonstLst, v[F::SonstSZLST]);
     if (erster) {
         s.ersterMonat = s.letzterMonat = monat;
     } else {
         s.ersterMonat = std::min(s.ersterMonat, monat);
         s.letzterMonat = std::max(s.letzterMonat, monat);
     }
-    if (mv != 0) {
-        addieren(s.MVgerundet, AufCentGerundet(mv));
+    if (v[F::BMVGbetrag] != 0) {
+        addieren(s.MVgerundet, AufCentGerundet(v[F::BMVGbetrag]));
         s.ersterMVMonat = s.ersterMVMonat == 0 ? monat : std::min(s.ersterMVMonat, monat);
         s.letzterMVMonat = std::max(s.letzterMVMonat, monat);
     }
