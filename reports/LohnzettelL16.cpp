@@ -181,13 +181,29 @@ void L16Summen::hinzuMit(std::int32_t monat, Wert w) {
     }
 }
 
+namespace {
+// BetragText(betrag, dezimalen).rightJustified(breite), built in one piece
+QString betragRechtsbuendig(long double betrag, int dezimalen, int breite) {
+    char z[ZahlzeichenPlatz];
+    const int n = FestZeichen(betrag, dezimalen, z);
+    if (n < 0) return BetragText(betrag, dezimalen).rightJustified(breite);
+    const int fuell = std::max(breite - n, 0);
+    QString t(fuell + n, Qt::Uninitialized);
+    QChar* p = t.data();
+    for (int i = 0; i < fuell; ++i) p[i] = QLatin1Char(' ');
+    // the same digits with the decimal comma
+    for (int i = 0; i < n; ++i) p[fuell + i] = QLatin1Char(z[i] == '.' ? ',' : z[i]);
+    return t;
+}
+}  // namespace
+
 QString BetragText15(long double betrag) {
     // most fields of a form are 0
     static const QString null15 = BetragText(0, 2).rightJustified(15);
-    return betrag == 0 ? null15 : BetragText(betrag, 2).rightJustified(15);
+    return betrag == 0 ? null15 : betragRechtsbuendig(betrag, 2, 15);
 }
-QString BetragText8(long double betrag) { return BetragText(betrag, 2).rightJustified(8); }
-QString BetragTextGanz(int breite, long double betrag) { return BetragText(betrag, 0).rightJustified(breite); }
+QString BetragText8(long double betrag) { return betragRechtsbuendig(betrag, 2, 8); }
+QString BetragTextGanz(int breite, long double betrag) { return betragRechtsbuendig(betrag, 0, breite); }
 
 std::int32_t L16VonTag(std::int32_t vonTag) { return vonTag < 1 || vonTag > 31 ? 1 : vonTag; }
 std::int32_t L16BisTag(std::int32_t bisTag) { return bisTag < 1 || bisTag > 31 ? 31 : bisTag; }

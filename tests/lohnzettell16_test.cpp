@@ -15,6 +15,7 @@
 #include "support/Lohnkontoordner.h"
 
 #include <cstring>
+#include <limits>
 #include <ostream>
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -132,6 +133,16 @@ TEST(L16Tage, Betragstexte) {
     EXPECT_EQ(BetragText8(123456.78L), QStringLiteral("123456,78"));  // wider values are not cut
     EXPECT_EQ(BetragTextGanz(4, 3.5L), QStringLiteral("   4"));
     EXPECT_EQ(BetragTextGanz(4, 0), QStringLiteral("   0"));
+    // the texts are those of BetragText filled to the width, over small, large, huge, tiny,
+    // halfway and non-finite values
+    const long double werte[] = {0.005L, -0.005L, 0.015L, 2.675L, -1e-9L, 999999.995L, -123456789.125L, 1e17L,
+                                 -3.3e35L, 1e300L, 7e-40L, std::numeric_limits<long double>::infinity(),
+                                 std::numeric_limits<long double>::quiet_NaN()};
+    for (const long double w : werte) {
+        EXPECT_EQ(BetragText15(w), BetragText(w, 2).rightJustified(15)) << double(w);
+        EXPECT_EQ(BetragText8(w), BetragText(w, 2).rightJustified(8)) << double(w);
+        EXPECT_EQ(BetragTextGanz(4, w), BetragText(w, 0).rightJustified(4)) << double(w);
+    }
 }
 
 class L16Test : public Lohnkontoordner {
