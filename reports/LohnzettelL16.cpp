@@ -147,35 +147,37 @@ void L16Summen::hinzuMit(std::int32_t monat, Wert w) {
     L16Summen& s = *this;
     const bool erster = anzahl++ == 0;
     // Adding 0 leaves a sum as it is: every sum is a stored value (never -0), which rounds to
-    // itself. Most fields are 0, and a 0 is decoded and added not at all.
+    // itself. Most fields are 0, and a 0 is added not at all. The amounts are not kept between
+    // their uses: an extended value put aside in memory costs more than decoding it again.
     using Listen::addieren;
-    long double v[F::AnzahlFelder];  // each amount decoded once
     for (int f = 0; f < F::AnzahlFelder; ++f) {
-        v[f] = w(F::Feld(f));
-        if (v[f] != 0) {
+        const long double wert = w(F::Feld(f));
+        if (wert != 0) {
             long double summe = s.s[f];
-            addieren(summe, v[f]);
+            addieren(summe, wert);
             s.s[f] = double(summe);
         }
     }
     const auto dazu = [](long double& summe, long double wert) {
         if (wert != 0) addieren(summe, wert);
     };
-    dazu(s.SVBasis, v[F::SVBeitragsgrundlage] + v[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV] - v[F::Sueberschreitung]);
-    dazu(s.SZBasis, v[F::SVBeitragsGrundlageSonderzahlung] + v[F::Sueberschreitung]
-                        - v[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]);
-    dazu(s.FreiRest, v[F::Freibetr] - v[F::FreibetrLtMitteilg] - v[F::NormArbeitszeit] - v[F::AuslandsTaet]
-                         - v[F::freiwillBeitr] - v[F::SonstSteuerfr] - v[F::LandarbFrei]);
+    dazu(s.SVBasis, w(F::SVBeitragsgrundlage) + w(F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV) - w(F::Sueberschreitung));
+    dazu(s.SZBasis, w(F::SVBeitragsGrundlageSonderzahlung) + w(F::Sueberschreitung)
+                        - w(F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV));
+    dazu(s.FreiRest, w(F::Freibetr) - w(F::FreibetrLtMitteilg) - w(F::NormArbeitszeit) - w(F::AuslandsTaet)
+                         - w(F::freiwillBeitr) - w(F::SonstSteuerfr) - w(F::LandarbFrei));
     // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
-    if (v[F::SonstSZLST] > 0) addieren(s.SonstLst, v[F::SonstSZLST]);
+    const long double sonstLst = w(F::SonstSZLST);
+    if (sonstLst > 0) addieren(s.SonstLst, sonstLst);
     if (erster) {
         s.ersterMonat = s.letzterMonat = monat;
     } else {
         s.ersterMonat = std::min(s.ersterMonat, monat);
         s.letzterMonat = std::max(s.letzterMonat, monat);
     }
-    if (v[F::BMVGbetrag] != 0) {
-        addieren(s.MVgerundet, AufCentGerundet(v[F::BMVGbetrag]));
+    const long double mv = w(F::BMVGbetrag);
+    if (mv != 0) {
+        addieren(s.MVgerundet, AufCentGerundet(mv));
         s.ersterMVMonat = s.ersterMVMonat == 0 ? monat : std::min(s.ersterMVMonat, monat);
         s.letzterMVMonat = std::max(s.letzterMVMonat, monat);
     }
