@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -221,8 +222,9 @@ QList<L16Text> L16Texte(const L16Dienstnehmer& dn, const L16Summen& s, const L16
                         const DienstgeberTexte& dg, std::int32_t vonTag, std::int32_t endTag, std::int32_t jahr) {
     QList<L16Text> t;
     t.reserve(80);
-    auto s1 = [&t](int x, int y, const QString& text) { t.append({1, x, y, text}); };
-    auto s2 = [&t](int x, int y, const QString& text) { t.append({2, x, y, text}); };
+    // a text made for the form is moved into it, one of the records shared
+    auto s1 = [&t](int x, int y, QString text) { t.append({1, x, y, std::move(text)}); };
+    auto s2 = [&t](int x, int y, QString text) { t.append({2, x, y, std::move(text)}); };
     const auto B = [](long double w) { return BetragText15(w); };
 
     // page 1: the head
