@@ -100,7 +100,11 @@ TEST(L16Tage, SummenAusDenSatzbytesWieAusDenGelesenenSaetzen) {
             Gleitzahl6Schreiben(reinterpret_cast<std::uint8_t*>(satz.data() + offsets[f]),
                                 werte[std::size_t(i * 3 + f * 7) % std::size(werte)] * (1 + i % 4));
         ausBytes.hinzu(satz.constData());
-        const L16Abrechnung a = L16Abrechnung::lesen(satz.constData());
+        // the record as the store decodes it
+        L16Abrechnung a;
+        a.Monat = monat;
+        for (int f = 0; f < L16Abrechnung::AnzahlFelder; ++f)
+            a.w[f] = Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz.constData() + offsets[f]));
         ausSaetzen.hinzu(a);
         Listen::addieren(svBasis, a[L16Abrechnung::SVBeitragsgrundlage]
                                       + a[L16Abrechnung::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
@@ -123,6 +127,24 @@ TEST(L16Tage, SummenAusDenSatzbytesWieAusDenGelesenenSaetzen) {
     EXPECT_EQ(ausBytes.ersterMVMonat, ausSaetzen.ersterMVMonat);
     EXPECT_EQ(ausBytes.letzterMVMonat, ausSaetzen.letzterMVMonat);
     EXPECT_EQ(ausBytes.anzahl, 60);
+}
+
+TEST(L16Tage, BetraegeWieGespeichertGelesen) {
+    // every exponent, both signs, mantissas from the smallest to the largest: the record's
+    // amounts are the stored values bit for bit
+    QByteArray satz(A::Groesse, '\0');
+    auto* b = reinterpret_cast<std::uint8_t*>(satz.data() + A::OffBrutto);
+    const std::uint64_t mantissen[] = {0, 1, 0x5555555555, 0x7FFFFFFFFF, 0x123456789A};
+    for (int e = 0; e < 256; ++e)
+        for (const std::uint64_t m : mantissen)
+            for (const int zeichen : {0, 0x80}) {
+                b[0] = std::uint8_t(e);
+                for (int i = 0; i < 5; ++i) b[1 + i] = std::uint8_t(m >> (8 * i));
+                b[5] = std::uint8_t((b[5] & 0x7F) | zeichen);
+                const long double soll = Gleitzahl6Lesen(b);
+                const long double ist = L16Abrechnung::lesen(satz.constData())[L16Abrechnung::Brutto];
+                ASSERT_EQ(std::memcmp(&ist, &soll, 10), 0) << e << " " << m << " " << zeichen;
+            }
 }
 
 TEST(L16Tage, Betragstexte) {
