@@ -353,12 +353,18 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (Listen::dateienZugreifbar(abrDatei, perDatei)) {
-        std::vector<L16Dienstnehmer> personal;
-        {
-            Satzdurchgang per(perDatei, P::Groesse);
-            personal.reserve(std::size_t(per.anzahl()));
-            per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
-        }
+        // The employee file is read twice: first what selects and sums (kept compact), then,
+        // employee by employee, all the form shows. Both passes read the same open file.
+        const Satzdurchgang per(perDatei, P::Groesse);
+        struct Auswahl {
+            std::int32_t PersNr = 0;
+            bool DNabgemeldet = false;
+        };
+        std::vector<Auswahl> personal;
+        personal.reserve(std::size_t(per.anzahl()));
+        per.durchlaufen([&](const char* satz, std::int64_t) {
+            personal.push_back({int32(satz, P::OffPersNr), satz[P::OffDNabgemeldet] != 0});
+        });
         // the sums of the period's records, per employee added in file order (an employee
         // given twice shares the sums of its first place); a sum that cannot be stored ends the
         // report with the error of its record
@@ -371,35 +377,40 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             abr.durchlaufen([&](const char* satz, std::int64_t) {
                 const std::int32_t monat = int32(satz, A::OffMonat);
                 if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
-                const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
+                // an amount is 0 exactly when its exponent byte is
+                const bool ausland = satz[A::OffAuslandsTaet] != 0;
                 if (ausland != mitAuslandsTaet) return;
                 const auto it = plaetze.constFind(int32(satz, A::OffPersNr));
                 if (it != plaetze.cend()) summen[*it].hinzu(satz);
             });
         }
         QHash<std::int32_t, L16Standort> standorte;
-        for (const L16Dienstnehmer& dn : personal) {
+        bool fertig = false;  // the user stopped, or the one employee asked for is done
+        per.durchlaufen([&](const char* satz, std::int64_t i) {
+            if (fertig || std::size_t(i) >= personal.size()) return;
+            const Auswahl& a = personal[std::size_t(i)];
             if (mitVorschau && l16Vorschau().neu) l16Vorschau().neu();
-            const bool gewaehlt = persNr == 0 || dn.PersNr == persNr;
-            if (gewaehlt && dn.DNabgemeldet) {
-                b.zeile(QString::number(dn.PersNr).rightJustified(12) + QLatin1Char(' ') + dn.FamName);
+            const bool gewaehlt = persNr == 0 || a.PersNr == persNr;
+            if (gewaehlt && a.DNabgemeldet) {
+                b.zeile(QString::number(a.PersNr).rightJustified(12) + QLatin1Char(' ')
+                        + kurztext(satz, P::OffFamName));
                 abgemeldete = true;
             }
-            if (!gewaehlt || dn.DNabgemeldet) continue;
-            const L16Summen& s = summen[plaetze.value(dn.PersNr)];
-            if (s.anzahl == 0) continue;
+            if (!gewaehlt || a.DNabgemeldet) return;
+            const L16Summen& s = summen[plaetze.value(a.PersNr)];
+            if (s.anzahl == 0) return;
 
+            const L16Dienstnehmer dn = L16Dienstnehmer::lesen(satz);
             if (!standorte.contains(dn.gehoertZuStandort))
                 standorte.insert(dn.gehoertZuStandort, standortLesen(dn.gehoertZuStandort));
             const int endTag = PeriodenEndtag(bisTag, bisMonat, s.letzterMonat, jahr);
             const QList<L16Text> texte =
                 L16Texte(dn, s, standorte.value(dn.gehoertZuStandort), Dienstgeberangaben, vonTag, endTag, jahr);
-            if (!mitVorschau) continue;
+            if (!mitVorschau) return;
             if (l16Vorschau().zeigen) l16Vorschau().zeigen(texte);
             // one employee asked for: done after the form
-            if (persNr != 0) break;
-            if (!dialoge().Frage(L16NaechsterFrage())) break;
-        }
+            if (persNr != 0 || !dialoge().Frage(L16NaechsterFrage())) fertig = true;
+        });
     }
 
     // the list of the deregistered employees, shown when the user asks for it
