@@ -359,6 +359,7 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
         struct Auswahl {
             std::int32_t PersNr = 0;
             bool DNabgemeldet = false;
+            std::size_t platz = 0;  // of its sums: the first employee record of its number
         };
         std::vector<Auswahl> personal;
         personal.reserve(std::size_t(per.anzahl()));
@@ -369,9 +370,15 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
         // given twice shares the sums of its first place); a sum that cannot be stored ends the
         // report with the error of its record
         QHash<std::int32_t, std::size_t> plaetze;
-        for (std::size_t i = 0; i < personal.size(); ++i)
-            if (!plaetze.contains(personal[i].PersNr)) plaetze.insert(personal[i].PersNr, i);
+        for (std::size_t i = 0; i < personal.size(); ++i) {
+            const std::int32_t nr = personal[i].PersNr;
+            if (!plaetze.contains(nr)) plaetze.insert(nr, i);
+            personal[i].platz = plaetze.value(nr);
+        }
         std::vector<L16Summen> summen(personal.size());
+        // The records of a month mostly follow the employee file: the employee after the last
+        // record's is tried before the numbers are looked up.
+        std::size_t naechster = 0;
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
             abr.durchlaufen([&](const char* satz, std::int64_t) {
@@ -380,8 +387,15 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 // an amount is 0 exactly when its exponent byte is
                 const bool ausland = satz[A::OffAuslandsTaet] != 0;
                 if (ausland != mitAuslandsTaet) return;
-                const auto it = plaetze.constFind(int32(satz, A::OffPersNr));
-                if (it != plaetze.cend()) summen[*it].hinzu(satz);
+                const std::int32_t nr = int32(satz, A::OffPersNr);
+                if (naechster < personal.size() && personal[naechster].PersNr == nr) {
+                    summen[personal[naechster++].platz].hinzu(satz);
+                    return;
+                }
+                const auto it = plaetze.constFind(nr);
+                if (it == plaetze.cend()) return;
+                naechster = *it + 1;
+                summen[*it].hinzu(satz);
             });
         }
         QHash<std::int32_t, L16Standort> standorte;
@@ -397,7 +411,7 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 abgemeldete = true;
             }
             if (!gewaehlt || a.DNabgemeldet) return;
-            const L16Summen& s = summen[plaetze.value(a.PersNr)];
+            const L16Summen& s = summen[a.platz];
             if (s.anzahl == 0) return;
 
             const L16Dienstnehmer dn = L16Dienstnehmer::lesen(satz);

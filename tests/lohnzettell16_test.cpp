@@ -466,6 +466,25 @@ TEST_F(L16Test, DurchlaufAbgemeldeteUndFragen) {
     EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join('\n').toStdString();
 }
 
+TEST_F(L16Test, ZweimalGefuehrteNummerTeiltDieSummen) {
+    fixtur(2016);
+    // Anna's number a second time further down: that record's form shows its own name and the
+    // sums of the first place, whatever order the payroll records have
+    personal({mitarbeiter(1, "Anna", "Berger", ""), mitarbeiter(3, "Clara", "Älter", ""),
+              mitarbeiter(1, "Anna", "Zweite", "")});
+    dlg.frage(L16NaechsterFrage(), true).frage(L16NaechsterFrage(), true).frage(L16NaechsterFrage(), true);
+    l16(1, 12);
+    EXPECT_EQ(neu, 3);
+    ASSERT_EQ(formulare.size(), 3);
+    EXPECT_EQ(bei(formulare[0], 1, 70, 130), QStringLiteral("Berger"));
+    EXPECT_EQ(bei(formulare[1], 1, 70, 130), T("Älter"));
+    EXPECT_EQ(bei(formulare[2], 1, 70, 130), QStringLiteral("Zweite"));
+    EXPECT_NE(bei(formulare[0], 1, 665, 275), BetragText15(0));
+    for (const auto& [x, y] : {std::pair{665, 275}, {430, 799}, {277, 909}, {176, 60}, {330, 60}})
+        EXPECT_EQ(bei(formulare[2], 1, x, y), bei(formulare[0], 1, x, y)) << x << "," << y;
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join('\n').toStdString();
+}
+
 TEST_F(L16Test, AuslandstaetigkeitWaehltDieMonate) {
     fixtur(2016);
     // with the box: only Anna's September
