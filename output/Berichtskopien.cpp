@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
-#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,19 +21,46 @@ bool ExportFuerExcel = false;
 
 namespace {
 
-// what each character becomes in the HTML copy: the special ones, every other byte stays
-constexpr std::array<std::string_view, 256> HtmlErsatz = [] {
-    std::array<std::string_view, 256> t{};
-    t[std::size_t(' ')] = "&nbsp;";
-    t[std::size_t('\f')] = "\f<br><br><br>\f";
-    t[std::size_t('\r')] = "\r<BR>";
-    t[std::size_t('&')] = "&amp;";
-    t[std::size_t('<')] = "&lt;";
-    t[std::size_t('>')] = "&gt;";
-    return t;
-}();
+// a replacement text of known length, appended without a call
+template <std::size_t N>
+char* ersatz(char* o, const char (&text)[N]) {
+    std::memcpy(o, text, N - 1);
+    return o + (N - 1);
+}
+
+// one byte of the work file as it appears in the HTML copy: the special characters replaced,
+// every other byte as it is
+inline char* htmlZeichen(char* o, char z) {
+    switch (z) {
+    case ' ': return ersatz(o, "&nbsp;");
+    case '\f': return ersatz(o, "\f<br><br><br>\f");
+    case '\r': return ersatz(o, "\r<BR>");
+    case '&': return ersatz(o, "&amp;");
+    case '<': return ersatz(o, "&lt;");
+    case '>': return ersatz(o, "&gt;");
+    default:
+        *o = z;
+        return o + 1;
+    }
+}
 // no character becomes more than this
 constexpr qsizetype HtmlHoechstens = 16;
+
+// each byte in the spreadsheet copy: decimal points become commas, the rules' "_" and "=" go
+constexpr std::array<char, 256> CsvZeichen = [] {
+    std::array<char, 256> t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = char(i);
+    t[std::size_t('.')] = ',';
+    return t;
+}();
+constexpr std::array<unsigned char, 256> CsvBleibt = [] {
+    std::array<unsigned char, 256> t{};
+    t.fill(1);
+    t[std::size_t('_')] = 0;
+    t[std::size_t('=')] = 0;
+    return t;
+}();
 
 constexpr char HtmlKopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
 // the work file is converted in portions of this size
@@ -156,15 +182,8 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
         if (htm_) {
             puffer_.resize(HtmlHoechstens * m);
             char* o = puffer_.data();
-            for (qsizetype i = 0; i < m; ++i) {
-                const std::string_view e = HtmlErsatz[static_cast<unsigned char>(a[i])];
-                if (e.empty()) {
-                    *o++ = a[i];
-                } else {
-                    std::memcpy(o, e.data(), e.size());
-                    o += e.size();
-                }
-            }
+            for (qsizetype i = 0; i < m; ++i)
+                o = htmlZeichen(o, a[i]);
             htm_(puffer_.constData(), o - puffer_.constData());
         }
         if (csv_) {
@@ -172,11 +191,10 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
             puffer_.resize(m);
             char* o = puffer_.data();
             for (qsizetype i = 0; i < m; ++i) {
-                const char z = a[i];
-                if (z == '.')
-                    *o++ = ',';
-                else if (z != '_' && z != '=')
-                    *o++ = z;
+                // every byte is put down; the output moves on past the ones that stay
+                const unsigned char z = static_cast<unsigned char>(a[i]);
+                *o = CsvZeichen[z];
+                o += CsvBleibt[z];
             }
             csv_(puffer_.constData(), o - puffer_.constData());
         }

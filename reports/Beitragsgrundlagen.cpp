@@ -12,6 +12,8 @@
 
 #include <QHash>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <vector>
 
 using namespace Listen;
@@ -26,12 +28,35 @@ struct Grundlagen {
     std::int32_t ersterMonat = 12, letzterMonat = 0;
 };
 
-struct Mitarbeiter {
-    std::int32_t PersNr;
-    QString FamName, Vorname, SVNr, Beitragsgruppe;
+// a Kurztext of the personnel record as its code page 1252 bytes stand (the report text is
+// code page 1252 as well, so they are written as they are)
+struct Feld {
+    std::uint8_t n = 0;
+    char z[P::TextKapazitaet];
+    Feld(const char* satz, int off) : n(std::uint8_t(std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet))) {
+        std::memcpy(z, satz + off + 1, n);
+    }
 };
 
+struct Mitarbeiter {
+    std::int32_t PersNr;
+    Feld FamName, Vorname, SVNr, Beitragsgruppe;
+};
+
+// bytes right-aligned in breite; longer ones whole
+void rechts(BerichtText& b, const char* p, int n, int breite) {
+    b.zeichen(' ', breite - n);
+    b.roh(p, n);
+}
+void rechts(BerichtText& b, const Feld& f, int breite) { rechts(b, f.z, f.n, breite); }
+void rechts(BerichtText& b, std::int32_t zahl, int breite) {
+    char ziffern[12];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
+    rechts(b, ziffern, int(ende - ziffern), breite);
+}
+
 const QString Regel_(113, QLatin1Char('_'));
+const QString Strich_(113, QLatin1Char('-'));
 
 }  // namespace
 
@@ -51,10 +76,10 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            auto t = [&](int off) { return rohText(satz, off, P::TextKapazitaet); };
             const std::int32_t nr = rohInt32(satz, P::OffPersNr);
             if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(mitarbeiter.size()));
-            mitarbeiter.push_back({nr, t(P::OffFamName), t(P::OffVorname), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
+            mitarbeiter.push_back({nr, Feld(satz, P::OffFamName), Feld(satz, P::OffVorname), Feld(satz, P::OffSVNr),
+                                   Feld(satz, P::OffBeitragsgruppe)});
         });
     }
     std::vector<Grundlagen> grundlagen(mitarbeiter.size());
@@ -97,12 +122,21 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
     for (const Mitarbeiter& m : mitarbeiter) {
         const Grundlagen& g = grundlagen[std::size_t(platzVon.value(m.PersNr))];
         if (g.laufend + g.sonderzahlung != 0) {
-            b.zeile(m.FamName.rightJustified(20) + m.Vorname.rightJustified(20) + m.SVNr.rightJustified(15)
-                    + QLatin1Char(' ') + m.Beitragsgruppe.rightJustified(15) + zahl(g.ersterMonat).rightJustified(3)
-                    + QLatin1Char('-') + zahl(g.letzterMonat).rightJustified(2) + QLatin1Char('/')
-                    + zahl(jahr).rightJustified(4) + zahl(m.PersNr).rightJustified(7) + fb(g.laufend, 12)
-                    + fb(g.sonderzahlung, 12));
-            b.zeile(QString(113, QLatin1Char('-')));
+            rechts(b, m.FamName, 20);
+            rechts(b, m.Vorname, 20);
+            rechts(b, m.SVNr, 15);
+            b.zeichen(' ');
+            rechts(b, m.Beitragsgruppe, 15);
+            rechts(b, g.ersterMonat, 3);
+            b.zeichen('-');
+            rechts(b, g.letzterMonat, 2);
+            b.zeichen('/');
+            rechts(b, jahr, 4);
+            rechts(b, m.PersNr, 7);
+            b.betrag(g.laufend, 12);
+            b.betrag(g.sonderzahlung, 12);
+            b.zeilenende();
+            b.zeile(Strich_);
         }
         addieren(gesamtLaufend, g.laufend);
         addieren(gesamtSonderzahlung, g.sonderzahlung);

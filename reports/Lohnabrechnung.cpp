@@ -17,6 +17,9 @@
 #include "store/Zahlen.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -34,11 +37,25 @@ using Listen::addieren;
 using Listen::links;
 using Listen::zahl;
 
+// the texts of an employee that the payslip prints as they stand, in this order
+enum Feld { Vorname, FamName, Strasse, Ort, AnzahlFelder };
+const int FeldOffsets[AnzahlFelder] = {P::OffVorname, P::OffFamName, P::OffStrasse, P::OffOrt};
+
 struct Mitarbeiter {
-    QString Vorname, FamName, Strasse, Ort, AdresseLand;
+    // the texts one after the other as their code page 1252 bytes stand in the record (the
+    // payslip text is code page 1252 as well, so they are written as they are)
+    const char* texte = nullptr;
+    std::uint8_t laenge[AnzahlFelder] = {};
+    QString AdresseLand;
     std::int32_t PersNr = 0, PLZ = 0;
     bool weiblich = false;
 };
+
+void feldSchreiben(BerichtText& b, const Mitarbeiter& m, Feld f) {
+    const char* p = m.texte;
+    for (int i = 0; i < f; ++i) p += m.laenge[i];
+    b.roh(p, m.laenge[f]);
+}
 
 using Konten = Abrechnungsauszug::Konto;
 
@@ -61,38 +78,42 @@ bool vorschussZeigen(long double vorschuss) {
     return Parameter().LohnabrechnungVorschussAuchNegativ ? vorschuss != 0 : vorschuss > 0;
 }
 
-QString stellungText(std::int32_t s) {
+const char* stellungText(std::int32_t s) {
     switch (s) {
-    case 1: return QStringLiteral("Lehrling");
-    case 2: return QStringLiteral("Arbeiter");
-    case 3: return QStringLiteral("Angestellter");
-    default: return {};
+    case 1: return "Lehrling";
+    case 2: return "Arbeiter";
+    case 3: return "Angestellter";
+    default: return "";
     }
 }
 
-QString laenderzeile(const Mitarbeiter& m) {
-    QString z;
+// the country, postcode and town line, without its line end
+void laenderzeileSchreiben(BerichtText& b, const Mitarbeiter& m) {
     if (m.AdresseLand.trimmed().isEmpty())
-        z += QLatin1Char('A');
-    z += m.AdresseLand + QLatin1Char('-');
+        b.zeichen('A');
+    b.text(m.AdresseLand);
+    b.zeichen('-');
     const bool deutschland = m.AdresseLand == QLatin1String("D") || m.AdresseLand == QLatin1String("D ")
                              || m.AdresseLand == QLatin1String("D-");
     if (deutschland && m.PLZ >= 1 && m.PLZ <= 9999)
-        z += QLatin1Char('0');
-    return z + zahl(m.PLZ) + QLatin1Char(' ') + m.Ort;
+        b.zeichen('0');
+    char ziffern[12];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, m.PLZ).ptr;
+    b.roh(ziffern, ende - ziffern);
+    b.zeichen(' ');
+    feldSchreiben(b, m, Ort);
 }
 
 struct Ueberstundenart {
-    const char* text;
-    const char* csv;
+    QString text, csv;
     int stunden, betrag;
     long double faktor;
 };
 const Ueberstundenart Ueberstunden[] = {
-    {"Überstd 50%", "Überstd 50% ;", A::OffUeberstunden50, A::OffLohnGehaltUeberstunden50, 0.5L},
-    {"Überstd 75%", "Überstd 75% ;", A::OffUeberstunden75, A::OffLohnGehaltUeberstunden75, 0.75L},
-    {"Übstd  100%", "Übstd  100% ;", A::OffUeberstunden100, A::OffLohnGehaltUeberstunden100, 1.0L},
-    {"Übstd  200%", "Übstd  200% ;", A::OffUeberstunden200, A::OffLohnGehaltUeberstunden200, 2.0L},
+    {QStringLiteral("Überstd 50%"), QStringLiteral("Überstd 50% ;"), A::OffUeberstunden50, A::OffLohnGehaltUeberstunden50, 0.5L},
+    {QStringLiteral("Überstd 75%"), QStringLiteral("Überstd 75% ;"), A::OffUeberstunden75, A::OffLohnGehaltUeberstunden75, 0.75L},
+    {QStringLiteral("Übstd  100%"), QStringLiteral("Übstd  100% ;"), A::OffUeberstunden100, A::OffLohnGehaltUeberstunden100, 1.0L},
+    {QStringLiteral("Übstd  200%"), QStringLiteral("Übstd  200% ;"), A::OffUeberstunden200, A::OffLohnGehaltUeberstunden200, 2.0L},
 };
 
 struct Lohnart {
@@ -125,7 +146,7 @@ std::vector<Lohnart> lohnarten(const Satz& s) {
 enum class Art {
     Kopf,        // the page head: employer, address and title (a new payslip)
     Text,        // a line given whole: text in the aligned layout, csv in the ";" layout
-    Angabe,      // label, then inhalt
+    Angabe,      // label, then the bytes of angabe
     Konto,       // holiday or time account: the month and the total
     Betrag,      // label and amount w[0], the aligned layout in the given Form
     Stunden,     // label, hours w[0], rate w[1], amount w[2]
@@ -154,6 +175,9 @@ struct Zeile {
     QString text, csv;  // the label in each layout (Text: the whole line)
     QString inhalt;
     QByteArray roh;
+    // Angabe: the content as code page 1252 bytes (a number or a Kurztext of the record)
+    char angabe[64];
+    int angabeN = 0;
     long double w[3] = {0, 0, 0};
     std::int32_t code = 0;
 };
@@ -220,11 +244,25 @@ private:
         z.text = text;
         z.csv = csv;
     }
-    void angabe(const QString& text, const QString& csv, const QString& inhalt) {
+    Zeile& angabe(const QString& text, const QString& csv) {
         Zeile& z = neu(Art::Angabe);
         z.text = text;
         z.csv = csv;
-        z.inhalt = inhalt;
+        return z;
+    }
+    static void anhaengen(Zeile& z, const char* p, int n) {
+        std::memcpy(z.angabe + z.angabeN, p, std::size_t(n));
+        z.angabeN += n;
+    }
+    static void anhaengen(Zeile& z, const char* text) { anhaengen(z, text, int(std::strlen(text))); }
+    static void anhaengen(Zeile& z, std::int32_t zahl) {
+        z.angabeN = int(std::to_chars(z.angabe + z.angabeN, z.angabe + sizeof z.angabe, zahl).ptr - z.angabe);
+    }
+    void angabe(const QString& text, const QString& csv, std::int32_t zahl) { anhaengen(angabe(text, csv), zahl); }
+    // a Kurztext of the record as it is stored, its length byte clamped to the capacity
+    void feldAngabe(const QString& text, const QString& csv, const Satz& s, int off) {
+        const char* p = s.daten() + off;
+        anhaengen(angabe(text, csv), p + 1, std::min<int>(static_cast<unsigned char>(*p), A::TextKapazitaet));
     }
     void betrag(Form form, const QString& text, const QString& csv, long double w, Wo wo = Beide) {
         Zeile& z = neu(Art::Betrag, wo);
@@ -261,17 +299,21 @@ void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
     } else {
         text({}, {});
         angabe(QStringLiteral("A B R E C H N U N G - T E I L : "), QStringLiteral("A B R E C H N U N G - T E I L  ;"),
-               zahl(teil + 1));
+               teil + 1);
         teilsummen_ = true;
     }
-    angabe(QStringLiteral("Abrechnungsmonat: "), QStringLiteral("Abrechnungsmonat ;"),
-           zahl(s.Monat()) + QStringLiteral(" / ") + zahl(s.Jahr()));
-    angabe(QStringLiteral("PersonalNr: "), QStringLiteral("PersonalNr ;"), zahl(s.PersNr()));
-    angabe(QStringLiteral("BIC (BLZ/Bank): "), QStringLiteral("BIC (BLZ/Bank) ;"), t(s, A::OffBank));
-    angabe(QStringLiteral("IBAN (Konto):   "), QStringLiteral("IBAN (Konto) ;"), t(s, A::OffBankKtoNr));
-    angabe(QStringLiteral("BeitragsGruppe: "), QStringLiteral("BeitragsGruppe ;"), t(s, A::OffBeitragsgruppe));
-    angabe(QStringLiteral("Soziale Stellung: "), QStringLiteral("Soziale Stellung: ;"),
-           zahl(stellung) + QStringLiteral(" = ") + stellungText(stellung));
+    Zeile& monat = angabe(QStringLiteral("Abrechnungsmonat: "), QStringLiteral("Abrechnungsmonat ;"));
+    anhaengen(monat, s.Monat());
+    anhaengen(monat, " / ");
+    anhaengen(monat, s.Jahr());
+    angabe(QStringLiteral("PersonalNr: "), QStringLiteral("PersonalNr ;"), s.PersNr());
+    feldAngabe(QStringLiteral("BIC (BLZ/Bank): "), QStringLiteral("BIC (BLZ/Bank) ;"), s, A::OffBank);
+    feldAngabe(QStringLiteral("IBAN (Konto):   "), QStringLiteral("IBAN (Konto) ;"), s, A::OffBankKtoNr);
+    feldAngabe(QStringLiteral("BeitragsGruppe: "), QStringLiteral("BeitragsGruppe ;"), s, A::OffBeitragsgruppe);
+    Zeile& st = angabe(QStringLiteral("Soziale Stellung: "), QStringLiteral("Soziale Stellung: ;"));
+    anhaengen(st, stellung);
+    anhaengen(st, " = ");
+    anhaengen(st, stellungText(stellung));
     for (const auto& [text, csv, monat, gesamt] :
          {std::tuple{"Urlaub   :", "Urlaub:    ;", k.urlaubMonat, k.urlaubGesamt},
           std::tuple{"Zeitkonto:", "Zeitkonto: ;", k.zeitMonat, k.zeitGesamt}}) {
@@ -283,7 +325,7 @@ void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
     }
     const std::int32_t svTage = s.int32(A::OffSV_Lohn_Tage);
     if (svTage > 0)
-        angabe(QStringLiteral("SV/Lst. Tage:     "), QStringLiteral("SV/Lst. Tage:;"), zahl(svTage));
+        angabe(QStringLiteral("SV/Lst. Tage:     "), QStringLiteral("SV/Lst. Tage:;"), svTage);
     text(Strich56, Blank);
     text(QStringLiteral("Lohnart           Anzahl     Satz       EUR   Gesamt EUR"),
          QStringLiteral("Lohnart;Anzahl;Satz;EUR;Gesamt EUR"));
@@ -292,9 +334,18 @@ void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
     const long double gehalt = z(s, A::OffGehalt);
     const long double stundenlohn = z(s, A::OffStundenlohn);
     if (gehalt != 0) {
-        static const char* const bez[] = {"Bezüge", "Lehrlingsentschädigung", "Lohn", "Gehalt"};
-        const QString b = QString::fromUtf8(bez[(stellung >= 1 && stellung <= 3) ? stellung : 0]);
-        betrag(Form::E, b + QLatin1Char(':'), links(b, 23) + QStringLiteral(";;;"), gehalt);
+        // the label in each layout, by social position
+        static const auto bezeichnungen = [] {
+            std::array<std::pair<QString, QString>, 4> v;
+            const char* const bez[] = {"Bezüge", "Lehrlingsentschädigung", "Lohn", "Gehalt"};
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                const QString b = QString::fromUtf8(bez[i]);
+                v[i] = {b + QLatin1Char(':'), links(b, 23) + QStringLiteral(";;;")};
+            }
+            return v;
+        }();
+        const auto& [text, csv] = bezeichnungen[std::size_t((stellung >= 1 && stellung <= 3) ? stellung : 0)];
+        betrag(Form::E, text, csv, gehalt);
     }
     if (z(s, A::OffLohnNormalstunden) > 0)
         stunden(QStringLiteral("Normalstd:"), QStringLiteral("Normalstd  ;"), z(s, A::OffNormalstunden), gehalt,
@@ -313,7 +364,7 @@ void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
         const long double lohn = z(s, u.betrag);
         if (lohn > 0) {
             const long double std_ = z(s, u.stunden);
-            stunden(QString::fromUtf8(u.text), QString::fromUtf8(u.csv), std_, stundenlohn, lohn);
+            stunden(u.text, u.csv, std_, stundenlohn, lohn);
             Zeile& g = neu(Art::Grundbetrag);
             g.w[0] = stundenlohn * std_;
             g.w[1] = stundenlohn * std_ * u.faktor;
@@ -449,7 +500,7 @@ void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
     if (teilsummen_) {
         text({}, {});
         angabe(QStringLiteral("S U M M E N - bis Abrechnung-Teil "), QStringLiteral("S U M M E N - bis Abrechnung-Teil ; ;"),
-               zahl(teil + 1));
+               teil + 1);
         text(Strich56, Blank);
         betrag(Form::G, QStringLiteral("Brutto Gesamtbetrag:"), QStringLiteral("Brutto Gesamtbetrag ;;;;"), brutto_);
         betrag(Form::G, QStringLiteral("Sozialversicherung Gesamtbetrag:"),
@@ -475,13 +526,16 @@ void Lohnzettel::textZeile(const Mitarbeiter& m, const Zeile& z) {
         b_.zeichen(' ', 5);
         b_.zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
         b_.zeichen(' ', 5);
-        b_.text(m.Vorname);
+        feldSchreiben(b_, m, Vorname);
         b_.zeichen(' ');
-        b_.zeile(m.FamName);
+        feldSchreiben(b_, m, FamName);
+        b_.zeilenende();
         b_.zeichen(' ', 5);
-        b_.zeile(m.Strasse);
+        feldSchreiben(b_, m, Strasse);
+        b_.zeilenende();
         b_.zeichen(' ', 5);
-        b_.zeile(laenderzeile(m));
+        laenderzeileSchreiben(b_, m);
+        b_.zeilenende();
         b_.leerzeilen(std::max(1, n_));
         b_.zeile(QStringLiteral("L O H N - / G E H A L T S A B R E C H N U N G"));
         return;
@@ -490,8 +544,8 @@ void Lohnzettel::textZeile(const Mitarbeiter& m, const Zeile& z) {
         return;
     case Art::Angabe:
         b_.text(z.text);
-        b_.zeile(z.inhalt);
-        return;
+        b_.roh(z.angabe, z.angabeN);
+        break;
     case Art::Konto:
         b_.text(z.text);
         b_.betrag(z.w[0], 12);
@@ -560,9 +614,14 @@ void Lohnzettel::csvZeile(const Mitarbeiter& m, const Zeile& z) {
         b_.zeile(kopf2_);
         b_.leerzeilen(4);
         b_.zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
-        b_.zeile(m.Vorname + QLatin1Char(' ') + m.FamName);
-        b_.zeile(m.Strasse);
-        b_.zeile(laenderzeile(m));
+        feldSchreiben(b_, m, Vorname);
+        b_.zeichen(' ');
+        feldSchreiben(b_, m, FamName);
+        b_.zeilenende();
+        feldSchreiben(b_, m, Strasse);
+        b_.zeilenende();
+        laenderzeileSchreiben(b_, m);
+        b_.zeilenende();
         b_.leerzeilen(6);
         b_.zeile(QStringLiteral("L O H N - / G E H A L T S A B R E C H N U N G"));
         b_.zeile(QStringLiteral("Dienstgeber ;") + d.Anrede + QLatin1Char(' ') + d.Name);
@@ -575,8 +634,8 @@ void Lohnzettel::csvZeile(const Mitarbeiter& m, const Zeile& z) {
         return;
     case Art::Angabe:
         b_.text(z.csv);
-        b_.zeile(z.inhalt);
-        return;
+        b_.roh(z.angabe, z.angabeN);
+        break;
     case Art::Konto:
         b_.text(z.csv);
         b_.betrag(z.w[0], 12);
@@ -653,24 +712,30 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
     // employees in file order
     std::vector<Mitarbeiter> mitarbeiter;
     std::vector<std::int32_t> nummern;
+    // the employees' texts; reserved for the longest texts at once, as the employees point into
+    // it (only what is used is touched)
+    std::vector<char> texte;
     {
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
+        texte.reserve(std::size_t(per.anzahl()) * AnzahlFelder * P::TextKapazitaet);
         nummern.reserve(std::size_t(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t nr = rohInt32(satz, P::OffPersNr);
             if (persNr != 0 && nr != persNr)
                 return;
-            Mitarbeiter m;
+            Mitarbeiter& m = mitarbeiter.emplace_back();
             m.PersNr = nr;
-            m.Vorname = rohText(satz, P::OffVorname, P::TextKapazitaet);
-            m.FamName = rohText(satz, P::OffFamName, P::TextKapazitaet);
-            m.Strasse = rohText(satz, P::OffStrasse, P::TextKapazitaet);
+            m.texte = texte.data() + texte.size();
+            for (int f = 0; f < AnzahlFelder; ++f) {
+                // a Kurztext: its length byte clamped to the capacity
+                const char* t = satz + FeldOffsets[f];
+                m.laenge[f] = std::uint8_t(std::min<int>(static_cast<unsigned char>(*t), P::TextKapazitaet));
+                texte.insert(texte.end(), t + 1, t + 1 + m.laenge[f]);
+            }
             m.PLZ = rohInt32(satz, P::OffPLZ);
-            m.Ort = rohText(satz, P::OffOrt, P::TextKapazitaet);
             m.AdresseLand = rohText(satz, P::OffAdresseLand, P::TextKapazitaet);
             m.weiblich = satz[P::Offweiblich] != 0;
-            mitarbeiter.push_back(std::move(m));
             nummern.push_back(nr);
         });
     }

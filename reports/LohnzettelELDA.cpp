@@ -40,9 +40,13 @@ using Listen::rohZahl;
 
 // r(x): the month's value in whole cents. Sums of cents are kept as whole numbers, so they are
 // exact and an amount halfway between two units is recognised as such.
+// Most amounts of a record are 0 (exponent byte 0) and need no decoding.
 std::int64_t r(const char* satz, int off) {
-    return EldaCentGespeichert(reinterpret_cast<const std::uint8_t*>(satz + off));
+    return satz[off] == 0 ? 0 : EldaCentGespeichert(reinterpret_cast<const std::uint8_t*>(satz + off));
 }
+// a stored amount is 0 exactly when its exponent byte is; its sign is the top bit of byte 5
+bool nichtNull(const char* satz, int off) { return satz[off] != 0; }
+bool positiv(const char* satz, int off) { return satz[off] != 0 && (satz[off + 5] & 0x80) == 0; }
 long double ct(std::int64_t cent) { return cent / 100.0L; }
 
 // the period sums of one employee
@@ -103,11 +107,9 @@ void summieren(Zeitraum& z, const char* satz, int monat) {
     c[Freibetraege] += r(satz, A::OffFreibetr) - r(satz, A::OffFreibetrLtMitteilg) - r(satz, A::OffNormArbeitszeit)
                        - r(satz, A::OffAuslandsTaet) - r(satz, A::OfffreiwillBeitr) - r(satz, A::OffSonstSteuerfr)
                        - r(satz, A::OffLandarbFrei);
-    const long double sonstSZLST = rohZahl(satz, A::OffSonstSZLST);
-    if (sonstSZLST > 0) c[SonstSZLST] += r(satz, A::OffSonstSZLST);
-    const long double mv = rohZahl(satz, A::OffBMVGbetrag);
-    if (mv != 0) {
-        z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + mv);
+    if (positiv(satz, A::OffSonstSZLST)) c[SonstSZLST] += r(satz, A::OffSonstSZLST);
+    if (nichtNull(satz, A::OffBMVGbetrag)) {
+        z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + rohZahl(satz, A::OffBMVGbetrag));
         z.mvErster = std::min(z.mvErster, monat);
         z.mvLetzter = std::max(z.mvLetzter, monat);
     }
@@ -152,7 +154,7 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
         if (it == plaetze.cend()) return;
         Zeitraum& z = d.zeitraeume[*it];
         z.abgerechnet = true;
-        const bool auslandMonat = rohZahl(satz, A::OffAuslandsTaet) != 0;
+        const bool auslandMonat = nichtNull(satz, A::OffAuslandsTaet);
         if (auslandMonat == ausland) summieren(z, satz, monat);
     });
 
@@ -172,10 +174,14 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
 QString ja(bool b) { return b ? QStringLiteral("J") : QStringLiteral(" "); }
 QString jaNein(bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); }
 
-// an employee record read where it lies in the pass, with the accessors of Personaldatensatz
+// an employee record read where it lies in the pass, with the accessors of Personaldatensatz;
+// the texts both of an employee's records carry are read once
 class Personalsicht {
 public:
-    explicit Personalsicht(const char* satz) : satz_(satz) {}
+    explicit Personalsicht(const char* satz)
+        : satz_(satz), ReferenzNr(kurztext(P::OffGeburtsdaten, P::TextKapazitaet)),
+          SVNr(kurztext(P::OffSVNr, P::TextKapazitaet)), FamName(kurztext(P::OffFamName, P::TextKapazitaet)),
+          Vorname(kurztext(P::OffVorname, P::TextKapazitaet)) {}
     bool boolean(int off) const { return satz_[off] != 0; }
     std::int32_t int32(int off) const { return rohInt32(satz_, off); }
     long double gleitzahl(int off) const { return rohZahl(satz_, off); }
@@ -184,6 +190,9 @@ public:
 
 private:
     const char* satz_;
+
+public:
+    const QString ReferenzNr, SVNr, FamName, Vorname;
 };
 
 QString beschaeftigungsart(const Personalsicht& p) {
@@ -218,8 +227,8 @@ void satzSV(EldaSatz& s, const Lauf& l, int nummer, const Personalsicht& p, cons
     const auto& v = z.c;
     s.setzen("Beitragskonto", Dienstgeberangaben.Telefon3);
     s.setzen("DienstgeberName", Dienstgeberangaben.Name);
-    s.setzen("ReferenzNr", pt(p, P::OffGeburtsdaten));
-    s.setzen("SVNr", pt(p, P::OffSVNr));
+    s.setzen("ReferenzNr", p.ReferenzNr);
+    s.setzen("SVNr", p.SVNr);
     s.setzen("VonMonat", l.vonMonat);
     s.setzen("BisMonat", l.bisMonat);
     s.setzen("Jahr", l.jahr);
@@ -228,8 +237,8 @@ void satzSV(EldaSatz& s, const Lauf& l, int nummer, const Personalsicht& p, cons
     s.betragCent("TageTeilentgelt", v[TageTeilentgelt]);
     s.betragCent("Teilentgelt", v[Teilentgelt]);
     s.setzen("Beschaeftigungsart", beschaeftigungsart(p));
-    s.setzen("FamName", pt(p, P::OffFamName));
-    s.setzen("Vorname", pt(p, P::OffVorname));
+    s.setzen("FamName", p.FamName);
+    s.setzen("Vorname", p.Vorname);
     s.setzen("SZAnspruch", jaNein(p.boolean(P::OffSZanspruch)));
     s.setzen("Telefon", Dienstgeberangaben.Telefon1);
     s.setzen("MVErsterMonat", z.mvLetzter == 0 ? 0 : z.mvErster);
@@ -245,7 +254,7 @@ void satzL1(EldaSatz& s, const Lauf& l, int nummer, const Personalsicht& p, cons
     finanzNummern(s, l, "FANr", "StNr", "DVRNr");
     s.setzen("Datum", l.datumJJJJMMTT);
     s.setzen("Zeit", l.zeit);
-    s.setzen("ReferenzNr", pt(p, P::OffGeburtsdaten));
+    s.setzen("ReferenzNr", p.ReferenzNr);
     const std::int32_t artLZ = p.int32(P::OffArtDesLohnzettels);
     s.setzen("ArtDesLohnzettels", artLZ == 0 ? 1 : artLZ);
     s.setzen("Fehlerindikator", jaNein(l.art == Lohnzettelart::Fehlerindikator));
@@ -255,8 +264,8 @@ void satzL1(EldaSatz& s, const Lauf& l, int nummer, const Personalsicht& p, cons
     s.setzen("LetzterMonat", z.letzterMonat);
     s.setzen("Jahr", l.jahr);
     s.setzen("SozialeStellung", NurZiffernOderLeer(QString::number(p.int32(P::OffSozialeStellung))).left(1));
-    s.setzen("SVNr", pt(p, P::OffSVNr));
-    s.setzen("Name", pt(p, P::OffFamName) + u' ' + pt(p, P::OffVorname));
+    s.setzen("SVNr", p.SVNr);
+    s.setzen("Name", p.FamName + u' ' + p.Vorname);
     s.setzen("Strasse", pt(p, P::OffStrasse));
     s.setzen("Staat", pt(p, P::OffStaat));
     s.setzen("PLZ", QString::number(p.int32(P::OffPLZ)));
@@ -659,7 +668,7 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
                 dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht "
                                                    "in das Feld %5. Es wurden keine ELDA-Daten erstellt.")
                                         .arg(p.PersNr())
-                                        .arg(pt(p, P::OffFamName), pt(p, P::OffVorname), BetragText(f.betrag),
+                                        .arg(p.FamName, p.Vorname, BetragText(f.betrag),
                                              f.feldText));
                 throw Abgebrochen{};
             }

@@ -15,7 +15,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <vector>
 
 using namespace Listen;
@@ -80,6 +82,22 @@ struct Mitarbeiter {
 // a payroll record read where it lies
 using Satz = Listen::Abrechnungssicht;
 
+// a Kurztext of the record as its code page 1252 bytes stand (the report text is code page
+// 1252 as well, so they are written as they are)
+void kurztextSchreiben(BerichtText& b, const Satz& s, int off) {
+    const char* p = s.daten() + off;
+    b.roh(p + 1, std::min<int>(static_cast<unsigned char>(*p), A::TextKapazitaet));
+}
+void zahlSchreiben(BerichtText& b, std::int32_t zahl) {
+    char ziffern[12];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
+    b.roh(ziffern, ende - ziffern);
+}
+// a stored amount added to a sum; adding 0 leaves a stored sum as it is
+void hinzu(long double& summe, long double wert) {
+    if (wert != 0) Listen::addieren(summe, wert);
+}
+
 class Liste {
 public:
     Liste(BerichtText& b, const Berichtsoptionen& o, std::int32_t monat, std::int32_t jahr,
@@ -111,7 +129,7 @@ public:
 
         const long double lohnNormal = s.gleitzahl(A::OffLohnNormalstunden);
         // an hourly worker's salary field is his hourly base, not pay
-        if (lohnNormal == 0) Listen::addieren(gr.detail[Gehalt], s.gleitzahl(A::OffGehalt));
+        if (lohnNormal == 0) hinzu(gr.detail[Gehalt], s.gleitzahl(A::OffGehalt));
         const std::pair<Detail, int> felder[] = {
             {Normalstunden, A::OffLohnNormalstunden},
             {Zulage, A::OffZulage},
@@ -127,7 +145,7 @@ public:
             {SZSVfrei, A::OffSZSVfrei},
             {SonstSZ, A::OffSonstSZ},
         };
-        for (const auto& [d, off] : felder) Listen::addieren(gr.detail[d], s.gleitzahl(off));
+        for (const auto& [d, off] : felder) hinzu(gr.detail[d], s.gleitzahl(off));
 
         for (int k = 1; k <= A::AnzahlLohnartenzeilen; ++k) {
             // an empty slot parses to code 0 with nothing to add
@@ -147,28 +165,37 @@ public:
         static const QString empfaengerText = links(QStringLiteral("Empfänger:"), 22);
         static const QString ortText = leer(22);
         static const QString betragText = links(QStringLiteral("Auszahlungsbetrag:"), 33);
-        b_.text(nrText + zahl(s.PersNr()));
-        if (s.Teilabrechnung() > 0) b_.text(QStringLiteral("  TEILABRECHNUNG: ") + zahl(s.Teilabrechnung() + 1));
-        b_.zeile();
-        const QString iban = s.kurztext(A::OffBankKtoNr, A::TextKapazitaet);
+        b_.text(nrText);
+        zahlSchreiben(b_, s.PersNr());
+        if (s.Teilabrechnung() > 0) {
+            b_.text(QStringLiteral("  TEILABRECHNUNG: "));
+            zahlSchreiben(b_, s.Teilabrechnung() + 1);
+        }
+        b_.zeilenende();
         b_.text(ibanText);
-        b_.zeile(iban);
+        kurztextSchreiben(b_, s, A::OffBankKtoNr);
+        b_.zeilenende();
         b_.text(bicText);
-        b_.zeile(s.kurztext(A::OffBank, A::TextKapazitaet));
+        kurztextSchreiben(b_, s, A::OffBank);
+        b_.zeilenende();
         b_.text(empfaengerText);
-        b_.text(s.kurztext(A::OffFamName, A::TextKapazitaet));
-        b_.text(QStringLiteral(" "));
-        b_.zeile(s.kurztext(A::OffVorname, A::TextKapazitaet));
+        kurztextSchreiben(b_, s, A::OffFamName);
+        b_.zeichen(' ');
+        kurztextSchreiben(b_, s, A::OffVorname);
+        b_.zeilenende();
         b_.text(ortText);
-        b_.zeile(s.kurztext(A::OffOrt, A::TextKapazitaet));
+        kurztextSchreiben(b_, s, A::OffOrt);
+        b_.zeilenende();
         const long double betrag = s.gleitzahl(A::OffAuszahlungsbetrag);
         b_.text(betragText);
         b_.betrag(betrag, 12);
         b_.zeile();
         b_.zeile(RegelE);
         b_.zeile();
-        if (Parameter().UeberweisungslisteIBANSummen)
+        if (Parameter().UeberweisungslisteIBANSummen) {
+            const QString iban = s.kurztext(A::OffBankKtoNr, A::TextKapazitaet);
             Listen::addieren(ohneRandBlanks(iban).isEmpty() ? ohneIBAN_ : mitIBAN_, betrag);
+        }
     }
 
     // the employee's part of the confirmation
@@ -226,16 +253,16 @@ public:
 
 private:
     static void addieren(Summen& z, const Satz& s, long double lst) {
-        Listen::addieren(z.brutto, s.gleitzahl(A::OffBruttoGesamt));
-        Listen::addieren(z.sachbezuege, s.gleitzahl(A::OffSachbezuegeAbre));
-        Listen::addieren(z.sv, s.gleitzahl(A::OffSV_AbzGes));
-        Listen::addieren(z.lst, lst);
-        Listen::addieren(z.netto, s.gleitzahl(A::OffNettoBetrag));
-        Listen::addieren(z.spesen, s.gleitzahl(A::OffSpesenersatz));
-        Listen::addieren(z.vorschuss, s.gleitzahl(A::OffVorschuss));
-        Listen::addieren(z.exekution, s.gleitzahl(A::OffExekution));
-        Listen::addieren(z.krankensch, s.gleitzahl(A::OffKrankensch));
-        Listen::addieren(z.auszahlung, s.gleitzahl(A::OffAuszahlungsbetrag));
+        hinzu(z.brutto, s.gleitzahl(A::OffBruttoGesamt));
+        hinzu(z.sachbezuege, s.gleitzahl(A::OffSachbezuegeAbre));
+        hinzu(z.sv, s.gleitzahl(A::OffSV_AbzGes));
+        hinzu(z.lst, lst);
+        hinzu(z.netto, s.gleitzahl(A::OffNettoBetrag));
+        hinzu(z.spesen, s.gleitzahl(A::OffSpesenersatz));
+        hinzu(z.vorschuss, s.gleitzahl(A::OffVorschuss));
+        hinzu(z.exekution, s.gleitzahl(A::OffExekution));
+        hinzu(z.krankensch, s.gleitzahl(A::OffKrankensch));
+        hinzu(z.auszahlung, s.gleitzahl(A::OffAuszahlungsbetrag));
     }
 
     QString monatText() const { return zahl(monat_) + QStringLiteral(" / ") + zahl(jahr_); }

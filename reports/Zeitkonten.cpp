@@ -11,6 +11,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -23,25 +24,52 @@ namespace {
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
+// the texts of an employee that the reports print, in this order
+enum Feldname { FamName, Vorname, Ort, SVNr, Beitragsgruppe, AnzahlFelder };
+const int FeldOffsets[AnzahlFelder] = {P::OffFamName, P::OffVorname, P::OffOrt, P::OffSVNr, P::OffBeitragsgruppe};
+
 struct Mitarbeiter {
     std::int32_t PersNr;
-    QString FamName, Vorname, Ort, SVNr, Beitragsgruppe;
+    std::uint32_t anfang;                // its texts in Personal::texte
+    std::uint8_t laenge[AnzahlFelder];
+};
+
+// The employees in file order and their texts one after the other, as the code page 1252
+// bytes stand in the record (the report text is code page 1252 as well, so they are written
+// as they are).
+struct Personal {
+    std::vector<Mitarbeiter> mitarbeiter;
+    std::vector<char> texte;
+    void schreiben(BerichtText& b, const Mitarbeiter& m, Feldname f) const {
+        std::uint32_t von = m.anfang;
+        for (int i = 0; i < f; ++i) von += m.laenge[i];
+        b.roh(texte.data() + von, m.laenge[f]);
+    }
 };
 
 using Listen::dateienZugreifbar;
 
 // the employees in file order, only persNr when it is not 0
-std::vector<Mitarbeiter> mitarbeiterLesen(const QString& perDatei, std::int32_t persNr) {
-    std::vector<Mitarbeiter> v;
+Personal mitarbeiterLesen(const QString& perDatei, std::int32_t persNr) {
+    Personal p;
     Satzdurchgang per(perDatei, P::Groesse);
-    v.reserve(std::size_t(per.anzahl()));
+    p.mitarbeiter.reserve(std::size_t(per.anzahl()));
+    // room for the longest texts; only what is used is touched
+    p.texte.reserve(std::size_t(per.anzahl()) * AnzahlFelder * P::TextKapazitaet);
     per.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t nr = rohInt32(satz, P::OffPersNr);
         if (persNr != 0 && nr != persNr) return;
-        auto t = [&](int off) { return rohText(satz, off, P::TextKapazitaet); };
-        v.push_back({nr, t(P::OffFamName), t(P::OffVorname), t(P::OffOrt), t(P::OffSVNr), t(P::OffBeitragsgruppe)});
+        Mitarbeiter& m = p.mitarbeiter.emplace_back();
+        m.PersNr = nr;
+        m.anfang = std::uint32_t(p.texte.size());
+        for (int f = 0; f < AnzahlFelder; ++f) {
+            // a Kurztext: its length byte clamped to the capacity
+            const char* t = satz + FeldOffsets[f];
+            m.laenge[f] = std::uint8_t(std::min<int>(static_cast<unsigned char>(*t), P::TextKapazitaet));
+            p.texte.insert(p.texte.end(), t + 1, t + 1 + m.laenge[f]);
+        }
     });
-    return v;
+    return p;
 }
 
 // the mark of a month line: "*" for a partial payroll
@@ -106,10 +134,14 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
-    const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, 0);
+    const Personal personal = mitarbeiterLesen(perDatei, 0);
+    const std::vector<Mitarbeiter>& mitarbeiter = personal.mitarbeiter;
     const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
     // one pass: each employee's month lines in file order
     std::vector<std::vector<Monatszeile<Stundenspalten>>> zeilen(mitarbeiter.size());
+    // room for a line per month of the period up front: one allocation per employee
+    const std::size_t monate = std::size_t(std::clamp(bisMonat - vonMonat + 1, 0, 12));
+    for (auto& z : zeilen) z.reserve(monate);
     Satzdurchgang abr(abrDatei, A::Groesse);
     abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
@@ -120,16 +152,30 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     });
 
     const QString regel(101, QLatin1Char('-'));
+    const QString doppelt(101, QLatin1Char('='));
+    const QString kopf = QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung;
+    const QString zeitraum = QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2)
+                             + QStringLiteral(" bis ") + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ')
+                             + zahl(jahr).rightJustified(4);
     BerichtText b;
     // a page per employee; the sums over its lines in file order
     for (std::size_t j = 0; j < mitarbeiter.size(); ++j) {
         const Mitarbeiter& m = mitarbeiter[j];
         if (j > 0) b.text(QStringLiteral("\f"));
-        b.zeile(QStringLiteral("DIENSTNEHMER-ZEITEN von ") + Dienstgeberkennung);
-        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
-        b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
-        b.zeile(QStringLiteral("Für den Zeitraum von: ") + zahl(vonMonat).rightJustified(2) + QStringLiteral(" bis ")
-                + zahl(bisMonat).rightJustified(2) + QLatin1Char(' ') + zahl(jahr).rightJustified(4));
+        b.zeile(kopf);
+        b.text(QStringLiteral("DN: "));
+        personal.schreiben(b, m, FamName);
+        b.zeichen(' ');
+        personal.schreiben(b, m, Vorname);
+        b.text(QStringLiteral(", "));
+        personal.schreiben(b, m, Ort);
+        b.zeilenende();
+        b.text(QStringLiteral("SV-Nr: "));
+        personal.schreiben(b, m, SVNr);
+        b.text(QStringLiteral(" BeitragsGruppe: "));
+        personal.schreiben(b, m, Beitragsgruppe);
+        b.zeilenende();
+        b.zeile(zeitraum);
         b.zeile(regel);
         b.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
                                "UrlaubStd     FehlStd"));
@@ -140,7 +186,8 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
             for (int i = 0; i < Stundenspalten; ++i) {
                 const long double w = z.betrag(i);
                 b.betrag(w, 12);
-                addieren(summen[std::size_t(i)], w);
+                // adding 0 leaves a stored sum as it is
+                if (w != 0) addieren(summen[std::size_t(i)], w);
             }
             b.zeilenende();
         }
@@ -148,7 +195,7 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
         b.zeichen(' ', 5);
         for (long double w : summen) b.betrag(w, 12);
         b.zeilenende();
-        b.zeile(QString(101, QLatin1Char('=')));
+        b.zeile(doppelt);
         b.zeile(QStringLiteral("*) Teilabrechnung"));
     }
     b.schreiben();
@@ -161,7 +208,8 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
-    const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, persNr);
+    const Personal personal = mitarbeiterLesen(perDatei, persNr);
+    const std::vector<Mitarbeiter>& mitarbeiter = personal.mitarbeiter;
     const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
     // one pass: the balances added in file order and the report year's month lines
     std::vector<Konto> konten(mitarbeiter.size());
@@ -189,22 +237,38 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     });
 
     const QString regel(55, QLatin1Char('-'));
+    const QString doppelt(56, QLatin1Char('='));
+    const QString kopf = QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung;
+    const QString zeitraum = QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4);
     BerichtText b;
     // a page per employee
     for (std::size_t i = 0; i < mitarbeiter.size(); ++i) {
         const Mitarbeiter& m = mitarbeiter[i];
         if (i > 0) b.text(QStringLiteral("\f"));
         const Konto& k = konten[std::size_t(index.value(m.PersNr))];
-        b.zeile(QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung);
-        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
-        b.zeile(leer(4) + m.Ort);
-        b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+        b.zeile(kopf);
+        b.text(QStringLiteral("DN: "));
+        personal.schreiben(b, m, FamName);
+        b.zeichen(' ');
+        personal.schreiben(b, m, Vorname);
+        b.zeilenende();
+        b.zeichen(' ', 4);
+        personal.schreiben(b, m, Ort);
+        b.zeilenende();
+        b.text(QStringLiteral("SV-Nr: "));
+        personal.schreiben(b, m, SVNr);
+        b.text(QStringLiteral(" BeitragsGruppe: "));
+        personal.schreiben(b, m, Beitragsgruppe);
+        b.zeilenende();
         // the month lines and the balances follow the report year
-        b.zeile(QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4));
+        b.zeile(zeitraum);
         b.zeile(regel);
         b.zeile(QStringLiteral("Monat                  Urlaub               Zeitkonto"));
         b.zeile(regel);
-        b.zeile(QStringLiteral("    Anfangsstand:") + fb(k.urlaubAnfang, 12) + fb(k.zeitAnfang, 24));
+        b.text(QStringLiteral("    Anfangsstand:"));
+        b.betrag(k.urlaubAnfang, 12);
+        b.betrag(k.zeitAnfang, 24);
+        b.zeilenende();
         b.zeile(regel);
         for (const Monatszeile<2>& z : k.zeilen) {
             monatSchreiben(b, z.monat, z.marke);
@@ -213,8 +277,11 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
             b.zeilenende();
         }
         b.zeile(regel);
-        b.zeile(QStringLiteral("    Gesamt:      ") + fb(k.urlaubGesamt, 12) + fb(k.zeitGesamt, 24));
-        b.zeile(QString(56, QLatin1Char('=')));
+        b.text(QStringLiteral("    Gesamt:      "));
+        b.betrag(k.urlaubGesamt, 12);
+        b.betrag(k.zeitGesamt, 24);
+        b.zeilenende();
+        b.zeile(doppelt);
         b.zeile(QStringLiteral("*) Teilabrechnung"));
     }
     b.schreiben();

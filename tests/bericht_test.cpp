@@ -170,6 +170,25 @@ TEST(ZeigeBerichtUmwandeln, HtmlZeichenweiseErsetzt) {
     EXPECT_EQ(u.htm, erwartet);
 }
 
+TEST(ZeigeBerichtUmwandeln, CsvZeichenweiseUmgesetzt) {
+    // every byte value but 26, in runs, through the spreadsheet copy
+    std::mt19937 zufall(2512);
+    QByteArray werk;
+    while (werk.size() < 200000) {
+        char c = zufall() % 2 ? "._=0 \r\n"[zufall() % 7] : char(zufall() % 256);
+        if (c == 26) c = 'x';
+        werk.append(qsizetype(1 + zufall() % 4), c);
+    }
+    QByteArray erwartet;
+    for (const char c : werk) {
+        if (c == '.')
+            erwartet += ',';
+        else if (c != '_' && c != '=')
+            erwartet += c;
+    }
+    EXPECT_EQ(ZeigeBerichtUmwandeln(werk, true).csv, erwartet);
+}
+
 class BerichtAnzeigeTest : public Arbeitsordner {
 protected:
     void SetUp() override {

@@ -15,6 +15,7 @@
 #include "support/Lohnkontoordner.h"
 
 #include <cstring>
+#include <limits>
 #include <ostream>
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -75,6 +76,77 @@ TEST(L16Tage, SummenGenauWieGespeicherteSummen) {
     }
 }
 
+TEST(L16Tage, SummenAusDenSatzbytesWieAusDenGelesenenSaetzen) {
+    // summed straight from the record's bytes (zeros neither decoded nor added) the sums are
+    // those of the decoded records, bit for bit, months included
+    const int offsets[] = {
+        A::OffBrutto, A::OffSVBeitragsgrundlage, A::OffSonderzahlung, A::OffSVBeitragsGrundlageSonderzahlung,
+        A::OffSV_AbzGes, A::OffFreibetr, A::OffSpesenersatz, A::OffSachbezuegeAbre, A::OffSZSVfrei,
+        A::OffSueberschreitung, A::OffSonstSZ, A::OffSonstSZSV, A::OffSonstSZLST, A::OffLstGesamt,
+        A::OffSV_DN_Gesamt, A::OffSV_DN_SZ_Gesamt, A::OffFreibetrLtMitteilg, A::OffNormArbeitszeit,
+        A::OfffiktiveBMG, A::OffBMVGbetrag, A::OffLandarbFrei, A::OffSonstSteuerfr, A::OffAuslandsTaet,
+        A::OfffreiwillBeitr, A::OffTeilentgelt, A::OffTageTeilentgelt, A::OffBMVGUebertragungsBetrag,
+        A::OffAuslPensDG, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV,
+    };
+    static_assert(std::size(offsets) == L16Abrechnung::AnzahlFelder);
+    const long double werte[] = {0, 0.1L, 13.7603L, 0, -0.07L, 2345.675L, 0, 1.005L, -40.125L, 0, 0.015L};
+    L16Summen ausBytes, ausSaetzen;
+    long double svBasis = 0, mv = 0;  // every record added, zeros too
+    for (int i = 0; i < 60; ++i) {
+        QByteArray satz(A::Groesse, '\0');
+        const std::int32_t monat = 1 + (i * 5) % 12;
+        std::memcpy(satz.data() + A::OffMonat, &monat, 4);
+        for (int f = 0; f < L16Abrechnung::AnzahlFelder; ++f)
+            Gleitzahl6Schreiben(reinterpret_cast<std::uint8_t*>(satz.data() + offsets[f]),
+                                werte[std::size_t(i * 3 + f * 7) % std::size(werte)] * (1 + i % 4));
+        ausBytes.hinzu(satz.constData());
+        // the record as the store decodes it
+        L16Abrechnung a;
+        a.Monat = monat;
+        for (int f = 0; f < L16Abrechnung::AnzahlFelder; ++f)
+            a.w[f] = Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz.constData() + offsets[f]));
+        ausSaetzen.hinzu(a);
+        Listen::addieren(svBasis, a[L16Abrechnung::SVBeitragsgrundlage]
+                                      + a[L16Abrechnung::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
+                                      - a[L16Abrechnung::Sueberschreitung]);
+        Listen::addieren(mv, AufCentGerundet(a[L16Abrechnung::BMVGbetrag]));
+    }
+    EXPECT_TRUE(std::memcmp(&svBasis, &ausSaetzen.SVBasis, 10) == 0);
+    EXPECT_TRUE(std::memcmp(&mv, &ausSaetzen.MVgerundet, 10) == 0);
+    const auto gleich = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
+    for (int f = 0; f < L16Abrechnung::AnzahlFelder; ++f)
+        EXPECT_TRUE(gleich(ausBytes[L16Abrechnung::Feld(f)], ausSaetzen[L16Abrechnung::Feld(f)])) << f;
+    EXPECT_TRUE(gleich(ausBytes.SVBasis, ausSaetzen.SVBasis));
+    EXPECT_TRUE(gleich(ausBytes.SZBasis, ausSaetzen.SZBasis));
+    EXPECT_TRUE(gleich(ausBytes.FreiRest, ausSaetzen.FreiRest));
+    EXPECT_TRUE(gleich(ausBytes.SonstLst, ausSaetzen.SonstLst));
+    EXPECT_TRUE(gleich(ausBytes.MVgerundet, ausSaetzen.MVgerundet));
+    EXPECT_NE(ausBytes.MVgerundet, 0);
+    EXPECT_EQ(ausBytes.ersterMonat, ausSaetzen.ersterMonat);
+    EXPECT_EQ(ausBytes.letzterMonat, ausSaetzen.letzterMonat);
+    EXPECT_EQ(ausBytes.ersterMVMonat, ausSaetzen.ersterMVMonat);
+    EXPECT_EQ(ausBytes.letzterMVMonat, ausSaetzen.letzterMVMonat);
+    EXPECT_EQ(ausBytes.anzahl, 60);
+}
+
+TEST(L16Tage, BetraegeWieGespeichertGelesen) {
+    // every exponent, both signs, mantissas from the smallest to the largest: the record's
+    // amounts are the stored values bit for bit
+    QByteArray satz(A::Groesse, '\0');
+    auto* b = reinterpret_cast<std::uint8_t*>(satz.data() + A::OffBrutto);
+    const std::uint64_t mantissen[] = {0, 1, 0x5555555555, 0x7FFFFFFFFF, 0x123456789A};
+    for (int e = 0; e < 256; ++e)
+        for (const std::uint64_t m : mantissen)
+            for (const int zeichen : {0, 0x80}) {
+                b[0] = std::uint8_t(e);
+                for (int i = 0; i < 5; ++i) b[1 + i] = std::uint8_t(m >> (8 * i));
+                b[5] = std::uint8_t((b[5] & 0x7F) | zeichen);
+                const long double soll = Gleitzahl6Lesen(b);
+                const long double ist = L16Abrechnung::lesen(satz.constData())[L16Abrechnung::Brutto];
+                ASSERT_EQ(std::memcmp(&ist, &soll, 10), 0) << e << " " << m << " " << zeichen;
+            }
+}
+
 TEST(L16Tage, Betragstexte) {
     EXPECT_EQ(BetragText15(1234.5L), QStringLiteral("        1234,50"));
     EXPECT_EQ(BetragText15(-0.004L), QStringLiteral("           0,00"));
@@ -83,6 +155,16 @@ TEST(L16Tage, Betragstexte) {
     EXPECT_EQ(BetragText8(123456.78L), QStringLiteral("123456,78"));  // wider values are not cut
     EXPECT_EQ(BetragTextGanz(4, 3.5L), QStringLiteral("   4"));
     EXPECT_EQ(BetragTextGanz(4, 0), QStringLiteral("   0"));
+    // the texts are those of BetragText filled to the width, over small, large, huge, tiny,
+    // halfway and non-finite values
+    const long double werte[] = {0.005L, -0.005L, 0.015L, 2.675L, -1e-9L, 999999.995L, -123456789.125L, 1e17L,
+                                 -3.3e35L, 1e300L, 7e-40L, std::numeric_limits<long double>::infinity(),
+                                 std::numeric_limits<long double>::quiet_NaN()};
+    for (const long double w : werte) {
+        EXPECT_EQ(BetragText15(w), BetragText(w, 2).rightJustified(15)) << double(w);
+        EXPECT_EQ(BetragText8(w), BetragText(w, 2).rightJustified(8)) << double(w);
+        EXPECT_EQ(BetragTextGanz(4, w), BetragText(w, 0).rightJustified(4)) << double(w);
+    }
 }
 
 class L16Test : public Lohnkontoordner {
@@ -381,6 +463,25 @@ TEST_F(L16Test, DurchlaufAbgemeldeteUndFragen) {
     l16(1, 12, 2);
     EXPECT_TRUE(formulare.isEmpty());
     EXPECT_EQ(zeilen().value(6), QStringLiteral("           2 Kraus"));
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join('\n').toStdString();
+}
+
+TEST_F(L16Test, ZweimalGefuehrteNummerTeiltDieSummen) {
+    fixtur(2016);
+    // Anna's number a second time further down: that record's form shows its own name and the
+    // sums of the first place, whatever order the payroll records have
+    personal({mitarbeiter(1, "Anna", "Berger", ""), mitarbeiter(3, "Clara", "Älter", ""),
+              mitarbeiter(1, "Anna", "Zweite", "")});
+    dlg.frage(L16NaechsterFrage(), true).frage(L16NaechsterFrage(), true).frage(L16NaechsterFrage(), true);
+    l16(1, 12);
+    EXPECT_EQ(neu, 3);
+    ASSERT_EQ(formulare.size(), 3);
+    EXPECT_EQ(bei(formulare[0], 1, 70, 130), QStringLiteral("Berger"));
+    EXPECT_EQ(bei(formulare[1], 1, 70, 130), T("Älter"));
+    EXPECT_EQ(bei(formulare[2], 1, 70, 130), QStringLiteral("Zweite"));
+    EXPECT_NE(bei(formulare[0], 1, 665, 275), BetragText15(0));
+    for (const auto& [x, y] : {std::pair{665, 275}, {430, 799}, {277, 909}, {176, 60}, {330, 60}})
+        EXPECT_EQ(bei(formulare[2], 1, x, y), bei(formulare[0], 1, x, y)) << x << "," << y;
     EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join('\n').toStdString();
 }
 

@@ -231,6 +231,24 @@ TEST_F(ZeitkontenTest, AbgerisseneAnfuegungZaehltNicht) {
     EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), kontenVorher);
 }
 
+// the employee's texts reach the work file as the code page 1252 bytes they are stored as,
+// including the characters 80..9F and the five bytes without a character
+TEST_F(ZeitkontenTest, TexteMitCodepageZeichen) {
+    P p = mitarbeiter(1, "Šárka", "Müller–Öz");
+    p.setText("Ort", T("Graz €"));
+    p.setText("SVNr", QString(QChar(0x81)) + T("1234") + QChar(0x9D));
+    personal({p});
+    abrechnungen({monat(1, 2016, 3, 1, 2)});
+    zeiten(1, 12);
+    QByteArray z = lesen(QStringLiteral("kalm.doc"));
+    EXPECT_TRUE(z.contains("\r\nDN: M\xFCller\x96\xD6z \x8A\xE1rka, Graz \x80\r\n"));
+    EXPECT_TRUE(z.contains("\r\nSV-Nr: \x81" "1234\x9D BeitragsGruppe: D1\r\n"));
+    konten();
+    z = lesen(QStringLiteral("kalm.doc"));
+    EXPECT_TRUE(z.contains("\r\nDN: M\xFCller\x96\xD6z \x8A\xE1rka\r\n    Graz \x80\r\n"));
+    EXPECT_TRUE(z.contains("\r\nSV-Nr: \x81" "1234\x9D BeitragsGruppe: D1\r\n"));
+}
+
 TEST_F(ZeitkontenTest, DispatcherKenntDieSchreiber) {
     fixtur();
     const Berichtsschreiber s = StandardBerichtsschreiber();
