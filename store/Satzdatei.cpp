@@ -516,14 +516,14 @@ void SatzbeobachterSetzen(Satzbeobachter* b) { beobachter = b; }
 
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
     Beobachtung beobachtung(name_, groesse_);
-    // one block buffer of about 1 MiB of whole records
-    const std::int64_t n = std::max<std::int64_t>(1, (std::int64_t(1) << 20) / groesse_);
-    std::vector<char> puffer(std::size_t(std::min(n, std::max<std::int64_t>(anzahl_, 1)) * groesse_));
+    // one block buffer of about 256 KiB of whole records, not cleared: the reads fill it
+    const std::int64_t n = std::max<std::int64_t>(1, (std::int64_t(256) << 10) / groesse_);
+    const std::unique_ptr<char[]> puffer(new char[std::size_t(std::min(n, std::max<std::int64_t>(anzahl_, 1)) * groesse_)]);
     for (std::int64_t i = 0; i < anzahl_; i += n) {
         const std::int64_t k = std::min(n, anzahl_ - i);
-        saetzeLesen(i, k, puffer.data());
-        beobachtung.saetze(puffer.data(), k);
-        for (std::int64_t j = 0; j < k; ++j) f(puffer.data() + j * groesse_, i + j);
+        saetzeLesen(i, k, puffer.get());
+        beobachtung.saetze(puffer.get(), k);
+        for (std::int64_t j = 0; j < k; ++j) f(puffer.get() + j * groesse_, i + j);
     }
     beobachtung.ende(true);
 }
