@@ -13,46 +13,46 @@ namespace {
 using L = Lohnkontosatz;
 using B = Betriebssummen;
 
-// the value of each summed quantity of one record
-long double wert(B::Groesse g, const L& s, const Ausgabeparameter& p) {
-    switch (g) {
-    case B::Brutto: return s[L::Brutto];
-    case B::Sonderzahlung: return s[L::Sonderzahlung];
-    case B::SZSVfrei: return s[L::SZSVfrei];
-    case B::SonstSZ: return s[L::SonstSZ];
-    case B::BruttoGesamt: return s[L::BruttoGesamt];
-    case B::Sachbezuege: return s[L::SachbezuegeAbre];
-    case B::SVFreibetrag: return s[L::SVFreibetrag];
-    case B::SVGrundlageLfd: return SVGrundlageLaufend(s);
-    case B::SVLfd: return s[L::SV_DN_Gesamt];
-    case B::SVGrundlageSZ: return SVGrundlageSonderzahlung(s);
-    case B::SVSZ: return s[L::SV_DN_SZ_Gesamt];
-    case B::SonstSZSV: return s[L::SonstSZSV];
-    case B::ECard: return s[L::ServiceEntgelt_eCard];
-    case B::SVGesamt: return s[L::SV_AbzGes];
-    case B::Freibetr: return s[L::Freibetr];
-    case B::GrundlageLST: return s[L::GrundlageLST];
-    case B::Lohnsteuer: return s[L::LohnsteuerBetrag];
-    case B::LstFreibetragSZ: return s[L::LstFreibetragSZ];
-    case B::GrundlLstSZ: return s[L::GrundlLstSZ];
-    case B::LstSZ: return s[L::LstSZ];
-    case B::SonstSZLST: return s[L::SonstSZLST];
-    case B::LstGesamt: return s[L::LstGesamt];
-    case B::Netto: return LohnkontoNetto(s, p);
-    case B::MVBeitrag: return s[L::BMVGbetrag];
-    case B::Krankensch: return s[L::Krankensch];
-    case B::Pendler: return s[L::NormArbeitszeit];
-    case B::AuslandsTaet: return s[L::AuslandsTaet];
-    case B::Spesenersatz: return s[L::Spesenersatz];
-    case B::Zukunftssicherung: return s[L::Zukunftssicherung];
-    case B::AuslPensDG: return s[L::AuslPensDG];
-    case B::Vorschuss: return s[L::Vorschuss];
-    case B::Exekution: return s[L::Exekution];
-    case B::DbDzFrei: return s[L::DbDzKommStFreierBetrag];
-    case B::FreieMonate: return s[L::BruttoGesamt] + s[L::SachbezuegeAbre] - s[L::SonstSZ];
-    case B::AnzahlGroessen: break;
-    }
-    return 0;
+// the value of each summed quantity of one record, each stored amount decoded once
+void werte(const L& s, const Ausgabeparameter& p, long double (&w)[B::AnzahlGroessen]) {
+    long double f[L::AnzahlFelder];
+    for (int i = 0; i < L::AnzahlFelder; ++i)
+        f[i] = Gleitzahl6Lesen(s.gespeichert[i]);
+    w[B::Brutto] = f[L::Brutto];
+    w[B::Sonderzahlung] = f[L::Sonderzahlung];
+    w[B::SZSVfrei] = f[L::SZSVfrei];
+    w[B::SonstSZ] = f[L::SonstSZ];
+    w[B::BruttoGesamt] = f[L::BruttoGesamt];
+    w[B::Sachbezuege] = f[L::SachbezuegeAbre];
+    w[B::SVFreibetrag] = f[L::SVFreibetrag];
+    w[B::SVGrundlageLfd] = f[L::SVBeitragsgrundlage] + f[L::SZueberHBGL] - f[L::Sueberschreitung];
+    w[B::SVLfd] = f[L::SV_DN_Gesamt];
+    w[B::SVGrundlageSZ] = f[L::SVBeitragsGrundlageSonderzahlung] + f[L::Sueberschreitung] - f[L::SZueberHBGL];
+    w[B::SVSZ] = f[L::SV_DN_SZ_Gesamt];
+    w[B::SonstSZSV] = f[L::SonstSZSV];
+    w[B::ECard] = f[L::ServiceEntgelt_eCard];
+    w[B::SVGesamt] = f[L::SV_AbzGes];
+    w[B::Freibetr] = f[L::Freibetr];
+    w[B::GrundlageLST] = f[L::GrundlageLST];
+    w[B::Lohnsteuer] = f[L::LohnsteuerBetrag];
+    w[B::LstFreibetragSZ] = f[L::LstFreibetragSZ];
+    w[B::GrundlLstSZ] = f[L::GrundlLstSZ];
+    w[B::LstSZ] = f[L::LstSZ];
+    w[B::SonstSZLST] = f[L::SonstSZLST];
+    w[B::LstGesamt] = f[L::LstGesamt];
+    w[B::Netto] = p.LohnkontoNettoOhneECard ? f[L::NettoBetrag] - f[L::ServiceEntgelt_eCard] : f[L::NettoBetrag];
+    w[B::MVBeitrag] = f[L::BMVGbetrag];
+    w[B::Krankensch] = f[L::Krankensch];
+    w[B::Pendler] = f[L::NormArbeitszeit];
+    w[B::AuslandsTaet] = f[L::AuslandsTaet];
+    w[B::Spesenersatz] = f[L::Spesenersatz];
+    w[B::Zukunftssicherung] = f[L::Zukunftssicherung];
+    w[B::AuslPensDG] = f[L::AuslPensDG];
+    w[B::Vorschuss] = f[L::Vorschuss];
+    w[B::Exekution] = f[L::Exekution];
+    w[B::DbDzFrei] = f[L::DbDzKommStFreierBetrag];
+    // only the months free of DB and DZ enter their base
+    w[B::FreieMonate] = s.ueberSechzig ? f[L::BruttoGesamt] + f[L::SachbezuegeAbre] - f[L::SonstSZ] : 0;
 }
 
 enum class Art { Summe, MVGrundlage, DbDzGrundlage, DB, DZ };
@@ -105,20 +105,16 @@ const Posten Posten_[] = {
 } // namespace
 
 void Betriebssummen::addieren(const Lohnkontosatz& s) {
-    const Ausgabeparameter& p = Parameter();
+    long double w[AnzahlGroessen];
+    werte(s, Parameter(), w);
     const bool monatGueltig = s.Monat >= 1 && s.Monat <= 12;
     for (int g = 0; g < AnzahlGroessen; ++g) {
-        const Groesse gr = Groesse(g);
-        // only the months free of DB and DZ enter their base
-        if (gr == FreieMonate && !s.ueberSechzig)
-            continue;
-        const long double w = wert(gr, s, p);
         // adding 0 leaves a stored sum as it is
-        if (w == 0)
+        if (w[g] == 0)
             continue;
         if (monatGueltig)
-            Listen::addieren(summen_[g][std::size_t(s.Monat)], w);
-        Listen::addieren(summen_[g][0], w);
+            Listen::addieren(summen_[g][std::size_t(s.Monat)], w[g]);
+        Listen::addieren(summen_[g][0], w[g]);
     }
 }
 

@@ -141,7 +141,11 @@ struct Monatszeile {
     L satz;
     std::int32_t bemerkung = 0;  // start of its remark in the remarks' bytes
     std::uint8_t bemerkungLaenge = 0;
+    std::int32_t naechster = -1;  // the next record of the same number in file order, -1: none
 };
+
+// the records of one account, in file order
+using Kontozeilen = std::vector<const Monatszeile*>;
 
 // the accounts' fixed texts in code page 1252
 struct Kontotexte {
@@ -207,13 +211,14 @@ void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m
 
 // a table of the account: a line per record in file order, then the sums, each kept as a
 // stored 6-byte value and added in the order of the records (adding 0 leaves a sum as it is)
-void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, const std::vector<Monatszeile>& zeilen,
+void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, const Kontozeilen& zeilen,
                       const QByteArray& bemerkungen, bool semi) {
     const Tabelle& t = tabellen()[nr];
     const Ausgabeparameter& p = Parameter();
     b.roh(texte.tabellenkoepfe[nr]);
     long double summen[L::AnzahlFelder] = {};
-    for (const Monatszeile& z : zeilen) {
+    for (const Monatszeile* zp : zeilen) {
+        const Monatszeile& z = *zp;
         const L& s = z.satz;
         ganzzahl(b, s.Monat, 2);
         b.zeichen(s.Abrechng > 0 ? '*' : ' ');
@@ -232,9 +237,13 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
                 continue;
             }
             const long double w = sp.feld >= 0 ? s[L::Feld(sp.feld)] : sp.wert(s, p);
+            // about half the amounts are 0: written as betrag writes it, and it leaves a sum as it is
+            if (w == 0) {
+                b.roh("     0.00", 9);
+                continue;
+            }
             b.betrag(w, 9);
-            if (w != 0)
-                Listen::addieren(summen[i], sp.art == Art::CentBetrag ? AufCentGerundet(w) : w);
+            Listen::addieren(summen[i], sp.art == Art::CentBetrag ? AufCentGerundet(w) : w);
         }
         if (t.bemerkungen) {
             if (semi)
@@ -263,7 +272,7 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
 
 // erster: the report's first account, the only one without a form feed before it
 void kontoSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m,
-                    const std::vector<Monatszeile>& zeilen, const QByteArray& bemerkungen, bool semi, bool erster) {
+                    const Kontozeilen& zeilen, const QByteArray& bemerkungen, bool semi, bool erster) {
     if (!erster)
         b.zeichen('\f');
     if (semi)
@@ -314,9 +323,12 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
         });
     }
 
-    // one pass over the payroll file: each number's records of the period in file order,
-    // partial payrolls included
-    std::vector<std::vector<Monatszeile>> zeilen(std::size_t(platzDerNummer.size()));
+    // one pass over the payroll file: the records of the period in file order, partial payrolls
+    // included, each number's records chained from its first to its last
+    std::vector<Monatszeile> saetze;
+    saetze.reserve(std::size_t(abr.anzahl()));  // room for every record; only what is kept is touched
+    std::vector<std::int32_t> erster(std::size_t(platzDerNummer.size()), -1);
+    std::vector<std::int32_t> letzter(std::size_t(platzDerNummer.size()), -1);
     QByteArray bemerkungen;
     abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t monat = Listen::rohInt32(satz, A::OffMonat);
@@ -325,7 +337,14 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
         const auto it = platzDerNummer.constFind(Listen::rohInt32(satz, A::OffPersNr));
         if (it == platzDerNummer.cend())
             return;
-        Monatszeile& z = zeilen[std::size_t(*it)].emplace_back();
+        const std::int32_t index = std::int32_t(saetze.size());
+        const std::size_t platz = std::size_t(*it);
+        if (letzter[platz] < 0)
+            erster[platz] = index;
+        else
+            saetze[std::size_t(letzter[platz])].naechster = index;
+        letzter[platz] = index;
+        Monatszeile& z = saetze.emplace_back();
         z.satz = L::aus(satz);
         if (!summenblatt) {
             const int laenge = std::min<int>(static_cast<unsigned char>(satz[A::OffBemerkungen]), A::BemerkungenKapazitaet);
@@ -340,14 +359,18 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
         // employee after employee, each one's records in file order
         Betriebssummen summen;
         for (const Mitarbeiter& m : mitarbeiter)
-            for (const Monatszeile& z : zeilen[std::size_t(m.platz)])
-                summen.addieren(z.satz);
+            for (std::int32_t i = erster[std::size_t(m.platz)]; i >= 0; i = saetze[std::size_t(i)].naechster)
+                summen.addieren(saetze[std::size_t(i)].satz);
         summen.schreiben(b, vonMonat, bisMonat, jahr, optionen.DBedit, optionen.DZedit, optionen.ExportFuerExcel);
     } else {
         const Kontotexte texte(optionen.ExportFuerExcel, vonMonat, bisMonat, jahr);
-        for (std::size_t i = 0; i < mitarbeiter.size(); ++i)
-            kontoSchreiben(b, texte, mitarbeiter[i], zeilen[std::size_t(mitarbeiter[i].platz)], bemerkungen,
-                           optionen.ExportFuerExcel, i == 0);
+        Kontozeilen zeilen;  // used again for every account
+        for (std::size_t m = 0; m < mitarbeiter.size(); ++m) {
+            zeilen.clear();
+            for (std::int32_t i = erster[std::size_t(mitarbeiter[m].platz)]; i >= 0; i = saetze[std::size_t(i)].naechster)
+                zeilen.push_back(&saetze[std::size_t(i)]);
+            kontoSchreiben(b, texte, mitarbeiter[m], zeilen, bemerkungen, optionen.ExportFuerExcel, m == 0);
+        }
     }
     b.schreiben();
 }

@@ -78,31 +78,4 @@ void Gleitzahl6Schreiben(std::uint8_t* sechsBytes, long double wert) {
         sechsBytes[i] = b[i];
 }
 
-long double Gleitzahl6Runden(long double wert) {
-    // Sums are rounded this way once per addition: a normal value whose rounded magnitude
-    // stays in the stored range is rounded on its own mantissa, with the same rounding as
-    // storing it (40 significant bits, a tie away from zero); everything else goes the long way.
-    std::uint64_t mant;
-    std::uint16_t vorzeichenExponent;
-    std::memcpy(&mant, &wert, 8);
-    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
-    const int biasExp = vorzeichenExponent & 0x7FFF;
-    if (biasExp != 0 && biasExp != 0x7FFF && (mant >> 63)) {
-        constexpr int weg = 64 - 1 - Bruchbits;
-        std::uint64_t r = mant >> weg;
-        if ((mant & ((std::uint64_t(1) << weg) - 1)) >= (std::uint64_t(1) << (weg - 1)))
-            ++r;
-        int uebertrag = 0;
-        if (r >> (Bruchbits + 1)) {
-            r >>= 1;
-            uebertrag = 1;
-        }
-        // the stored exponent byte of the rounded value
-        const int e = biasExp + uebertrag - 16383 + Bias;
-        if (e > 0 && e <= 255) {
-            return ErweitertAusTeilen(r << weg,
-                                      std::uint16_t((vorzeichenExponent & 0x8000) | (biasExp + uebertrag)));
-        }
-    }
-    return Gleitzahl6Dekodieren(Gleitzahl6Kodieren(wert));
-}
+long double Gleitzahl6RundenLang(long double wert) { return Gleitzahl6Dekodieren(Gleitzahl6Kodieren(wert)); }

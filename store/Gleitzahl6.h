@@ -20,8 +20,10 @@ void Gleitzahl6Schreiben(std::uint8_t* sechsBytes, long double wert);
 
 Gleitzahl6Bytes Gleitzahl6Kodieren(long double wert);
 long double Gleitzahl6Dekodieren(const Gleitzahl6Bytes& b);
-// the value as it is after storing and reading back (the rounding of a stored value)
+// the value as it is after storing and reading back (the rounding of a stored value); inline below
 long double Gleitzahl6Runden(long double wert);
+// Gleitzahl6Runden for the values its short way does not take (zero, denormals, out of range)
+long double Gleitzahl6RundenLang(long double wert);
 
 // the extended value of a 64-bit mantissa (leading one included) and its sign and biased exponent
 inline long double ErweitertAusTeilen(std::uint64_t mantisse, std::uint16_t vorzeichenExponent) {
@@ -44,4 +46,32 @@ inline long double Gleitzahl6Lesen(const std::uint8_t* b) {
     const std::uint64_t mantisse = ((std::uint64_t(1) << 39) | f) << (63 - 39);
     const std::uint16_t vorzeichenExponent = std::uint16_t(int(b[0]) - 129 + 16383) | ((b[5] & 0x80) ? 0x8000 : 0);
     return ErweitertAusTeilen(mantisse, vorzeichenExponent);
+}
+
+// Sums are rounded this way once per addition: a normal value whose rounded magnitude stays in
+// the stored range is rounded on its own mantissa, with the same rounding as storing it (40
+// significant bits, a tie away from zero); everything else goes the long way.
+inline long double Gleitzahl6Runden(long double wert) {
+    constexpr int Bruchbits = 39;
+    constexpr int weg = 64 - 1 - Bruchbits;
+    std::uint64_t mant;
+    std::uint16_t vorzeichenExponent;
+    std::memcpy(&mant, &wert, 8);
+    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
+    const int biasExp = vorzeichenExponent & 0x7FFF;
+    if (biasExp != 0 && biasExp != 0x7FFF && (mant >> 63)) {
+        std::uint64_t r = mant >> weg;
+        if ((mant & ((std::uint64_t(1) << weg) - 1)) >= (std::uint64_t(1) << (weg - 1)))
+            ++r;
+        int uebertrag = 0;
+        if (r >> (Bruchbits + 1)) {
+            r >>= 1;
+            uebertrag = 1;
+        }
+        // the stored exponent byte of the rounded value (bias 129)
+        const int e = biasExp + uebertrag - 16383 + 129;
+        if (e > 0 && e <= 255)
+            return ErweitertAusTeilen(r << weg, std::uint16_t((vorzeichenExponent & 0x8000) | (biasExp + uebertrag)));
+    }
+    return Gleitzahl6RundenLang(wert);
 }
