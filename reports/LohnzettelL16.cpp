@@ -46,28 +46,8 @@ std::int32_t int32(const char* satz, int off) {
     return v;
 }
 
-// 2^(e - 168) for each exponent byte e: a stored amount is its 40-bit mantissa (the leading one
-// and 39 fraction bits) times this
-struct Zweierpotenzen {
-    long double p[256];
-    Zweierpotenzen() {
-        for (int e = 0; e < 256; ++e) p[e] = std::ldexp(1.0L, e - 168);
-    }
-};
-const Zweierpotenzen potenzen;
-
-// A stored amount (Gleitzahl6Lesen), here where every record's amounts are summed: the exact
-// product of two values the processor converts and loads as they are, where putting the
-// extended value together in memory costs more than all the rest of the decoding.
-long double zahl(const char* satz, int off) {
-    const auto* b = reinterpret_cast<const std::uint8_t*>(satz + off);
-    if (b[0] == 0) return 0;
-    std::uint32_t unten;
-    std::memcpy(&unten, b + 1, 4);
-    const std::int64_t mantisse = (std::int64_t(1) << 39) | (std::int64_t(b[5] & 0x7F) << 32) | unten;
-    const long double betrag = static_cast<long double>(mantisse) * potenzen.p[b[0]];
-    return (b[5] & 0x80) ? -betrag : betrag;
-}
+// a stored amount where it lies in the record
+long double zahl(const char* satz, int off) { return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off)); }
 
 QString kurztext(const char* satz, int off) {
     const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet);

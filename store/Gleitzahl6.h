@@ -35,17 +35,29 @@ inline long double ErweitertAusTeilen(std::uint64_t mantisse, std::uint16_t vorz
     return wert;
 }
 
-// Readers decode millions of these: the value's 64-bit mantissa with the leading one and its
-// biased exponent are set directly.
+// 2^(e - 168) for each exponent byte e: a stored amount is its 40-bit mantissa (the leading one
+// and 39 fraction bits) times this
+inline constexpr std::array<long double, 256> Gleitzahl6Potenzen = [] {
+    std::array<long double, 256> p{};
+    long double v = 1.0L;
+    for (int i = 0; i < 168; ++i) v /= 2;
+    for (long double& x : p) {
+        x = v;
+        v *= 2;
+    }
+    return p;
+}();
+
+// Readers decode millions of these: the mantissa as an integer times a power of two, both exact,
+// so the processor converts and multiplies values it loads as they are.
 inline long double Gleitzahl6Lesen(const std::uint8_t* b) {
     if (b[0] == 0)
         return 0.0L;
-    std::uint64_t f = 0;
-    std::memcpy(&f, b + 1, 5);  // little-endian, as the bytes are stored
-    f &= (std::uint64_t(1) << 39) - 1;
-    const std::uint64_t mantisse = ((std::uint64_t(1) << 39) | f) << (63 - 39);
-    const std::uint16_t vorzeichenExponent = std::uint16_t(int(b[0]) - 129 + 16383) | ((b[5] & 0x80) ? 0x8000 : 0);
-    return ErweitertAusTeilen(mantisse, vorzeichenExponent);
+    std::uint32_t unten;
+    std::memcpy(&unten, b + 1, 4);  // little-endian, as the bytes are stored
+    const std::int64_t mantisse = (std::int64_t(1) << 39) | (std::int64_t(b[5] & 0x7F) << 32) | unten;
+    const long double betrag = static_cast<long double>(mantisse) * Gleitzahl6Potenzen[b[0]];
+    return (b[5] & 0x80) ? -betrag : betrag;
 }
 
 // Sums are rounded this way once per addition: a normal value whose rounded magnitude stays in

@@ -141,8 +141,18 @@ TEST(L16Tage, BetraegeWieGespeichertGelesen) {
                 b[0] = std::uint8_t(e);
                 for (int i = 0; i < 5; ++i) b[1 + i] = std::uint8_t(m >> (8 * i));
                 b[5] = std::uint8_t((b[5] & 0x7F) | zeichen);
-                const long double soll = Gleitzahl6Lesen(b);
+                // the extended value put together from its parts: leading one, 39 fraction bits,
+                // exponent and sign as stored
+                std::uint64_t f = 0;
+                std::memcpy(&f, b + 1, 5);
+                f &= (std::uint64_t(1) << 39) - 1;
+                const long double soll =
+                    e == 0 ? 0.0L
+                           : ErweitertAusTeilen(((std::uint64_t(1) << 39) | f) << 24,
+                                                std::uint16_t(e - 129 + 16383) | (zeichen ? 0x8000 : 0));
+                const long double gelesen = Gleitzahl6Lesen(b);
                 const long double ist = L16Abrechnung::lesen(satz.constData())[L16Abrechnung::Brutto];
+                ASSERT_EQ(std::memcmp(&gelesen, &soll, 10), 0) << e << " " << m << " " << zeichen;
                 ASSERT_EQ(std::memcmp(&ist, &soll, 10), 0) << e << " " << m << " " << zeichen;
             }
 }
