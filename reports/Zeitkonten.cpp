@@ -45,6 +45,14 @@ struct Personal {
         for (int i = 0; i < f; ++i) von += m.laenge[i];
         b.roh(texte.data() + von, m.laenge[f]);
     }
+    // "SV-Nr: ... BeitragsGruppe: ..." and the line end, as both reports head an employee
+    void svZeile(BerichtText& b, const Mitarbeiter& m) const {
+        b.text(QStringLiteral("SV-Nr: "));
+        schreiben(b, m, SVNr);
+        b.text(QStringLiteral(" BeitragsGruppe: "));
+        schreiben(b, m, Beitragsgruppe);
+        b.zeilenende();
+    }
 };
 
 using Listen::dateienZugreifbar;
@@ -170,11 +178,7 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
         b.text(QStringLiteral(", "));
         personal.schreiben(b, m, Ort);
         b.zeilenende();
-        b.text(QStringLiteral("SV-Nr: "));
-        personal.schreiben(b, m, SVNr);
-        b.text(QStringLiteral(" BeitragsGruppe: "));
-        personal.schreiben(b, m, Beitragsgruppe);
-        b.zeilenende();
+        personal.svZeile(b, m);
         b.zeile(zeitraum);
         b.zeile(regel);
         b.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
@@ -255,11 +259,7 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
         b.zeichen(' ', 4);
         personal.schreiben(b, m, Ort);
         b.zeilenende();
-        b.text(QStringLiteral("SV-Nr: "));
-        personal.schreiben(b, m, SVNr);
-        b.text(QStringLiteral(" BeitragsGruppe: "));
-        personal.schreiben(b, m, Beitragsgruppe);
-        b.zeilenende();
+        personal.svZeile(b, m);
         // the month lines and the balances follow the report year
         b.zeile(zeitraum);
         b.zeile(regel);
