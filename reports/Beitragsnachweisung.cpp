@@ -25,10 +25,7 @@ using Listen::leer;
 using Listen::rohInt32;
 using Listen::rohZahl;
 
-// a running sum; adding zero leaves a stored sum as it is
-void addieren(long double& summe, long double wert) {
-    if (wert != 0) Listen::addieren(summe, wert);
-}
+using Listen::addieren;
 
 QString kurztext(const char* satz, int off) { return Listen::rohText(satz, off, A::TextKapazitaet); }
 

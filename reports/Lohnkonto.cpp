@@ -237,11 +237,6 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
                 continue;
             }
             const long double w = sp.feld >= 0 ? s[L::Feld(sp.feld)] : sp.wert(s, p);
-            // about half the amounts are 0: written as betrag writes it, and it leaves a sum as it is
-            if (w == 0) {
-                b.roh("     0.00", 9);
-                continue;
-            }
             b.betrag(w, 9);
             Listen::addieren(summen[i], sp.art == Art::CentBetrag ? AufCentGerundet(w) : w);
         }

@@ -159,13 +159,10 @@ void L16Summen::hinzuMit(std::int32_t monat, Wert w) {
             s.s[f] = double(summe);
         }
     }
-    const auto dazu = [](long double& summe, long double wert) {
-        if (wert != 0) addieren(summe, wert);
-    };
-    dazu(s.SVBasis, w(F::SVBeitragsgrundlage) + w(F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV) - w(F::Sueberschreitung));
-    dazu(s.SZBasis, w(F::SVBeitragsGrundlageSonderzahlung) + w(F::Sueberschreitung)
+    addieren(s.SVBasis, w(F::SVBeitragsgrundlage) + w(F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV) - w(F::Sueberschreitung));
+    addieren(s.SZBasis, w(F::SVBeitragsGrundlageSonderzahlung) + w(F::Sueberschreitung)
                         - w(F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV));
-    dazu(s.FreiRest, w(F::Freibetr) - w(F::FreibetrLtMitteilg) - w(F::NormArbeitszeit) - w(F::AuslandsTaet)
+    addieren(s.FreiRest, w(F::Freibetr) - w(F::FreibetrLtMitteilg) - w(F::NormArbeitszeit) - w(F::AuslandsTaet)
                          - w(F::freiwillBeitr) - w(F::SonstSteuerfr) - w(F::LandarbFrei));
     // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
     const long double sonstLst = w(F::SonstSZLST);
@@ -356,9 +353,6 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
             personal[i].platz = plaetze.value(nr);
         }
         std::vector<L16Summen> summen(personal.size());
-        // The records of a month mostly follow the employee file: the employee after the last
-        // record's is tried before the numbers are looked up.
-        std::size_t naechster = 0;
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
             abr.durchlaufen([&](const char* satz, std::int64_t) {
@@ -367,14 +361,8 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
                 // an amount is 0 exactly when its exponent byte is
                 const bool ausland = satz[A::OffAuslandsTaet] != 0;
                 if (ausland != mitAuslandsTaet) return;
-                const std::int32_t nr = int32(satz, A::OffPersNr);
-                if (naechster < personal.size() && personal[naechster].PersNr == nr) {
-                    summen[personal[naechster++].platz].hinzu(satz);
-                    return;
-                }
-                const auto it = plaetze.constFind(nr);
+                const auto it = plaetze.constFind(int32(satz, A::OffPersNr));
                 if (it == plaetze.cend()) return;
-                naechster = *it + 1;
                 summen[*it].hinzu(satz);
             });
         }

@@ -93,10 +93,6 @@ void zahlSchreiben(BerichtText& b, std::int32_t zahl) {
     const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
     b.roh(ziffern, ende - ziffern);
 }
-// a stored amount added to a sum; adding 0 leaves a stored sum as it is
-void hinzu(long double& summe, long double wert) {
-    if (wert != 0) Listen::addieren(summe, wert);
-}
 
 class Liste {
 public:
@@ -129,7 +125,7 @@ public:
 
         const long double lohnNormal = s.gleitzahl(A::OffLohnNormalstunden);
         // an hourly worker's salary field is his hourly base, not pay
-        if (lohnNormal == 0) hinzu(gr.detail[Gehalt], s.gleitzahl(A::OffGehalt));
+        if (lohnNormal == 0) Listen::addieren(gr.detail[Gehalt], s.gleitzahl(A::OffGehalt));
         const std::pair<Detail, int> felder[] = {
             {Normalstunden, A::OffLohnNormalstunden},
             {Zulage, A::OffZulage},
@@ -145,7 +141,7 @@ public:
             {SZSVfrei, A::OffSZSVfrei},
             {SonstSZ, A::OffSonstSZ},
         };
-        for (const auto& [d, off] : felder) hinzu(gr.detail[d], s.gleitzahl(off));
+        for (const auto& [d, off] : felder) Listen::addieren(gr.detail[d], s.gleitzahl(off));
 
         for (int k = 1; k <= A::AnzahlLohnartenzeilen; ++k) {
             // an empty slot parses to code 0 with nothing to add
@@ -253,16 +249,16 @@ public:
 
 private:
     static void addieren(Summen& z, const Satz& s, long double lst) {
-        hinzu(z.brutto, s.gleitzahl(A::OffBruttoGesamt));
-        hinzu(z.sachbezuege, s.gleitzahl(A::OffSachbezuegeAbre));
-        hinzu(z.sv, s.gleitzahl(A::OffSV_AbzGes));
-        hinzu(z.lst, lst);
-        hinzu(z.netto, s.gleitzahl(A::OffNettoBetrag));
-        hinzu(z.spesen, s.gleitzahl(A::OffSpesenersatz));
-        hinzu(z.vorschuss, s.gleitzahl(A::OffVorschuss));
-        hinzu(z.exekution, s.gleitzahl(A::OffExekution));
-        hinzu(z.krankensch, s.gleitzahl(A::OffKrankensch));
-        hinzu(z.auszahlung, s.gleitzahl(A::OffAuszahlungsbetrag));
+        Listen::addieren(z.brutto, s.gleitzahl(A::OffBruttoGesamt));
+        Listen::addieren(z.sachbezuege, s.gleitzahl(A::OffSachbezuegeAbre));
+        Listen::addieren(z.sv, s.gleitzahl(A::OffSV_AbzGes));
+        Listen::addieren(z.lst, lst);
+        Listen::addieren(z.netto, s.gleitzahl(A::OffNettoBetrag));
+        Listen::addieren(z.spesen, s.gleitzahl(A::OffSpesenersatz));
+        Listen::addieren(z.vorschuss, s.gleitzahl(A::OffVorschuss));
+        Listen::addieren(z.exekution, s.gleitzahl(A::OffExekution));
+        Listen::addieren(z.krankensch, s.gleitzahl(A::OffKrankensch));
+        Listen::addieren(z.auszahlung, s.gleitzahl(A::OffAuszahlungsbetrag));
     }
 
     QString monatText() const { return zahl(monat_) + QStringLiteral(" / ") + zahl(jahr_); }

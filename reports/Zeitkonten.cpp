@@ -190,8 +190,7 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
             for (int i = 0; i < Stundenspalten; ++i) {
                 const long double w = z.betrag(i);
                 b.betrag(w, 12);
-                // adding 0 leaves a stored sum as it is
-                if (w != 0) addieren(summen[std::size_t(i)], w);
+                addieren(summen[std::size_t(i)], w);
             }
             b.zeilenende();
         }

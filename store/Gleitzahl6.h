@@ -64,6 +64,9 @@ inline long double Gleitzahl6Lesen(const std::uint8_t* b) {
 // the stored range is rounded on its own mantissa, with the same rounding as storing it (40
 // significant bits, a tie away from zero); everything else goes the long way.
 inline long double Gleitzahl6Runden(long double wert) {
+    // zero, the most common sum of all, is stored without its sign
+    if (wert == 0)
+        return 0.0L;
     constexpr int Bruchbits = 39;
     constexpr int weg = 64 - 1 - Bruchbits;
     std::uint64_t mant;
