@@ -540,6 +540,15 @@ int schnellFestIn(long double wert, int dezimalen, char trenner, char* ziel) {
     if (nurExakt || dezimalen > MaxSchnellDezimalen || !std::isfinite(wert))
         return -1;
     dezimalen = std::max(dezimalen, 0);
+    // zero, the most common amount of a report, written without going through its digits
+    if (wert == 0 && !std::signbit(wert)) {
+        ziel[0] = '0';
+        if (dezimalen == 0)
+            return 1;
+        ziel[1] = trenner;
+        std::memset(ziel + 2, '0', std::size_t(dezimalen));
+        return dezimalen + 2;
+    }
     Klein d;
     if (!schnellAngezeigt(wert, d))
         return -1;
