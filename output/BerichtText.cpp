@@ -3,6 +3,7 @@
 #include "platform/Fehler.h"
 #include "store/Globale.h"
 #include "store/NeueDatei.h"
+#include "store/Gleitzahl6.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
@@ -26,7 +27,8 @@ std::unique_ptr<NeueDatei> ErzeugteDateiAnlegen(const QString& name) {
     return std::make_unique<NeueDatei>(DateinameAufloesen(name), erzeugteDatei());
 }
 
-BerichtText::BerichtText(const QString& datei) : ziel_(datei) {}
+BerichtText::BerichtText(const QString& datei)
+    : ziel_(datei), puffer_(std::make_unique_for_overwrite<char[]>(std::size_t(Pufferbytes))) {}
 
 BerichtText::~BerichtText() = default;
 
@@ -40,16 +42,19 @@ void BerichtText::zeile(const QString& t) {
 void BerichtText::zeilenende() { std::memcpy(platz(2), "\r\n", 2); }
 
 void BerichtText::text(const QString& t) {
+    if (t.size() > Pufferbytes / 2) {
+        roh(nach1252(t));
+        return;
+    }
     // most report text is ASCII: byte for byte, the rest through the code page table
     char* ziel = platz(t.size());
-    const qsizetype alt = daten_.size() - t.size();
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c.unicode() < 0x80) {
             ziel[i] = char(c.unicode());
         } else if (c.isSurrogate()) {
-            daten_.truncate(alt);
-            daten_ += nach1252(t);
+            fuell_ -= std::size_t(t.size());
+            roh(nach1252(t));
             return;
         } else {
             ziel[i] = zeichenNach1252(c);
@@ -74,59 +79,58 @@ void BerichtText::leerzeilen(int n) {
         zeilenende();
 }
 
-char* BerichtText::platz(qsizetype n) {
-    if (daten_.size() + n > Pufferbytes && !daten_.isEmpty())
-        weitergeben();
-    const qsizetype alt = daten_.size();
-    if (alt + n > daten_.capacity())
-        daten_.reserve(std::max(std::min(2 * daten_.capacity(), Pufferbytes), alt + n));
-    daten_.resize(alt + n);
-    return daten_.data() + alt;
-}
-
 void BerichtText::weitergeben() {
     if (!datei_)
         datei_ = ErzeugteDateiAnlegen(zielname());
-    datei_->schreiben(daten_.constData(), daten_.size());
-    weitergegeben_ += daten_.size();
+    datei_->schreiben(puffer_.get(), qint64(fuell_));
+    weitergegeben_ += qint64(fuell_);
     // the same buffer takes the next part
-    daten_.resize(0);
+    fuell_ = 0;
 }
 
 void BerichtText::links(const QString& t, int n) {
     text(t);
     if (t.size() < n)
-        std::memset(platz(n - t.size()), ' ', std::size_t(n - t.size()));
+        zeichen(' ', int(n - t.size()));
 }
 
 void BerichtText::betrag(long double wert, int breite, int dezimalen) {
-    char z[ZahlzeichenPlatz];
-    const int n = FestZeichen(wert, dezimalen, z);
-    if (n < 0) {
+    breite = std::clamp(breite, 0, int(Pufferbytes / 2));
+    const int n = FestBreiteZeichen(wert, breite, dezimalen, frei(breite + ZahlzeichenPlatz));
+    if (n < 0)
         text(FestBreite(wert, breite, dezimalen));
-        return;
-    }
-    const int fuell = std::max(breite - n, 0);
-    char* ziel = platz(fuell + n);
-    std::memset(ziel, ' ', std::size_t(fuell));
-    std::memcpy(ziel + fuell, z, std::size_t(n));
+    else
+        fuell_ += std::size_t(n);
+}
+
+void BerichtText::betragGespeichert(const std::uint8_t* sechsBytes, int breite, int dezimalen) {
+    breite = std::clamp(breite, 0, int(Pufferbytes / 2));
+    const int n = FestBreiteZeichenGespeichert(sechsBytes, breite, dezimalen, frei(breite + ZahlzeichenPlatz));
+    if (n < 0)
+        text(FestBreite(Gleitzahl6Lesen(sechsBytes), breite, dezimalen));
+    else
+        fuell_ += std::size_t(n);
 }
 
 void BerichtText::zeichen(char c, int n) {
-    if (n > 0)
-        std::memset(platz(n), c, std::size_t(n));
+    // a long run in pieces, each fitting the buffer
+    while (n > 0) {
+        const int stueck = std::min(n, int(Pufferbytes));
+        std::memset(platz(stueck), c, std::size_t(stueck));
+        n -= stueck;
+    }
 }
 
 void BerichtText::schreiben() {
     if (!datei_) {
-        ErzeugteDateiSchreiben(zielname(), daten_);
+        ErzeugteDateiSchreiben(zielname(), QByteArray::fromRawData(puffer_.get(), qsizetype(fuell_)));
     } else {
         weitergeben();
         datei_->abschliessen();
         VerlasseneTempDateienEntfernen(DateinameAufloesen(zielname()));
     }
     datei_.reset();
-    daten_.resize(0);
+    fuell_ = 0;
     weitergegeben_ = 0;
 }
 

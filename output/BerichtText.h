@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -43,12 +44,14 @@ public:
     void links(const QString& text, int n);
     // the amount as FestBreite(wert, breite, dezimalen) writes it
     void betrag(long double wert, int breite, int dezimalen = 2);
+    // a stored 6-byte amount as betrag writes its value, taken from its bytes
+    void betragGespeichert(const std::uint8_t* sechsBytes, int breite, int dezimalen = 2);
     // n copies of the character c
     void zeichen(char c, int n = 1);
     void zeilenende();
     // the text not yet passed on to the file (all of it for a short text)
-    const QByteArray& bytes() const { return daten_; }
-    bool leer() const { return daten_.isEmpty() && weitergegeben_ == 0; }
+    QByteArray bytes() const { return QByteArray(puffer_.get(), qsizetype(fuell_)); }
+    bool leer() const { return fuell_ == 0 && weitergegeben_ == 0; }
 
     // puts the text in place of the target (by rename: a reader sees the old or the new file,
     // never half of one) and clears away temporary files of writers that died; EAFehler on
@@ -58,13 +61,27 @@ public:
     static void leeren(const QString& datei = {});
 
 private:
-    // n more bytes at the end, to be filled by the caller; a full buffer goes to the file first
-    char* platz(qsizetype n);
+    // n more bytes at the end (n at most Pufferbytes), to be filled by the caller; a full
+    // buffer goes to the file first
+    char* platz(qsizetype n) {
+        if (fuell_ + std::size_t(n) > std::size_t(Pufferbytes))
+            weitergeben();
+        char* p = puffer_.get() + fuell_;
+        fuell_ += std::size_t(n);
+        return p;
+    }
+    // room for n more bytes at the end, not yet counted (the caller adds what it wrote)
+    char* frei(qsizetype n) {
+        if (fuell_ + std::size_t(n) > std::size_t(Pufferbytes))
+            weitergeben();
+        return puffer_.get() + fuell_;
+    }
     // the buffer to the temporary file (opened at the first time), then empty
     void weitergeben();
     QString zielname() const;
     QString ziel_;
-    QByteArray daten_;
+    std::unique_ptr<char[]> puffer_;  // Pufferbytes
+    std::size_t fuell_ = 0;
     std::unique_ptr<NeueDatei> datei_;
     qint64 weitergegeben_ = 0;
 };

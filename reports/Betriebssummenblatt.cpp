@@ -109,6 +109,9 @@ void Betriebssummen::addieren(const Lohnkontosatz& s) {
     werte(s, Parameter(), w);
     const bool monatGueltig = s.Monat >= 1 && s.Monat <= 12;
     for (int g = 0; g < AnzahlGroessen; ++g) {
+        // adding zero leaves a rounded sum as it is
+        if (w[g] == 0)
+            continue;
         if (monatGueltig)
             Listen::addieren(summen_[g][std::size_t(s.Monat)], w[g]);
         Listen::addieren(summen_[g][0], w[g]);

@@ -236,9 +236,19 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
                 b.roh("        0", 9);
                 continue;
             }
-            const long double w = sp.feld >= 0 ? s[L::Feld(sp.feld)] : sp.wert(s, p);
+            if (sp.feld >= 0) {
+                // a stored amount is written from its bytes; a stored zero leaves its sum as it is
+                const std::uint8_t* gespeichert = s.gespeichert[sp.feld];
+                b.betragGespeichert(gespeichert, 9);
+                if (gespeichert[0] != 0) {
+                    const long double w = Gleitzahl6Lesen(gespeichert);
+                    Listen::addieren(summen[i], sp.art == Art::CentBetrag ? AufCentGerundet(w) : w);
+                }
+                continue;
+            }
+            const long double w = sp.wert(s, p);
             b.betrag(w, 9);
-            Listen::addieren(summen[i], sp.art == Art::CentBetrag ? AufCentGerundet(w) : w);
+            Listen::addieren(summen[i], w);
         }
         if (t.bemerkungen) {
             if (semi)

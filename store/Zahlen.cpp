@@ -1,6 +1,7 @@
 #include "store/Zahlen.h"
 
 #include "platform/Fehler.h"
+#include "store/Gleitzahl6.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -350,21 +351,9 @@ struct Klein {
     int exponent() const { return laenge() - k; }
 };
 
-// the 18 significant digits of the exact value; false outside the fast range
-bool schnellAngezeigt(long double wert, Klein& d) {
-    d.negativ = std::signbit(wert);
-    if (wert == 0.0L) {
-        d.n = 0;
-        d.k = 0;
-        return true;
-    }
-    // the x87 format directly: 64-bit mantissa with its leading one, 15-bit biased exponent;
-    // a normal value is mant x 2^(exponent - 16383 - 63), so frexp's exponent is e below
-    std::uint64_t mant;
-    std::uint16_t vorzeichenExponent;
-    std::memcpy(&mant, &wert, 8);
-    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
-    const int e = int(vorzeichenExponent & 0x7FFF) - 16382;
+// the 18 significant digits of mant x 2^(e - 64) (mant with its leading one in the top bit);
+// false outside the fast range
+bool schnellAngezeigt(std::uint64_t mant, int e, Klein& d) {
     if (e > 60 || e < -6 || !(mant >> 63))
         return false; // outside the range (denormals and unnormals included)
     const int s = 64 - e; // 4 .. 70
@@ -390,6 +379,22 @@ bool schnellAngezeigt(long double wert, Klein& d) {
     d.n = std::uint64_t(r); // at most 10^18
     d.k = q;
     return true;
+}
+
+bool schnellAngezeigt(long double wert, Klein& d) {
+    d.negativ = std::signbit(wert);
+    if (wert == 0.0L) {
+        d.n = 0;
+        d.k = 0;
+        return true;
+    }
+    // the x87 format directly: 64-bit mantissa with its leading one, 15-bit biased exponent;
+    // a normal value is mant x 2^(exponent - 16383 - 63), so frexp's exponent is e
+    std::uint64_t mant;
+    std::uint16_t vorzeichenExponent;
+    std::memcpy(&mant, &wert, 8);
+    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
+    return schnellAngezeigt(mant, int(vorzeichenExponent & 0x7FFF) - 16382, d);
 }
 
 void aufDezimalen(Klein& d, int m) {
@@ -495,6 +500,61 @@ int festZeichenIn(const Klein& d, int dezimalen, char trenner, char* ziel) {
     return int(p - ziel);
 }
 
+// the digits of n written backwards, ending before ende; returns where they begin
+char* ziffernVorEnde(std::uint64_t n, char* ende) {
+    while (n >= 100) {
+        const std::uint64_t r = n % 100;
+        n /= 100;
+        ende -= 2;
+        std::memcpy(ende, Ziffernpaare + 2 * r, 2);
+    }
+    if (n >= 10) {
+        ende -= 2;
+        std::memcpy(ende, Ziffernpaare + 2 * n, 2);
+    } else {
+        *--ende = char('0' + n);
+    }
+    return ende;
+}
+
+// as festZeichenIn, filled with blanks on the left to breite (room for breite + ZahlzeichenPlatz);
+// returns the length
+int festZeichenBreit(const Klein& d, int dezimalen, char trenner, int breite, char* ziel) {
+    if (dezimalen > 19 || (d.n != 0 && d.k != dezimalen)) {
+        // a value of more than 16 digits or many decimals: the general way, then moved into place
+        char z[ZahlzeichenPlatz];
+        const int n = festZeichenIn(d, dezimalen, trenner, z);
+        const int fuell = std::max(breite - n, 0);
+        std::memset(ziel, ' ', std::size_t(fuell));
+        std::memcpy(ziel + fuell, z, std::size_t(n));
+        return fuell + n;
+    }
+    // the usual amount: n x 10^-dezimalen, its digits written from the last one backwards
+    const std::uint64_t teiler = Zehn[dezimalen];
+    const std::uint64_t ganz = dezimalen == 2 ? d.n / 100 : d.n / teiler;
+    std::uint64_t bruch = d.n - ganz * teiler;
+    const int laenge = (d.negativ && d.n != 0 ? 1 : 0) + (ganz == 0 ? 1 : stellenVon(ganz))
+                       + (dezimalen > 0 ? dezimalen + 1 : 0);
+    const int fuell = std::max(breite - laenge, 0);
+    std::memset(ziel, ' ', std::size_t(fuell));
+    char* p = ziel + fuell + laenge;
+    if (dezimalen == 2) {
+        p -= 2;
+        std::memcpy(p, Ziffernpaare + 2 * bruch, 2);
+    } else {
+        for (int i = 0; i < dezimalen; ++i) {
+            *--p = char('0' + bruch % 10);
+            bruch /= 10;
+        }
+    }
+    if (dezimalen > 0)
+        *--p = trenner;
+    p = ziffernVorEnde(ganz, p);
+    if (d.negativ && d.n != 0)
+        *--p = '-';
+    return fuell + laenge;
+}
+
 void festZeichen(const Klein& d, int dezimalen, char trenner, Zeichen& aus) {
     aus.n += festZeichenIn(d, dezimalen, trenner, aus.z + aus.n);
 }
@@ -535,29 +595,20 @@ void allgemeinZeichen(Klein d, Zeichen& aus) {
 
 constexpr int MaxSchnellDezimalen = 40;
 
-// the text's length in ziel, -1 outside the fast range
-int schnellFestIn(long double wert, int dezimalen, char trenner, char* ziel) {
+// the text's length in ziel, filled with blanks to breite; -1 outside the fast range
+int schnellFestIn(long double wert, int dezimalen, char trenner, int breite, char* ziel) {
     if (nurExakt || dezimalen > MaxSchnellDezimalen || !std::isfinite(wert))
         return -1;
     dezimalen = std::max(dezimalen, 0);
-    // zero, the most common amount of a report, written without going through its digits
-    if (wert == 0 && !std::signbit(wert)) {
-        ziel[0] = '0';
-        if (dezimalen == 0)
-            return 1;
-        ziel[1] = trenner;
-        std::memset(ziel + 2, '0', std::size_t(dezimalen));
-        return dezimalen + 2;
-    }
     Klein d;
     if (!schnellAngezeigt(wert, d))
         return -1;
     aufDezimalen(d, dezimalen);
-    return festZeichenIn(d, dezimalen, trenner, ziel);
+    return festZeichenBreit(d, dezimalen, trenner, breite, ziel);
 }
 
 bool schnellFest(long double wert, int dezimalen, char trenner, Zeichen& aus) {
-    const int n = schnellFestIn(wert, dezimalen, trenner, aus.z + aus.n);
+    const int n = schnellFestIn(wert, dezimalen, trenner, 0, aus.z + aus.n);
     if (n < 0)
         return false;
     aus.n += n;
@@ -700,8 +751,27 @@ QString FestBreite(long double wert, int breite, int dezimalen) {
     return t;
 }
 
-int FestZeichen(long double wert, int dezimalen, char* ziel) {
-    return schnellFestIn(wert, dezimalen, '.', ziel);
+int FestZeichen(long double wert, int dezimalen, char* ziel) { return schnellFestIn(wert, dezimalen, '.', 0, ziel); }
+
+int FestBreiteZeichen(long double wert, int breite, int dezimalen, char* ziel) {
+    return schnellFestIn(wert, dezimalen, '.', breite, ziel);
+}
+
+int FestBreiteZeichenGespeichert(const std::uint8_t* b, int breite, int dezimalen, char* ziel) {
+    if (nurExakt || dezimalen < 0 || dezimalen > 19)
+        return FestBreiteZeichen(Gleitzahl6Lesen(b), breite, dezimalen, ziel);
+    Klein d;
+    if (b[0] != 0) {
+        // the stored 40-bit mantissa (leading one and 39 fraction bits) times 2^(b[0] - 168)
+        std::uint32_t unten;
+        std::memcpy(&unten, b + 1, 4);
+        const std::uint64_t mant40 = (std::uint64_t(1) << 39) | (std::uint64_t(b[5] & 0x7F) << 32) | unten;
+        d.negativ = (b[5] & 0x80) != 0;
+        if (!schnellAngezeigt(mant40 << 24, int(b[0]) - 128, d))
+            return FestBreiteZeichen(Gleitzahl6Lesen(b), breite, dezimalen, ziel);
+    }
+    aufDezimalen(d, dezimalen);
+    return festZeichenBreit(d, dezimalen, '.', breite, ziel);
 }
 
 long double TextZuZahl(const QString& text) {

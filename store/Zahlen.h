@@ -34,6 +34,10 @@ QString FestBreite(long double wert, int breite, int dezimalen);
 // very small values, infinities). For writers that append bytes.
 constexpr int ZahlzeichenPlatz = 128;
 int FestZeichen(long double wert, int dezimalen, char* ziel);
+// FestBreite's text itself in ziel (room for breite + ZahlzeichenPlatz characters); -1 as above
+int FestBreiteZeichen(long double wert, int breite, int dezimalen, char* ziel);
+// FestBreiteZeichen of a stored 6-byte amount, taken from its bytes without decoding it first
+int FestBreiteZeichenGespeichert(const std::uint8_t* sechsBytes, int breite, int dezimalen, char* ziel);
 
 // the decimal digits of n, most significant first, into ziel (room for 20); returns how many
 int GanzzahlZeichen(std::uint64_t n, char* ziel);

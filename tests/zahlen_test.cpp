@@ -1,4 +1,5 @@
 #include "platform/Fehler.h"
+#include "store/Gleitzahl6.h"
 #include "store/Zahlen.h"
 
 #include <gtest/gtest.h>
@@ -312,6 +313,58 @@ TEST(Zahlen, SchnellerWegGleichExakterErweiterung) {
             for (std::size_t i = 0; i < schnell.g.size(); ++i)
                 EXPECT_EQ(schnell.g[i], exakt.g[i]) << beschreibung(w) << " gerundet Nr. " << i;
         }
+    }
+    EXPECT_EQ(abweichungen, 0);
+}
+
+namespace {
+// the writers' padded text, or FestBreite where they decline
+QString breiterText(int n, const char* z, long double w, int breite, int d) {
+    return n >= 0 ? QString::fromLatin1(z, n) : FestBreite(w, breite, d);
+}
+} // namespace
+
+// Stored amounts formatted from their bytes: every exponent, sign and zero (also a zero
+// exponent with other bytes set), against FestBreite of the decoded value, fast and exact.
+TEST(Zahlen, GespeicherterBetragWieSeinWert) {
+    char z0[ZahlzeichenPlatz + 9];
+    ASSERT_EQ(FestBreiteZeichenGespeichert(Gleitzahl6Kodieren(-12.5L).data(), 9, 2, z0), 9); // the fast path
+    EXPECT_EQ(std::string(z0, 9), "   -12.50");
+    std::mt19937_64 zufall(20161216);
+    std::vector<Gleitzahl6Bytes> alle;
+    for (int i = 0; i < 20000; ++i) {
+        Gleitzahl6Bytes b;
+        for (auto& x : b)
+            x = std::uint8_t(zufall());
+        if (i % 4 == 0)
+            b[0] = std::uint8_t(128 + zufall() % 40); // amounts as they are: 1 to 2^40
+        alle.push_back(b);
+    }
+    for (long double w : {0.0L, 0.005L, -0.005L, 0.015L, 1234.565L, -999.995L, 99999999.99L})
+        alle.push_back(Gleitzahl6Kodieren(w));
+    alle.push_back(Gleitzahl6Bytes{0, 1, 2, 3, 4, 0x80});
+
+    int abweichungen = 0;
+    for (const auto& b : alle) {
+        const long double w = Gleitzahl6Lesen(b.data());
+        for (int breite : {0, 9, 14})
+            for (int d : {0, 2, 4, 25}) {
+                const QString soll = FestBreite(w, breite, d);
+                char z[64 + ZahlzeichenPlatz];
+                const QString ausBytes
+                    = breiterText(FestBreiteZeichenGespeichert(b.data(), breite, d, z), z, w, breite, d);
+                const QString ausWert = breiterText(FestBreiteZeichen(w, breite, d, z), z, w, breite, d);
+                QString exaktBytes;
+                {
+                    const Exakt nurExakt;
+                    exaktBytes = breiterText(FestBreiteZeichenGespeichert(b.data(), breite, d, z), z, w, breite, d);
+                }
+                if ((ausBytes != soll || ausWert != soll || exaktBytes != soll) && ++abweichungen <= 10) {
+                    EXPECT_EQ(ausBytes, soll) << beschreibung(w) << " " << breite << "/" << d;
+                    EXPECT_EQ(ausWert, soll) << beschreibung(w) << " " << breite << "/" << d;
+                    EXPECT_EQ(exaktBytes, soll) << beschreibung(w) << " " << breite << "/" << d;
+                }
+            }
     }
     EXPECT_EQ(abweichungen, 0);
 }
