@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,30 +22,35 @@ bool ExportFuerExcel = false;
 
 namespace {
 
-// a replacement text of known length, appended without a call
-template <std::size_t N>
-char* ersatz(char* o, const char (&text)[N]) {
-    std::memcpy(o, text, N - 1);
-    return o + (N - 1);
-}
-
-// one byte of the work file as it appears in the HTML copy: the special characters replaced,
-// every other byte as it is
-inline char* htmlZeichen(char* o, char z) {
-    switch (z) {
-    case ' ': return ersatz(o, "&nbsp;");
-    case '\f': return ersatz(o, "\f<br><br><br>\f");
-    case '\r': return ersatz(o, "\r<BR>");
-    case '&': return ersatz(o, "&amp;");
-    case '<': return ersatz(o, "&lt;");
-    case '>': return ersatz(o, "&gt;");
-    default:
-        *o = z;
-        return o + 1;
+// what a byte of the work file becomes in the HTML copy: the special characters replaced, every
+// other byte as it is. Each entry is copied whole and the output moves on by its length, so the
+// loop has no branch per byte.
+struct HtmlErsatz {
+    char text[15];
+    unsigned char laenge;
+};
+constexpr qsizetype HtmlHoechstens = qsizetype(sizeof(HtmlErsatz));  // bytes put down per byte
+constexpr std::array<HtmlErsatz, 256> HtmlTabelle = [] {
+    std::array<HtmlErsatz, 256> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        t[i].text[0] = char(i);
+        t[i].laenge = 1;
     }
-}
-// no character becomes more than this
-constexpr qsizetype HtmlHoechstens = 16;
+    const auto ersetzen = [&t](char z, std::string_view text) {
+        HtmlErsatz& e = t[static_cast<unsigned char>(z)];
+        for (std::size_t i = 0; i < text.size(); ++i)
+            e.text[i] = text[i];
+        e.laenge = static_cast<unsigned char>(text.size());
+    };
+    ersetzen(' ', "&nbsp;");
+    ersetzen('\f', "\f<br><br><br>\f");
+    ersetzen('\r', "\r<BR>");
+    ersetzen('&', "&amp;");
+    ersetzen('<', "&lt;");
+    ersetzen('>', "&gt;");
+    return t;
+}();
+static_assert(sizeof(HtmlErsatz) == 16);
 
 // each byte in the spreadsheet copy: decimal points become commas, the rules' "_" and "=" go
 constexpr std::array<char, 256> CsvZeichen = [] {
@@ -182,8 +188,11 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
         if (htm_) {
             puffer_.resize(HtmlHoechstens * m);
             char* o = puffer_.data();
-            for (qsizetype i = 0; i < m; ++i)
-                o = htmlZeichen(o, a[i]);
+            for (qsizetype i = 0; i < m; ++i) {
+                const HtmlErsatz& e = HtmlTabelle[static_cast<unsigned char>(a[i])];
+                std::memcpy(o, e.text, sizeof e);
+                o += e.laenge;
+            }
             htm_(puffer_.constData(), o - puffer_.constData());
         }
         if (csv_) {

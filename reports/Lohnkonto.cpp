@@ -138,6 +138,7 @@ struct Mitarbeiter {
 
 // a record of the period as its account lines need it
 struct Monatszeile {
+    explicit Monatszeile(const char* roh) : satz(L::aus(roh)) {}
     L satz;
     std::int32_t bemerkung = 0;  // start of its remark in the remarks' bytes
     std::uint8_t bemerkungLaenge = 0;
@@ -349,8 +350,7 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
         else
             saetze[std::size_t(letzter[platz])].naechster = index;
         letzter[platz] = index;
-        Monatszeile& z = saetze.emplace_back();
-        z.satz = L::aus(satz);
+        Monatszeile& z = saetze.emplace_back(satz);
         if (!summenblatt) {
             const int laenge = std::min<int>(static_cast<unsigned char>(satz[A::OffBemerkungen]), A::BemerkungenKapazitaet);
             z.bemerkung = std::int32_t(bemerkungen.size());

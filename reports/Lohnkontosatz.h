@@ -27,8 +27,8 @@ struct Lohnkontosatz {
     std::int32_t gehoertZuStandort = 0;
     bool ueberSechzig = false;            // the month is free of DB and DZ
     // each amount as the record stores it (six bytes), decoded where it is used: a period's
-    // records are kept until their employee is written
-    std::uint8_t gespeichert[AnzahlFelder][6] = {};
+    // records are kept until their employee is written (filled by aus, not cleared before)
+    std::uint8_t gespeichert[AnzahlFelder][6];
 
     long double operator[](Feld f) const { return Gleitzahl6Lesen(gespeichert[f]); }
 
