@@ -211,115 +211,170 @@ struct Lauf {
     std::int32_t vonTag, vonMonat, bisTag, bisMonat, jahr;
 };
 
-long double l1Runden(long double wert) {
-    return Gleitzahl6Runden(EldaRunden(wert, Parameter().L1BetraegeInCent ? 2 : 0));
-}
-
 void finanzNummern(EldaSatz& s, const Lauf& l, const char* fa, const char* st, const char* dvr) {
     s.setzen(fa, l.faNr);
     s.setzen(st, l.stNr);
     s.setzen(dvr, l.kopfFinanz.dvr);
 }
 
-void satzSV(EldaSatz& s, const Lauf& l, int nummer, const Personalsicht& p, const Zeitraum& z) {
-    s.leeren();
-    EldaKopfSetzen(s, l.art == Lohnzettelart::Storno ? QStringLiteral("42") : QStringLiteral("40"), nummer, l.kopfSV);
-    const auto& v = z.c;
-    s.setzen("Beitragskonto", Dienstgeberangaben.Telefon3);
-    s.setzen("DienstgeberName", Dienstgeberangaben.Name);
-    s.setzen("ReferenzNr", p.ReferenzNr);
-    s.setzen("SVNr", p.SVNr);
-    s.setzen("VonMonat", l.vonMonat);
-    s.setzen("BisMonat", l.bisMonat);
-    s.setzen("Jahr", l.jahr);
-    s.betragCent("Beitragsgrundlage", v[SVGrundlage] + v[fiktiveBMG] - v[Teilentgelt]);
-    s.betragCent("SZGrundlage", v[SZGrundlage]);
-    s.betragCent("TageTeilentgelt", v[TageTeilentgelt]);
-    s.betragCent("Teilentgelt", v[Teilentgelt]);
-    s.setzen("Beschaeftigungsart", beschaeftigungsart(p));
-    s.setzen("FamName", p.FamName);
-    s.setzen("Vorname", p.Vorname);
-    s.setzen("SZAnspruch", jaNein(p.boolean(P::OffSZanspruch)));
-    s.setzen("Telefon", Dienstgeberangaben.Telefon1);
-    s.setzen("MVErsterMonat", z.mvLetzter == 0 ? 0 : z.mvErster);
-    s.setzen("MVLetzterMonat", z.mvLetzter);
-    s.betrag("MVGrundlage", z.mvUngerundet * 100 * 0.6535947712418301L);
-    s.betragCent("MVBeitrag", v[MV]);
-    s.setzen("Programm", l.programm);
-}
+// The records of a run are filled in place, one of each kind: what every statement of the run
+// shares is set once, and per employee only its own fields, which are looked up once. Each of
+// those is written over its full width, so nothing of the previous employee stays.
+class SVSatz {
+public:
+    explicit SVSatz(const Lauf& l) {
+        EldaKopfSetzen(s, l.art == Lohnzettelart::Storno ? QStringLiteral("42") : QStringLiteral("40"), 0, l.kopfSV);
+        s.setzen("Beitragskonto", Dienstgeberangaben.Telefon3);
+        s.setzen("DienstgeberName", Dienstgeberangaben.Name);
+        s.setzen("VonMonat", l.vonMonat);
+        s.setzen("BisMonat", l.bisMonat);
+        s.setzen("Jahr", l.jahr);
+        s.setzen("Telefon", Dienstgeberangaben.Telefon1);
+        s.setzen("Programm", l.programm);
+    }
 
-void satzL1(EldaSatz& s, const Lauf& l, int nummer, const Personalsicht& p, const Zeitraum& z) {
-    s.leeren();
-    EldaKopfSetzen(s, QStringLiteral("L1"), nummer, l.kopfFinanz);
-    finanzNummern(s, l, "FANr", "StNr", "DVRNr");
-    s.setzen("Datum", l.datumJJJJMMTT);
-    s.setzen("Zeit", l.zeit);
-    s.setzen("ReferenzNr", p.ReferenzNr);
-    const std::int32_t artLZ = p.int32(P::OffArtDesLohnzettels);
-    s.setzen("ArtDesLohnzettels", artLZ == 0 ? 1 : artLZ);
-    s.setzen("Fehlerindikator", jaNein(l.art == Lohnzettelart::Fehlerindikator));
-    s.setzen("VonTag", PeriodenStarttag(l.vonTag, z.ersterMonat, l.jahr));
-    s.setzen("ErsterMonat", z.ersterMonat);
-    s.setzen("EndTag", PeriodenEndtag(l.bisTag, l.bisMonat, z.letzterMonat, l.jahr));
-    s.setzen("LetzterMonat", z.letzterMonat);
-    s.setzen("Jahr", l.jahr);
-    s.setzen("SozialeStellung", NurZiffernOderLeer(QString::number(p.int32(P::OffSozialeStellung))).left(1));
-    s.setzen("SVNr", p.SVNr);
-    s.setzen("Name", p.FamName + u' ' + p.Vorname);
-    s.setzen("Strasse", pt(p, P::OffStrasse));
-    s.setzen("Staat", pt(p, P::OffStaat));
-    s.setzen("PLZ", QString::number(p.int32(P::OffPLZ)));
-    s.setzen("Ort", pt(p, P::OffOrt));
-    const bool weiblich = p.boolean(P::Offweiblich);
-    const bool teilzeit = p.boolean(P::OffTeilzeit);
-    s.setzen("Weiblich", ja(weiblich));
-    s.setzen("Maennlich", ja(!weiblich));
-    s.setzen("Vollzeit", ja(!teilzeit));
-    s.setzen("Teilzeit", ja(teilzeit));
-    s.setzen("Alleinverdiener", ja(p.boolean(P::OffAlleinverdiener)));
-    s.setzen("PartnerSVNr", pt(p, P::OffAustrittsDatum));
-    s.setzen("Alleinerzieher", ja(p.boolean(P::OffgrPendlPausch)));
+    void fuellen(int nummer, const Personalsicht& p, const Zeitraum& z) {
+        const auto& v = z.c;
+        s.setzen(fNummer, nummer);
+        s.setzen(fReferenzNr, p.ReferenzNr);
+        s.setzen(fSVNr, p.SVNr);
+        s.betragCent(fGrundlage, v[SVGrundlage] + v[fiktiveBMG] - v[Teilentgelt]);
+        s.betragCent(fSZGrundlage, v[SZGrundlage]);
+        s.betragCent(fTageTeilentgelt, v[TageTeilentgelt]);
+        s.betragCent(fTeilentgelt, v[Teilentgelt]);
+        s.setzen(fBeschaeftigungsart, beschaeftigungsart(p));
+        s.setzen(fFamName, p.FamName);
+        s.setzen(fVorname, p.Vorname);
+        s.setzen(fSZAnspruch, jaNein(p.boolean(P::OffSZanspruch)));
+        s.setzen(fMVErster, z.mvLetzter == 0 ? 0 : z.mvErster);
+        s.setzen(fMVLetzter, z.mvLetzter);
+        s.betrag(fMVGrundlage, z.mvUngerundet * 100 * 0.6535947712418301L);
+        s.betragCent(fMVBeitrag, v[MV]);
+    }
+    const EldaSatz& satz() const { return s; }
 
-    const auto& v = z.c;
-    const long double prei = p.gleitzahl(P::OffPREI);
-    s.betrag("Bruttobezuege", l.art == Lohnzettelart::Storno
-                                  ? 0.0L
-                                  : l1Runden(ct(v[Brutto] + v[Sonderzahlung] + v[SZSVfrei] + v[SonstSZ]
-                                                + v[SachbezuegeAbre])));
-    s.betrag("Freibetraege", l1Runden(ct(v[Freibetraege])));
-    s.betrag("SonstigeBezuege", l1Runden(ct(v[Sonderzahlung] + v[SZSVfrei] - v[Sueberschreitung])));
-    const std::pair<const char*, Summe> einzeln[] = {
-        {"SVAbzuege", SV_AbzGes},       {"SVDNSonderzahlung", SV_DN_SZ_Gesamt},
-        {"SonstSZSV", SonstSZSV},       {"SVDN", SV_DN_Gesamt},
-        {"LandarbFrei", LandarbFrei},   {"AuslandsTaet", AuslandsTaet},
-        {"NormArbeitszeit", NormArbeitszeit}, {"freiwillBeitr", freiwillBeitr},
-        {"SonstSZ", SonstSZ},           {"SonstSteuerfr", SonstSteuerfr},
-        {"LstGesamt", LstGesamt},       {"SonstSZLST", SonstSZLST},
-        {"Sueberschreitung", Sueberschreitung}, {"FreibetrLtMitteilg", FreibetrLtMitteilg},
-        {"Spesenersatz", Spesenersatz}, {"BMVGUebertragung", BMVGUebertragungsBetrag},
-        {"AuslPensDG", AuslPensDG},
-    };
-    for (const auto& [feld, summe] : einzeln) s.betragCent(feld, v[summe]);
-    s.betrag("SteuerfreiGesamt", ct(v[SonstSZ] + v[NormArbeitszeit] + v[AuslandsTaet] + v[freiwillBeitr]
-                                    + v[SonstSteuerfr]) + prei);
-    s.betrag("Bemessungsgrundlage", ct(v[Brutto] + v[SachbezuegeAbre] - v[Freibetraege] - v[SV_AbzGes]
-                                       + v[SV_DN_SZ_Gesamt] + v[SonstSZSV] + v[Sueberschreitung]
-                                       - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
-                                       - v[SonstSteuerfr] - v[LandarbFrei]) - prei);
-    s.betragCent("LstLaufend", v[LstGesamt] - v[SonstSZLST]);
-    s.betrag("Aufrollung", p.gleitzahl(P::OffAufrollung));
-    finanzNummern(s, l, "FANr2", "StNr2", "DVRNr2");
-    s.setzen("Korrektur", l.art == Lohnzettelart::Storno ? QStringLiteral("K") : QStringLiteral(" "));
-    s.setzen("AnzahlKinder", p.int32(P::OffAnzahlKinder));
-    s.setzen("EPAB", jaNein(p.boolean(P::OffEPAB)));
-    s.betrag("ENTW", p.gleitzahl(P::OffENTW));
-    s.betrag("PREI", prei);
-    s.setzen("WERK", p.int32(P::OffWERK));
-    s.betrag("BPEND", p.gleitzahl(P::OffBPEND));
-    s.setzen("UEBMO", p.int32(P::OffUEBMO));
-    s.betrag("BSROL", p.gleitzahl(P::OffBSROL));
-    s.setzen("Programm", l.programm);
-}
+private:
+    EldaSatz s{LohnzettelSVSatzart()};
+    const EldaSatzart& a = s.art();
+    const EldaFeld &fNummer = a.feld("Satznummer"), &fReferenzNr = a.feld("ReferenzNr"), &fSVNr = a.feld("SVNr"),
+                   &fGrundlage = a.feld("Beitragsgrundlage"), &fSZGrundlage = a.feld("SZGrundlage"),
+                   &fTageTeilentgelt = a.feld("TageTeilentgelt"), &fTeilentgelt = a.feld("Teilentgelt"),
+                   &fBeschaeftigungsart = a.feld("Beschaeftigungsart"), &fFamName = a.feld("FamName"),
+                   &fVorname = a.feld("Vorname"), &fSZAnspruch = a.feld("SZAnspruch"),
+                   &fMVErster = a.feld("MVErsterMonat"), &fMVLetzter = a.feld("MVLetzterMonat"),
+                   &fMVGrundlage = a.feld("MVGrundlage"), &fMVBeitrag = a.feld("MVBeitrag");
+};
+
+// the amounts of "L1" that are one period sum each
+constexpr std::pair<const char*, Summe> L1Einzelsummen[] = {
+    {"SVAbzuege", SV_AbzGes},       {"SVDNSonderzahlung", SV_DN_SZ_Gesamt},
+    {"SonstSZSV", SonstSZSV},       {"SVDN", SV_DN_Gesamt},
+    {"LandarbFrei", LandarbFrei},   {"AuslandsTaet", AuslandsTaet},
+    {"NormArbeitszeit", NormArbeitszeit}, {"freiwillBeitr", freiwillBeitr},
+    {"SonstSZ", SonstSZ},           {"SonstSteuerfr", SonstSteuerfr},
+    {"LstGesamt", LstGesamt},       {"SonstSZLST", SonstSZLST},
+    {"Sueberschreitung", Sueberschreitung}, {"FreibetrLtMitteilg", FreibetrLtMitteilg},
+    {"Spesenersatz", Spesenersatz}, {"BMVGUebertragung", BMVGUebertragungsBetrag},
+    {"AuslPensDG", AuslPensDG},
+};
+
+class L1Satz {
+public:
+    explicit L1Satz(const Lauf& l) : l_(l), inCent_(Parameter().L1BetraegeInCent) {
+        EldaKopfSetzen(s, QStringLiteral("L1"), 0, l.kopfFinanz);
+        finanzNummern(s, l, "FANr", "StNr", "DVRNr");
+        s.setzen("Datum", l.datumJJJJMMTT);
+        s.setzen("Zeit", l.zeit);
+        s.setzen("Fehlerindikator", jaNein(l.art == Lohnzettelart::Fehlerindikator));
+        s.setzen("Jahr", l.jahr);
+        finanzNummern(s, l, "FANr2", "StNr2", "DVRNr2");
+        s.setzen("Korrektur", l.art == Lohnzettelart::Storno ? QStringLiteral("K") : QStringLiteral(" "));
+        s.setzen("Programm", l.programm);
+        for (std::size_t i = 0; i < std::size(L1Einzelsummen); ++i)
+            einzeln_[i] = {&a.feld(L1Einzelsummen[i].first), L1Einzelsummen[i].second};
+    }
+
+    void fuellen(int nummer, const Personalsicht& p, const Zeitraum& z) {
+        const Lauf& l = l_;
+        s.setzen(fNummer, nummer);
+        s.setzen(fReferenzNr, p.ReferenzNr);
+        const std::int32_t artLZ = p.int32(P::OffArtDesLohnzettels);
+        s.setzen(fArtDesLohnzettels, artLZ == 0 ? 1 : artLZ);
+        s.setzen(fVonTag, PeriodenStarttag(l.vonTag, z.ersterMonat, l.jahr));
+        s.setzen(fErsterMonat, z.ersterMonat);
+        s.setzen(fEndTag, PeriodenEndtag(l.bisTag, l.bisMonat, z.letzterMonat, l.jahr));
+        s.setzen(fLetzterMonat, z.letzterMonat);
+        s.setzen(fSozialeStellung, NurZiffernOderLeer(QString::number(p.int32(P::OffSozialeStellung))).left(1));
+        s.setzen(fSVNr, p.SVNr);
+        s.setzen(fName, p.FamName + u' ' + p.Vorname);
+        s.setzen(fStrasse, pt(p, P::OffStrasse));
+        s.setzen(fStaat, pt(p, P::OffStaat));
+        s.setzen(fPLZ, QString::number(p.int32(P::OffPLZ)));
+        s.setzen(fOrt, pt(p, P::OffOrt));
+        const bool weiblich = p.boolean(P::Offweiblich);
+        const bool teilzeit = p.boolean(P::OffTeilzeit);
+        s.setzen(fWeiblich, ja(weiblich));
+        s.setzen(fMaennlich, ja(!weiblich));
+        s.setzen(fVollzeit, ja(!teilzeit));
+        s.setzen(fTeilzeit, ja(teilzeit));
+        s.setzen(fAlleinverdiener, ja(p.boolean(P::OffAlleinverdiener)));
+        s.setzen(fPartnerSVNr, pt(p, P::OffAustrittsDatum));
+        s.setzen(fAlleinerzieher, ja(p.boolean(P::OffgrPendlPausch)));
+
+        const auto& v = z.c;
+        const long double prei = p.gleitzahl(P::OffPREI);
+        s.betrag(fBruttobezuege, l.art == Lohnzettelart::Storno
+                                     ? 0.0L
+                                     : runden(ct(v[Brutto] + v[Sonderzahlung] + v[SZSVfrei] + v[SonstSZ]
+                                                 + v[SachbezuegeAbre])));
+        s.betrag(fFreibetraege, runden(ct(v[Freibetraege])));
+        s.betrag(fSonstigeBezuege, runden(ct(v[Sonderzahlung] + v[SZSVfrei] - v[Sueberschreitung])));
+        for (const auto& [feld, summe] : einzeln_) s.betragCent(*feld, v[summe]);
+        s.betrag(fSteuerfreiGesamt, ct(v[SonstSZ] + v[NormArbeitszeit] + v[AuslandsTaet] + v[freiwillBeitr]
+                                       + v[SonstSteuerfr]) + prei);
+        s.betrag(fBemessungsgrundlage, ct(v[Brutto] + v[SachbezuegeAbre] - v[Freibetraege] - v[SV_AbzGes]
+                                          + v[SV_DN_SZ_Gesamt] + v[SonstSZSV] + v[Sueberschreitung]
+                                          - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
+                                          - v[SonstSteuerfr] - v[LandarbFrei]) - prei);
+        s.betragCent(fLstLaufend, v[LstGesamt] - v[SonstSZLST]);
+        s.betrag(fAufrollung, p.gleitzahl(P::OffAufrollung));
+        s.setzen(fAnzahlKinder, p.int32(P::OffAnzahlKinder));
+        s.setzen(fEPAB, jaNein(p.boolean(P::OffEPAB)));
+        s.betrag(fENTW, p.gleitzahl(P::OffENTW));
+        s.betrag(fPREI, prei);
+        s.setzen(fWERK, p.int32(P::OffWERK));
+        s.betrag(fBPEND, p.gleitzahl(P::OffBPEND));
+        s.setzen(fUEBMO, p.int32(P::OffUEBMO));
+        s.betrag(fBSROL, p.gleitzahl(P::OffBSROL));
+    }
+    const EldaSatz& satz() const { return s; }
+
+private:
+    long double runden(long double wert) const { return Gleitzahl6Runden(EldaRunden(wert, inCent_ ? 2 : 0)); }
+
+    const Lauf& l_;
+    const bool inCent_;
+    EldaSatz s{LohnzettelFinanzL1Satzart()};
+    const EldaSatzart& a = s.art();
+    std::array<std::pair<const EldaFeld*, Summe>, std::size(L1Einzelsummen)> einzeln_;
+    const EldaFeld &fNummer = a.feld("Satznummer"), &fReferenzNr = a.feld("ReferenzNr"),
+                   &fArtDesLohnzettels = a.feld("ArtDesLohnzettels"), &fVonTag = a.feld("VonTag"),
+                   &fErsterMonat = a.feld("ErsterMonat"), &fEndTag = a.feld("EndTag"),
+                   &fLetzterMonat = a.feld("LetzterMonat"), &fSozialeStellung = a.feld("SozialeStellung"),
+                   &fSVNr = a.feld("SVNr"), &fName = a.feld("Name"), &fStrasse = a.feld("Strasse"),
+                   &fStaat = a.feld("Staat"), &fPLZ = a.feld("PLZ"), &fOrt = a.feld("Ort"),
+                   &fWeiblich = a.feld("Weiblich"), &fMaennlich = a.feld("Maennlich"),
+                   &fVollzeit = a.feld("Vollzeit"), &fTeilzeit = a.feld("Teilzeit"),
+                   &fAlleinverdiener = a.feld("Alleinverdiener"), &fPartnerSVNr = a.feld("PartnerSVNr"),
+                   &fAlleinerzieher = a.feld("Alleinerzieher"), &fBruttobezuege = a.feld("Bruttobezuege"),
+                   &fFreibetraege = a.feld("Freibetraege"), &fSonstigeBezuege = a.feld("SonstigeBezuege"),
+                   &fSteuerfreiGesamt = a.feld("SteuerfreiGesamt"),
+                   &fBemessungsgrundlage = a.feld("Bemessungsgrundlage"), &fLstLaufend = a.feld("LstLaufend"),
+                   &fAufrollung = a.feld("Aufrollung"), &fAnzahlKinder = a.feld("AnzahlKinder"),
+                   &fEPAB = a.feld("EPAB"), &fENTW = a.feld("ENTW"), &fPREI = a.feld("PREI"),
+                   &fWERK = a.feld("WERK"), &fBPEND = a.feld("BPEND"), &fUEBMO = a.feld("UEBMO"),
+                   &fBSROL = a.feld("BSROL");
+};
 
 EldaSatz satzI1(const Lauf& l, std::int32_t anzahl) {
     EldaSatz s(LohnzettelFinanzI1Satzart());
@@ -653,7 +708,8 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
     // The statements go out in file order, each employee's two records together. The first
     // amount that does not fit stops the run: its message, and neither file takes its place.
     struct Abgebrochen {};
-    EldaSatz sv(LohnzettelSVSatzart()), l1(LohnzettelFinanzL1Satzart());
+    SVSatz sv(l);
+    L1Satz l1(l);
     std::size_t naechster = 0;  // in d.mitLohnzettel
     try {
         per.durchlaufen([&](const char* satz, std::int64_t i) {
@@ -662,8 +718,8 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
             ++naechster;
             const Personalsicht p(satz);
             try {
-                if (mitLF) satzL1(l1, l, lfDatei.anzahl() + 1, p, z);
-                satzSV(sv, l, bg.anzahl() + 1, p, z);
+                if (mitLF) l1.fuellen(lfDatei.anzahl() + 1, p, z);
+                sv.fuellen(bg.anzahl() + 1, p, z);
             } catch (const EldaBetragZuGross& f) {
                 dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht "
                                                    "in das Feld %5. Es wurden keine ELDA-Daten erstellt.")
@@ -672,8 +728,8 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
                                              f.feldText));
                 throw Abgebrochen{};
             }
-            if (mitLF) lfDatei.anhaengen(l1);
-            bg.anhaengen(sv);
+            if (mitLF) lfDatei.anhaengen(l1.satz());
+            bg.anhaengen(sv.satz());
             if ((bg.voll() || lfDatei.voll()) && !hinaus()) throw Abgebrochen{};
         });
     } catch (const Abgebrochen&) {

@@ -332,8 +332,9 @@ void EldaSatz::platzieren(const EldaFeld& f, const QString& zeichen) {
     text_.replace(f.position - 1, f.breite, zeichen);
 }
 
-void EldaSatz::setzen(const char* name, const QString& wert) {
-    const EldaFeld& f = art_->feld(name);
+void EldaSatz::setzen(const char* name, const QString& wert) { setzen(art_->feld(name), wert); }
+
+void EldaSatz::setzen(const EldaFeld& f, const QString& wert) {
     bool links = true, ziffern = false;
     QChar fuell = u' ';
     switch (f.art) {
@@ -377,10 +378,11 @@ void EldaSatz::setzen(const char* name, const QString& wert) {
     }
 }
 
-void EldaSatz::setzen(const char* name, std::int64_t zahl) {
-    const EldaFeld& f = art_->feld(name);
+void EldaSatz::setzen(const char* name, std::int64_t zahl) { setzen(art_->feld(name), zahl); }
+
+void EldaSatz::setzen(const EldaFeld& f, std::int64_t zahl) {
     if (f.art != EldaArt::Zahl && f.art != EldaArt::ZahlLinks) {
-        setzen(name, QString::number(zahl));
+        setzen(f, QString::number(zahl));
         return;
     }
     char ziffern[24];
@@ -400,8 +402,9 @@ void EldaSatz::setzen(const char* name, std::int64_t zahl) {
 
 void EldaSatz::betrag(const char* name, long double wert) { betragSetzen(art_->feld(name), wert); }
 
-void EldaSatz::betragCent(const char* name, std::int64_t cent) {
-    const EldaFeld& f = art_->feld(name);
+void EldaSatz::betragCent(const char* name, std::int64_t cent) { betragCent(art_->feld(name), cent); }
+
+void EldaSatz::betragCent(const EldaFeld& f, std::int64_t cent) {
     if (f.dezimalen != 2 || !f.betrag()) {
         betragSetzen(f, cent / 100.0L);
         return;
