@@ -13,7 +13,6 @@
 #include "store/Zahlen.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -51,15 +50,20 @@ long double ct(std::int64_t cent) { return cent / 100.0L; }
 
 // the period sums of one employee
 enum Summe {
-    Brutto, SVGrundlage, SZGrundlage, Freibetraege, SonstSZLST, MV, Sonderzahlung, SV_AbzGes,
+    Brutto, SVBeitragsgrundlage, SVGrundlageSZ, SZUeberMax, Freibetr, SonstSZLST, MV, Sonderzahlung, SV_AbzGes,
     Spesenersatz, SachbezuegeAbre, SZSVfrei, Sueberschreitung, SonstSZ, SonstSZSV, LstGesamt, SV_DN_Gesamt,
     SV_DN_SZ_Gesamt, FreibetrLtMitteilg, NormArbeitszeit, fiktiveBMG, LandarbFrei, SonstSteuerfr, AuslandsTaet,
     freiwillBeitr, Teilentgelt, TageTeilentgelt, BMVGUebertragungsBetrag, AuslPensDG, AnzahlSummen
 };
+using Summen = std::array<std::int64_t, AnzahlSummen>;  // cents
 
 // the plain sums: Σx += r(x)
 constexpr std::pair<Summe, int> EinfacheSummen[] = {
     {Brutto, A::OffBrutto},
+    {SVBeitragsgrundlage, A::OffSVBeitragsgrundlage},
+    {SVGrundlageSZ, A::OffSVBeitragsGrundlageSonderzahlung},
+    {SZUeberMax, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV},
+    {Freibetr, A::OffFreibetr},
     {MV, A::OffBMVGbetrag},
     {Sonderzahlung, A::OffSonderzahlung},
     {SV_AbzGes, A::OffSV_AbzGes},
@@ -85,29 +89,30 @@ constexpr std::pair<Summe, int> EinfacheSummen[] = {
     {AuslPensDG, A::OffAuslPensDG},
 };
 
+// The sums the statements file that are made of several: every month's part is made of that
+// month's amounts, so the period's is made of their period sums (exact in cents).
+std::int64_t svGrundlage(const Summen& v) { return v[SVBeitragsgrundlage] + v[SZUeberMax] - v[Sueberschreitung]; }
+std::int64_t szGrundlage(const Summen& v) { return v[SVGrundlageSZ] + v[Sueberschreitung] - v[SZUeberMax]; }
+std::int64_t freibetraege(const Summen& v) {
+    return v[Freibetr] - v[FreibetrLtMitteilg] - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
+           - v[SonstSteuerfr] - v[LandarbFrei];
+}
+
 struct Zeitraum {
     bool abgerechnet = false;  // any record of the period (the sender's count)
     bool zaehlt = false;       // any record that counts under the foreign-activity rule
     int ersterMonat = 13, letzterMonat = 0;
     int mvErster = 13, mvLetzter = 0;
-    std::array<std::int64_t, AnzahlSummen> c{};  // cents
-    long double mvUngerundet = 0;                // stored as the stored sums are, in file order
+    Summen c{};
+    long double mvUngerundet = 0;  // stored as the stored sums are, in file order
 };
 
 void summieren(Zeitraum& z, const char* satz, int monat) {
     z.zaehlt = true;
     z.ersterMonat = std::min(z.ersterMonat, monat);
     z.letzterMonat = std::max(z.letzterMonat, monat);
-    auto& c = z.c;
-    for (const auto& [summe, off] : EinfacheSummen) c[summe] += r(satz, off);
-    const std::int64_t szUeberMax = r(satz, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV);
-    const std::int64_t ueberschreitung = r(satz, A::OffSueberschreitung);
-    c[SVGrundlage] += r(satz, A::OffSVBeitragsgrundlage) + szUeberMax - ueberschreitung;
-    c[SZGrundlage] += r(satz, A::OffSVBeitragsGrundlageSonderzahlung) + ueberschreitung - szUeberMax;
-    c[Freibetraege] += r(satz, A::OffFreibetr) - r(satz, A::OffFreibetrLtMitteilg) - r(satz, A::OffNormArbeitszeit)
-                       - r(satz, A::OffAuslandsTaet) - r(satz, A::OfffreiwillBeitr) - r(satz, A::OffSonstSteuerfr)
-                       - r(satz, A::OffLandarbFrei);
-    if (positiv(satz, A::OffSonstSZLST)) c[SonstSZLST] += r(satz, A::OffSonstSZLST);
+    for (const auto& [summe, off] : EinfacheSummen) z.c[summe] += r(satz, off);
+    if (positiv(satz, A::OffSonstSZLST)) z.c[SonstSZLST] += r(satz, A::OffSonstSZLST);
     if (nichtNull(satz, A::OffBMVGbetrag)) {
         z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + rohZahl(satz, A::OffBMVGbetrag));
         z.mvErster = std::min(z.mvErster, monat);
@@ -122,49 +127,50 @@ bool genommen(const char* satz, std::int32_t persNr) {
 // The period of every employee taken. The employee records themselves are not kept: the
 // records are built in a second pass over the employee file.
 struct Daten {
-    std::vector<Zeitraum> zeitraeume;  // one per personnel number taken
+    std::vector<Zeitraum> zeitraeume;  // one per personnel number taken, in their order
+    std::vector<std::int32_t> platz;   // per employee record: its period, -1 when not taken
     std::int32_t abgerechnete = 0;     // ZaehleDNmitAbrechnung
     bool zaehlt = false;               // any employee with a statement
-    // the employee records that get a statement, in file order: index and place of the period
-    std::vector<std::pair<std::int64_t, std::size_t>> mitLohnzettel;
 };
 
 // One read of each file. The sums of an employee run over its records in file order.
 Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonMonat, std::int32_t bisMonat,
             std::int32_t jahr, std::int32_t persNr, bool ausland) {
     Daten d;
-    // the taken employees in file order with the place of their period; a personnel number
-    // given twice shares one period
-    QHash<std::int32_t, std::size_t> plaetze;
-    std::vector<std::pair<std::int64_t, std::size_t>> reihe;
+    // the taken employee records by personnel number; a personnel number given twice shares
+    // one period
+    std::vector<std::pair<std::int32_t, std::int32_t>> genommene;  // personnel number, record
+    genommene.reserve(std::size_t(per.anzahl()));
     per.durchlaufen([&](const char* satz, std::int64_t i) {
-        if (!genommen(satz, persNr)) return;
-        const std::int32_t nr = rohInt32(satz, P::OffPersNr);
-        auto it = plaetze.constFind(nr);
-        if (it == plaetze.cend()) it = plaetze.insert(nr, std::size_t(plaetze.size()));
-        reihe.emplace_back(i, *it);
+        if (genommen(satz, persNr)) genommene.emplace_back(rohInt32(satz, P::OffPersNr), std::int32_t(i));
     });
-    d.zeitraeume.resize(std::size_t(plaetze.size()));
+    std::sort(genommene.begin(), genommene.end());
+    std::vector<std::int32_t> nummern;  // of the periods, ascending
+    nummern.reserve(genommene.size());
+    d.platz.assign(std::size_t(per.anzahl()), -1);
+    for (const auto& [nr, i] : genommene) {
+        if (nummern.empty() || nummern.back() != nr) nummern.push_back(nr);
+        d.platz[std::size_t(i)] = std::int32_t(nummern.size() - 1);
+    }
+    d.zeitraeume.resize(nummern.size());
 
     Satzdurchgang abr(abrDatei, A::Groesse);
     abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
         if (rohInt32(satz, A::OffJahr) != jahr || monat < vonMonat || monat > bisMonat) return;
-        const auto it = plaetze.constFind(rohInt32(satz, A::OffPersNr));
-        if (it == plaetze.cend()) return;
-        Zeitraum& z = d.zeitraeume[*it];
+        const std::int32_t nr = rohInt32(satz, A::OffPersNr);
+        const auto it = std::lower_bound(nummern.cbegin(), nummern.cend(), nr);
+        if (it == nummern.cend() || *it != nr) return;
+        Zeitraum& z = d.zeitraeume[std::size_t(it - nummern.cbegin())];
         z.abgerechnet = true;
         const bool auslandMonat = nichtNull(satz, A::OffAuslandsTaet);
         if (auslandMonat == ausland) summieren(z, satz, monat);
     });
 
-    for (const auto& [i, platz] : reihe) {
-        const Zeitraum& z = d.zeitraeume[platz];
+    for (const auto& [nr, i] : genommene) {
+        const Zeitraum& z = d.zeitraeume[std::size_t(d.platz[std::size_t(i)])];
         if (z.abgerechnet) ++d.abgerechnete;
-        if (z.zaehlt) {
-            d.zaehlt = true;
-            d.mitLohnzettel.emplace_back(i, platz);
-        }
+        d.zaehlt = d.zaehlt || z.zaehlt;
     }
     return d;
 }
@@ -238,8 +244,8 @@ public:
         s.setzen(fNummer, nummer);
         s.setzen(fReferenzNr, p.ReferenzNr);
         s.setzen(fSVNr, p.SVNr);
-        s.betragCent(fGrundlage, v[SVGrundlage] + v[fiktiveBMG] - v[Teilentgelt]);
-        s.betragCent(fSZGrundlage, v[SZGrundlage]);
+        s.betragCent(fGrundlage, svGrundlage(v) + v[fiktiveBMG] - v[Teilentgelt]);
+        s.betragCent(fSZGrundlage, szGrundlage(v));
         s.betragCent(fTageTeilentgelt, v[TageTeilentgelt]);
         s.betragCent(fTeilentgelt, v[Teilentgelt]);
         s.setzen(fBeschaeftigungsart, beschaeftigungsart(p));
@@ -327,12 +333,12 @@ public:
                                      ? 0.0L
                                      : runden(ct(v[Brutto] + v[Sonderzahlung] + v[SZSVfrei] + v[SonstSZ]
                                                  + v[SachbezuegeAbre])));
-        s.betrag(fFreibetraege, runden(ct(v[Freibetraege])));
+        s.betrag(fFreibetraege, runden(ct(freibetraege(v))));
         s.betrag(fSonstigeBezuege, runden(ct(v[Sonderzahlung] + v[SZSVfrei] - v[Sueberschreitung])));
         for (const auto& [feld, summe] : einzeln_) s.betragCent(*feld, v[summe]);
         s.betrag(fSteuerfreiGesamt, ct(v[SonstSZ] + v[NormArbeitszeit] + v[AuslandsTaet] + v[freiwillBeitr]
                                        + v[SonstSteuerfr]) + prei);
-        s.betrag(fBemessungsgrundlage, ct(v[Brutto] + v[SachbezuegeAbre] - v[Freibetraege] - v[SV_AbzGes]
+        s.betrag(fBemessungsgrundlage, ct(v[Brutto] + v[SachbezuegeAbre] - freibetraege(v) - v[SV_AbzGes]
                                           + v[SV_DN_SZ_Gesamt] + v[SonstSZSV] + v[Sueberschreitung]
                                           - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
                                           - v[SonstSteuerfr] - v[LandarbFrei]) - prei);
@@ -710,12 +716,11 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
     struct Abgebrochen {};
     SVSatz sv(l);
     L1Satz l1(l);
-    std::size_t naechster = 0;  // in d.mitLohnzettel
     try {
         per.durchlaufen([&](const char* satz, std::int64_t i) {
-            if (naechster == d.mitLohnzettel.size() || d.mitLohnzettel[naechster].first != i) return;
-            const Zeitraum& z = d.zeitraeume[d.mitLohnzettel[naechster].second];
-            ++naechster;
+            const std::int32_t platz = d.platz[std::size_t(i)];
+            if (platz < 0 || !d.zeitraeume[std::size_t(platz)].zaehlt) return;
+            const Zeitraum& z = d.zeitraeume[std::size_t(platz)];
             const Personalsicht p(satz);
             try {
                 if (mitLF) l1.fuellen(lfDatei.anzahl() + 1, p, z);
