@@ -10,6 +10,7 @@
 #include "store/Personaldatensatz.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
+#include "store/Text1252.h"
 #include "store/Zahlen.h"
 
 #include <QFileInfo>
@@ -180,25 +181,38 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
 QString ja(bool b) { return b ? QStringLiteral("J") : QStringLiteral(" "); }
 QString jaNein(bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); }
 
+// a text of the employee record as the characters it stands for, in a buffer of its own
+class Kurztext {
+public:
+    Kurztext(const char* satz, int off) : n_(std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet)) {
+        for (int i = 0; i < n_; ++i) z_[i] = zeichenAus1252(static_cast<unsigned char>(satz[off + 1 + i])).unicode();
+    }
+    operator QStringView() const { return {z_, n_}; }
+    QString text() const { return QStringView(*this).toString(); }
+
+private:
+    int n_;
+    char16_t z_[P::TextKapazitaet];
+};
+
 // an employee record read where it lies in the pass, with the accessors of Personaldatensatz;
 // the texts both of an employee's records carry are read once
 class Personalsicht {
 public:
     explicit Personalsicht(const char* satz)
-        : satz_(satz), ReferenzNr(kurztext(P::OffGeburtsdaten, P::TextKapazitaet)),
-          SVNr(kurztext(P::OffSVNr, P::TextKapazitaet)), FamName(kurztext(P::OffFamName, P::TextKapazitaet)),
-          Vorname(kurztext(P::OffVorname, P::TextKapazitaet)) {}
+        : satz_(satz), ReferenzNr(satz, P::OffGeburtsdaten), SVNr(satz, P::OffSVNr), FamName(satz, P::OffFamName),
+          Vorname(satz, P::OffVorname) {}
     bool boolean(int off) const { return satz_[off] != 0; }
     std::int32_t int32(int off) const { return rohInt32(satz_, off); }
     long double gleitzahl(int off) const { return rohZahl(satz_, off); }
-    QString kurztext(int off, int cap) const { return Listen::rohText(satz_, off, cap); }
+    Kurztext kurztext(int off) const { return {satz_, off}; }
     std::int32_t PersNr() const { return int32(P::OffPersNr); }
 
 private:
     const char* satz_;
 
 public:
-    const QString ReferenzNr, SVNr, FamName, Vorname;
+    const Kurztext ReferenzNr, SVNr, FamName, Vorname;
 };
 
 QString beschaeftigungsart(const Personalsicht& p) {
@@ -208,7 +222,12 @@ QString beschaeftigungsart(const Personalsicht& p) {
     return arbeiter ? QStringLiteral("1") : QStringLiteral("5");
 }
 
-QString pt(const Personalsicht& p, int off) { return p.kurztext(off, P::TextKapazitaet); }
+// the first digit of the number's text ("-5" gives "5")
+QChar ersteZiffer(std::int32_t zahl) {
+    std::uint32_t v = zahl < 0 ? 0u - std::uint32_t(zahl) : std::uint32_t(zahl);
+    while (v >= 10) v /= 10;
+    return QChar(char16_t(u'0' + v));
+}
 
 struct Lauf {
     EldaKopf kopfSV, kopfFinanz;
@@ -310,13 +329,20 @@ public:
         s.setzen(fErsterMonat, z.ersterMonat);
         s.setzen(fEndTag, PeriodenEndtag(l.bisTag, l.bisMonat, z.letzterMonat, l.jahr));
         s.setzen(fLetzterMonat, z.letzterMonat);
-        s.setzen(fSozialeStellung, NurZiffernOderLeer(QString::number(p.int32(P::OffSozialeStellung))).left(1));
+        const QChar stellung = ersteZiffer(p.int32(P::OffSozialeStellung));
+        s.setzen(fSozialeStellung, QStringView(&stellung, 1));
         s.setzen(fSVNr, p.SVNr);
-        s.setzen(fName, p.FamName + u' ' + p.Vorname);
-        s.setzen(fStrasse, pt(p, P::OffStrasse));
-        s.setzen(fStaat, pt(p, P::OffStaat));
-        s.setzen(fPLZ, QString::number(p.int32(P::OffPLZ)));
-        s.setzen(fOrt, pt(p, P::OffOrt));
+        // family name, blank, first name
+        const QStringView famName = p.FamName, vorname = p.Vorname;
+        char16_t name[2 * P::TextKapazitaet + 1];
+        std::copy(famName.utf16(), famName.utf16() + famName.size(), name);
+        name[famName.size()] = u' ';
+        std::copy(vorname.utf16(), vorname.utf16() + vorname.size(), name + famName.size() + 1);
+        s.setzen(fName, QStringView(name, famName.size() + 1 + vorname.size()));
+        s.setzen(fStrasse, p.kurztext(P::OffStrasse));
+        s.setzen(fStaat, p.kurztext(P::OffStaat));
+        s.setzen(fPLZ, p.int32(P::OffPLZ));
+        s.setzen(fOrt, p.kurztext(P::OffOrt));
         const bool weiblich = p.boolean(P::Offweiblich);
         const bool teilzeit = p.boolean(P::OffTeilzeit);
         s.setzen(fWeiblich, ja(weiblich));
@@ -324,7 +350,7 @@ public:
         s.setzen(fVollzeit, ja(!teilzeit));
         s.setzen(fTeilzeit, ja(teilzeit));
         s.setzen(fAlleinverdiener, ja(p.boolean(P::OffAlleinverdiener)));
-        s.setzen(fPartnerSVNr, pt(p, P::OffAustrittsDatum));
+        s.setzen(fPartnerSVNr, p.kurztext(P::OffAustrittsDatum));
         s.setzen(fAlleinerzieher, ja(p.boolean(P::OffgrPendlPausch)));
 
         const auto& v = z.c;
@@ -729,7 +755,7 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
                 dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht "
                                                    "in das Feld %5. Es wurden keine ELDA-Daten erstellt.")
                                         .arg(p.PersNr())
-                                        .arg(p.FamName, p.Vorname, BetragText(f.betrag),
+                                        .arg(p.FamName.text(), p.Vorname.text(), BetragText(f.betrag),
                                              f.feldText));
                 throw Abgebrochen{};
             }

@@ -335,7 +335,7 @@ void EldaSatz::platzieren(const EldaFeld& f, const QString& zeichen) {
 
 void EldaSatz::setzen(const char* name, const QString& wert) { setzen(art_->feld(name), wert); }
 
-void EldaSatz::setzen(const EldaFeld& f, const QString& wert) {
+void EldaSatz::setzen(const EldaFeld& f, QStringView wert) {
     bool links = true, ziffern = false;
     QChar fuell = u' ';
     switch (f.art) {
@@ -382,12 +382,18 @@ void EldaSatz::setzen(const EldaFeld& f, const QString& wert) {
 void EldaSatz::setzen(const char* name, std::int64_t zahl) { setzen(art_->feld(name), zahl); }
 
 void EldaSatz::setzen(const EldaFeld& f, std::int64_t zahl) {
-    if (f.art != EldaArt::Zahl && f.art != EldaArt::ZahlLinks) {
-        setzen(f, QString::number(zahl));
-        return;
-    }
     char ziffern[24];
     const std::uint64_t betrag = zahl < 0 ? 0 - std::uint64_t(zahl) : std::uint64_t(zahl);
+    if (f.art != EldaArt::Zahl && f.art != EldaArt::ZahlLinks) {
+        // the text QString::number gives
+        char16_t text[24];
+        int k = 0;
+        if (zahl < 0) text[k++] = u'-';
+        const int n = GanzzahlZeichen(betrag, ziffern);
+        for (int i = 0; i < n; ++i) text[k++] = char16_t(ziffern[i]);
+        setzen(f, QStringView(text, k));
+        return;
+    }
     const int n = std::min(ganzzahlZiffern(betrag, ziffern), f.breite);
     QChar* ziel = text_.data() + (f.position - 1);
     const int rest = f.breite - n;

@@ -132,7 +132,7 @@ public:
     void betragCent(const char* feld, std::int64_t cent);
     // The same by a field of the record's table (art().feld(name)): a writer of many records
     // looks its fields up once.
-    void setzen(const EldaFeld& feld, const QString& wert);
+    void setzen(const EldaFeld& feld, QStringView wert);
     void setzen(const EldaFeld& feld, std::int64_t zahl);
     void setzen(const EldaFeld& feld, int zahl) { setzen(feld, std::int64_t(zahl)); }
     void betrag(const EldaFeld& feld, long double wert) { betragSetzen(feld, wert); }
