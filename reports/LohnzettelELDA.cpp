@@ -10,10 +10,10 @@
 #include "store/Personaldatensatz.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
+#include "store/Text1252.h"
 #include "store/Zahlen.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -51,15 +51,20 @@ long double ct(std::int64_t cent) { return cent / 100.0L; }
 
 // the period sums of one employee
 enum Summe {
-    Brutto, SVGrundlage, SZGrundlage, Freibetraege, SonstSZLST, MV, Sonderzahlung, SV_AbzGes,
+    Brutto, SVBeitragsgrundlage, SVGrundlageSZ, SZUeberMax, Freibetr, SonstSZLST, MV, Sonderzahlung, SV_AbzGes,
     Spesenersatz, SachbezuegeAbre, SZSVfrei, Sueberschreitung, SonstSZ, SonstSZSV, LstGesamt, SV_DN_Gesamt,
     SV_DN_SZ_Gesamt, FreibetrLtMitteilg, NormArbeitszeit, fiktiveBMG, LandarbFrei, SonstSteuerfr, AuslandsTaet,
     freiwillBeitr, Teilentgelt, TageTeilentgelt, BMVGUebertragungsBetrag, AuslPensDG, AnzahlSummen
 };
+using Summen = std::array<std::int64_t, AnzahlSummen>;  // cents
 
 // the plain sums: Σx += r(x)
 constexpr std::pair<Summe, int> EinfacheSummen[] = {
     {Brutto, A::OffBrutto},
+    {SVBeitragsgrundlage, A::OffSVBeitragsgrundlage},
+    {SVGrundlageSZ, A::OffSVBeitragsGrundlageSonderzahlung},
+    {SZUeberMax, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV},
+    {Freibetr, A::OffFreibetr},
     {MV, A::OffBMVGbetrag},
     {Sonderzahlung, A::OffSonderzahlung},
     {SV_AbzGes, A::OffSV_AbzGes},
@@ -85,29 +90,30 @@ constexpr std::pair<Summe, int> EinfacheSummen[] = {
     {AuslPensDG, A::OffAuslPensDG},
 };
 
+// The sums the statements file that are made of several: every month's part is made of that
+// month's amounts, so the period's is made of their period sums (exact in cents).
+std::int64_t svGrundlage(const Summen& v) { return v[SVBeitragsgrundlage] + v[SZUeberMax] - v[Sueberschreitung]; }
+std::int64_t szGrundlage(const Summen& v) { return v[SVGrundlageSZ] + v[Sueberschreitung] - v[SZUeberMax]; }
+std::int64_t freibetraege(const Summen& v) {
+    return v[Freibetr] - v[FreibetrLtMitteilg] - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
+           - v[SonstSteuerfr] - v[LandarbFrei];
+}
+
 struct Zeitraum {
     bool abgerechnet = false;  // any record of the period (the sender's count)
     bool zaehlt = false;       // any record that counts under the foreign-activity rule
     int ersterMonat = 13, letzterMonat = 0;
     int mvErster = 13, mvLetzter = 0;
-    std::array<std::int64_t, AnzahlSummen> c{};  // cents
-    long double mvUngerundet = 0;                // stored as the stored sums are, in file order
+    Summen c{};
+    long double mvUngerundet = 0;  // stored as the stored sums are, in file order
 };
 
 void summieren(Zeitraum& z, const char* satz, int monat) {
     z.zaehlt = true;
     z.ersterMonat = std::min(z.ersterMonat, monat);
     z.letzterMonat = std::max(z.letzterMonat, monat);
-    auto& c = z.c;
-    for (const auto& [summe, off] : EinfacheSummen) c[summe] += r(satz, off);
-    const std::int64_t szUeberMax = r(satz, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV);
-    const std::int64_t ueberschreitung = r(satz, A::OffSueberschreitung);
-    c[SVGrundlage] += r(satz, A::OffSVBeitragsgrundlage) + szUeberMax - ueberschreitung;
-    c[SZGrundlage] += r(satz, A::OffSVBeitragsGrundlageSonderzahlung) + ueberschreitung - szUeberMax;
-    c[Freibetraege] += r(satz, A::OffFreibetr) - r(satz, A::OffFreibetrLtMitteilg) - r(satz, A::OffNormArbeitszeit)
-                       - r(satz, A::OffAuslandsTaet) - r(satz, A::OfffreiwillBeitr) - r(satz, A::OffSonstSteuerfr)
-                       - r(satz, A::OffLandarbFrei);
-    if (positiv(satz, A::OffSonstSZLST)) c[SonstSZLST] += r(satz, A::OffSonstSZLST);
+    for (const auto& [summe, off] : EinfacheSummen) z.c[summe] += r(satz, off);
+    if (positiv(satz, A::OffSonstSZLST)) z.c[SonstSZLST] += r(satz, A::OffSonstSZLST);
     if (nichtNull(satz, A::OffBMVGbetrag)) {
         z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + rohZahl(satz, A::OffBMVGbetrag));
         z.mvErster = std::min(z.mvErster, monat);
@@ -122,49 +128,50 @@ bool genommen(const char* satz, std::int32_t persNr) {
 // The period of every employee taken. The employee records themselves are not kept: the
 // records are built in a second pass over the employee file.
 struct Daten {
-    std::vector<Zeitraum> zeitraeume;  // one per personnel number taken
+    std::vector<Zeitraum> zeitraeume;  // one per personnel number taken, in their order
+    std::vector<std::int32_t> platz;   // per employee record: its period, -1 when not taken
     std::int32_t abgerechnete = 0;     // ZaehleDNmitAbrechnung
     bool zaehlt = false;               // any employee with a statement
-    // the employee records that get a statement, in file order: index and place of the period
-    std::vector<std::pair<std::int64_t, std::size_t>> mitLohnzettel;
 };
 
 // One read of each file. The sums of an employee run over its records in file order.
 Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonMonat, std::int32_t bisMonat,
             std::int32_t jahr, std::int32_t persNr, bool ausland) {
     Daten d;
-    // the taken employees in file order with the place of their period; a personnel number
-    // given twice shares one period
-    QHash<std::int32_t, std::size_t> plaetze;
-    std::vector<std::pair<std::int64_t, std::size_t>> reihe;
+    // the taken employee records by personnel number; a personnel number given twice shares
+    // one period
+    std::vector<std::pair<std::int32_t, std::int32_t>> genommene;  // personnel number, record
+    genommene.reserve(std::size_t(per.anzahl()));
     per.durchlaufen([&](const char* satz, std::int64_t i) {
-        if (!genommen(satz, persNr)) return;
-        const std::int32_t nr = rohInt32(satz, P::OffPersNr);
-        auto it = plaetze.constFind(nr);
-        if (it == plaetze.cend()) it = plaetze.insert(nr, std::size_t(plaetze.size()));
-        reihe.emplace_back(i, *it);
+        if (genommen(satz, persNr)) genommene.emplace_back(rohInt32(satz, P::OffPersNr), std::int32_t(i));
     });
-    d.zeitraeume.resize(std::size_t(plaetze.size()));
+    std::sort(genommene.begin(), genommene.end());
+    std::vector<std::int32_t> nummern;  // of the periods, ascending
+    nummern.reserve(genommene.size());
+    d.platz.assign(std::size_t(per.anzahl()), -1);
+    for (const auto& [nr, i] : genommene) {
+        if (nummern.empty() || nummern.back() != nr) nummern.push_back(nr);
+        d.platz[std::size_t(i)] = std::int32_t(nummern.size() - 1);
+    }
+    d.zeitraeume.resize(nummern.size());
 
     Satzdurchgang abr(abrDatei, A::Groesse);
     abr.durchlaufen([&](const char* satz, std::int64_t) {
         const std::int32_t monat = rohInt32(satz, A::OffMonat);
         if (rohInt32(satz, A::OffJahr) != jahr || monat < vonMonat || monat > bisMonat) return;
-        const auto it = plaetze.constFind(rohInt32(satz, A::OffPersNr));
-        if (it == plaetze.cend()) return;
-        Zeitraum& z = d.zeitraeume[*it];
+        const std::int32_t nr = rohInt32(satz, A::OffPersNr);
+        const auto it = std::lower_bound(nummern.cbegin(), nummern.cend(), nr);
+        if (it == nummern.cend() || *it != nr) return;
+        Zeitraum& z = d.zeitraeume[std::size_t(it - nummern.cbegin())];
         z.abgerechnet = true;
         const bool auslandMonat = nichtNull(satz, A::OffAuslandsTaet);
         if (auslandMonat == ausland) summieren(z, satz, monat);
     });
 
-    for (const auto& [i, platz] : reihe) {
-        const Zeitraum& z = d.zeitraeume[platz];
+    for (const auto& [nr, i] : genommene) {
+        const Zeitraum& z = d.zeitraeume[std::size_t(d.platz[std::size_t(i)])];
         if (z.abgerechnet) ++d.abgerechnete;
-        if (z.zaehlt) {
-            d.zaehlt = true;
-            d.mitLohnzettel.emplace_back(i, platz);
-        }
+        d.zaehlt = d.zaehlt || z.zaehlt;
     }
     return d;
 }
@@ -174,25 +181,38 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
 QString ja(bool b) { return b ? QStringLiteral("J") : QStringLiteral(" "); }
 QString jaNein(bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); }
 
+// a text of the employee record as the characters it stands for, in a buffer of its own
+class Kurztext {
+public:
+    Kurztext(const char* satz, int off) : n_(std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet)) {
+        for (int i = 0; i < n_; ++i) z_[i] = zeichenAus1252(static_cast<unsigned char>(satz[off + 1 + i])).unicode();
+    }
+    operator QStringView() const { return {z_, n_}; }
+    QString text() const { return QStringView(*this).toString(); }
+
+private:
+    int n_;
+    char16_t z_[P::TextKapazitaet];
+};
+
 // an employee record read where it lies in the pass, with the accessors of Personaldatensatz;
 // the texts both of an employee's records carry are read once
 class Personalsicht {
 public:
     explicit Personalsicht(const char* satz)
-        : satz_(satz), ReferenzNr(kurztext(P::OffGeburtsdaten, P::TextKapazitaet)),
-          SVNr(kurztext(P::OffSVNr, P::TextKapazitaet)), FamName(kurztext(P::OffFamName, P::TextKapazitaet)),
-          Vorname(kurztext(P::OffVorname, P::TextKapazitaet)) {}
+        : satz_(satz), ReferenzNr(satz, P::OffGeburtsdaten), SVNr(satz, P::OffSVNr), FamName(satz, P::OffFamName),
+          Vorname(satz, P::OffVorname) {}
     bool boolean(int off) const { return satz_[off] != 0; }
     std::int32_t int32(int off) const { return rohInt32(satz_, off); }
     long double gleitzahl(int off) const { return rohZahl(satz_, off); }
-    QString kurztext(int off, int cap) const { return Listen::rohText(satz_, off, cap); }
+    Kurztext kurztext(int off) const { return {satz_, off}; }
     std::int32_t PersNr() const { return int32(P::OffPersNr); }
 
 private:
     const char* satz_;
 
 public:
-    const QString ReferenzNr, SVNr, FamName, Vorname;
+    const Kurztext ReferenzNr, SVNr, FamName, Vorname;
 };
 
 QString beschaeftigungsart(const Personalsicht& p) {
@@ -202,7 +222,12 @@ QString beschaeftigungsart(const Personalsicht& p) {
     return arbeiter ? QStringLiteral("1") : QStringLiteral("5");
 }
 
-QString pt(const Personalsicht& p, int off) { return p.kurztext(off, P::TextKapazitaet); }
+// the first digit of the number's text ("-5" gives "5")
+QChar ersteZiffer(std::int32_t zahl) {
+    std::uint32_t v = zahl < 0 ? 0u - std::uint32_t(zahl) : std::uint32_t(zahl);
+    while (v >= 10) v /= 10;
+    return QChar(char16_t(u'0' + v));
+}
 
 struct Lauf {
     EldaKopf kopfSV, kopfFinanz;
@@ -211,115 +236,177 @@ struct Lauf {
     std::int32_t vonTag, vonMonat, bisTag, bisMonat, jahr;
 };
 
-long double l1Runden(long double wert) {
-    return Gleitzahl6Runden(EldaRunden(wert, Parameter().L1BetraegeInCent ? 2 : 0));
-}
-
 void finanzNummern(EldaSatz& s, const Lauf& l, const char* fa, const char* st, const char* dvr) {
     s.setzen(fa, l.faNr);
     s.setzen(st, l.stNr);
     s.setzen(dvr, l.kopfFinanz.dvr);
 }
 
-void satzSV(EldaSatz& s, const Lauf& l, int nummer, const Personalsicht& p, const Zeitraum& z) {
-    s.leeren();
-    EldaKopfSetzen(s, l.art == Lohnzettelart::Storno ? QStringLiteral("42") : QStringLiteral("40"), nummer, l.kopfSV);
-    const auto& v = z.c;
-    s.setzen("Beitragskonto", Dienstgeberangaben.Telefon3);
-    s.setzen("DienstgeberName", Dienstgeberangaben.Name);
-    s.setzen("ReferenzNr", p.ReferenzNr);
-    s.setzen("SVNr", p.SVNr);
-    s.setzen("VonMonat", l.vonMonat);
-    s.setzen("BisMonat", l.bisMonat);
-    s.setzen("Jahr", l.jahr);
-    s.betragCent("Beitragsgrundlage", v[SVGrundlage] + v[fiktiveBMG] - v[Teilentgelt]);
-    s.betragCent("SZGrundlage", v[SZGrundlage]);
-    s.betragCent("TageTeilentgelt", v[TageTeilentgelt]);
-    s.betragCent("Teilentgelt", v[Teilentgelt]);
-    s.setzen("Beschaeftigungsart", beschaeftigungsart(p));
-    s.setzen("FamName", p.FamName);
-    s.setzen("Vorname", p.Vorname);
-    s.setzen("SZAnspruch", jaNein(p.boolean(P::OffSZanspruch)));
-    s.setzen("Telefon", Dienstgeberangaben.Telefon1);
-    s.setzen("MVErsterMonat", z.mvLetzter == 0 ? 0 : z.mvErster);
-    s.setzen("MVLetzterMonat", z.mvLetzter);
-    s.betrag("MVGrundlage", z.mvUngerundet * 100 * 0.6535947712418301L);
-    s.betragCent("MVBeitrag", v[MV]);
-    s.setzen("Programm", l.programm);
-}
+// The records of a run are filled in place, one of each kind: what every statement of the run
+// shares is set once, and per employee only its own fields, which are looked up once. Each of
+// those is written over its full width, so nothing of the previous employee stays.
+class SVSatz {
+public:
+    explicit SVSatz(const Lauf& l) {
+        EldaKopfSetzen(s, l.art == Lohnzettelart::Storno ? QStringLiteral("42") : QStringLiteral("40"), 0, l.kopfSV);
+        s.setzen("Beitragskonto", Dienstgeberangaben.Telefon3);
+        s.setzen("DienstgeberName", Dienstgeberangaben.Name);
+        s.setzen("VonMonat", l.vonMonat);
+        s.setzen("BisMonat", l.bisMonat);
+        s.setzen("Jahr", l.jahr);
+        s.setzen("Telefon", Dienstgeberangaben.Telefon1);
+        s.setzen("Programm", l.programm);
+    }
 
-void satzL1(EldaSatz& s, const Lauf& l, int nummer, const Personalsicht& p, const Zeitraum& z) {
-    s.leeren();
-    EldaKopfSetzen(s, QStringLiteral("L1"), nummer, l.kopfFinanz);
-    finanzNummern(s, l, "FANr", "StNr", "DVRNr");
-    s.setzen("Datum", l.datumJJJJMMTT);
-    s.setzen("Zeit", l.zeit);
-    s.setzen("ReferenzNr", p.ReferenzNr);
-    const std::int32_t artLZ = p.int32(P::OffArtDesLohnzettels);
-    s.setzen("ArtDesLohnzettels", artLZ == 0 ? 1 : artLZ);
-    s.setzen("Fehlerindikator", jaNein(l.art == Lohnzettelart::Fehlerindikator));
-    s.setzen("VonTag", PeriodenStarttag(l.vonTag, z.ersterMonat, l.jahr));
-    s.setzen("ErsterMonat", z.ersterMonat);
-    s.setzen("EndTag", PeriodenEndtag(l.bisTag, l.bisMonat, z.letzterMonat, l.jahr));
-    s.setzen("LetzterMonat", z.letzterMonat);
-    s.setzen("Jahr", l.jahr);
-    s.setzen("SozialeStellung", NurZiffernOderLeer(QString::number(p.int32(P::OffSozialeStellung))).left(1));
-    s.setzen("SVNr", p.SVNr);
-    s.setzen("Name", p.FamName + u' ' + p.Vorname);
-    s.setzen("Strasse", pt(p, P::OffStrasse));
-    s.setzen("Staat", pt(p, P::OffStaat));
-    s.setzen("PLZ", QString::number(p.int32(P::OffPLZ)));
-    s.setzen("Ort", pt(p, P::OffOrt));
-    const bool weiblich = p.boolean(P::Offweiblich);
-    const bool teilzeit = p.boolean(P::OffTeilzeit);
-    s.setzen("Weiblich", ja(weiblich));
-    s.setzen("Maennlich", ja(!weiblich));
-    s.setzen("Vollzeit", ja(!teilzeit));
-    s.setzen("Teilzeit", ja(teilzeit));
-    s.setzen("Alleinverdiener", ja(p.boolean(P::OffAlleinverdiener)));
-    s.setzen("PartnerSVNr", pt(p, P::OffAustrittsDatum));
-    s.setzen("Alleinerzieher", ja(p.boolean(P::OffgrPendlPausch)));
+    void fuellen(int nummer, const Personalsicht& p, const Zeitraum& z) {
+        const auto& v = z.c;
+        s.setzen(fNummer, nummer);
+        s.setzen(fReferenzNr, p.ReferenzNr);
+        s.setzen(fSVNr, p.SVNr);
+        s.betragCent(fGrundlage, svGrundlage(v) + v[fiktiveBMG] - v[Teilentgelt]);
+        s.betragCent(fSZGrundlage, szGrundlage(v));
+        s.betragCent(fTageTeilentgelt, v[TageTeilentgelt]);
+        s.betragCent(fTeilentgelt, v[Teilentgelt]);
+        s.setzen(fBeschaeftigungsart, beschaeftigungsart(p));
+        s.setzen(fFamName, p.FamName);
+        s.setzen(fVorname, p.Vorname);
+        s.setzen(fSZAnspruch, jaNein(p.boolean(P::OffSZanspruch)));
+        s.setzen(fMVErster, z.mvLetzter == 0 ? 0 : z.mvErster);
+        s.setzen(fMVLetzter, z.mvLetzter);
+        s.betrag(fMVGrundlage, z.mvUngerundet * 100 * 0.6535947712418301L);
+        s.betragCent(fMVBeitrag, v[MV]);
+    }
+    const EldaSatz& satz() const { return s; }
 
-    const auto& v = z.c;
-    const long double prei = p.gleitzahl(P::OffPREI);
-    s.betrag("Bruttobezuege", l.art == Lohnzettelart::Storno
-                                  ? 0.0L
-                                  : l1Runden(ct(v[Brutto] + v[Sonderzahlung] + v[SZSVfrei] + v[SonstSZ]
-                                                + v[SachbezuegeAbre])));
-    s.betrag("Freibetraege", l1Runden(ct(v[Freibetraege])));
-    s.betrag("SonstigeBezuege", l1Runden(ct(v[Sonderzahlung] + v[SZSVfrei] - v[Sueberschreitung])));
-    const std::pair<const char*, Summe> einzeln[] = {
-        {"SVAbzuege", SV_AbzGes},       {"SVDNSonderzahlung", SV_DN_SZ_Gesamt},
-        {"SonstSZSV", SonstSZSV},       {"SVDN", SV_DN_Gesamt},
-        {"LandarbFrei", LandarbFrei},   {"AuslandsTaet", AuslandsTaet},
-        {"NormArbeitszeit", NormArbeitszeit}, {"freiwillBeitr", freiwillBeitr},
-        {"SonstSZ", SonstSZ},           {"SonstSteuerfr", SonstSteuerfr},
-        {"LstGesamt", LstGesamt},       {"SonstSZLST", SonstSZLST},
-        {"Sueberschreitung", Sueberschreitung}, {"FreibetrLtMitteilg", FreibetrLtMitteilg},
-        {"Spesenersatz", Spesenersatz}, {"BMVGUebertragung", BMVGUebertragungsBetrag},
-        {"AuslPensDG", AuslPensDG},
-    };
-    for (const auto& [feld, summe] : einzeln) s.betragCent(feld, v[summe]);
-    s.betrag("SteuerfreiGesamt", ct(v[SonstSZ] + v[NormArbeitszeit] + v[AuslandsTaet] + v[freiwillBeitr]
-                                    + v[SonstSteuerfr]) + prei);
-    s.betrag("Bemessungsgrundlage", ct(v[Brutto] + v[SachbezuegeAbre] - v[Freibetraege] - v[SV_AbzGes]
-                                       + v[SV_DN_SZ_Gesamt] + v[SonstSZSV] + v[Sueberschreitung]
-                                       - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
-                                       - v[SonstSteuerfr] - v[LandarbFrei]) - prei);
-    s.betragCent("LstLaufend", v[LstGesamt] - v[SonstSZLST]);
-    s.betrag("Aufrollung", p.gleitzahl(P::OffAufrollung));
-    finanzNummern(s, l, "FANr2", "StNr2", "DVRNr2");
-    s.setzen("Korrektur", l.art == Lohnzettelart::Storno ? QStringLiteral("K") : QStringLiteral(" "));
-    s.setzen("AnzahlKinder", p.int32(P::OffAnzahlKinder));
-    s.setzen("EPAB", jaNein(p.boolean(P::OffEPAB)));
-    s.betrag("ENTW", p.gleitzahl(P::OffENTW));
-    s.betrag("PREI", prei);
-    s.setzen("WERK", p.int32(P::OffWERK));
-    s.betrag("BPEND", p.gleitzahl(P::OffBPEND));
-    s.setzen("UEBMO", p.int32(P::OffUEBMO));
-    s.betrag("BSROL", p.gleitzahl(P::OffBSROL));
-    s.setzen("Programm", l.programm);
-}
+private:
+    EldaSatz s{LohnzettelSVSatzart()};
+    const EldaSatzart& a = s.art();
+    const EldaFeld &fNummer = a.feld("Satznummer"), &fReferenzNr = a.feld("ReferenzNr"), &fSVNr = a.feld("SVNr"),
+                   &fGrundlage = a.feld("Beitragsgrundlage"), &fSZGrundlage = a.feld("SZGrundlage"),
+                   &fTageTeilentgelt = a.feld("TageTeilentgelt"), &fTeilentgelt = a.feld("Teilentgelt"),
+                   &fBeschaeftigungsart = a.feld("Beschaeftigungsart"), &fFamName = a.feld("FamName"),
+                   &fVorname = a.feld("Vorname"), &fSZAnspruch = a.feld("SZAnspruch"),
+                   &fMVErster = a.feld("MVErsterMonat"), &fMVLetzter = a.feld("MVLetzterMonat"),
+                   &fMVGrundlage = a.feld("MVGrundlage"), &fMVBeitrag = a.feld("MVBeitrag");
+};
+
+// the amounts of "L1" that are one period sum each
+constexpr std::pair<const char*, Summe> L1Einzelsummen[] = {
+    {"SVAbzuege", SV_AbzGes},       {"SVDNSonderzahlung", SV_DN_SZ_Gesamt},
+    {"SonstSZSV", SonstSZSV},       {"SVDN", SV_DN_Gesamt},
+    {"LandarbFrei", LandarbFrei},   {"AuslandsTaet", AuslandsTaet},
+    {"NormArbeitszeit", NormArbeitszeit}, {"freiwillBeitr", freiwillBeitr},
+    {"SonstSZ", SonstSZ},           {"SonstSteuerfr", SonstSteuerfr},
+    {"LstGesamt", LstGesamt},       {"SonstSZLST", SonstSZLST},
+    {"Sueberschreitung", Sueberschreitung}, {"FreibetrLtMitteilg", FreibetrLtMitteilg},
+    {"Spesenersatz", Spesenersatz}, {"BMVGUebertragung", BMVGUebertragungsBetrag},
+    {"AuslPensDG", AuslPensDG},
+};
+
+class L1Satz {
+public:
+    explicit L1Satz(const Lauf& l) : l_(l), inCent_(Parameter().L1BetraegeInCent) {
+        EldaKopfSetzen(s, QStringLiteral("L1"), 0, l.kopfFinanz);
+        finanzNummern(s, l, "FANr", "StNr", "DVRNr");
+        s.setzen("Datum", l.datumJJJJMMTT);
+        s.setzen("Zeit", l.zeit);
+        s.setzen("Fehlerindikator", jaNein(l.art == Lohnzettelart::Fehlerindikator));
+        s.setzen("Jahr", l.jahr);
+        finanzNummern(s, l, "FANr2", "StNr2", "DVRNr2");
+        s.setzen("Korrektur", l.art == Lohnzettelart::Storno ? QStringLiteral("K") : QStringLiteral(" "));
+        s.setzen("Programm", l.programm);
+        for (std::size_t i = 0; i < std::size(L1Einzelsummen); ++i)
+            einzeln_[i] = {&a.feld(L1Einzelsummen[i].first), L1Einzelsummen[i].second};
+    }
+
+    void fuellen(int nummer, const Personalsicht& p, const Zeitraum& z) {
+        const Lauf& l = l_;
+        s.setzen(fNummer, nummer);
+        s.setzen(fReferenzNr, p.ReferenzNr);
+        const std::int32_t artLZ = p.int32(P::OffArtDesLohnzettels);
+        s.setzen(fArtDesLohnzettels, artLZ == 0 ? 1 : artLZ);
+        s.setzen(fVonTag, PeriodenStarttag(l.vonTag, z.ersterMonat, l.jahr));
+        s.setzen(fErsterMonat, z.ersterMonat);
+        s.setzen(fEndTag, PeriodenEndtag(l.bisTag, l.bisMonat, z.letzterMonat, l.jahr));
+        s.setzen(fLetzterMonat, z.letzterMonat);
+        const QChar stellung = ersteZiffer(p.int32(P::OffSozialeStellung));
+        s.setzen(fSozialeStellung, QStringView(&stellung, 1));
+        s.setzen(fSVNr, p.SVNr);
+        // family name, blank, first name
+        const QStringView famName = p.FamName, vorname = p.Vorname;
+        char16_t name[2 * P::TextKapazitaet + 1];
+        std::copy(famName.utf16(), famName.utf16() + famName.size(), name);
+        name[famName.size()] = u' ';
+        std::copy(vorname.utf16(), vorname.utf16() + vorname.size(), name + famName.size() + 1);
+        s.setzen(fName, QStringView(name, famName.size() + 1 + vorname.size()));
+        s.setzen(fStrasse, p.kurztext(P::OffStrasse));
+        s.setzen(fStaat, p.kurztext(P::OffStaat));
+        s.setzen(fPLZ, p.int32(P::OffPLZ));
+        s.setzen(fOrt, p.kurztext(P::OffOrt));
+        const bool weiblich = p.boolean(P::Offweiblich);
+        const bool teilzeit = p.boolean(P::OffTeilzeit);
+        s.setzen(fWeiblich, ja(weiblich));
+        s.setzen(fMaennlich, ja(!weiblich));
+        s.setzen(fVollzeit, ja(!teilzeit));
+        s.setzen(fTeilzeit, ja(teilzeit));
+        s.setzen(fAlleinverdiener, ja(p.boolean(P::OffAlleinverdiener)));
+        s.setzen(fPartnerSVNr, p.kurztext(P::OffAustrittsDatum));
+        s.setzen(fAlleinerzieher, ja(p.boolean(P::OffgrPendlPausch)));
+
+        const auto& v = z.c;
+        const long double prei = p.gleitzahl(P::OffPREI);
+        s.betrag(fBruttobezuege, l.art == Lohnzettelart::Storno
+                                     ? 0.0L
+                                     : runden(ct(v[Brutto] + v[Sonderzahlung] + v[SZSVfrei] + v[SonstSZ]
+                                                 + v[SachbezuegeAbre])));
+        s.betrag(fFreibetraege, runden(ct(freibetraege(v))));
+        s.betrag(fSonstigeBezuege, runden(ct(v[Sonderzahlung] + v[SZSVfrei] - v[Sueberschreitung])));
+        for (const auto& [feld, summe] : einzeln_) s.betragCent(*feld, v[summe]);
+        s.betrag(fSteuerfreiGesamt, ct(v[SonstSZ] + v[NormArbeitszeit] + v[AuslandsTaet] + v[freiwillBeitr]
+                                       + v[SonstSteuerfr]) + prei);
+        s.betrag(fBemessungsgrundlage, ct(v[Brutto] + v[SachbezuegeAbre] - freibetraege(v) - v[SV_AbzGes]
+                                          + v[SV_DN_SZ_Gesamt] + v[SonstSZSV] + v[Sueberschreitung]
+                                          - v[NormArbeitszeit] - v[AuslandsTaet] - v[freiwillBeitr]
+                                          - v[SonstSteuerfr] - v[LandarbFrei]) - prei);
+        s.betragCent(fLstLaufend, v[LstGesamt] - v[SonstSZLST]);
+        s.betrag(fAufrollung, p.gleitzahl(P::OffAufrollung));
+        s.setzen(fAnzahlKinder, p.int32(P::OffAnzahlKinder));
+        s.setzen(fEPAB, jaNein(p.boolean(P::OffEPAB)));
+        s.betrag(fENTW, p.gleitzahl(P::OffENTW));
+        s.betrag(fPREI, prei);
+        s.setzen(fWERK, p.int32(P::OffWERK));
+        s.betrag(fBPEND, p.gleitzahl(P::OffBPEND));
+        s.setzen(fUEBMO, p.int32(P::OffUEBMO));
+        s.betrag(fBSROL, p.gleitzahl(P::OffBSROL));
+    }
+    const EldaSatz& satz() const { return s; }
+
+private:
+    long double runden(long double wert) const { return Gleitzahl6Runden(EldaRunden(wert, inCent_ ? 2 : 0)); }
+
+    const Lauf& l_;
+    const bool inCent_;
+    EldaSatz s{LohnzettelFinanzL1Satzart()};
+    const EldaSatzart& a = s.art();
+    std::array<std::pair<const EldaFeld*, Summe>, std::size(L1Einzelsummen)> einzeln_;
+    const EldaFeld &fNummer = a.feld("Satznummer"), &fReferenzNr = a.feld("ReferenzNr"),
+                   &fArtDesLohnzettels = a.feld("ArtDesLohnzettels"), &fVonTag = a.feld("VonTag"),
+                   &fErsterMonat = a.feld("ErsterMonat"), &fEndTag = a.feld("EndTag"),
+                   &fLetzterMonat = a.feld("LetzterMonat"), &fSozialeStellung = a.feld("SozialeStellung"),
+                   &fSVNr = a.feld("SVNr"), &fName = a.feld("Name"), &fStrasse = a.feld("Strasse"),
+                   &fStaat = a.feld("Staat"), &fPLZ = a.feld("PLZ"), &fOrt = a.feld("Ort"),
+                   &fWeiblich = a.feld("Weiblich"), &fMaennlich = a.feld("Maennlich"),
+                   &fVollzeit = a.feld("Vollzeit"), &fTeilzeit = a.feld("Teilzeit"),
+                   &fAlleinverdiener = a.feld("Alleinverdiener"), &fPartnerSVNr = a.feld("PartnerSVNr"),
+                   &fAlleinerzieher = a.feld("Alleinerzieher"), &fBruttobezuege = a.feld("Bruttobezuege"),
+                   &fFreibetraege = a.feld("Freibetraege"), &fSonstigeBezuege = a.feld("SonstigeBezuege"),
+                   &fSteuerfreiGesamt = a.feld("SteuerfreiGesamt"),
+                   &fBemessungsgrundlage = a.feld("Bemessungsgrundlage"), &fLstLaufend = a.feld("LstLaufend"),
+                   &fAufrollung = a.feld("Aufrollung"), &fAnzahlKinder = a.feld("AnzahlKinder"),
+                   &fEPAB = a.feld("EPAB"), &fENTW = a.feld("ENTW"), &fPREI = a.feld("PREI"),
+                   &fWERK = a.feld("WERK"), &fBPEND = a.feld("BPEND"), &fUEBMO = a.feld("UEBMO"),
+                   &fBSROL = a.feld("BSROL");
+};
 
 EldaSatz satzI1(const Lauf& l, std::int32_t anzahl) {
     EldaSatz s(LohnzettelFinanzI1Satzart());
@@ -653,27 +740,27 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
     // The statements go out in file order, each employee's two records together. The first
     // amount that does not fit stops the run: its message, and neither file takes its place.
     struct Abgebrochen {};
-    EldaSatz sv(LohnzettelSVSatzart()), l1(LohnzettelFinanzL1Satzart());
-    std::size_t naechster = 0;  // in d.mitLohnzettel
+    SVSatz sv(l);
+    L1Satz l1(l);
     try {
         per.durchlaufen([&](const char* satz, std::int64_t i) {
-            if (naechster == d.mitLohnzettel.size() || d.mitLohnzettel[naechster].first != i) return;
-            const Zeitraum& z = d.zeitraeume[d.mitLohnzettel[naechster].second];
-            ++naechster;
+            const std::int32_t platz = d.platz[std::size_t(i)];
+            if (platz < 0 || !d.zeitraeume[std::size_t(platz)].zaehlt) return;
+            const Zeitraum& z = d.zeitraeume[std::size_t(platz)];
             const Personalsicht p(satz);
             try {
-                if (mitLF) satzL1(l1, l, lfDatei.anzahl() + 1, p, z);
-                satzSV(sv, l, bg.anzahl() + 1, p, z);
+                if (mitLF) l1.fuellen(lfDatei.anzahl() + 1, p, z);
+                sv.fuellen(bg.anzahl() + 1, p, z);
             } catch (const EldaBetragZuGross& f) {
                 dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht "
                                                    "in das Feld %5. Es wurden keine ELDA-Daten erstellt.")
                                         .arg(p.PersNr())
-                                        .arg(p.FamName, p.Vorname, BetragText(f.betrag),
+                                        .arg(p.FamName.text(), p.Vorname.text(), BetragText(f.betrag),
                                              f.feldText));
                 throw Abgebrochen{};
             }
-            if (mitLF) lfDatei.anhaengen(l1);
-            bg.anhaengen(sv);
+            if (mitLF) lfDatei.anhaengen(l1.satz());
+            bg.anhaengen(sv.satz());
             if ((bg.voll() || lfDatei.voll()) && !hinaus()) throw Abgebrochen{};
         });
     } catch (const Abgebrochen&) {

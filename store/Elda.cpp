@@ -320,9 +320,10 @@ void EldaSatz::leeren() {
 
 void EldaSatz::bytesNach(char* p) const {
     // one byte per character: every value placed in a record is a single code unit
+    const QChar* t = text_.constData();
     const qsizetype n = text_.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text_[i];
+        const QChar c = t[i];
         if (c.unicode() < 0x80) p[i] = char(c.unicode());
         else p[i] = c.isSurrogate() ? '?' : zeichenNach1252(c);
     }
@@ -332,8 +333,9 @@ void EldaSatz::platzieren(const EldaFeld& f, const QString& zeichen) {
     text_.replace(f.position - 1, f.breite, zeichen);
 }
 
-void EldaSatz::setzen(const char* name, const QString& wert) {
-    const EldaFeld& f = art_->feld(name);
+void EldaSatz::setzen(const char* name, const QString& wert) { setzen(art_->feld(name), wert); }
+
+void EldaSatz::setzen(const EldaFeld& f, QStringView wert) {
     bool links = true, ziffern = false;
     QChar fuell = u' ';
     switch (f.art) {
@@ -344,26 +346,26 @@ void EldaSatz::setzen(const char* name, const QString& wert) {
     }
     // the characters the field takes: a number field holds digits only ("1234 010180" is the
     // number 1234010180); a text field no control characters. Too long: the first ones stay.
-    QChar puffer[128];
-    QChar* z = f.breite <= 128 ? puffer : nullptr;
-    QString gross;
-    if (!z) {
-        gross.resize(f.breite);
+    char16_t puffer[128];  // not cleared: only the first n count
+    std::vector<char16_t> gross;
+    char16_t* z = puffer;
+    if (f.breite > 128) {
+        gross.resize(std::size_t(f.breite));
         z = gross.data();
     }
     int n = 0;
     for (qsizetype i = 0; i < wert.size() && n < f.breite; ++i) {
         const QChar c = wert[i];
         if (!ziffern && c.unicode() >= 0x20 && c.unicode() < 0x7F) {
-            z[n++] = c;  // the common case: printable ASCII
+            z[n++] = c.unicode();  // the common case: printable ASCII
         } else if (ziffern) {
-            if (c >= u'0' && c <= u'9') z[n++] = c;
+            if (c >= u'0' && c <= u'9') z[n++] = c.unicode();
         } else if (c.isSurrogate()) {
             // a character outside the code page's plane is one "?", as the code page writes it
             if (c.isHighSurrogate() && i + 1 < wert.size() && wert[i + 1].isLowSurrogate()) ++i;
             z[n++] = u'?';
         } else {
-            z[n++] = steuerzeichen(c) ? QChar(u' ') : c;
+            z[n++] = steuerzeichen(c) ? u' ' : c.unicode();
         }
     }
     QChar* ziel = text_.data() + (f.position - 1);
@@ -377,14 +379,21 @@ void EldaSatz::setzen(const char* name, const QString& wert) {
     }
 }
 
-void EldaSatz::setzen(const char* name, std::int64_t zahl) {
-    const EldaFeld& f = art_->feld(name);
-    if (f.art != EldaArt::Zahl && f.art != EldaArt::ZahlLinks) {
-        setzen(name, QString::number(zahl));
-        return;
-    }
+void EldaSatz::setzen(const char* name, std::int64_t zahl) { setzen(art_->feld(name), zahl); }
+
+void EldaSatz::setzen(const EldaFeld& f, std::int64_t zahl) {
     char ziffern[24];
     const std::uint64_t betrag = zahl < 0 ? 0 - std::uint64_t(zahl) : std::uint64_t(zahl);
+    if (f.art != EldaArt::Zahl && f.art != EldaArt::ZahlLinks) {
+        // the text QString::number gives
+        char16_t text[24];
+        int k = 0;
+        if (zahl < 0) text[k++] = u'-';
+        const int n = GanzzahlZeichen(betrag, ziffern);
+        for (int i = 0; i < n; ++i) text[k++] = char16_t(ziffern[i]);
+        setzen(f, QStringView(text, k));
+        return;
+    }
     const int n = std::min(ganzzahlZiffern(betrag, ziffern), f.breite);
     QChar* ziel = text_.data() + (f.position - 1);
     const int rest = f.breite - n;
@@ -400,8 +409,9 @@ void EldaSatz::setzen(const char* name, std::int64_t zahl) {
 
 void EldaSatz::betrag(const char* name, long double wert) { betragSetzen(art_->feld(name), wert); }
 
-void EldaSatz::betragCent(const char* name, std::int64_t cent) {
-    const EldaFeld& f = art_->feld(name);
+void EldaSatz::betragCent(const char* name, std::int64_t cent) { betragCent(art_->feld(name), cent); }
+
+void EldaSatz::betragCent(const EldaFeld& f, std::int64_t cent) {
     if (f.dezimalen != 2 || !f.betrag()) {
         betragSetzen(f, cent / 100.0L);
         return;

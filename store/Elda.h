@@ -130,6 +130,13 @@ public:
     void betrag(const char* feld, long double wert);
     // the same for an amount in whole cents (as betrag(feld, cent / 100.0L))
     void betragCent(const char* feld, std::int64_t cent);
+    // The same by a field of the record's table (art().feld(name)): a writer of many records
+    // looks its fields up once.
+    void setzen(const EldaFeld& feld, QStringView wert);
+    void setzen(const EldaFeld& feld, std::int64_t zahl);
+    void setzen(const EldaFeld& feld, int zahl) { setzen(feld, std::int64_t(zahl)); }
+    void betrag(const EldaFeld& feld, long double wert) { betragSetzen(feld, wert); }
+    void betragCent(const EldaFeld& feld, std::int64_t cent);
     // the field's characters as they stand
     QString feldText(const char* feld) const;
     const QString& text() const { return text_; }

@@ -206,6 +206,13 @@ TEST(EldaSatz, KopfFelderUndZuGrosserBetrag) {
     // a character beyond the code page's plane is one "?", so the record keeps its length
     p.setzen("Name", QStringLiteral("A") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("B"));
     EXPECT_EQ(p.feldText("Name"), QStringLiteral("A?B  "));
+    // a whole number in a text field: its text as QString::number gives it, cut to the field
+    EldaSatz alsZahl(art), alsText(art);
+    for (const std::int64_t zahl : {0LL, 42LL, -7LL, 123456LL, -9223372036854775807LL - 1}) {
+        alsZahl.setzen("Name", zahl);
+        alsText.setzen("Name", QString::number(zahl));
+        EXPECT_EQ(alsZahl.feldText("Name"), alsText.feldText("Name")) << zahl;
+    }
     EldaDatei d(12);
     d.anhaengen(p);
     EXPECT_EQ(d.bytes().size(), 12);

@@ -389,6 +389,25 @@ TEST_P(LohnzettelELDATest, SaetzeInDerReihenfolgeDerPersonaldatei) {
     EXPECT_EQ(lf[6].mid(2, 7), QStringLiteral("0000007"));
 }
 
+TEST_P(LohnzettelELDATest, PersonalnummerZweimalTeiltIhrenZeitraum) {
+    // Bernd's record once more at the end: both file the statement of his one period, and the
+    // sender count takes both
+    QList<P> ps;
+    Satzdurchgang d(QStringLiteral("FIRMA.PER"), P::Groesse);
+    d.durchlaufen([&](const char* s, std::int64_t) { ps.append(P(Datensatz(QByteArray(s, P::Groesse)))); });
+    ps.append(ps[1]);
+    personal(ps);
+    dlg.frage(LohnzettelELDAFrage(), false);
+    ausfuehren();
+    const QStringList bg = saetze(QStringLiteral("ELDA/FIRMA20160112.BG"));
+    const QStringList lf = saetze(QStringLiteral("ELDA/FIRMA20160112.LF"));
+    ASSERT_EQ(bg.size(), 7);
+    ASSERT_EQ(lf.size(), 8);
+    EXPECT_EQ(bg[5].mid(9), bg[2].mid(9));
+    EXPECT_EQ(lf[6].mid(9), lf[3].mid(9));
+    orakel(lf, 1100, {{2, {{"Anzahl", "0000005"}}}, {7, {{"SVNr", "1234010180"}, {"Satznummer", "0000007"}}}});
+}
+
 TEST_P(LohnzettelELDATest, StornoFehlerindikatorPersonalnummerUndTestdaten) {
     optionen.LohnzettelSatzartComboBox = Lohnzettelart::Storno;
     optionen.ELDATestDatenCheckBox = true;
