@@ -12,10 +12,12 @@
 #include "store/Text1252.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,41 +37,65 @@ QByteArray zahl(double v) {
 // a tab (a user's text copied into a report) stands for blanks up to the next multiple of 8
 constexpr int Tabweite = 8;
 
-// whether WinAnsi has no character for this byte: control characters and the bytes of code
-// page 1252 it leaves undefined
-bool ohneZeichen(unsigned char c) {
-    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
-}
+// What a byte becomes in a string literal: itself, escaped with "\\", "?" (WinAnsi has no
+// character for control characters and the bytes of code page 1252 it leaves undefined), or
+// blanks (a tab).
+enum Zeichenart : unsigned char { Selbst, Escape, Fragezeichen, Tab };
+constexpr auto Zeichenarten = [] {
+    std::array<Zeichenart, 256> a{};
+    for (int c = 0; c < 0x20; ++c)
+        a[c] = Fragezeichen;
+    for (const int c : {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        a[c] = Fragezeichen;
+    a['\t'] = Tab;
+    a['\\'] = a['('] = a[')'] = Escape;
+    return a;
+}();
 
-// The string literal of a text: "\", "(" and ")" escaped (or with eckig "(" and ")" as "[" and
-// "]"), a tab as blanks up to the next multiple of eight columns (an escape is one column),
-// bytes without a character as "?".
-void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
-    ziel += '(';
-    qsizetype lauf = 0;  // start of the bytes taken as they are, appended together
+// the most bytes the string literal of n bytes takes: a tab gives up to eight blanks
+constexpr qsizetype hoechstensLiteral(qsizetype n) { return 2 + Tabweite * n; }
+
+// Writes the string literal of a text to z, which has room for hoechstensLiteral(text.size())
+// bytes, and returns its end: "\", "(" and ")" escaped (or with eckig "(" and ")" as "[" and
+// "]"), a tab as blanks up to the next multiple of eight columns (an escape is one column), bytes
+// without a character as "?".
+char* zeichenketteSchreiben(char* z, QByteArrayView text, bool eckig) {
+    *z++ = '(';
+    const char* t = text.data();
+    qsizetype lauf = 0;  // start of the bytes taken as they are, copied together
     qsizetype mehr = 0;  // columns the tabs so far added beyond their own byte
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const bool besonders = c == '(' || c == ')' || c == '\\' || ohneZeichen(c);
-        if (!besonders)
+        const auto c = static_cast<unsigned char>(t[i]);
+        const Zeichenart art = Zeichenarten[c];
+        if (art == Selbst)
             continue;
-        ziel.append(text.data() + lauf, i - lauf);
+        std::memcpy(z, t + lauf, std::size_t(i - lauf));
+        z += i - lauf;
         lauf = i + 1;
-        if (c == '\t') {
+        if (art == Tab) {
             const qsizetype blanks = Tabweite - (i + mehr) % Tabweite;
-            ziel.append(blanks, ' ');
+            std::memset(z, ' ', std::size_t(blanks));
+            z += blanks;
             mehr += blanks - 1;
-        } else if (c == '\\' || ((c == '(' || c == ')') && !eckig)) {
-            ziel += '\\';
-            ziel += char(c);
-        } else if (c == '(' || c == ')') {
-            ziel += c == '(' ? '[' : ']';
+        } else if (art == Fragezeichen) {
+            *z++ = '?';
+        } else if (eckig && c != '\\') {
+            *z++ = c == '(' ? '[' : ']';
         } else {
-            ziel += '?';
+            *z++ = '\\';
+            *z++ = char(c);
         }
     }
-    ziel.append(text.data() + lauf, text.size() - lauf);
-    ziel += ')';
+    std::memcpy(z, t + lauf, std::size_t(text.size() - lauf));
+    z += text.size() - lauf;
+    *z++ = ')';
+    return z;
+}
+
+void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + hoechstensLiteral(text.size()));
+    ziel.resize(zeichenketteSchreiben(ziel.data() + alt, text, eckig) - ziel.constData());
 }
 
 QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
@@ -124,20 +150,32 @@ void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayVie
     if (zeilen.isEmpty())
         return;
     textblock(x, y, Zeilenabstand);
-    inhalt_ += '\n';
+    // room for every line at its longest, "T* " and " Tj\n" around it; "\n" and "ET\n"
+    qsizetype raum = 4;
+    for (const QByteArrayView z : zeilen)
+        raum += 7 + hoechstensLiteral(z.size());
+    const qsizetype alt = inhalt_.size();
+    inhalt_.resize(alt + raum);
+    char* p = inhalt_.data() + alt;
+    const auto kopieren = [&p](std::string_view s) {
+        std::memcpy(p, s.data(), s.size());
+        p += s.size();
+    };
+    kopieren("\n");
     bool erste = true;
     for (const QByteArrayView z : zeilen) {
         if (z.isEmpty()) {
-            inhalt_ += erste ? "\n" : "T*\n";
+            kopieren(erste ? "\n" : "T*\n");
         } else {
             if (!erste)
-                inhalt_ += "T* ";
-            zeichenketteAnhaengen(inhalt_, z, KlammernAlsEckige);
-            inhalt_ += " Tj\n";
+                kopieren("T* ");
+            p = zeichenketteSchreiben(p, z, KlammernAlsEckige);
+            kopieren(" Tj\n");
         }
         erste = false;
     }
-    inhalt_ += "ET\n";
+    kopieren("ET\n");
+    inhalt_.resize(p - inhalt_.constData());
 }
 
 void PdfSchreiber::NaechstePdfSeite() {
@@ -248,18 +286,64 @@ public:
         zeilenProSeite_[1] = quer(PdfFormat{}).zeilenProSeite;
     }
     void stueck(const char* p, qsizetype n) {
-        for (qsizetype i = 0; i < n; ++i) {
-            const char c = p[i];
-            if (c == '\n') {
-                zeilenende();
-                ++zeilen;
-                for (int k = 0; k < 2; ++k)
-                    if (++zaehler_[k] >= zeilenProSeite_[k]) {
-                        ++seitenwechsel_[k];
-                        zaehler_[k] = 0;
-                    }
-                continue;
+        // the next tab or form feed at or after i (n: none)
+        qsizetype tab = -1, ff = -1;
+        const auto naechstes = [&](qsizetype& stelle, char c, qsizetype i) {
+            if (stelle < i) {
+                const void* q = std::memchr(p + i, c, std::size_t(n - i));
+                stelle = q ? static_cast<const char*>(q) - p : n;
             }
+            return stelle;
+        };
+        for (qsizetype i = 0; i < n;) {
+            const void* lf = std::memchr(p + i, '\n', std::size_t(n - i));
+            const qsizetype e = lf ? static_cast<const char*>(lf) - p : n;
+            if (naechstes(tab, '\t', i) < e || naechstes(ff, '\f', i) < e)
+                zeichenweise(p + i, e - i);
+            else
+                schlicht(p + i, e - i);
+            if (!lf)
+                return;
+            zeilenende();
+            ++zeilen;
+            for (int k = 0; k < 2; ++k)
+                if (++zaehler_[k] >= zeilenProSeite_[k]) {
+                    ++seitenwechsel_[k];
+                    zaehler_[k] = 0;
+                }
+            i = e + 1;
+        }
+    }
+    // after the last piece
+    void ende() { zeilenende(); }
+    // the pages of a layout with so many line feeds a page
+    int seiten(int zeilenProSeite) const {
+        for (int k = 0; k < 2; ++k)
+            if (zeilenProSeite_[k] == zeilenProSeite)
+                return 1 + seitenwechsel_[k];
+        throw std::logic_error("PdfAusText: unbekanntes Seitenformat");
+    }
+    int breiteste = 0;
+    int zeilen = 0;
+
+private:
+    // a piece of a line without tab or form feed: its columns up to the last that is no blank
+    // or CR count
+    void schlicht(const char* z, qsizetype n) {
+        if (n == 0)
+            return;
+        zeilenanfang_ = false;
+        qsizetype bis = n;
+        while (bis > 0 && (z[bis - 1] == ' ' || z[bis - 1] == '\r'))
+            --bis;
+        if (bis > 0)
+            breite_ = spalten_ + bis;
+        spalten_ += n;
+    }
+    // a piece of a line with a tab or a form feed, byte by byte
+    void zeichenweise(const char* z, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = z[i];
             if (c == '\f')
                 for (int k = 0; k < 2; ++k) {
                     ++seitenwechsel_[k];
@@ -282,19 +366,6 @@ public:
             }
         }
     }
-    // after the last piece
-    void ende() { zeilenende(); }
-    // the pages of a layout with so many line feeds a page
-    int seiten(int zeilenProSeite) const {
-        for (int k = 0; k < 2; ++k)
-            if (zeilenProSeite_[k] == zeilenProSeite)
-                return 1 + seitenwechsel_[k];
-        throw std::logic_error("PdfAusText: unbekanntes Seitenformat");
-    }
-    int breiteste = 0;
-    int zeilen = 0;
-
-private:
     void zeilenende() {
         const qsizetype b = breite_ * (titel_ ? 2 : 1);
         breiteste = int(std::max<qsizetype>(breiteste, b));
@@ -318,14 +389,28 @@ public:
         : w_(w), f_(f), fuss_(fuss), seiten_(seiten), fortschritt_(fortschritt) {}
 
     void stueck(const char* p, qsizetype n) {
-        qsizetype anfang = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (p[i] != '\n' && p[i] != '\f')
-                continue;
-            teil_.append(p + anfang, i - anfang);
-            anfang = i + 1;
-            if (p[i] == '\n') {
-                teilAblegen();
+        qsizetype ff = -1;  // the next form feed at or after anfang (n: none)
+        for (qsizetype anfang = 0; anfang < n;) {
+            const void* lf = std::memchr(p + anfang, '\n', std::size_t(n - anfang));
+            qsizetype e = lf ? static_cast<const char*>(lf) - p : n;
+            if (ff < anfang) {
+                const void* q = std::memchr(p + anfang, '\f', std::size_t(n - anfang));
+                ff = q ? static_cast<const char*>(q) - p : n;
+            }
+            e = std::min(e, ff);
+            if (e == n) {
+                teil_.append(p + anfang, n - anfang);
+                return;
+            }
+            // the line lies whole in the piece, or its start was kept from the pieces before
+            QByteArrayView z(p + anfang, e - anfang);
+            if (!teil_.isEmpty()) {
+                teil_.append(z);
+                z = teil_;
+            }
+            anfang = e + 1;
+            if (p[e] == '\n') {
+                ablegen(z);
                 imTitel_ = false;
                 etwas_ = true;
                 ++zeilen_;
@@ -334,18 +419,17 @@ public:
                 if (++zaehler_ >= f_.zeilenProSeite)
                     seitenende(false);
             } else {
-                if (!teil_.isEmpty() || imTitel_)
-                    teilAblegen();
+                if (!z.isEmpty() || imTitel_)
+                    ablegen(z);
                 seitenende(true);
             }
         }
-        teil_.append(p + anfang, n - anfang);
     }
 
     // after the last piece: the last page keeps whatever it holds, a lone title too
     void ende() {
         if (!teil_.isEmpty()) {
-            teilAblegen();
+            ablegen(teil_);
             etwas_ = true;
         }
         if (etwas_)
@@ -361,9 +445,9 @@ public:
     }
 
 private:
-    // the piece of a line up to a line feed or form feed: the page's title or a body line
-    void teilAblegen() {
-        const QByteArrayView z = ohneCr(teil_);
+    // a line up to a line feed or form feed: the page's title or a body line
+    void ablegen(QByteArrayView zeile) {
+        const QByteArrayView z = ohneCr(zeile);
         if (imTitel_) {
             titel_ = z.toByteArray();
         } else {
