@@ -109,7 +109,7 @@ QByteArray PdfZeichenkette(QByteArrayView text) {
 }
 
 void PdfSchreiber::PdfBeginnen(int seiten, Ausgabe ausgabe) {
-    inhalt_.clear();
+    inhalt_.resize(Vorraum);
     if (seiten < 1 || !ausgabe)
         throw std::logic_error("PdfSchreiber: Seitenzahl und Ausgabe");
     ausgabe_ = std::move(ausgabe);
@@ -146,56 +146,55 @@ void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
     inhalt_ += " Tj ET\n";
 }
 
-void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen) {
-    if (zeilen.isEmpty())
-        return;
+void PdfSchreiber::PdfMemoBeginnen(double x, double y) {
     textblock(x, y, Zeilenabstand);
-    // room for every line at its longest, "T* " and " Tj\n" around it; "\n" and "ET\n"
-    qsizetype raum = 4;
-    for (const QByteArrayView z : zeilen)
-        raum += 7 + hoechstensLiteral(z.size());
+    inhalt_ += '\n';
+    memoErste_ = true;
+}
+
+void PdfSchreiber::PdfMemoZeile(QByteArrayView z) {
+    // room for the line at its longest and "T* " and " Tj\n" around it
     const qsizetype alt = inhalt_.size();
-    inhalt_.resize(alt + raum);
+    inhalt_.resize(alt + 7 + hoechstensLiteral(z.size()));
     char* p = inhalt_.data() + alt;
     const auto kopieren = [&p](std::string_view s) {
         std::memcpy(p, s.data(), s.size());
         p += s.size();
     };
-    kopieren("\n");
-    bool erste = true;
-    for (const QByteArrayView z : zeilen) {
-        if (z.isEmpty()) {
-            kopieren(erste ? "\n" : "T*\n");
-        } else {
-            if (!erste)
-                kopieren("T* ");
-            p = zeichenketteSchreiben(p, z, KlammernAlsEckige);
-            kopieren(" Tj\n");
-        }
-        erste = false;
+    if (z.isEmpty()) {
+        kopieren(memoErste_ ? "\n" : "T*\n");
+    } else {
+        if (!memoErste_)
+            kopieren("T* ");
+        p = zeichenketteSchreiben(p, z, KlammernAlsEckige);
+        kopieren(" Tj\n");
     }
-    kopieren("ET\n");
     inhalt_.resize(p - inhalt_.constData());
+    memoErste_ = false;
 }
+
+void PdfSchreiber::PdfMemoBeenden() { inhalt_ += "ET\n"; }
 
 void PdfSchreiber::NaechstePdfSeite() {
     if (seite_ >= seitenSoll_)
         throw std::logic_error("PdfSchreiber: mehr Seiten als angekündigt");
-    // the page's object and its content stream, each object's place noted for the table
+    // the page's object and the head of its content stream go into the room before the content
+    // (a head longer than the room moves the content), each object's place noted for the table
     const int nr = 5 + 2 * seite_;
-    QByteArray& o = seitenObjekte_;
-    o.resize(0);
-    o += QByteArray::number(nr) + " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + zahl(PageWidth) + ' '
-         + zahl(PageHeight) + "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents "
-         + QByteArray::number(nr + 1) + " 0 R >>\nendobj\n";
+    const QByteArray seitenobjekt = QByteArray::number(nr) + " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 "
+                                    + zahl(PageWidth) + ' ' + zahl(PageHeight)
+                                    + "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents "
+                                    + QByteArray::number(nr + 1) + " 0 R >>\nendobj\n";
+    const QByteArray kopf = seitenobjekt + QByteArray::number(nr + 1) + " 0 obj\n<< /Length "
+                            + QByteArray::number(inhalt_.size() - Vorraum) + " >>\nstream\n";
+    const qsizetype vorn = std::max<qsizetype>(0, Vorraum - kopf.size());
+    inhalt_.replace(vorn, Vorraum - vorn, kopf);
+    inhalt_ += "\nendstream\nendobj\n";
     lage_[nr] = geschrieben_;
-    lage_[nr + 1] = geschrieben_ + o.size();
-    o += QByteArray::number(nr + 1) + " 0 obj\n<< /Length " + QByteArray::number(inhalt_.size()) + " >>\nstream\n";
-    o += inhalt_;
-    o += "\nendstream\nendobj\n";
-    hinaus(o);
+    lage_[nr + 1] = geschrieben_ + seitenobjekt.size();
+    hinaus(QByteArrayView(inhalt_).sliced(vorn));
     ++seite_;
-    inhalt_.resize(0);
+    inhalt_.resize(Vorraum);
 }
 
 // 1 catalog, 2 page tree, 3 font, 4 information; lage gets room for every object and the
@@ -247,7 +246,6 @@ void PdfSchreiber::PdfAbschliessen() {
     hinaus(verweise(lage_, geschrieben_));
     ausgabe_ = {};
     inhalt_ = QByteArray();
-    seitenObjekte_ = QByteArray();
 }
 
 namespace {
@@ -380,13 +378,16 @@ private:
     int zeilenProSeite_[2] = {}, zaehler_[2] = {}, seitenwechsel_[2] = {};
 };
 
-// The second pass: the pages as the text comes, one page's lines held at a time. A page ends at
-// a form feed (the next one starts with a title) and after zeilenProSeite line feeds.
+// The second pass: the pages as the text comes, each line written to its page as it ends, one
+// page held at a time. A page ends at a form feed (the next one starts with a title) and after
+// zeilenProSeite line feeds.
 class Seitensetzer {
 public:
     Seitensetzer(PdfSchreiber& w, const PdfFormat& f, const QByteArray& fuss, int seiten,
                  const std::function<void(int)>& fortschritt)
-        : w_(w), f_(f), fuss_(fuss), seiten_(seiten), fortschritt_(fortschritt) {}
+        : w_(w), f_(f), fuss_(fuss), seiten_(seiten), fortschritt_(fortschritt) {
+        w_.KlammernAlsEckige = true;
+    }
 
     void stueck(const char* p, qsizetype n) {
         qsizetype ff = -1;  // the next form feed at or after anfang (n: none)
@@ -445,38 +446,31 @@ public:
     }
 
 private:
-    // a line up to a line feed or form feed: the page's title or a body line
+    // a line up to a line feed or form feed: the page's title or a body line, written to the page
     void ablegen(QByteArrayView zeile) {
         const QByteArrayView z = ohneCr(zeile);
         if (imTitel_) {
-            titel_ = z.toByteArray();
+            w_.Schriftgroesse = 2 * f_.n;
+            w_.PdfTextAusgeben(30, 60, z);
         } else {
-            text_ += z;
-            enden_.push_back(text_.size());
+            if (!imText_) {
+                w_.Schriftgroesse = f_.n;
+                w_.PdfMemoBeginnen(30, 80);
+                imText_ = true;
+            }
+            w_.PdfMemoZeile(z);
         }
         teil_.resize(0);
     }
     void seiteSchreiben() {
-        w_.KlammernAlsEckige = true;
-        if (titelseite_) {
-            w_.Schriftgroesse = 2 * f_.n;
-            w_.PdfTextAusgeben(30, 60, titel_);
-        }
-        w_.Schriftgroesse = f_.n;
-        QList<QByteArrayView> body;
-        body.reserve(qsizetype(enden_.size()));
-        qsizetype ab = 0;
-        for (const qsizetype e : enden_) {
-            body << QByteArrayView(text_.constData() + ab, e - ab);
-            ab = e;
-        }
-        w_.PdfMemoAusgeben(30, 80, body);
-        w_.KlammernAlsEckige = false;
+        if (imText_)
+            w_.PdfMemoBeenden();
         if (!fuss_.isEmpty()) {
+            w_.KlammernAlsEckige = false;
             w_.Schriftgroesse = 5;
             w_.PdfTextAusgeben(30, f_.fussY, fuss_);
+            w_.KlammernAlsEckige = true;
         }
-        w_.Schriftgroesse = f_.n;
     }
     void seitenende(bool naechsteMitTitel) {
         if (seite_ + 1 >= seiten_)
@@ -484,12 +478,9 @@ private:
         seiteSchreiben();
         w_.NaechstePdfSeite();
         ++seite_;
-        titelseite_ = imTitel_ = naechsteMitTitel;
-        titel_.resize(0);
-        text_.resize(0);
-        enden_.clear();
+        imTitel_ = naechsteMitTitel;
         zaehler_ = 0;
-        etwas_ = false;
+        etwas_ = imText_ = false;
     }
 
     PdfSchreiber& w_;
@@ -497,10 +488,10 @@ private:
     const QByteArray& fuss_;
     const int seiten_;
     const std::function<void(int)>& fortschritt_;
-    // the line piece so far, the page's title and its body lines one after another
-    QByteArray teil_, titel_, text_;
-    std::vector<qsizetype> enden_;
-    bool titelseite_ = true, imTitel_ = true, etwas_ = false;
+    // the start of a line kept from the pieces before
+    QByteArray teil_;
+    // whether the next line is the page's title, the page has a line feed, its body is begun
+    bool imTitel_ = true, etwas_ = false, imText_ = false;
     int zaehler_ = 0, zeilen_ = 0, seite_ = 0;
 };
 
