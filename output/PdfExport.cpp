@@ -26,6 +26,21 @@ namespace {
 
 // a number of the PDF syntax: at most two decimals, no trailing zeros
 QByteArray zahl(double v) {
+    // a number of hundredths (every number of the pages) is written from that integer: the
+    // double nearest to it rounds to it
+    const double h = std::round(v * 100);
+    if (std::abs(h) < 1e15 && h / 100 == v) {
+        const auto hundertstel = qint64(std::abs(h));
+        QByteArray b = h < 0 ? QByteArray("-") : QByteArray();
+        b += QByteArray::number(hundertstel / 100);
+        if (const int rest = int(hundertstel % 100)) {
+            b += '.';
+            b += char('0' + rest / 10);
+            if (rest % 10)
+                b += char('0' + rest % 10);
+        }
+        return b;
+    }
     QByteArray b = QByteArray::number(v, 'f', 2);
     while (b.endsWith('0'))
         b.chop(1);

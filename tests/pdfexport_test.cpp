@@ -376,6 +376,24 @@ TEST(PdfZeichenketten, JedesBesondereZeichenAnJederStelle) {
         }
 }
 
+// The numbers of a page: rounded to two decimals, without trailing zeros or a minus zero.
+TEST(PdfZahlen, HoechstensZweiStellen) {
+    const std::pair<double, QByteArray> faelle[] = {
+        {8, "8"}, {5.8, "5.8"}, {12.5, "12.5"}, {0.05, "0.05"}, {-0.5, "-0.5"}, {-12.34, "-12.34"}, {-0.0, "0"},
+        {-0.001, "0"}, {595.276, "595.28"}, {2.675, "2.67"}, {0.125, "0.13"}, {1e20, "100000000000000000000"},
+    };
+    for (const auto& [zahl, text] : faelle) {
+        PdfSchreiber w;
+        w.PageHeight = 0;  // the text's y is PageHeight - y
+        QByteArray pdf;
+        w.PdfBeginnen(1, [&](const char* d, qsizetype n) { pdf.append(d, n); });
+        w.Schriftgroesse = zahl;
+        w.PdfTextAusgeben(zahl, -zahl, "x");
+        w.PdfAbschliessen();
+        EXPECT_TRUE(pdf.contains("BT /F1 " + text + " Tf " + text + ' ' + text + " Td (x) Tj ET")) << zahl;
+    }
+}
+
 // A tab of the report text (a user's expense text copied into a payslip) stands for blanks up
 // to the next multiple of eight columns, in the page text and in the widest line.
 TEST_F(PdfExportTest, TabulatorAlsLeerzeichenBisZurNaechstenAchterspalte) {
