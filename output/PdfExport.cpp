@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -24,29 +25,36 @@
 
 namespace {
 
-// a number of the PDF syntax: at most two decimals, no trailing zeros
-QByteArray zahl(double v) {
+// an integer appended in decimal
+void zahlAnhaengen(QByteArray& ziel, qint64 n) {
+    char b[24];
+    ziel.append(b, std::to_chars(b, b + sizeof b, n).ptr - b);
+}
+
+// a number of the PDF syntax appended: at most two decimals, no trailing zeros
+void zahlAnhaengen(QByteArray& ziel, double v) {
     // a number of hundredths (every number of the pages) is written from that integer: the
     // double nearest to it rounds to it
     const double h = std::round(v * 100);
     if (std::abs(h) < 1e15 && h / 100 == v) {
         const auto hundertstel = qint64(std::abs(h));
-        QByteArray b = h < 0 ? QByteArray("-") : QByteArray();
-        b += QByteArray::number(hundertstel / 100);
+        if (h < 0)
+            ziel += '-';
+        zahlAnhaengen(ziel, hundertstel / 100);
         if (const int rest = int(hundertstel % 100)) {
-            b += '.';
-            b += char('0' + rest / 10);
+            ziel += '.';
+            ziel += char('0' + rest / 10);
             if (rest % 10)
-                b += char('0' + rest % 10);
+                ziel += char('0' + rest % 10);
         }
-        return b;
+        return;
     }
     QByteArray b = QByteArray::number(v, 'f', 2);
     while (b.endsWith('0'))
         b.chop(1);
     if (b.endsWith('.'))
         b.chop(1);
-    return b == "-0" ? QByteArray("0") : b;
+    ziel += b == "-0" ? QByteArray("0") : b;
 }
 
 // a tab (a user's text copied into a report) stands for blanks up to the next multiple of 8
@@ -142,15 +150,15 @@ void PdfSchreiber::hinaus(QByteArrayView b) {
 // "BT /F1 <size> Tf [<leading> TL ]<x> <y> Td"
 void PdfSchreiber::textblock(double x, double y, double zeilenabstand) {
     inhalt_ += "BT /F1 ";
-    inhalt_ += zahl(Schriftgroesse);
+    zahlAnhaengen(inhalt_, Schriftgroesse);
     inhalt_ += " Tf ";
     if (zeilenabstand > 0) {
-        inhalt_ += zahl(zeilenabstand);
+        zahlAnhaengen(inhalt_, zeilenabstand);
         inhalt_ += " TL ";
     }
-    inhalt_ += zahl(x);
+    zahlAnhaengen(inhalt_, x);
     inhalt_ += ' ';
-    inhalt_ += zahl(PageHeight - y);
+    zahlAnhaengen(inhalt_, PageHeight - y);
     inhalt_ += " Td";
 }
 
@@ -196,17 +204,26 @@ void PdfSchreiber::NaechstePdfSeite() {
     // the page's object and the head of its content stream go into the room before the content
     // (a head longer than the room moves the content), each object's place noted for the table
     const int nr = 5 + 2 * seite_;
-    const QByteArray seitenobjekt = QByteArray::number(nr) + " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 "
-                                    + zahl(PageWidth) + ' ' + zahl(PageHeight)
-                                    + "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents "
-                                    + QByteArray::number(nr + 1) + " 0 R >>\nendobj\n";
-    const QByteArray kopf = seitenobjekt + QByteArray::number(nr + 1) + " 0 obj\n<< /Length "
-                            + QByteArray::number(inhalt_.size() - Vorraum) + " >>\nstream\n";
+    QByteArray kopf;
+    kopf.reserve(Vorraum);
+    zahlAnhaengen(kopf, qint64(nr));
+    kopf += " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
+    zahlAnhaengen(kopf, PageWidth);
+    kopf += ' ';
+    zahlAnhaengen(kopf, PageHeight);
+    kopf += "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ";
+    zahlAnhaengen(kopf, qint64(nr + 1));
+    kopf += " 0 R >>\nendobj\n";
+    const qsizetype seitenobjekt = kopf.size();
+    zahlAnhaengen(kopf, qint64(nr + 1));
+    kopf += " 0 obj\n<< /Length ";
+    zahlAnhaengen(kopf, inhalt_.size() - Vorraum);
+    kopf += " >>\nstream\n";
     const qsizetype vorn = std::max<qsizetype>(0, Vorraum - kopf.size());
     inhalt_.replace(vorn, Vorraum - vorn, kopf);
     inhalt_ += "\nendstream\nendobj\n";
     lage_[nr] = geschrieben_;
-    lage_[nr + 1] = geschrieben_ + seitenobjekt.size();
+    lage_[nr + 1] = geschrieben_ + seitenobjekt;
     hinaus(QByteArrayView(inhalt_).sliced(vorn));
     ++seite_;
     inhalt_.resize(Vorraum);
