@@ -376,21 +376,34 @@ TEST(PdfZeichenketten, JedesBesondereZeichenAnJederStelle) {
         }
 }
 
-// The numbers of a page: rounded to two decimals, without trailing zeros or a minus zero.
+// The numbers of a page: rounded to two decimals, without trailing zeros or a minus zero. The
+// page's heads, however long, stand where the cross-reference table says, the content stream as
+// long as its head says.
 TEST(PdfZahlen, HoechstensZweiStellen) {
     const std::pair<double, QByteArray> faelle[] = {
         {8, "8"}, {5.8, "5.8"}, {12.5, "12.5"}, {0.05, "0.05"}, {-0.5, "-0.5"}, {-12.34, "-12.34"}, {-0.0, "0"},
         {-0.001, "0"}, {595.276, "595.28"}, {2.675, "2.67"}, {0.125, "0.13"}, {1e20, "100000000000000000000"},
+        {1e200, QByteArray::number(1e200, 'f', 0)},
     };
     for (const auto& [zahl, text] : faelle) {
         PdfSchreiber w;
+        w.PageWidth = zahl;
         w.PageHeight = 0;  // the text's y is PageHeight - y
         QByteArray pdf;
         w.PdfBeginnen(1, [&](const char* d, qsizetype n) { pdf.append(d, n); });
         w.Schriftgroesse = zahl;
         w.PdfTextAusgeben(zahl, -zahl, "x");
         w.PdfAbschliessen();
-        EXPECT_TRUE(pdf.contains("BT /F1 " + text + " Tf " + text + ' ' + text + " Td (x) Tj ET")) << zahl;
+        const QByteArray inhalt = "BT /F1 " + text + " Tf " + text + ' ' + text + " Td (x) Tj ET\n";
+        EXPECT_TRUE(pdf.contains("/MediaBox [0 0 " + text + " 0]")) << zahl;
+        EXPECT_TRUE(pdf.contains("/Length " + QByteArray::number(inhalt.size()) + " >>\nstream\n" + inhalt
+                                 + "\nendstream\n"))
+            << zahl;
+        // "xref", "0 7", then 20 bytes an object
+        const qsizetype tabelle = pdf.indexOf("xref\n0 7\n") + 9;
+        for (const int nr : {5, 6})
+            EXPECT_TRUE(pdf.mid(pdf.mid(tabelle + 20 * nr, 10).toLongLong()).startsWith(QByteArray::number(nr) + " 0 obj\n"))
+                << zahl << " " << nr;
     }
 }
 
