@@ -221,9 +221,14 @@ TEST_F(PdfExportTest, StueckweiseGelesenGleichDemGanzenText) {
     QByteArray gemischt;
     for (int i = 0; i < 40; ++i)
         gemischt += zeilen(1, i % 7 * 11) + (i % 3 ? "\f" : "\f\f") + "Titel " + QByteArray::number(i) + "\r\n";
+    // the widest line at the edge of the portrait page, trailing blanks not counted
+    const QByteArray hoch = "Titel\r\n" + QByteArray(92, 'x') + "   \r\n" + zeilen(1, 60);
+    const QByteArray quer = "Titel\r\n" + QByteArray(93, 'x') + "   \r\n" + zeilen(1, 60);
+    EXPECT_FALSE(PdfAusBericht(hoch, 10, {}, zeit.jetzt()).format.quer);
+    EXPECT_TRUE(PdfAusBericht(quer, 10, {}, zeit.jetzt()).format.quer);
     const QByteArray texte[] = {
         Musterbericht.repeated(60), zeilen(1, 700), gemischt, gemischt + "Rest ohne Zeilenende",
-        zeilen(1, 300) + char(26) + zeilen(301, 400), "\f" + zeilen(1, 50) + "\f", "A\tB\r\n(x)\t\\\r\n",
+        zeilen(1, 300) + char(26) + zeilen(301, 400), "\f" + zeilen(1, 50) + "\f", "A\tB\r\n(x)\t\\\r\n", hoch, quer,
     };
     const auto machen = [&](const PdfTextquelle& quelle, QList<int>& fortschritt) {
         return PdfAusText(quelle, 10, ErstelltMitText(), zeit.jetzt(), [&](int z) { fortschritt << z; });
