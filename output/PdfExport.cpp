@@ -244,7 +244,8 @@ QByteArray PdfSchreiber::kopf(int seiten, QList<qsizetype>& lage) const {
     for (int i = 0; i < seiten; ++i) {
         if (i > 0)
             kinder += ' ';
-        kinder += QByteArray::number(5 + 2 * i) + " 0 R";
+        zahlAnhaengen(kinder, qint64(5 + 2 * i));
+        kinder += " 0 R";
     }
     objekt(2, "<< /Type /Pages /Kids [" + kinder + "] /Count " + QByteArray::number(seiten) + " >>");
     objekt(3, "<< /Type /Font /Subtype /Type1 /BaseFont /" + Schrift + " /Encoding /WinAnsiEncoding >>");
@@ -259,11 +260,14 @@ QByteArray PdfSchreiber::verweise(const QList<qsizetype>& lage, qsizetype xref) 
     const int anzahl = int(lage.size()) - 1;
     QByteArray b = "xref\n0 " + QByteArray::number(anzahl + 1) + "\n0000000000 65535 f \n";
     // every entry 20 bytes: the place in ten digits, zeros in front
+    char eintrag[] = "0000000000 00000 n \n";
     for (int nr = 1; nr <= anzahl; ++nr) {
-        const QByteArray stelle = QByteArray::number(lage[nr]);
-        if (stelle.size() > 10)
+        qsizetype stelle = lage[nr];
+        if (stelle >= 10'000'000'000)
             throw std::logic_error("PdfSchreiber: Datei zu groß");
-        b += stelle.rightJustified(10, '0') + " 00000 n \n";
+        for (int i = 9; i >= 0; --i, stelle /= 10)
+            eintrag[i] = char('0' + stelle % 10);
+        b.append(eintrag, 20);
     }
     b += "trailer\n<< /Size " + QByteArray::number(anzahl + 1) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n"
          + QByteArray::number(xref) + "\n%%EOF\n";
