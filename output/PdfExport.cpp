@@ -12,64 +12,113 @@
 #include "store/Text1252.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// a number of the PDF syntax: at most two decimals, no trailing zeros
-QByteArray zahl(double v) {
+// an integer appended in decimal
+void zahlAnhaengen(QByteArray& ziel, qint64 n) {
+    char b[24];
+    ziel.append(b, std::to_chars(b, b + sizeof b, n).ptr - b);
+}
+
+// a number of the PDF syntax appended: at most two decimals, no trailing zeros
+void zahlAnhaengen(QByteArray& ziel, double v) {
+    // a number of hundredths (every number of the pages) is written from that integer: the
+    // double nearest to it rounds to it
+    const double h = std::round(v * 100);
+    if (std::abs(h) < 1e15 && h / 100 == v) {
+        const auto hundertstel = qint64(std::abs(h));
+        if (h < 0)
+            ziel += '-';
+        zahlAnhaengen(ziel, hundertstel / 100);
+        if (const int rest = int(hundertstel % 100)) {
+            ziel += '.';
+            ziel += char('0' + rest / 10);
+            if (rest % 10)
+                ziel += char('0' + rest % 10);
+        }
+        return;
+    }
     QByteArray b = QByteArray::number(v, 'f', 2);
     while (b.endsWith('0'))
         b.chop(1);
     if (b.endsWith('.'))
         b.chop(1);
-    return b == "-0" ? QByteArray("0") : b;
+    ziel += b == "-0" ? QByteArray("0") : b;
 }
 
 // a tab (a user's text copied into a report) stands for blanks up to the next multiple of 8
 constexpr int Tabweite = 8;
 
-// whether WinAnsi has no character for this byte: control characters and the bytes of code
-// page 1252 it leaves undefined
-bool ohneZeichen(unsigned char c) {
-    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
-}
+// What a byte becomes in a string literal: itself, escaped with "\\", "?" (WinAnsi has no
+// character for control characters and the bytes of code page 1252 it leaves undefined), or
+// blanks (a tab).
+enum Zeichenart : unsigned char { Selbst, Escape, Fragezeichen, Tab };
+constexpr auto Zeichenarten = [] {
+    std::array<Zeichenart, 256> a{};
+    for (int c = 0; c < 0x20; ++c)
+        a[c] = Fragezeichen;
+    for (const int c : {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        a[c] = Fragezeichen;
+    a['\t'] = Tab;
+    a['\\'] = a['('] = a[')'] = Escape;
+    return a;
+}();
 
-// The string literal of a text: "\", "(" and ")" escaped (or with eckig "(" and ")" as "[" and
-// "]"), a tab as blanks up to the next multiple of eight columns (an escape is one column),
-// bytes without a character as "?".
-void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
-    ziel += '(';
-    qsizetype lauf = 0;  // start of the bytes taken as they are, appended together
+// the most bytes the string literal of n bytes takes: a tab gives up to eight blanks
+constexpr qsizetype hoechstensLiteral(qsizetype n) { return 2 + Tabweite * n; }
+
+// Writes the string literal of a text to z, which has room for hoechstensLiteral(text.size())
+// bytes, and returns its end: "\", "(" and ")" escaped (or with eckig "(" and ")" as "[" and
+// "]"), a tab as blanks up to the next multiple of eight columns (an escape is one column), bytes
+// without a character as "?".
+char* zeichenketteSchreiben(char* z, QByteArrayView text, bool eckig) {
+    *z++ = '(';
+    const char* t = text.data();
+    qsizetype lauf = 0;  // start of the bytes taken as they are, copied together
     qsizetype mehr = 0;  // columns the tabs so far added beyond their own byte
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const bool besonders = c == '(' || c == ')' || c == '\\' || ohneZeichen(c);
-        if (!besonders)
+        const auto c = static_cast<unsigned char>(t[i]);
+        const Zeichenart art = Zeichenarten[c];
+        if (art == Selbst)
             continue;
-        ziel.append(text.data() + lauf, i - lauf);
+        std::memcpy(z, t + lauf, std::size_t(i - lauf));
+        z += i - lauf;
         lauf = i + 1;
-        if (c == '\t') {
+        if (art == Tab) {
             const qsizetype blanks = Tabweite - (i + mehr) % Tabweite;
-            ziel.append(blanks, ' ');
+            std::memset(z, ' ', std::size_t(blanks));
+            z += blanks;
             mehr += blanks - 1;
-        } else if (c == '\\' || ((c == '(' || c == ')') && !eckig)) {
-            ziel += '\\';
-            ziel += char(c);
-        } else if (c == '(' || c == ')') {
-            ziel += c == '(' ? '[' : ']';
+        } else if (art == Fragezeichen) {
+            *z++ = '?';
+        } else if (eckig && c != '\\') {
+            *z++ = c == '(' ? '[' : ']';
         } else {
-            ziel += '?';
+            *z++ = '\\';
+            *z++ = char(c);
         }
     }
-    ziel.append(text.data() + lauf, text.size() - lauf);
-    ziel += ')';
+    std::memcpy(z, t + lauf, std::size_t(text.size() - lauf));
+    z += text.size() - lauf;
+    *z++ = ')';
+    return z;
+}
+
+void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + hoechstensLiteral(text.size()));
+    ziel.resize(zeichenketteSchreiben(ziel.data() + alt, text, eckig) - ziel.constData());
 }
 
 QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
@@ -83,7 +132,7 @@ QByteArray PdfZeichenkette(QByteArrayView text) {
 }
 
 void PdfSchreiber::PdfBeginnen(int seiten, Ausgabe ausgabe) {
-    inhalt_.clear();
+    inhalt_.resize(Vorraum);
     if (seiten < 1 || !ausgabe)
         throw std::logic_error("PdfSchreiber: Seitenzahl und Ausgabe");
     ausgabe_ = std::move(ausgabe);
@@ -101,15 +150,15 @@ void PdfSchreiber::hinaus(QByteArrayView b) {
 // "BT /F1 <size> Tf [<leading> TL ]<x> <y> Td"
 void PdfSchreiber::textblock(double x, double y, double zeilenabstand) {
     inhalt_ += "BT /F1 ";
-    inhalt_ += zahl(Schriftgroesse);
+    zahlAnhaengen(inhalt_, Schriftgroesse);
     inhalt_ += " Tf ";
     if (zeilenabstand > 0) {
-        inhalt_ += zahl(zeilenabstand);
+        zahlAnhaengen(inhalt_, zeilenabstand);
         inhalt_ += " TL ";
     }
-    inhalt_ += zahl(x);
+    zahlAnhaengen(inhalt_, x);
     inhalt_ += ' ';
-    inhalt_ += zahl(PageHeight - y);
+    zahlAnhaengen(inhalt_, PageHeight - y);
     inhalt_ += " Td";
 }
 
@@ -120,44 +169,64 @@ void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
     inhalt_ += " Tj ET\n";
 }
 
-void PdfSchreiber::PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen) {
-    if (zeilen.isEmpty())
-        return;
+void PdfSchreiber::PdfMemoBeginnen(double x, double y) {
     textblock(x, y, Zeilenabstand);
     inhalt_ += '\n';
-    bool erste = true;
-    for (const QByteArrayView z : zeilen) {
-        if (z.isEmpty()) {
-            inhalt_ += erste ? "\n" : "T*\n";
-        } else {
-            if (!erste)
-                inhalt_ += "T* ";
-            zeichenketteAnhaengen(inhalt_, z, KlammernAlsEckige);
-            inhalt_ += " Tj\n";
-        }
-        erste = false;
-    }
-    inhalt_ += "ET\n";
+    memoErste_ = true;
 }
+
+void PdfSchreiber::PdfMemoZeile(QByteArrayView z) {
+    // room for the line at its longest and "T* " and " Tj\n" around it
+    const qsizetype alt = inhalt_.size();
+    inhalt_.resize(alt + 7 + hoechstensLiteral(z.size()));
+    char* p = inhalt_.data() + alt;
+    const auto kopieren = [&p](std::string_view s) {
+        std::memcpy(p, s.data(), s.size());
+        p += s.size();
+    };
+    if (z.isEmpty()) {
+        kopieren(memoErste_ ? "\n" : "T*\n");
+    } else {
+        if (!memoErste_)
+            kopieren("T* ");
+        p = zeichenketteSchreiben(p, z, KlammernAlsEckige);
+        kopieren(" Tj\n");
+    }
+    inhalt_.resize(p - inhalt_.constData());
+    memoErste_ = false;
+}
+
+void PdfSchreiber::PdfMemoBeenden() { inhalt_ += "ET\n"; }
 
 void PdfSchreiber::NaechstePdfSeite() {
     if (seite_ >= seitenSoll_)
         throw std::logic_error("PdfSchreiber: mehr Seiten als angekündigt");
-    // the page's object and its content stream, each object's place noted for the table
+    // the page's object and the head of its content stream go into the room before the content
+    // (a head longer than the room moves the content), each object's place noted for the table
     const int nr = 5 + 2 * seite_;
-    QByteArray& o = seitenObjekte_;
-    o.resize(0);
-    o += QByteArray::number(nr) + " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + zahl(PageWidth) + ' '
-         + zahl(PageHeight) + "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents "
-         + QByteArray::number(nr + 1) + " 0 R >>\nendobj\n";
+    QByteArray kopf;
+    kopf.reserve(Vorraum);
+    zahlAnhaengen(kopf, qint64(nr));
+    kopf += " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
+    zahlAnhaengen(kopf, PageWidth);
+    kopf += ' ';
+    zahlAnhaengen(kopf, PageHeight);
+    kopf += "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ";
+    zahlAnhaengen(kopf, qint64(nr + 1));
+    kopf += " 0 R >>\nendobj\n";
+    const qsizetype seitenobjekt = kopf.size();
+    zahlAnhaengen(kopf, qint64(nr + 1));
+    kopf += " 0 obj\n<< /Length ";
+    zahlAnhaengen(kopf, inhalt_.size() - Vorraum);
+    kopf += " >>\nstream\n";
+    const qsizetype vorn = std::max<qsizetype>(0, Vorraum - kopf.size());
+    inhalt_.replace(vorn, Vorraum - vorn, kopf);
+    inhalt_ += "\nendstream\nendobj\n";
     lage_[nr] = geschrieben_;
-    lage_[nr + 1] = geschrieben_ + o.size();
-    o += QByteArray::number(nr + 1) + " 0 obj\n<< /Length " + QByteArray::number(inhalt_.size()) + " >>\nstream\n";
-    o += inhalt_;
-    o += "\nendstream\nendobj\n";
-    hinaus(o);
+    lage_[nr + 1] = geschrieben_ + seitenobjekt;
+    hinaus(QByteArrayView(inhalt_).sliced(vorn));
     ++seite_;
-    inhalt_.resize(0);
+    inhalt_.resize(Vorraum);
 }
 
 // 1 catalog, 2 page tree, 3 font, 4 information; lage gets room for every object and the
@@ -175,7 +244,8 @@ QByteArray PdfSchreiber::kopf(int seiten, QList<qsizetype>& lage) const {
     for (int i = 0; i < seiten; ++i) {
         if (i > 0)
             kinder += ' ';
-        kinder += QByteArray::number(5 + 2 * i) + " 0 R";
+        zahlAnhaengen(kinder, qint64(5 + 2 * i));
+        kinder += " 0 R";
     }
     objekt(2, "<< /Type /Pages /Kids [" + kinder + "] /Count " + QByteArray::number(seiten) + " >>");
     objekt(3, "<< /Type /Font /Subtype /Type1 /BaseFont /" + Schrift + " /Encoding /WinAnsiEncoding >>");
@@ -190,11 +260,14 @@ QByteArray PdfSchreiber::verweise(const QList<qsizetype>& lage, qsizetype xref) 
     const int anzahl = int(lage.size()) - 1;
     QByteArray b = "xref\n0 " + QByteArray::number(anzahl + 1) + "\n0000000000 65535 f \n";
     // every entry 20 bytes: the place in ten digits, zeros in front
+    char eintrag[] = "0000000000 00000 n \n";
     for (int nr = 1; nr <= anzahl; ++nr) {
-        const QByteArray stelle = QByteArray::number(lage[nr]);
-        if (stelle.size() > 10)
+        qsizetype stelle = lage[nr];
+        if (stelle >= 10'000'000'000)
             throw std::logic_error("PdfSchreiber: Datei zu groß");
-        b += stelle.rightJustified(10, '0') + " 00000 n \n";
+        for (int i = 9; i >= 0; --i, stelle /= 10)
+            eintrag[i] = char('0' + stelle % 10);
+        b.append(eintrag, 20);
     }
     b += "trailer\n<< /Size " + QByteArray::number(anzahl + 1) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n"
          + QByteArray::number(xref) + "\n%%EOF\n";
@@ -209,7 +282,6 @@ void PdfSchreiber::PdfAbschliessen() {
     hinaus(verweise(lage_, geschrieben_));
     ausgabe_ = {};
     inhalt_ = QByteArray();
-    seitenObjekte_ = QByteArray();
 }
 
 namespace {
@@ -248,18 +320,64 @@ public:
         zeilenProSeite_[1] = quer(PdfFormat{}).zeilenProSeite;
     }
     void stueck(const char* p, qsizetype n) {
-        for (qsizetype i = 0; i < n; ++i) {
-            const char c = p[i];
-            if (c == '\n') {
-                zeilenende();
-                ++zeilen;
-                for (int k = 0; k < 2; ++k)
-                    if (++zaehler_[k] >= zeilenProSeite_[k]) {
-                        ++seitenwechsel_[k];
-                        zaehler_[k] = 0;
-                    }
-                continue;
+        // the next tab or form feed at or after i (n: none)
+        qsizetype tab = -1, ff = -1;
+        const auto naechstes = [&](qsizetype& stelle, char c, qsizetype i) {
+            if (stelle < i) {
+                const void* q = std::memchr(p + i, c, std::size_t(n - i));
+                stelle = q ? static_cast<const char*>(q) - p : n;
             }
+            return stelle;
+        };
+        for (qsizetype i = 0; i < n;) {
+            const void* lf = std::memchr(p + i, '\n', std::size_t(n - i));
+            const qsizetype e = lf ? static_cast<const char*>(lf) - p : n;
+            if (naechstes(tab, '\t', i) < e || naechstes(ff, '\f', i) < e)
+                zeichenweise(p + i, e - i);
+            else
+                schlicht(p + i, e - i);
+            if (!lf)
+                return;
+            zeilenende();
+            ++zeilen;
+            for (int k = 0; k < 2; ++k)
+                if (++zaehler_[k] >= zeilenProSeite_[k]) {
+                    ++seitenwechsel_[k];
+                    zaehler_[k] = 0;
+                }
+            i = e + 1;
+        }
+    }
+    // after the last piece
+    void ende() { zeilenende(); }
+    // the pages of a layout with so many line feeds a page
+    int seiten(int zeilenProSeite) const {
+        for (int k = 0; k < 2; ++k)
+            if (zeilenProSeite_[k] == zeilenProSeite)
+                return 1 + seitenwechsel_[k];
+        throw std::logic_error("PdfAusText: unbekanntes Seitenformat");
+    }
+    int breiteste = 0;
+    int zeilen = 0;
+
+private:
+    // a piece of a line without tab or form feed: its columns up to the last that is no blank
+    // or CR count
+    void schlicht(const char* z, qsizetype n) {
+        if (n == 0)
+            return;
+        zeilenanfang_ = false;
+        qsizetype bis = n;
+        while (bis > 0 && (z[bis - 1] == ' ' || z[bis - 1] == '\r'))
+            --bis;
+        if (bis > 0)
+            breite_ = spalten_ + bis;
+        spalten_ += n;
+    }
+    // a piece of a line with a tab or a form feed, byte by byte
+    void zeichenweise(const char* z, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = z[i];
             if (c == '\f')
                 for (int k = 0; k < 2; ++k) {
                     ++seitenwechsel_[k];
@@ -282,19 +400,6 @@ public:
             }
         }
     }
-    // after the last piece
-    void ende() { zeilenende(); }
-    // the pages of a layout with so many line feeds a page
-    int seiten(int zeilenProSeite) const {
-        for (int k = 0; k < 2; ++k)
-            if (zeilenProSeite_[k] == zeilenProSeite)
-                return 1 + seitenwechsel_[k];
-        throw std::logic_error("PdfAusText: unbekanntes Seitenformat");
-    }
-    int breiteste = 0;
-    int zeilen = 0;
-
-private:
     void zeilenende() {
         const qsizetype b = breite_ * (titel_ ? 2 : 1);
         breiteste = int(std::max<qsizetype>(breiteste, b));
@@ -309,23 +414,40 @@ private:
     int zeilenProSeite_[2] = {}, zaehler_[2] = {}, seitenwechsel_[2] = {};
 };
 
-// The second pass: the pages as the text comes, one page's lines held at a time. A page ends at
-// a form feed (the next one starts with a title) and after zeilenProSeite line feeds.
+// The second pass: the pages as the text comes, each line written to its page as it ends, one
+// page held at a time. A page ends at a form feed (the next one starts with a title) and after
+// zeilenProSeite line feeds.
 class Seitensetzer {
 public:
     Seitensetzer(PdfSchreiber& w, const PdfFormat& f, const QByteArray& fuss, int seiten,
                  const std::function<void(int)>& fortschritt)
-        : w_(w), f_(f), fuss_(fuss), seiten_(seiten), fortschritt_(fortschritt) {}
+        : w_(w), f_(f), fuss_(fuss), seiten_(seiten), fortschritt_(fortschritt) {
+        w_.KlammernAlsEckige = true;
+    }
 
     void stueck(const char* p, qsizetype n) {
-        qsizetype anfang = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (p[i] != '\n' && p[i] != '\f')
-                continue;
-            teil_.append(p + anfang, i - anfang);
-            anfang = i + 1;
-            if (p[i] == '\n') {
-                teilAblegen();
+        qsizetype ff = -1;  // the next form feed at or after anfang (n: none)
+        for (qsizetype anfang = 0; anfang < n;) {
+            const void* lf = std::memchr(p + anfang, '\n', std::size_t(n - anfang));
+            qsizetype e = lf ? static_cast<const char*>(lf) - p : n;
+            if (ff < anfang) {
+                const void* q = std::memchr(p + anfang, '\f', std::size_t(n - anfang));
+                ff = q ? static_cast<const char*>(q) - p : n;
+            }
+            e = std::min(e, ff);
+            if (e == n) {
+                teil_.append(p + anfang, n - anfang);
+                return;
+            }
+            // the line lies whole in the piece, or its start was kept from the pieces before
+            QByteArrayView z(p + anfang, e - anfang);
+            if (!teil_.isEmpty()) {
+                teil_.append(z);
+                z = teil_;
+            }
+            anfang = e + 1;
+            if (p[e] == '\n') {
+                ablegen(z);
                 imTitel_ = false;
                 etwas_ = true;
                 ++zeilen_;
@@ -334,18 +456,17 @@ public:
                 if (++zaehler_ >= f_.zeilenProSeite)
                     seitenende(false);
             } else {
-                if (!teil_.isEmpty() || imTitel_)
-                    teilAblegen();
+                if (!z.isEmpty() || imTitel_)
+                    ablegen(z);
                 seitenende(true);
             }
         }
-        teil_.append(p + anfang, n - anfang);
     }
 
     // after the last piece: the last page keeps whatever it holds, a lone title too
     void ende() {
         if (!teil_.isEmpty()) {
-            teilAblegen();
+            ablegen(teil_);
             etwas_ = true;
         }
         if (etwas_)
@@ -361,38 +482,31 @@ public:
     }
 
 private:
-    // the piece of a line up to a line feed or form feed: the page's title or a body line
-    void teilAblegen() {
-        const QByteArrayView z = ohneCr(teil_);
+    // a line up to a line feed or form feed: the page's title or a body line, written to the page
+    void ablegen(QByteArrayView zeile) {
+        const QByteArrayView z = ohneCr(zeile);
         if (imTitel_) {
-            titel_ = z.toByteArray();
+            w_.Schriftgroesse = 2 * f_.n;
+            w_.PdfTextAusgeben(30, 60, z);
         } else {
-            text_ += z;
-            enden_.push_back(text_.size());
+            if (!imText_) {
+                w_.Schriftgroesse = f_.n;
+                w_.PdfMemoBeginnen(30, 80);
+                imText_ = true;
+            }
+            w_.PdfMemoZeile(z);
         }
         teil_.resize(0);
     }
     void seiteSchreiben() {
-        w_.KlammernAlsEckige = true;
-        if (titelseite_) {
-            w_.Schriftgroesse = 2 * f_.n;
-            w_.PdfTextAusgeben(30, 60, titel_);
-        }
-        w_.Schriftgroesse = f_.n;
-        QList<QByteArrayView> body;
-        body.reserve(qsizetype(enden_.size()));
-        qsizetype ab = 0;
-        for (const qsizetype e : enden_) {
-            body << QByteArrayView(text_.constData() + ab, e - ab);
-            ab = e;
-        }
-        w_.PdfMemoAusgeben(30, 80, body);
-        w_.KlammernAlsEckige = false;
+        if (imText_)
+            w_.PdfMemoBeenden();
         if (!fuss_.isEmpty()) {
+            w_.KlammernAlsEckige = false;
             w_.Schriftgroesse = 5;
             w_.PdfTextAusgeben(30, f_.fussY, fuss_);
+            w_.KlammernAlsEckige = true;
         }
-        w_.Schriftgroesse = f_.n;
     }
     void seitenende(bool naechsteMitTitel) {
         if (seite_ + 1 >= seiten_)
@@ -400,12 +514,9 @@ private:
         seiteSchreiben();
         w_.NaechstePdfSeite();
         ++seite_;
-        titelseite_ = imTitel_ = naechsteMitTitel;
-        titel_.resize(0);
-        text_.resize(0);
-        enden_.clear();
+        imTitel_ = naechsteMitTitel;
         zaehler_ = 0;
-        etwas_ = false;
+        etwas_ = imText_ = false;
     }
 
     PdfSchreiber& w_;
@@ -413,10 +524,10 @@ private:
     const QByteArray& fuss_;
     const int seiten_;
     const std::function<void(int)>& fortschritt_;
-    // the line piece so far, the page's title and its body lines one after another
-    QByteArray teil_, titel_, text_;
-    std::vector<qsizetype> enden_;
-    bool titelseite_ = true, imTitel_ = true, etwas_ = false;
+    // the start of a line kept from the pieces before
+    QByteArray teil_;
+    // whether the next line is the page's title, the page has a line feed, its body is begun
+    bool imTitel_ = true, etwas_ = false, imText_ = false;
     int zaehler_ = 0, zeilen_ = 0, seite_ = 0;
 };
 

@@ -31,8 +31,10 @@ public:
     void PdfBeginnen(int seiten, Ausgabe ausgabe);
     // text on the current page
     void PdfTextAusgeben(double x, double y, QByteArrayView text);
-    // the lines from (x, y) downward, 12.5 points apart
-    void PdfMemoAusgeben(double x, double y, const QList<QByteArrayView>& zeilen);
+    // lines from (x, y) downward, 12.5 points apart: begun, each line, ended
+    void PdfMemoBeginnen(double x, double y);
+    void PdfMemoZeile(QByteArrayView zeile);
+    void PdfMemoBeenden();
     static constexpr double Zeilenabstand = 12.5;
     // ends the current page (it goes out) and starts the next
     void NaechstePdfSeite();
@@ -49,9 +51,11 @@ private:
     int seitenSoll_ = 0, seite_ = 0;
     qsizetype geschrieben_ = 0;
     QList<qsizetype> lage_;
-    // the current page's content stream, and its objects as they go out (both used again for
-    // every page)
-    QByteArray inhalt_, seitenObjekte_;
+    // the current page's content stream behind room for the heads of the page's objects, so
+    // that the page goes out in one piece without being copied (used again for every page)
+    static constexpr qsizetype Vorraum = 256;
+    QByteArray inhalt_;
+    bool memoErste_ = true;
 };
 
 // a string literal of the PDF syntax for 1252 bytes: "\", "(" and ")" escaped, a tab as blanks up

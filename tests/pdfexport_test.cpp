@@ -221,9 +221,14 @@ TEST_F(PdfExportTest, StueckweiseGelesenGleichDemGanzenText) {
     QByteArray gemischt;
     for (int i = 0; i < 40; ++i)
         gemischt += zeilen(1, i % 7 * 11) + (i % 3 ? "\f" : "\f\f") + "Titel " + QByteArray::number(i) + "\r\n";
+    // the widest line at the edge of the portrait page, trailing blanks not counted
+    const QByteArray hoch = "Titel\r\n" + QByteArray(92, 'x') + "   \r\n" + zeilen(1, 60);
+    const QByteArray quer = "Titel\r\n" + QByteArray(93, 'x') + "   \r\n" + zeilen(1, 60);
+    EXPECT_FALSE(PdfAusBericht(hoch, 10, {}, zeit.jetzt()).format.quer);
+    EXPECT_TRUE(PdfAusBericht(quer, 10, {}, zeit.jetzt()).format.quer);
     const QByteArray texte[] = {
         Musterbericht.repeated(60), zeilen(1, 700), gemischt, gemischt + "Rest ohne Zeilenende",
-        zeilen(1, 300) + char(26) + zeilen(301, 400), "\f" + zeilen(1, 50) + "\f", "A\tB\r\n(x)\t\\\r\n",
+        zeilen(1, 300) + char(26) + zeilen(301, 400), "\f" + zeilen(1, 50) + "\f", "A\tB\r\n(x)\t\\\r\n", hoch, quer,
     };
     const auto machen = [&](const PdfTextquelle& quelle, QList<int>& fortschritt) {
         return PdfAusText(quelle, 10, ErstelltMitText(), zeit.jetzt(), [&](int z) { fortschritt << z; });
@@ -374,6 +379,37 @@ TEST(PdfZeichenketten, JedesBesondereZeichenAnJederStelle) {
             t[stelle] = besonders;
             EXPECT_EQ(PdfZeichenkette(t), regel(t)) << int(besonders) << " at " << stelle;
         }
+}
+
+// The numbers of a page: rounded to two decimals, without trailing zeros or a minus zero. The
+// page's heads, however long, stand where the cross-reference table says, the content stream as
+// long as its head says.
+TEST(PdfZahlen, HoechstensZweiStellen) {
+    const std::pair<double, QByteArray> faelle[] = {
+        {8, "8"}, {5.8, "5.8"}, {12.5, "12.5"}, {0.05, "0.05"}, {-0.5, "-0.5"}, {-12.34, "-12.34"}, {-0.0, "0"},
+        {-0.001, "0"}, {595.276, "595.28"}, {2.675, "2.67"}, {0.125, "0.13"}, {1e20, "100000000000000000000"},
+        {1e200, QByteArray::number(1e200, 'f', 0)},
+    };
+    for (const auto& [zahl, text] : faelle) {
+        PdfSchreiber w;
+        w.PageWidth = zahl;
+        w.PageHeight = 0;  // the text's y is PageHeight - y
+        QByteArray pdf;
+        w.PdfBeginnen(1, [&](const char* d, qsizetype n) { pdf.append(d, n); });
+        w.Schriftgroesse = zahl;
+        w.PdfTextAusgeben(zahl, -zahl, "x");
+        w.PdfAbschliessen();
+        const QByteArray inhalt = "BT /F1 " + text + " Tf " + text + ' ' + text + " Td (x) Tj ET\n";
+        EXPECT_TRUE(pdf.contains("/MediaBox [0 0 " + text + " 0]")) << zahl;
+        EXPECT_TRUE(pdf.contains("/Length " + QByteArray::number(inhalt.size()) + " >>\nstream\n" + inhalt
+                                 + "\nendstream\n"))
+            << zahl;
+        // "xref", "0 7", then 20 bytes an object
+        const qsizetype tabelle = pdf.indexOf("xref\n0 7\n") + 9;
+        for (const int nr : {5, 6})
+            EXPECT_TRUE(pdf.mid(pdf.mid(tabelle + 20 * nr, 10).toLongLong()).startsWith(QByteArray::number(nr) + " 0 obj\n"))
+                << zahl << " " << nr;
+    }
 }
 
 // A tab of the report text (a user's expense text copied into a payslip) stands for blanks up
