@@ -450,22 +450,27 @@ constexpr char Ziffernpaare[] = "00010203040506070809101112131415161718192021222
                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                 "8081828384858687888990919293949596979899";
 
-// the digits of n, most significant first
-int ziffernVon(std::uint64_t n, char* ziel) {
-    const int len = n == 0 ? 1 : stellenVon(n);
-    char* p = ziel + len;
+// the digits of n written backwards, ending before ende; returns where they begin
+char* ziffernVorEnde(std::uint64_t n, char* ende) {
     while (n >= 100) {
         const std::uint64_t r = n % 100;
         n /= 100;
-        p -= 2;
-        std::memcpy(p, Ziffernpaare + 2 * r, 2);
+        ende -= 2;
+        std::memcpy(ende, Ziffernpaare + 2 * r, 2);
     }
     if (n >= 10) {
-        p -= 2;
-        std::memcpy(p, Ziffernpaare + 2 * n, 2);
+        ende -= 2;
+        std::memcpy(ende, Ziffernpaare + 2 * n, 2);
     } else {
-        *--p = char('0' + n);
+        *--ende = char('0' + n);
     }
+    return ende;
+}
+
+// the digits of n, most significant first
+int ziffernVon(std::uint64_t n, char* ziel) {
+    const int len = n == 0 ? 1 : stellenVon(n);
+    ziffernVorEnde(n, ziel + len);
     return len;
 }
 
@@ -498,23 +503,6 @@ int festZeichenIn(const Klein& d, int dezimalen, char trenner, char* ziel) {
         p += dezimalen;
     }
     return int(p - ziel);
-}
-
-// the digits of n written backwards, ending before ende; returns where they begin
-char* ziffernVorEnde(std::uint64_t n, char* ende) {
-    while (n >= 100) {
-        const std::uint64_t r = n % 100;
-        n /= 100;
-        ende -= 2;
-        std::memcpy(ende, Ziffernpaare + 2 * r, 2);
-    }
-    if (n >= 10) {
-        ende -= 2;
-        std::memcpy(ende, Ziffernpaare + 2 * n, 2);
-    } else {
-        *--ende = char('0' + n);
-    }
-    return ende;
 }
 
 // as festZeichenIn, filled with blanks on the left to breite (room for breite + ZahlzeichenPlatz);
