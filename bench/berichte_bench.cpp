@@ -246,6 +246,7 @@ public:
     void HinweisZeigen() override {}
     QString DateinameErfragen() override { return QStringLiteral("Lohnzettel"); }
     void Fortschritt(const QString&) override {}
+    void ZeilenFortschritt(int) override {}
     void FortschrittSchliessen() override {}
 };
 

@@ -683,7 +683,7 @@ void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
     Pdfdatei datei(ziel);
     PdfAusText([&text](const PdfTextstueck& stueck) { text.lesen(stueck); }, n,
                ErstelltMitDrucken() ? ErstelltMitText() : QString(), uhr().jetzt(),
-               [&](int z) { ui.Fortschritt(QString::number(z)); },
+               [&](int z) { ui.ZeilenFortschritt(z); },
                [&](const char* d, qsizetype laenge) { datei.anhaengen(d, laenge); });
     ui.Fortschritt(QStringLiteral("fertigstellen ..."));
     datei.schliessen();

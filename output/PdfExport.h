@@ -115,6 +115,9 @@ public:
     virtual QString DateinameErfragen() = 0;
     // the progress window (TPDFvorbereitenForm): shown with the text, or its text changed
     virtual void Fortschritt(const QString& zeile) = 0;
+    // the lines done so far; a window that shows only a few counts a second turns only those
+    // into text
+    virtual void ZeilenFortschritt(int zeilen) { Fortschritt(QString::number(zeilen)); }
     virtual void FortschrittSchliessen() = 0;
 };
 

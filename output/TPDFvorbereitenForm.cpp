@@ -47,23 +47,24 @@ public:
             return {};
         return d.DateiNameEdit->text();
     }
-    void Fortschritt(const QString& zeile) override {
-        TPDFvorbereitenForm& f = PDFvorbereitenForm();
-        if (!f.isVisible()) {
-            f.show();
-            uhr_.start();
-        }
-        // a repaint per line would cost more than the export; a few per second are enough
-        const bool zahl = !zeile.isEmpty() && zeile.at(0).isDigit();
-        if (zahl && uhr_.isValid() && uhr_.elapsed() < 100)
+    void Fortschritt(const QString& zeile) override { zeigen(zeile); }
+    // a repaint per line would cost more than the export; a few per second are enough
+    void ZeilenFortschritt(int zeilen) override {
+        if (uhr_.isValid() && uhr_.elapsed() < 100)
             return;
-        uhr_.restart();
-        f.ZeileLabel->setText(zeile);
-        f.ZeileLabel->repaint();
+        zeigen(QString::number(zeilen));
     }
     void FortschrittSchliessen() override { PDFvorbereitenForm().close(); }
 
 private:
+    void zeigen(const QString& text) {
+        TPDFvorbereitenForm& f = PDFvorbereitenForm();
+        if (!f.isVisible())
+            f.show();
+        uhr_.start();
+        f.ZeileLabel->setText(text);
+        f.ZeileLabel->repaint();
+    }
     QElapsedTimer uhr_;
 };
 
