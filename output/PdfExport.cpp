@@ -109,8 +109,10 @@ char* zeichenketteSchreiben(char* z, QByteArrayView text, bool eckig) {
             *z++ = char(c);
         }
     }
-    std::memcpy(z, t + lauf, std::size_t(text.size() - lauf));
-    z += text.size() - lauf;
+    if (text.size() > lauf) {  // an empty view may have no data at all
+        std::memcpy(z, t + lauf, std::size_t(text.size() - lauf));
+        z += text.size() - lauf;
+    }
     *z++ = ')';
     return z;
 }
