@@ -94,9 +94,13 @@ void BerichtText::links(const QString& t, int n) {
         zeichen(' ', int(n - t.size()));
 }
 
-void BerichtText::betrag(long double wert, int breite, int dezimalen) {
+char* BerichtText::zahlPlatz(int& breite) {
     breite = std::clamp(breite, 0, int(Pufferbytes / 2));
-    const int n = FestBreiteZeichen(wert, breite, dezimalen, frei(breite + ZahlzeichenPlatz));
+    return frei(breite + ZahlzeichenPlatz);
+}
+
+void BerichtText::betrag(long double wert, int breite, int dezimalen) {
+    const int n = FestBreiteZeichen(wert, breite, dezimalen, zahlPlatz(breite));
     if (n < 0)
         text(FestBreite(wert, breite, dezimalen));
     else
@@ -104,10 +108,9 @@ void BerichtText::betrag(long double wert, int breite, int dezimalen) {
 }
 
 void BerichtText::betragGespeichert(const std::uint8_t* sechsBytes, int breite, int dezimalen) {
-    breite = std::clamp(breite, 0, int(Pufferbytes / 2));
-    const int n = FestBreiteZeichenGespeichert(sechsBytes, breite, dezimalen, frei(breite + ZahlzeichenPlatz));
+    const int n = FestBreiteZeichenGespeichert(sechsBytes, breite, dezimalen, zahlPlatz(breite));
     if (n < 0)
-        text(FestBreite(Gleitzahl6Lesen(sechsBytes), breite, dezimalen));
+        betrag(Gleitzahl6Lesen(sechsBytes), breite, dezimalen);
     else
         fuell_ += std::size_t(n);
 }

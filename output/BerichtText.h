@@ -61,21 +61,21 @@ public:
     static void leeren(const QString& datei = {});
 
 private:
-    // n more bytes at the end (n at most Pufferbytes), to be filled by the caller; a full
-    // buffer goes to the file first
-    char* platz(qsizetype n) {
-        if (fuell_ + std::size_t(n) > std::size_t(Pufferbytes))
-            weitergeben();
-        char* p = puffer_.get() + fuell_;
-        fuell_ += std::size_t(n);
-        return p;
-    }
-    // room for n more bytes at the end, not yet counted (the caller adds what it wrote)
+    // room for n more bytes at the end (n at most Pufferbytes), not yet counted: the caller
+    // adds what it wrote to fuell_; a full buffer goes to the file first
     char* frei(qsizetype n) {
         if (fuell_ + std::size_t(n) > std::size_t(Pufferbytes))
             weitergeben();
         return puffer_.get() + fuell_;
     }
+    // n more bytes at the end (n at most Pufferbytes), to be filled by the caller
+    char* platz(qsizetype n) {
+        char* p = frei(n);
+        fuell_ += std::size_t(n);
+        return p;
+    }
+    // room for an amount right-aligned in breite (a width beyond half the buffer is cut to it)
+    char* zahlPlatz(int& breite);
     // the buffer to the temporary file (opened at the first time), then empty
     void weitergeben();
     QString zielname() const;

@@ -244,6 +244,13 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     const QString kopf = QStringLiteral("URLAUBS- UND ZEITKONTO von ") + Dienstgeberkennung;
     const QString zeitraum = QStringLiteral("Für den Zeitraum von: 1 bis 12 ") + zahl(jahr).rightJustified(4);
     BerichtText b;
+    // a balance line: its label, the leave days and the hours
+    const auto stand = [&b](const QString& text, long double urlaub, long double zeit) {
+        b.text(text);
+        b.betrag(urlaub, 12);
+        b.betrag(zeit, 24);
+        b.zeilenende();
+    };
     // a page per employee
     for (std::size_t i = 0; i < mitarbeiter.size(); ++i) {
         const Mitarbeiter& m = mitarbeiter[i];
@@ -264,10 +271,7 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
         b.zeile(regel);
         b.zeile(QStringLiteral("Monat                  Urlaub               Zeitkonto"));
         b.zeile(regel);
-        b.text(QStringLiteral("    Anfangsstand:"));
-        b.betrag(k.urlaubAnfang, 12);
-        b.betrag(k.zeitAnfang, 24);
-        b.zeilenende();
+        stand(QStringLiteral("    Anfangsstand:"), k.urlaubAnfang, k.zeitAnfang);
         b.zeile(regel);
         for (const Monatszeile<2>& z : k.zeilen) {
             monatSchreiben(b, z.monat, z.marke);
@@ -276,10 +280,7 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
             b.zeilenende();
         }
         b.zeile(regel);
-        b.text(QStringLiteral("    Gesamt:      "));
-        b.betrag(k.urlaubGesamt, 12);
-        b.betrag(k.zeitGesamt, 24);
-        b.zeilenende();
+        stand(QStringLiteral("    Gesamt:      "), k.urlaubGesamt, k.zeitGesamt);
         b.zeile(doppelt);
         b.zeile(QStringLiteral("*) Teilabrechnung"));
     }

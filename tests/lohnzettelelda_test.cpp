@@ -106,6 +106,13 @@ protected:
     void personal(const QList<P>& ps) {
         FirmenpersonalSchreiben(ps);
     }
+    // the employee file's records as they stand
+    static QList<P> personalsaetze() {
+        QList<P> ps;
+        Satzdurchgang d(QStringLiteral("FIRMA.PER"), P::Groesse);
+        d.durchlaufen([&](const char* s, std::int64_t) { ps.append(P(Datensatz(QByteArray(s, P::Groesse)))); });
+        return ps;
+    }
     void abrechnungen(const QList<A>& as) {
         FirmenabrechnungenSchreiben(as);
     }
@@ -369,9 +376,8 @@ TEST_P(LohnzettelELDATest, GrosseDateiGibtDieselbenDateien) {
 
 TEST_P(LohnzettelELDATest, SaetzeInDerReihenfolgeDerPersonaldatei) {
     // the employee file backwards: the statements follow the file, numbered on from the head
-    QList<P> rueckwaerts;
-    Satzdurchgang d(QStringLiteral("FIRMA.PER"), P::Groesse);
-    d.durchlaufen([&](const char* s, std::int64_t) { rueckwaerts.prepend(P(Datensatz(QByteArray(s, P::Groesse)))); });
+    QList<P> rueckwaerts = personalsaetze();
+    std::reverse(rueckwaerts.begin(), rueckwaerts.end());
     personal(rueckwaerts);
     dlg.frage(LohnzettelELDAFrage(), false);
     ausfuehren();
@@ -392,9 +398,7 @@ TEST_P(LohnzettelELDATest, SaetzeInDerReihenfolgeDerPersonaldatei) {
 TEST_P(LohnzettelELDATest, PersonalnummerZweimalTeiltIhrenZeitraum) {
     // Bernd's record once more at the end: both file the statement of his one period, and the
     // sender count takes both
-    QList<P> ps;
-    Satzdurchgang d(QStringLiteral("FIRMA.PER"), P::Groesse);
-    d.durchlaufen([&](const char* s, std::int64_t) { ps.append(P(Datensatz(QByteArray(s, P::Groesse)))); });
+    QList<P> ps = personalsaetze();
     ps.append(ps[1]);
     personal(ps);
     dlg.frage(LohnzettelELDAFrage(), false);
