@@ -22,35 +22,19 @@ bool ExportFuerExcel = false;
 
 namespace {
 
-// what a byte of the work file becomes in the HTML copy: the special characters replaced, every
-// other byte as it is. Each entry is copied whole and the output moves on by its length, so the
-// loop has no branch per byte.
-struct HtmlErsatz {
-    char text[15];
-    unsigned char laenge;
-};
-constexpr qsizetype HtmlHoechstens = qsizetype(sizeof(HtmlErsatz));  // bytes put down per byte
-constexpr std::array<HtmlErsatz, 256> HtmlTabelle = [] {
-    std::array<HtmlErsatz, 256> t{};
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        t[i].text[0] = char(i);
-        t[i].laenge = 1;
-    }
-    const auto ersetzen = [&t](char z, std::string_view text) {
-        HtmlErsatz& e = t[static_cast<unsigned char>(z)];
-        for (std::size_t i = 0; i < text.size(); ++i)
-            e.text[i] = text[i];
-        e.laenge = static_cast<unsigned char>(text.size());
-    };
-    ersetzen(' ', "&nbsp;");
-    ersetzen('\f', "\f<br><br><br>\f");
-    ersetzen('\r', "\r<BR>");
-    ersetzen('&', "&amp;");
-    ersetzen('<', "&lt;");
-    ersetzen('>', "&gt;");
+// the special characters of the HTML copy and what they become; every other byte stays as it is
+constexpr std::array<std::string_view, 256> HtmlErsatz = [] {
+    std::array<std::string_view, 256> t{};
+    t[std::size_t(' ')] = "&nbsp;";
+    t[std::size_t('\f')] = "\f<br><br><br>\f";
+    t[std::size_t('\r')] = "\r<BR>";
+    t[std::size_t('&')] = "&amp;";
+    t[std::size_t('<')] = "&lt;";
+    t[std::size_t('>')] = "&gt;";
     return t;
 }();
-static_assert(sizeof(HtmlErsatz) == 16);
+// no byte becomes more than this
+constexpr qsizetype HtmlHoechstens = 14;
 
 // each byte in the spreadsheet copy: decimal points become commas, the rules' "_" and "=" go
 constexpr std::array<char, 256> CsvZeichen = [] {
@@ -189,9 +173,13 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
             puffer_.resize(HtmlHoechstens * m);
             char* o = puffer_.data();
             for (qsizetype i = 0; i < m; ++i) {
-                const HtmlErsatz& e = HtmlTabelle[static_cast<unsigned char>(a[i])];
-                std::memcpy(o, e.text, sizeof e);
-                o += e.laenge;
+                const std::string_view e = HtmlErsatz[static_cast<unsigned char>(a[i])];
+                if (e.empty()) {
+                    *o++ = a[i];
+                } else {
+                    std::memcpy(o, e.data(), e.size());
+                    o += qsizetype(e.size());
+                }
             }
             htm_(puffer_.constData(), o - puffer_.constData());
         }

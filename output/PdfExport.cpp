@@ -134,7 +134,7 @@ QByteArray PdfZeichenkette(QByteArrayView text) {
 }
 
 void PdfSchreiber::PdfBeginnen(int seiten, Ausgabe ausgabe) {
-    inhalt_.resize(Vorraum);
+    inhalt_.clear();
     if (seiten < 1 || !ausgabe)
         throw std::logic_error("PdfSchreiber: Seitenzahl und Ausgabe");
     ausgabe_ = std::move(ausgabe);
@@ -203,11 +203,11 @@ void PdfSchreiber::PdfMemoBeenden() { inhalt_ += "ET\n"; }
 void PdfSchreiber::NaechstePdfSeite() {
     if (seite_ >= seitenSoll_)
         throw std::logic_error("PdfSchreiber: mehr Seiten als angekündigt");
-    // the page's object and the head of its content stream go into the room before the content
-    // (a head longer than the room moves the content), each object's place noted for the table
+    // the page's object and its content stream go out in one piece, each object's place noted
+    // for the table
     const int nr = 5 + 2 * seite_;
-    QByteArray kopf;
-    kopf.reserve(Vorraum);
+    QByteArray& kopf = seitenObjekte_;
+    kopf.resize(0);
     zahlAnhaengen(kopf, qint64(nr));
     kopf += " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
     zahlAnhaengen(kopf, PageWidth);
@@ -219,16 +219,15 @@ void PdfSchreiber::NaechstePdfSeite() {
     const qsizetype seitenobjekt = kopf.size();
     zahlAnhaengen(kopf, qint64(nr + 1));
     kopf += " 0 obj\n<< /Length ";
-    zahlAnhaengen(kopf, inhalt_.size() - Vorraum);
+    zahlAnhaengen(kopf, inhalt_.size());
     kopf += " >>\nstream\n";
-    const qsizetype vorn = std::max<qsizetype>(0, Vorraum - kopf.size());
-    inhalt_.replace(vorn, Vorraum - vorn, kopf);
-    inhalt_ += "\nendstream\nendobj\n";
     lage_[nr] = geschrieben_;
     lage_[nr + 1] = geschrieben_ + seitenobjekt;
-    hinaus(QByteArrayView(inhalt_).sliced(vorn));
+    kopf += inhalt_;
+    kopf += "\nendstream\nendobj\n";
+    hinaus(kopf);
     ++seite_;
-    inhalt_.resize(Vorraum);
+    inhalt_.resize(0);
 }
 
 // 1 catalog, 2 page tree, 3 font, 4 information; lage gets room for every object and the
@@ -284,6 +283,7 @@ void PdfSchreiber::PdfAbschliessen() {
     hinaus(verweise(lage_, geschrieben_));
     ausgabe_ = {};
     inhalt_ = QByteArray();
+    seitenObjekte_ = QByteArray();
 }
 
 namespace {

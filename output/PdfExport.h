@@ -51,10 +51,9 @@ private:
     int seitenSoll_ = 0, seite_ = 0;
     qsizetype geschrieben_ = 0;
     QList<qsizetype> lage_;
-    // the current page's content stream behind room for the heads of the page's objects, so
-    // that the page goes out in one piece without being copied (used again for every page)
-    static constexpr qsizetype Vorraum = 256;
-    QByteArray inhalt_;
+    // the current page's content stream, and its objects as they go out (both used again for
+    // every page)
+    QByteArray inhalt_, seitenObjekte_;
     bool memoErste_ = true;
 };
 
