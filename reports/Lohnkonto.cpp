@@ -15,7 +15,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -124,16 +123,26 @@ constexpr int KopfTexte[] = {P::OffSVNr, P::OffVorname, P::OffFamName, P::OffOrt
                              P::OffBeitragsgruppe, P::OffSVtraeger};
 enum { SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger, AnzahlKopfTexte };
 
-// a text of the employee record as its 1252 bytes (every byte reaches the report as it is)
-struct Kurztext {
-    std::uint8_t laenge = 0;
-    char text[P::TextKapazitaet];
-};
-
 struct Mitarbeiter {
     std::int32_t PersNr = 0;
     std::int32_t platz = 0;  // its number's records; employees of the same number share them
-    Kurztext kopf[AnzahlKopfTexte];  // only for the accounts
+    // where its header texts begin in the texts' bytes (only for the accounts): each text as
+    // its length byte and its 1252 bytes, so every byte reaches the report as it is
+    std::int32_t kopf = 0;
+};
+
+// the header texts of one employee
+struct Kopftexte {
+    const char* p[AnzahlKopfTexte];
+    int laenge[AnzahlKopfTexte];
+
+    explicit Kopftexte(const char* t) {
+        for (int k = 0; k < AnzahlKopfTexte; ++k) {
+            laenge[k] = static_cast<unsigned char>(*t);
+            p[k] = t + 1;
+            t += 1 + laenge[k];
+        }
+    }
 };
 
 // a record of the period as its account lines need it
@@ -184,29 +193,28 @@ void ganzzahl(BerichtText& b, std::int64_t n, int breite) {
     b.roh(z, laenge);
 }
 
-void kurztext(BerichtText& b, const Kurztext& t) { b.roh(t.text, t.laenge); }
-
-void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m) {
+void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m, const QByteArray& kopftexte) {
+    const Kopftexte t(kopftexte.constData() + m.kopf);
+    const auto text = [&](int k) { b.roh(t.p[k], t.laenge[k]); };
     b.roh(texte.anfang);
     b.roh("Personal Nr: ", 13);
     ganzzahl(b, m.PersNr, 0);
     b.zeilenende();
     b.roh("Name: ", 6);
-    kurztext(b, m.kopf[FamName]);
+    text(FamName);
     b.zeichen(' ');
-    kurztext(b, m.kopf[Vorname]);
+    text(Vorname);
     b.roh(", ", 2);
-    kurztext(b, m.kopf[Ort]);
+    text(Ort);
     b.zeilenende();
-    const Kurztext& traeger = m.kopf[SVtraeger];
-    b.zeile(QStringLiteral("Sozialversicherungsträger: ") + VersTraegerText(aus1252(traeger.text, traeger.laenge)));
+    b.zeile(QStringLiteral("Sozialversicherungsträger: ") + VersTraegerText(aus1252(t.p[SVtraeger], t.laenge[SVtraeger])));
     b.roh("Versicherungs-Nr: ", 18);
-    kurztext(b, m.kopf[SVNr]);
+    text(SVNr);
     b.roh(" BeitragsGruppe: ", 17);
-    kurztext(b, m.kopf[Beitragsgruppe]);
+    text(Beitragsgruppe);
     b.zeilenende();
     b.roh("Ein-/Austrittsdatum: ", 21);
-    kurztext(b, m.kopf[EintrittsDatum]);
+    text(EintrittsDatum);
     b.zeilenende();
 }
 
@@ -277,13 +285,13 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
 }
 
 // erster: the report's first account, the only one without a form feed before it
-void kontoSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m,
+void kontoSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m, const QByteArray& kopftexte,
                     const Kontozeilen& zeilen, const QByteArray& bemerkungen, bool semi, bool erster) {
     if (!erster)
         b.zeichen('\f');
     if (semi)
         b.zeilenende();
-    kopfSchreiben(b, texte, m);
+    kopfSchreiben(b, texte, m, kopftexte);
     const Ausgabeparameter& p = Parameter();
     for (std::size_t nr = 0; nr < tabellen().size(); ++nr)
         if (tabellen()[nr].geschrieben(p))
@@ -307,21 +315,25 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
 
     // the selected employees in file order
     std::vector<Mitarbeiter> mitarbeiter;
+    QByteArray kopftexte;
     QHash<std::int32_t, std::int32_t> platzDerNummer;
     {
         Satzdurchgang per(perDatei, P::Groesse);
+        mitarbeiter.reserve(std::size_t(persNr != 0 ? 1 : per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
             const std::int32_t nr = Listen::rohInt32(satz, P::OffPersNr);
             if (persNr != 0 && nr != persNr)
                 return;
             Mitarbeiter& m = mitarbeiter.emplace_back();
             m.PersNr = nr;
-            if (!summenblatt)
-                for (int k = 0; k < AnzahlKopfTexte; ++k) {
-                    const int off = KopfTexte[k];
-                    m.kopf[k].laenge = std::uint8_t(std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet));
-                    std::memcpy(m.kopf[k].text, satz + off + 1, m.kopf[k].laenge);
+            if (!summenblatt) {
+                m.kopf = std::int32_t(kopftexte.size());
+                for (const int off : KopfTexte) {
+                    const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet);
+                    kopftexte.append(char(laenge));
+                    kopftexte.append(satz + off + 1, laenge);
                 }
+            }
             const auto it = platzDerNummer.constFind(nr);
             m.platz = it != platzDerNummer.cend() ? *it : std::int32_t(platzDerNummer.size());
             if (it == platzDerNummer.cend())
@@ -374,7 +386,7 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
             zeilen.clear();
             for (std::int32_t i = erster[std::size_t(mitarbeiter[m].platz)]; i >= 0; i = saetze[std::size_t(i)].naechster)
                 zeilen.push_back(&saetze[std::size_t(i)]);
-            kontoSchreiben(b, texte, mitarbeiter[m], zeilen, bemerkungen, optionen.ExportFuerExcel, m == 0);
+            kontoSchreiben(b, texte, mitarbeiter[m], kopftexte, zeilen, bemerkungen, optionen.ExportFuerExcel, m == 0);
         }
     }
     b.schreiben();
