@@ -216,7 +216,7 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
         return p ? static_cast<const char*>(p) - anfang : bis;
     };
     qsizetype start = 0;
-    while (start < n && gezaehlt_ <= 10000) {
+    while (start < n && gezaehlt_ <= MaxZeilen) {
         const qsizetype cr = finden('\r', start, n);
         // line feeds and form feeds before the line's end
         qsizetype lf = finden('\n', start, cr), ff = finden('\f', start, cr);
@@ -237,7 +237,7 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
             aktuell_.append(anfang + start, n - start);
             return;
         }
-        if (gezaehlt_ == 10000) {
+        if (gezaehlt_ == MaxZeilen) {
             zeilen_.anhaengen(MaxZeilenHinweis());
         } else if (aktuell_.isEmpty()) {
             zeilen_.anhaengen(anfang + start, cr - start);
@@ -264,6 +264,9 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
         dialoge().Nachricht(BerichtDateienBelegtMeldung());
         return false;
     }
+    // the viewer's lines are at most the report's first lines, rarely wider than a wage account's
+    if (ein.fd >= 0)
+        zeilen.reservieren(std::min<qsizetype>(qsizetype(st.st_size), MaxZeilen * 256));
     const QString namen[] = {QStringLiteral("KALM.TXT"), QStringLiteral("KALM.HTM"), QStringLiteral("Kalmora.csv")};
     const int anzahl = exportFuerExcel ? 3 : 2;
     QString meldung;
