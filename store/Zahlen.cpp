@@ -404,17 +404,7 @@ void aufDezimalen(Klein& d, int m) {
     if (w >= 20) {
         d.n = 0; // n < 10^19: far below half a unit
     } else {
-        // a constant divisor per case: a multiplication instead of a division
-        std::uint64_t q = 0;
-        switch (w) {
-#define ZQ_TEILEN(i) \
-    case i: q = d.n / Zehn[i]; break;
-            ZQ_TEILEN(1) ZQ_TEILEN(2) ZQ_TEILEN(3) ZQ_TEILEN(4) ZQ_TEILEN(5) ZQ_TEILEN(6) ZQ_TEILEN(7)
-            ZQ_TEILEN(8) ZQ_TEILEN(9) ZQ_TEILEN(10) ZQ_TEILEN(11) ZQ_TEILEN(12) ZQ_TEILEN(13)
-            ZQ_TEILEN(14) ZQ_TEILEN(15) ZQ_TEILEN(16) ZQ_TEILEN(17) ZQ_TEILEN(18) ZQ_TEILEN(19)
-#undef ZQ_TEILEN
-        default: q = d.n; break;
-        }
+        const std::uint64_t q = d.n / Zehn[w];
         const std::uint64_t r = d.n - q * Zehn[w];
         d.n = q + (r >= Zehn[w] / 2 && w > 0 ? 1 : 0);
     }
