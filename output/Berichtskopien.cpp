@@ -38,22 +38,6 @@ constexpr std::array<std::string_view, 256> HtmlErsatz = [] {
 // no byte becomes more than this
 constexpr qsizetype HtmlHoechstens = 14;
 
-// each byte in the spreadsheet copy: decimal points become commas, the rules' "_" and "=" go
-constexpr std::array<char, 256> CsvZeichen = [] {
-    std::array<char, 256> t{};
-    for (std::size_t i = 0; i < t.size(); ++i)
-        t[i] = char(i);
-    t[std::size_t('.')] = ',';
-    return t;
-}();
-constexpr std::array<unsigned char, 256> CsvBleibt = [] {
-    std::array<unsigned char, 256> t{};
-    t.fill(1);
-    t[std::size_t('_')] = 0;
-    t[std::size_t('=')] = 0;
-    return t;
-}();
-
 constexpr char HtmlKopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
 // the work file is converted in portions of this size
 constexpr qsizetype Stueckbytes = 64 * 1024;
@@ -196,10 +180,11 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
             puffer_.resize(m);
             char* o = puffer_.data();
             for (qsizetype i = 0; i < m; ++i) {
-                // every byte is put down; the output moves on past the ones that stay
-                const unsigned char z = static_cast<unsigned char>(a[i]);
-                *o = CsvZeichen[z];
-                o += CsvBleibt[z];
+                const char z = a[i];
+                if (z == '.')
+                    *o++ = ',';
+                else if (z != '_' && z != '=')
+                    *o++ = z;
             }
             csv_(puffer_.constData(), o - puffer_.constData());
         }

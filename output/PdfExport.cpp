@@ -18,7 +18,6 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
-#include <string_view>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,22 +32,6 @@ void zahlAnhaengen(QByteArray& ziel, qint64 n) {
 
 // a number of the PDF syntax appended: at most two decimals, no trailing zeros
 void zahlAnhaengen(QByteArray& ziel, double v) {
-    // a number of hundredths (every number of the pages) is written from that integer: the
-    // double nearest to it rounds to it
-    const double h = std::round(v * 100);
-    if (std::abs(h) < 1e15 && h / 100 == v) {
-        const auto hundertstel = qint64(std::abs(h));
-        if (h < 0)
-            ziel += '-';
-        zahlAnhaengen(ziel, hundertstel / 100);
-        if (const int rest = int(hundertstel % 100)) {
-            ziel += '.';
-            ziel += char('0' + rest / 10);
-            if (rest % 10)
-                ziel += char('0' + rest % 10);
-        }
-        return;
-    }
     QByteArray b = QByteArray::number(v, 'f', 2);
     while (b.endsWith('0'))
         b.chop(1);
@@ -178,23 +161,14 @@ void PdfSchreiber::PdfMemoBeginnen(double x, double y) {
 }
 
 void PdfSchreiber::PdfMemoZeile(QByteArrayView z) {
-    // room for the line at its longest and "T* " and " Tj\n" around it
-    const qsizetype alt = inhalt_.size();
-    inhalt_.resize(alt + 7 + hoechstensLiteral(z.size()));
-    char* p = inhalt_.data() + alt;
-    const auto kopieren = [&p](std::string_view s) {
-        std::memcpy(p, s.data(), s.size());
-        p += s.size();
-    };
     if (z.isEmpty()) {
-        kopieren(memoErste_ ? "\n" : "T*\n");
+        inhalt_ += memoErste_ ? "\n" : "T*\n";
     } else {
         if (!memoErste_)
-            kopieren("T* ");
-        p = zeichenketteSchreiben(p, z, KlammernAlsEckige);
-        kopieren(" Tj\n");
+            inhalt_ += "T* ";
+        zeichenketteAnhaengen(inhalt_, z, KlammernAlsEckige);
+        inhalt_ += " Tj\n";
     }
-    inhalt_.resize(p - inhalt_.constData());
     memoErste_ = false;
 }
 
@@ -261,14 +235,11 @@ QByteArray PdfSchreiber::verweise(const QList<qsizetype>& lage, qsizetype xref) 
     const int anzahl = int(lage.size()) - 1;
     QByteArray b = "xref\n0 " + QByteArray::number(anzahl + 1) + "\n0000000000 65535 f \n";
     // every entry 20 bytes: the place in ten digits, zeros in front
-    char eintrag[] = "0000000000 00000 n \n";
     for (int nr = 1; nr <= anzahl; ++nr) {
-        qsizetype stelle = lage[nr];
-        if (stelle >= 10'000'000'000)
+        const QByteArray stelle = QByteArray::number(lage[nr]);
+        if (stelle.size() > 10)
             throw std::logic_error("PdfSchreiber: Datei zu groß");
-        for (int i = 9; i >= 0; --i, stelle /= 10)
-            eintrag[i] = char('0' + stelle % 10);
-        b.append(eintrag, 20);
+        b += stelle.rightJustified(10, '0') + " 00000 n \n";
     }
     b += "trailer\n<< /Size " + QByteArray::number(anzahl + 1) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n"
          + QByteArray::number(xref) + "\n%%EOF\n";

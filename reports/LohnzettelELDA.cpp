@@ -10,7 +10,6 @@
 #include "store/Personaldatensatz.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
-#include "store/Text1252.h"
 #include "store/Zahlen.h"
 
 #include <QFileInfo>
@@ -40,13 +39,9 @@ using Listen::rohZahl;
 
 // r(x): the month's value in whole cents. Sums of cents are kept as whole numbers, so they are
 // exact and an amount halfway between two units is recognised as such.
-// Most amounts of a record are 0 (exponent byte 0) and need no decoding.
 std::int64_t r(const char* satz, int off) {
-    return satz[off] == 0 ? 0 : EldaCentGespeichert(reinterpret_cast<const std::uint8_t*>(satz + off));
+    return EldaCentGespeichert(reinterpret_cast<const std::uint8_t*>(satz + off));
 }
-// a stored amount is 0 exactly when its exponent byte is; its sign is the top bit of byte 5
-bool nichtNull(const char* satz, int off) { return satz[off] != 0; }
-bool positiv(const char* satz, int off) { return satz[off] != 0 && (satz[off + 5] & 0x80) == 0; }
 long double ct(std::int64_t cent) { return cent / 100.0L; }
 
 // the period sums of one employee
@@ -113,9 +108,10 @@ void summieren(Zeitraum& z, const char* satz, int monat) {
     z.ersterMonat = std::min(z.ersterMonat, monat);
     z.letzterMonat = std::max(z.letzterMonat, monat);
     for (const auto& [summe, off] : EinfacheSummen) z.c[summe] += r(satz, off);
-    if (positiv(satz, A::OffSonstSZLST)) z.c[SonstSZLST] += r(satz, A::OffSonstSZLST);
-    if (nichtNull(satz, A::OffBMVGbetrag)) {
-        z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + rohZahl(satz, A::OffBMVGbetrag));
+    if (rohZahl(satz, A::OffSonstSZLST) > 0) z.c[SonstSZLST] += r(satz, A::OffSonstSZLST);
+    const long double mv = rohZahl(satz, A::OffBMVGbetrag);
+    if (mv != 0) {
+        z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + mv);
         z.mvErster = std::min(z.mvErster, monat);
         z.mvLetzter = std::max(z.mvLetzter, monat);
     }
@@ -164,7 +160,7 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
         if (it == nummern.cend() || *it != nr) return;
         Zeitraum& z = d.zeitraeume[std::size_t(it - nummern.cbegin())];
         z.abgerechnet = true;
-        const bool auslandMonat = nichtNull(satz, A::OffAuslandsTaet);
+        const bool auslandMonat = rohZahl(satz, A::OffAuslandsTaet) != 0;
         if (auslandMonat == ausland) summieren(z, satz, monat);
     });
 
@@ -181,38 +177,24 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
 QString ja(bool b) { return b ? QStringLiteral("J") : QStringLiteral(" "); }
 QString jaNein(bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); }
 
-// a text of the employee record as the characters it stands for, in a buffer of its own
-class Kurztext {
-public:
-    Kurztext(const char* satz, int off) : n_(std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet)) {
-        for (int i = 0; i < n_; ++i) z_[i] = zeichenAus1252(static_cast<unsigned char>(satz[off + 1 + i])).unicode();
-    }
-    operator QStringView() const { return {z_, n_}; }
-    QString text() const { return QStringView(*this).toString(); }
-
-private:
-    int n_;
-    char16_t z_[P::TextKapazitaet];
-};
-
 // an employee record read where it lies in the pass, with the accessors of Personaldatensatz;
 // the texts both of an employee's records carry are read once
 class Personalsicht {
 public:
     explicit Personalsicht(const char* satz)
-        : satz_(satz), ReferenzNr(satz, P::OffGeburtsdaten), SVNr(satz, P::OffSVNr), FamName(satz, P::OffFamName),
-          Vorname(satz, P::OffVorname) {}
+        : satz_(satz), ReferenzNr(kurztext(P::OffGeburtsdaten)), SVNr(kurztext(P::OffSVNr)),
+          FamName(kurztext(P::OffFamName)), Vorname(kurztext(P::OffVorname)) {}
     bool boolean(int off) const { return satz_[off] != 0; }
     std::int32_t int32(int off) const { return rohInt32(satz_, off); }
     long double gleitzahl(int off) const { return rohZahl(satz_, off); }
-    Kurztext kurztext(int off) const { return {satz_, off}; }
+    QString kurztext(int off) const { return Listen::rohText(satz_, off, P::TextKapazitaet); }
     std::int32_t PersNr() const { return int32(P::OffPersNr); }
 
 private:
     const char* satz_;
 
 public:
-    const Kurztext ReferenzNr, SVNr, FamName, Vorname;
+    const QString ReferenzNr, SVNr, FamName, Vorname;
 };
 
 QString beschaeftigungsart(const Personalsicht& p) {
@@ -220,13 +202,6 @@ QString beschaeftigungsart(const Personalsicht& p) {
     const bool arbeiter = p.boolean(P::OffArbeiterNeu);
     if (p.boolean(P::OffGeringf)) return arbeiter ? QStringLiteral("7") : QStringLiteral("8");
     return arbeiter ? QStringLiteral("1") : QStringLiteral("5");
-}
-
-// the first digit of the number's text ("-5" gives "5")
-QChar ersteZiffer(std::int32_t zahl) {
-    std::uint32_t v = zahl < 0 ? 0u - std::uint32_t(zahl) : std::uint32_t(zahl);
-    while (v >= 10) v /= 10;
-    return QChar(char16_t(u'0' + v));
 }
 
 struct Lauf {
@@ -329,16 +304,9 @@ public:
         s.setzen(fErsterMonat, z.ersterMonat);
         s.setzen(fEndTag, PeriodenEndtag(l.bisTag, l.bisMonat, z.letzterMonat, l.jahr));
         s.setzen(fLetzterMonat, z.letzterMonat);
-        const QChar stellung = ersteZiffer(p.int32(P::OffSozialeStellung));
-        s.setzen(fSozialeStellung, QStringView(&stellung, 1));
+        s.setzen(fSozialeStellung, NurZiffernOderLeer(QString::number(p.int32(P::OffSozialeStellung))).left(1));
         s.setzen(fSVNr, p.SVNr);
-        // family name, blank, first name
-        const QStringView famName = p.FamName, vorname = p.Vorname;
-        char16_t name[2 * P::TextKapazitaet + 1];
-        std::copy(famName.utf16(), famName.utf16() + famName.size(), name);
-        name[famName.size()] = u' ';
-        std::copy(vorname.utf16(), vorname.utf16() + vorname.size(), name + famName.size() + 1);
-        s.setzen(fName, QStringView(name, famName.size() + 1 + vorname.size()));
+        s.setzen(fName, p.FamName + u' ' + p.Vorname);
         s.setzen(fStrasse, p.kurztext(P::OffStrasse));
         s.setzen(fStaat, p.kurztext(P::OffStaat));
         s.setzen(fPLZ, p.int32(P::OffPLZ));
@@ -755,7 +723,7 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
                 dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht "
                                                    "in das Feld %5. Es wurden keine ELDA-Daten erstellt.")
                                         .arg(p.PersNr())
-                                        .arg(p.FamName.text(), p.Vorname.text(), BetragText(f.betrag),
+                                        .arg(p.FamName, p.Vorname, BetragText(f.betrag),
                                              f.feldText));
                 throw Abgebrochen{};
             }

@@ -17,10 +17,8 @@
 
 #include <QHash>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -46,8 +44,9 @@ std::int32_t int32(const char* satz, int off) {
     return v;
 }
 
-// a stored amount where it lies in the record
-long double zahl(const char* satz, int off) { return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off)); }
+long double zahl(const char* satz, int off) {
+    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
+}
 
 QString kurztext(const char* satz, int off) {
     const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet);
@@ -136,74 +135,47 @@ L16Summen L16Summen::bilden(const QList<L16Abrechnung>& saetze) {
 }
 
 void L16Summen::hinzu(const L16Abrechnung& a) {
-    hinzuMit(a.Monat, [&a](F::Feld f) { return a.w[f]; });
-}
-
-void L16Summen::hinzu(const char* satz) {
-    hinzuMit(int32(satz, A::OffMonat), [satz](F::Feld f) { return zahl(satz, Offsets[f]); });
-}
-
-template <class Wert>
-void L16Summen::hinzuMit(std::int32_t monat, Wert w) {
     L16Summen& s = *this;
     const bool erster = anzahl++ == 0;
-    // Adding 0 leaves a sum as it is: every sum is a stored value (never -0), which rounds to
-    // itself. Most fields are 0, and a 0 is added not at all. The amounts are not kept between
-    // their uses: an extended value put aside in memory costs more than decoding it again.
+    // adding 0 leaves a sum as it is (and most fields are 0)
     using Listen::addieren;
-    for (int f = 0; f < F::AnzahlFelder; ++f) {
-        const long double wert = w(F::Feld(f));
-        if (wert != 0) {
+    for (int f = 0; f < F::AnzahlFelder; ++f)
+        if (a.w[f] != 0) {
             long double summe = s.s[f];
-            addieren(summe, wert);
+            addieren(summe, a.w[f]);
             s.s[f] = double(summe);
         }
-    }
-    addieren(s.SVBasis, w(F::SVBeitragsgrundlage) + w(F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV) - w(F::Sueberschreitung));
-    addieren(s.SZBasis, w(F::SVBeitragsGrundlageSonderzahlung) + w(F::Sueberschreitung)
-                        - w(F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV));
-    addieren(s.FreiRest, w(F::Freibetr) - w(F::FreibetrLtMitteilg) - w(F::NormArbeitszeit) - w(F::AuslandsTaet)
-                         - w(F::freiwillBeitr) - w(F::SonstSteuerfr) - w(F::LandarbFrei));
+    addieren(s.SVBasis, a[F::SVBeitragsgrundlage] + a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]
+                                - a[F::Sueberschreitung]);
+    addieren(s.SZBasis, a[F::SVBeitragsGrundlageSonderzahlung] + a[F::Sueberschreitung]
+                                - a[F::ueberMaxSVBeitrGrdlSZUeberJSechstel_SV]);
+    addieren(s.FreiRest, a[F::Freibetr] - a[F::FreibetrLtMitteilg] - a[F::NormArbeitszeit]
+                                 - a[F::AuslandsTaet] - a[F::freiwillBeitr] - a[F::SonstSteuerfr]
+                                 - a[F::LandarbFrei]);
     // negative or zero tax on other payments adds nothing, as in the ELDA wage statement
-    const long double sonstLst = w(F::SonstSZLST);
-    if (sonstLst > 0) addieren(s.SonstLst, sonstLst);
+    if (a[F::SonstSZLST] > 0) addieren(s.SonstLst, a[F::SonstSZLST]);
+    addieren(s.MVgerundet, AufCentGerundet(a[F::BMVGbetrag]));
     if (erster) {
-        s.ersterMonat = s.letzterMonat = monat;
+        s.ersterMonat = s.letzterMonat = a.Monat;
     } else {
-        s.ersterMonat = std::min(s.ersterMonat, monat);
-        s.letzterMonat = std::max(s.letzterMonat, monat);
+        s.ersterMonat = std::min(s.ersterMonat, a.Monat);
+        s.letzterMonat = std::max(s.letzterMonat, a.Monat);
     }
-    const long double mv = w(F::BMVGbetrag);
-    if (mv != 0) {
-        addieren(s.MVgerundet, AufCentGerundet(mv));
-        s.ersterMVMonat = s.ersterMVMonat == 0 ? monat : std::min(s.ersterMVMonat, monat);
-        s.letzterMVMonat = std::max(s.letzterMVMonat, monat);
+    if (a[F::BMVGbetrag] != 0) {
+        s.ersterMVMonat = s.ersterMVMonat == 0 ? a.Monat : std::min(s.ersterMVMonat, a.Monat);
+        s.letzterMVMonat = std::max(s.letzterMVMonat, a.Monat);
     }
 }
 
-namespace {
-// BetragText(betrag, dezimalen).rightJustified(breite), built in one piece
-QString betragRechtsbuendig(long double betrag, int dezimalen, int breite) {
-    char z[ZahlzeichenPlatz];
-    const int n = FestZeichen(betrag, dezimalen, z);
-    if (n < 0) return BetragText(betrag, dezimalen).rightJustified(breite);
-    const int fuell = std::max(breite - n, 0);
-    QString t(fuell + n, Qt::Uninitialized);
-    QChar* p = t.data();
-    for (int i = 0; i < fuell; ++i) p[i] = QLatin1Char(' ');
-    // the same digits with the decimal comma
-    for (int i = 0; i < n; ++i) p[fuell + i] = QLatin1Char(z[i] == '.' ? ',' : z[i]);
-    return t;
-}
-}  // namespace
+void L16Summen::hinzu(const char* satz) { hinzu(L16Abrechnung::lesen(satz)); }
 
 QString BetragText15(long double betrag) {
     // most fields of a form are 0
     static const QString null15 = BetragText(0, 2).rightJustified(15);
-    return betrag == 0 ? null15 : betragRechtsbuendig(betrag, 2, 15);
+    return betrag == 0 ? null15 : BetragText(betrag, 2).rightJustified(15);
 }
-QString BetragText8(long double betrag) { return betragRechtsbuendig(betrag, 2, 8); }
-QString BetragTextGanz(int breite, long double betrag) { return betragRechtsbuendig(betrag, 0, breite); }
+QString BetragText8(long double betrag) { return BetragText(betrag, 2).rightJustified(8); }
+QString BetragTextGanz(int breite, long double betrag) { return BetragText(betrag, 0).rightJustified(breite); }
 
 std::int32_t L16VonTag(std::int32_t vonTag) { return vonTag < 1 || vonTag > 31 ? 1 : vonTag; }
 std::int32_t L16BisTag(std::int32_t bisTag) { return bisTag < 1 || bisTag > 31 ? 31 : bisTag; }
@@ -219,9 +191,8 @@ QList<L16Text> L16Texte(const L16Dienstnehmer& dn, const L16Summen& s, const L16
                         const DienstgeberTexte& dg, std::int32_t vonTag, std::int32_t endTag, std::int32_t jahr) {
     QList<L16Text> t;
     t.reserve(80);
-    // a text made for the form is moved into it, one of the records shared
-    auto s1 = [&t](int x, int y, QString text) { t.append({1, x, y, std::move(text)}); };
-    auto s2 = [&t](int x, int y, QString text) { t.append({2, x, y, std::move(text)}); };
+    auto s1 = [&t](int x, int y, const QString& text) { t.append({1, x, y, text}); };
+    auto s2 = [&t](int x, int y, const QString& text) { t.append({2, x, y, text}); };
     const auto B = [](long double w) { return BetragText15(w); };
 
     // page 1: the head
@@ -330,69 +301,53 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
     const QString abrDatei = kennung + QLatin1Char('.') + endung;
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (Listen::dateienZugreifbar(abrDatei, perDatei)) {
-        // The employee file is read twice: first what selects and sums (kept compact), then,
-        // employee by employee, all the form shows. Both passes read the same open file.
-        const Satzdurchgang per(perDatei, P::Groesse);
-        struct Auswahl {
-            std::int32_t PersNr = 0;
-            bool DNabgemeldet = false;
-            std::size_t platz = 0;  // of its sums: the first employee record of its number
-        };
-        std::vector<Auswahl> personal;
-        personal.reserve(std::size_t(per.anzahl()));
-        per.durchlaufen([&](const char* satz, std::int64_t) {
-            personal.push_back({int32(satz, P::OffPersNr), satz[P::OffDNabgemeldet] != 0});
-        });
+        std::vector<L16Dienstnehmer> personal;
+        {
+            Satzdurchgang per(perDatei, P::Groesse);
+            personal.reserve(std::size_t(per.anzahl()));
+            per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
+        }
         // the sums of the period's records, per employee added in file order (an employee
         // given twice shares the sums of its first place); a sum that cannot be stored ends the
         // report with the error of its record
         QHash<std::int32_t, std::size_t> plaetze;
-        for (std::size_t i = 0; i < personal.size(); ++i) {
-            const std::int32_t nr = personal[i].PersNr;
-            if (!plaetze.contains(nr)) plaetze.insert(nr, i);
-            personal[i].platz = plaetze.value(nr);
-        }
+        for (std::size_t i = 0; i < personal.size(); ++i)
+            if (!plaetze.contains(personal[i].PersNr)) plaetze.insert(personal[i].PersNr, i);
         std::vector<L16Summen> summen(personal.size());
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
             abr.durchlaufen([&](const char* satz, std::int64_t) {
                 const std::int32_t monat = int32(satz, A::OffMonat);
                 if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
-                // an amount is 0 exactly when its exponent byte is
-                const bool ausland = satz[A::OffAuslandsTaet] != 0;
+                const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
                 if (ausland != mitAuslandsTaet) return;
                 const auto it = plaetze.constFind(int32(satz, A::OffPersNr));
-                if (it == plaetze.cend()) return;
-                summen[*it].hinzu(satz);
+                if (it != plaetze.cend()) summen[*it].hinzu(satz);
             });
         }
         QHash<std::int32_t, L16Standort> standorte;
-        bool fertig = false;  // the user stopped, or the one employee asked for is done
-        per.durchlaufen([&](const char* satz, std::int64_t i) {
-            if (fertig || std::size_t(i) >= personal.size()) return;
-            const Auswahl& a = personal[std::size_t(i)];
+        for (const L16Dienstnehmer& dn : personal) {
             if (mitVorschau && l16Vorschau().neu) l16Vorschau().neu();
-            const bool gewaehlt = persNr == 0 || a.PersNr == persNr;
-            if (gewaehlt && a.DNabgemeldet) {
-                b.zeile(QString::number(a.PersNr).rightJustified(12) + QLatin1Char(' ')
-                        + kurztext(satz, P::OffFamName));
+            const bool gewaehlt = persNr == 0 || dn.PersNr == persNr;
+            if (gewaehlt && dn.DNabgemeldet) {
+                b.zeile(QString::number(dn.PersNr).rightJustified(12) + QLatin1Char(' ') + dn.FamName);
                 abgemeldete = true;
             }
-            if (!gewaehlt || a.DNabgemeldet) return;
-            const L16Summen& s = summen[a.platz];
-            if (s.anzahl == 0) return;
+            if (!gewaehlt || dn.DNabgemeldet) continue;
+            const L16Summen& s = summen[plaetze.value(dn.PersNr)];
+            if (s.anzahl == 0) continue;
 
-            const L16Dienstnehmer dn = L16Dienstnehmer::lesen(satz);
             if (!standorte.contains(dn.gehoertZuStandort))
                 standorte.insert(dn.gehoertZuStandort, standortLesen(dn.gehoertZuStandort));
             const int endTag = PeriodenEndtag(bisTag, bisMonat, s.letzterMonat, jahr);
             const QList<L16Text> texte =
                 L16Texte(dn, s, standorte.value(dn.gehoertZuStandort), Dienstgeberangaben, vonTag, endTag, jahr);
-            if (!mitVorschau) return;
+            if (!mitVorschau) continue;
             if (l16Vorschau().zeigen) l16Vorschau().zeigen(texte);
             // one employee asked for: done after the form
-            if (persNr != 0 || !dialoge().Frage(L16NaechsterFrage())) fertig = true;
-        });
+            if (persNr != 0) break;
+            if (!dialoge().Frage(L16NaechsterFrage())) break;
+        }
     }
 
     // the list of the deregistered employees, shown when the user asks for it

@@ -57,12 +57,8 @@ struct L16Summen {
     static L16Summen bilden(const QList<L16Abrechnung>& saetze);
     // one more record, added after those before it (the same sums as bilden over them in order)
     void hinzu(const L16Abrechnung& a);
-    // the same from the payroll record's bytes, decoding only the amounts that are not 0
+    // the same from the payroll record's bytes
     void hinzu(const char* satz);
-
-private:
-    template <class Wert>
-    void hinzuMit(std::int32_t monat, Wert w);
 };
 
 // the employee's location as the form shows it; all empty without one
@@ -91,9 +87,7 @@ QString L16AbgemeldetFrage();   // "Für bereits abgemeldete Dienstnehmer wurden
 QString L16NaechsterFrage();    // "L16 des nächsten Dienstnehmers anzeigen?"
 
 // The report. Reads the payroll file kennung + "." + endung and the current employer's
-// location file once each and its employee file twice (what selects, then what each form
-// shows; the file stays open while the forms are shown). With mitVorschau each employee record
-// read for the forms gets a new
+// employee and location files once each. With mitVorschau each employee record read gets a new
 // preview (l16Vorschau().neu) and each chosen employee with records in the period is shown in
 // it (l16Vorschau().zeigen); with persNr 0 the user is asked after each form whether the next
 // one follows. The work file lists the deregistered employees; when there are any the user may

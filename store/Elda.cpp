@@ -151,9 +151,7 @@ std::int64_t EldaCent(long double wert) {
 std::int64_t EldaCentGespeichert(const std::uint8_t* b) {
     if (b[0] == 0) return 0;
     // (2^39 + fraction) x 2^(exponent - 168) cents: whole cents and the remainder by shifts
-    std::uint64_t f = 0;
-    for (int i = 0; i < 5; ++i) f |= std::uint64_t(b[1 + i]) << (8 * i);
-    const std::uint64_t m = ((f & ((std::uint64_t(1) << 39) - 1)) | (std::uint64_t(1) << 39)) * 100;  // < 2^47
+    const std::uint64_t m = Gleitzahl6Mantisse(b) * 100;  // < 2^47
     const int s = int(b[0]) - 168;
     std::uint64_t c = 0;
     if (s > 8) {

@@ -48,15 +48,19 @@ inline constexpr std::array<long double, 256> Gleitzahl6Potenzen = [] {
     return p;
 }();
 
+// the 40-bit mantissa of a stored amount that is not 0: the leading one and the 39 fraction bits
+inline std::uint64_t Gleitzahl6Mantisse(const std::uint8_t* b) {
+    std::uint32_t unten;
+    std::memcpy(&unten, b + 1, 4);  // little-endian, as the bytes are stored
+    return (std::uint64_t(1) << 39) | (std::uint64_t(b[5] & 0x7F) << 32) | unten;
+}
+
 // Readers decode millions of these: the mantissa as an integer times a power of two, both exact,
 // so the processor converts and multiplies values it loads as they are.
 inline long double Gleitzahl6Lesen(const std::uint8_t* b) {
     if (b[0] == 0)
         return 0.0L;
-    std::uint32_t unten;
-    std::memcpy(&unten, b + 1, 4);  // little-endian, as the bytes are stored
-    const std::int64_t mantisse = (std::int64_t(1) << 39) | (std::int64_t(b[5] & 0x7F) << 32) | unten;
-    const long double betrag = static_cast<long double>(mantisse) * Gleitzahl6Potenzen[b[0]];
+    const long double betrag = static_cast<long double>(std::int64_t(Gleitzahl6Mantisse(b))) * Gleitzahl6Potenzen[b[0]];
     return (b[5] & 0x80) ? -betrag : betrag;
 }
 

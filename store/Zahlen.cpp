@@ -754,13 +754,10 @@ int FestBreiteZeichenGespeichert(const std::uint8_t* b, int breite, int dezimale
         return FestBreiteZeichen(Gleitzahl6Lesen(b), breite, dezimalen, ziel);
     if (b[0] == 0)
         return nullBreit(dezimalen, '.', breite, ziel); // whatever its other bits
-    // the stored 40-bit mantissa (leading one and 39 fraction bits) times 2^(b[0] - 168)
-    std::uint32_t unten;
-    std::memcpy(&unten, b + 1, 4);
-    const std::uint64_t mant40 = (std::uint64_t(1) << 39) | (std::uint64_t(b[5] & 0x7F) << 32) | unten;
+    // the stored 40-bit mantissa times 2^(b[0] - 168)
     Klein d;
     d.negativ = (b[5] & 0x80) != 0;
-    if (!schnellAngezeigt(mant40 << 24, int(b[0]) - 128, d))
+    if (!schnellAngezeigt(Gleitzahl6Mantisse(b) << 24, int(b[0]) - 128, d))
         return FestBreiteZeichen(Gleitzahl6Lesen(b), breite, dezimalen, ziel);
     aufDezimalen(d, dezimalen);
     return festZeichenBreit(d, dezimalen, '.', breite, ziel);
