@@ -32,6 +32,22 @@ void zahlAnhaengen(QByteArray& ziel, qint64 n) {
 
 // a number of the PDF syntax appended: at most two decimals, no trailing zeros
 void zahlAnhaengen(QByteArray& ziel, double v) {
+    // a number of hundredths (every number of the pages) is written from that integer: the
+    // double nearest to it rounds to it
+    const double h = std::round(v * 100);
+    if (std::abs(h) < 1e15 && h / 100 == v) {
+        const auto hundertstel = qint64(std::abs(h));
+        if (h < 0)
+            ziel += '-';
+        zahlAnhaengen(ziel, hundertstel / 100);
+        if (const int rest = int(hundertstel % 100)) {
+            ziel += '.';
+            ziel += char('0' + rest / 10);
+            if (rest % 10)
+                ziel += char('0' + rest % 10);
+        }
+        return;
+    }
     QByteArray b = QByteArray::number(v, 'f', 2);
     while (b.endsWith('0'))
         b.chop(1);
