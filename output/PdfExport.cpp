@@ -193,8 +193,7 @@ void PdfSchreiber::PdfMemoBeenden() { inhalt_ += "ET\n"; }
 void PdfSchreiber::NaechstePdfSeite() {
     if (seite_ >= seitenSoll_)
         throw std::logic_error("PdfSchreiber: mehr Seiten als angekündigt");
-    // the page's object and its content stream go out in one piece, each object's place noted
-    // for the table
+    // the page's object and its content stream, each object's place noted for the table
     const int nr = 5 + 2 * seite_;
     QByteArray& kopf = seitenObjekte_;
     kopf.resize(0);
@@ -213,9 +212,9 @@ void PdfSchreiber::NaechstePdfSeite() {
     kopf += " >>\nstream\n";
     lage_[nr] = geschrieben_;
     lage_[nr + 1] = geschrieben_ + seitenobjekt;
-    kopf += inhalt_;
-    kopf += "\nendstream\nendobj\n";
     hinaus(kopf);
+    hinaus(inhalt_);
+    hinaus("\nendstream\nendobj\n");
     ++seite_;
     inhalt_.resize(0);
 }

@@ -210,7 +210,7 @@ TEST_F(PdfExportTest, StueckweiseGleichDerGanzenDatei) {
         EXPECT_TRUE(s.pdf.isEmpty());
         EXPECT_EQ(stuecke, ganz.pdf) << text.left(40).toStdString();
         EXPECT_EQ(s.seiten, ganz.seiten);
-        EXPECT_EQ(teile, 2 + ganz.seiten);  // head, each page, cross-reference table
+        EXPECT_EQ(teile, 2 + 3 * ganz.seiten);  // head; each page: its objects' head, content, end; table
     }
 }
 
