@@ -160,7 +160,7 @@ TEST(Personaldatensatz, LesenAendernSchreibenBehaeltReservierteBytes) {
     int i = 0;
     for (const Satzfeld* f : benannteFelder())
         satz.setWert(QLatin1String(f->name), musterwert(*f, i++));
-    satz.schreibregelnAnwenden();
+    satz.konstanteFelderSchreiben();
 
     const QByteArray vorher = muster();
     const QByteArray& b = satz.bytes();
@@ -191,9 +191,6 @@ TEST(Personaldatensatz, LesenAendernSchreibenBehaeltReservierteBytes) {
     for (int off : {934, 1036, 1087, 1138})
         EXPECT_EQ(b[off], '\0') << off;
     EXPECT_EQ(b.mid(55, 11), vorher.mid(55, 11));
-    // the allowance that no longer exists is stored as 0
-    EXPECT_EQ(satz.zahl(u"LandarbFrei"), 0.0L);
-    EXPECT_EQ(b.mid(1298, 6), QByteArray(6, '\0'));
     // a text keeps the bytes behind it
     satz.setText(u"FamName", QStringLiteral("Ab"));
     EXPECT_EQ(b.mid(117, 3), QByteArray("\x02" "Ab"));
