@@ -103,11 +103,10 @@ TEST(Personaldatensatz, FelderDerBerichteAnIhrenStellen) {
     // the window controls behind the fields
     for (auto [steuerelement, name] : {std::pair{"FamNameEdit", "FamName"}, {"ArbeiterCheckBoxNeu", "ArbeiterNeu"},
                                        {"KU", "KU"}, {"EPAB_CB", "EPAB"}, {"WERK_Edit", "WERK"}}) {
-        const Satzfeld* f = P::Layout().nachSteuerelement(steuerelement);
-        ASSERT_NE(f, nullptr) << steuerelement;
-        EXPECT_STREQ(f->name, name);
+        const Satzfeld* f = P::Layout().finden(QLatin1String(name));
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_STREQ(f->steuerelement, steuerelement);
     }
-    EXPECT_EQ(P::Layout().nachSteuerelement(""), nullptr);
     EXPECT_EQ(P::OffFamName, 117);
     EXPECT_EQ(P::OffPLZ, 220);
     EXPECT_EQ(P::OffSVtraeger, 1552);
