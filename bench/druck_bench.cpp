@@ -41,7 +41,7 @@ struct Druckfirma : Firmenordner {
                         .abrechnung = abrechnung()}) {
         const ImFirmenordner im(*this);
         BerichtLohnabrechnung(QStringLiteral("DRUCK"), QStringLiteral("ABR"), 6, 6, Jahr, 0, Berichtsoptionen{});
-        DateiAtomarSchreiben(QStringLiteral("KALM.TXT"), BerichtDateiLesen());
+        DateiAtomarSchreiben(QStringLiteral("KALM.TXT"), DateiLesen(BerichtDateiName()));
     }
 };
 

@@ -88,7 +88,7 @@ void einmalSchreiben(benchmark::State& st, const char* name) {
     const QByteArray inhalt = DateiLesen(name);
     const QString kopie = QStringLiteral("KOPIE.") + QLatin1String(name).right(3);
     for (auto _ : st) DateiAtomarSchreiben(kopie, inhalt, QStringLiteral("KOPIE.TMP"));
-    DateiLoeschen(kopie);
+    QFile::remove(kopie);
 }
 
 // --- employee file --------------------------------------------------------------------------

@@ -11,7 +11,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -155,26 +154,3 @@ QString BerichtDateiName() {
     return BerichtDatei.isEmpty() ? QStringLiteral("kalm.doc") : BerichtDatei;
 }
 
-bool BerichtDateiLesen(QByteArray& b) {
-    b.clear();
-    const QString name = DateinameAufloesen(BerichtDateiName());
-    try {
-        b = DateiLesen(name);
-    } catch (const EAFehler&) {
-        b.clear();
-        // missing is no error (an empty report); present but unreadable (or no plain file) is
-        struct stat st{};
-        return ::lstat(QFile::encodeName(name).constData(), &st) != 0 && errno == ENOENT;
-    }
-    const qsizetype ende = b.indexOf(char(26));
-    if (ende >= 0)
-        b.truncate(ende);
-    return true;
-}
-
-QByteArray BerichtDateiLesen() {
-    QByteArray b;
-    if (!BerichtDateiLesen(b))
-        b.clear();
-    return b;
-}

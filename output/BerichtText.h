@@ -88,10 +88,6 @@ private:
 
 // the work file's name as the main window sets it (BerichtDatei, "kalm.doc")
 QString BerichtDateiName();
-// the work file's bytes up to a character 26 or the end; empty when missing or unreadable
-QByteArray BerichtDateiLesen();
-// as BerichtDateiLesen, but false when the work file exists and cannot be read
-bool BerichtDateiLesen(QByteArray& inhalt);
 
 // Replaces a file the program makes anew from other files (the work file and its copies):
 // written under a temporary name of its own and renamed over the old file, without forcing it

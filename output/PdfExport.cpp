@@ -521,14 +521,6 @@ private:
 
 } // namespace
 
-int PdfBreitesteZeile(const QByteArray& kalmTxt) {
-    Vermessung v;
-    const qsizetype sub = kalmTxt.indexOf(char(26));
-    v.stueck(kalmTxt.constData(), sub >= 0 ? sub : kalmTxt.size());
-    v.ende();
-    return v.breiteste;
-}
-
 PdfErgebnis PdfAusText(const PdfTextquelle& quelle, int n, const QString& fusszeile, const QDateTime& erstellt,
                        const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe) {
     // the first pass, up to a character 26

@@ -73,8 +73,6 @@ struct PdfFormat {
 // portrait when it fits between the margins of 30 points, else landscape, and there, if it
 // still does not fit, the largest size (in tenths of a point) at which it fits.
 PdfFormat PdfFormatWaehlen(int n, int zeichen);
-// the widest line of the report in characters (titles twice, trailing blanks not counted)
-int PdfBreitesteZeile(const QByteArray& kalmTxt);
 
 struct PdfErgebnis {
     QByteArray pdf;

@@ -26,14 +26,6 @@ const QString Marke = QStringLiteral(" | Nr. ");
 
 }  // namespace
 
-std::int32_t PersonalNrAusEintrag(const QString& eintrag) {
-    const qsizetype pos = eintrag.indexOf(Marke);
-    if (pos < 0) return 0;
-    const QString rest = eintrag.mid(pos + Marke.size());
-    if (rest.isEmpty()) return 0;
-    return TextZuInt(rest);
-}
-
 QStringList PersonalListe(const QString& dienstgeber) {
     const Satzdatei datei(dienstgeber + QStringLiteral(".PER"), PersonaldatensatzGroesse);
     QStringList eintraege;

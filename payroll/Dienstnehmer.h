@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <functional>
 
-// "Familienname | Nr. 12" -> 12; 0 when the text holds no number after the marker
-std::int32_t PersonalNrAusEintrag(const QString& eintrag);
 // the items of the employee list: an empty item, then FamName + " | Nr. " + PersNr of every
 // record of {dienstgeber}.PER, sorted case-insensitively in the user's locale.
 // A missing or unreadable file raises the input/output error.

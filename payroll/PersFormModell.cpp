@@ -25,14 +25,6 @@ PersFormModell::PersFormModell() {
     }
 }
 
-void PersFormModell::startwerte() {
-    for (std::size_t i = 0; i < PersFormFeldAnzahl; ++i) {
-        const PF f = static_cast<PF>(i);
-        setText(f, QString::fromUtf8(PersFormFeldTabelle[i].starttext));
-        setAngehakt(f, PersFormFeldTabelle[i].angehakt);
-    }
-}
-
 void PersFormModell::setText(PF f, const QString& text, Aenderungsquelle quelle) {
     QString& t = texte_[index(f)];
     if (t == text) return;
@@ -52,8 +44,6 @@ long double PersFormModell::zahl(PF f) const { return TextZuZahl(text(f)); }
 std::int32_t PersFormModell::ganzzahl(PF f) const { return TextZuInt(text(f)); }
 
 void PersFormModell::setZahl(PF f, long double wert) { setText(f, ZahlText(wert, Definition(f).form)); }
-
-void PersFormModell::setGanzzahl(PF f, std::int64_t wert) { setText(f, QString::number(wert)); }
 
 int PersFormModell::anmelden(Beobachter b) {
     const int h = naechsterHandle_++;

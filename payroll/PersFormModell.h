@@ -26,9 +26,6 @@ public:
 
     PersFormModell();
 
-    // every field back to its start text and state; tells the observers of each change
-    void startwerte();
-
     const QString& text(PF f) const { return texte_[index(f)]; }
     void setText(PF f, const QString& text, Aenderungsquelle quelle = Aenderungsquelle::Programm);
     bool leer(PF f) const { return text(f).isEmpty(); }
@@ -45,7 +42,6 @@ public:
     // four decimals, 15 significant digits, or a whole number); a field without a number
     // form is a programming error
     void setZahl(PF f, long double wert);
-    void setGanzzahl(PF f, std::int64_t wert);
 
     // the same by control name; an unknown name is a programming error (std::logic_error)
     const QString& text(const QString& name) const { return text(FeldNachName(name)); }

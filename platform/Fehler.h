@@ -36,7 +36,4 @@ public:
     static KonvertierungsFehler Integer(const QString& wert) {
         return KonvertierungsFehler(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(wert));
     }
-    static KonvertierungsFehler Datum(const QString& wert) {
-        return KonvertierungsFehler(QStringLiteral("'%1' ist kein gültiges Datum").arg(wert));
-    }
 };

@@ -230,16 +230,6 @@ long double Abrechnungsdatensatz::RegelAZuschlag(long double szSVfrei, long doub
     return x < 0 ? 0.0L : x;
 }
 
-long double Abrechnungsdatensatz::RegelDWert(long double sueberschreitung, long double szSVfrei,
-                                             long double sonderzahlungenBisher, long double innerhSechstel,
-                                             long double jahreshoechstbeitragsgrundlageSZ) {
-    long double w = szSVfrei + sonderzahlungenBisher + sueberschreitung + innerhSechstel
-                    - jahreshoechstbeitragsgrundlageSZ;
-    if (w < 0) w = 0;
-    if (sueberschreitung < w) w = sueberschreitung;
-    return w;
-}
-
 void Abrechnungsdatensatz::regelnAnwenden(const Abrechnungsregelwerte& w) {
     const long double x = RegelAZuschlag(w.SZSVfrei, w.InnerhSechstelSVfrei, w.SZUeberHBGLGesamt);
     const long double svbg = w.SVBeitragsgrundlage;

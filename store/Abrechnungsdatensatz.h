@@ -199,11 +199,6 @@ public:
     // rounded as a stored value before it is compared with 0.
     static long double RegelAZuschlag(long double szSVfrei, long double innerhSechstelSVfrei,
                                       long double szUeberHBGLGesamt);
-    // Rule D as the calculation computes it: min(S, max(0, SZSVfrei + SonderzahlungenBisher + S
-    // + InnerhSechstel - ceiling)), ceiling = the annual maximum base of special payments.
-    static long double RegelDWert(long double sueberschreitung, long double szSVfrei,
-                                  long double sonderzahlungenBisher, long double innerhSechstel,
-                                  long double jahreshoechstbeitragsgrundlageSZ);
 
     // Stores the derived fields of a save (rules A, C, D, E): the two contribution bases
     // (368, 462), the seven levy bases (656 to 692), 1996 and 2062. Call it after the window's

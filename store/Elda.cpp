@@ -183,14 +183,6 @@ QString ZiffernFeldMitVorzeichen(long double betrag, int dezimalen, int breite) 
     return zeichenText(buf, breite);
 }
 
-QString BetragMitVorzeichenzeichen(long double betrag, int dezimalen, int breite) {
-    if (breite <= 0) return {};
-    char buf[64];
-    if (breite > 60) return QString(breite, u' ');
-    betragZeichen(EldaArt::BetragMitZeichen, betrag, dezimalen, breite, buf);
-    return zeichenText(buf, breite);
-}
-
 // ---- texts and dates -----------------------------------------------------------------------
 
 namespace {
@@ -201,13 +193,6 @@ bool steuerzeichen(QChar c) {
     return k == QChar::Other_Control || k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
 }
 }  // namespace
-
-QString EldaTextBereinigen(const QString& text) {
-    QString s = text;
-    for (QChar& c : s)
-        if (steuerzeichen(c)) c = u' ';
-    return s;
-}
 
 bool Schaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
 

@@ -35,15 +35,8 @@ QString ZiffernFeld(long double betrag, int dezimalen, int breite);
 // which must hold a "0", else the field is all blanks.
 // ZiffernFeldMitVorzeichen(-12.5, 2, 7) == "-001250"; (-12345.67, 2, 7) gives seven blanks.
 QString ZiffernFeldMitVorzeichen(long double betrag, int dezimalen, int breite);
-// A sign character ("+" above 0, "-" below 0, blank when the digits are all 0) followed by
-// ZiffernFeld(betrag, dezimalen, breite - 1); `breite` blanks when the digits do not fit.
-QString BetragMitVorzeichenzeichen(long double betrag, int dezimalen, int breite);
 
-// ---- texts and dates -----------------------------------------------------------------------
-
-// The characters a record may hold: every control character (line ends, tabs, other C0/C1
-// codes, line and paragraph separators) becomes a blank.
-QString EldaTextBereinigen(const QString& text);
+// ---- dates ---------------------------------------------------------------------------------
 
 bool Schaltjahr(int jahr);
 // 31, 30, 28 or 29; 0 for a month outside 1 to 12
@@ -63,7 +56,7 @@ enum class EldaArt : std::uint8_t {
     ZahlLinks,             // digits only, left-aligned, "0"-filled on the right, cut
     Ziffern,               // amount: ZiffernFeld
     ZiffernMitVorzeichen,  // amount: ZiffernFeldMitVorzeichen
-    BetragMitZeichen,      // amount: BetragMitVorzeichenzeichen
+    BetragMitZeichen,      // amount: "+", "-" or (digits all 0) a blank, then ZiffernFeld one narrower
     Fest,                  // the literal of the table, left-aligned and blank-filled
     Leer,                  // blanks
 };
@@ -115,8 +108,9 @@ public:
 };
 
 // One record: its fixed length of blanks and literals at the start, fields set by name (the
-// names are the table's literals). Every value is cleaned as EldaTextBereinigen does, a
-// character beyond the code page's plane becomes one "?", and it is placed by its field's kind.
+// names are the table's literals). In every value each control character (line ends, tabs,
+// other C0/C1 codes, line and paragraph separators) becomes a blank, a character beyond the
+// code page's plane becomes one "?", and it is placed by its field's kind.
 class EldaSatz {
 public:
     explicit EldaSatz(const EldaSatzart& art);

@@ -1,9 +1,5 @@
 #include "store/Formate.h"
 
-#include "platform/Fehler.h"
-#include "platform/Uhr.h"
-#include "store/Zahlen.h"
-
 namespace {
 
 const char16_t* const Tage[] = {u"Montag", u"Dienstag", u"Mittwoch", u"Donnerstag", u"Freitag", u"Samstag",
@@ -67,17 +63,6 @@ QString zeitfeld(const QTime& t, QChar c, int n) {
     return n == 1 ? QString::number(wert) : zweistellig(wert);
 }
 
-// digits only, one to `hoechstens` of them
-bool ziffern(const QString& t, int hoechstens, int& wert) {
-    if (t.isEmpty() || t.size() > hoechstens) return false;
-    wert = 0;
-    for (QChar c : t) {
-        if (c < u'0' || c > u'9') return false;
-        wert = wert * 10 + (c.unicode() - u'0');
-    }
-    return true;
-}
-
 }  // namespace
 
 const Formateinstellungen& Formate() {
@@ -96,50 +81,9 @@ QString ZeitFormatieren(const QTime& t, const QString& format) {
 }
 
 QString DatumKurz(const QDate& d) { return DatumFormatieren(d, Formate().KurzesDatum); }
-QString DatumLang(const QDate& d) { return DatumFormatieren(d, Formate().LangesDatum); }
-QString ZeitKurz(const QTime& t) { return ZeitFormatieren(t, Formate().KurzeZeit); }
 QString ZeitLang(const QTime& t) { return ZeitFormatieren(t, Formate().LangeZeit); }
 
 QString DatumZeitText(const QDateTime& z) { return DatumKurz(z.date()) + u' ' + ZeitLang(z.time()); }
-
-QDate DatumLesen(const QString& text) {
-    const QStringList teile = text.trimmed().split(Formate().Datumstrenner);
-    int tag = 0, monat = 0, jahr = 0;
-    const int diesesJahr = uhr().jetzt().date().year();
-    bool ok = (teile.size() == 2 || teile.size() == 3) && ziffern(teile.at(0), 2, tag) &&
-              ziffern(teile.at(1), 2, monat);
-    if (ok && teile.size() == 3) {
-        ok = ziffern(teile.at(2), 4, jahr);
-        if (ok && teile.at(2).size() <= 2) {
-            // the century window: the hundred years from 50 years before this year on
-            const int schwelle = diesesJahr - 50;
-            jahr += schwelle / 100 * 100;
-            if (jahr < schwelle) jahr += 100;
-        }
-    } else {
-        jahr = diesesJahr;
-    }
-    const QDate d(jahr, monat, tag);
-    if (!ok || !d.isValid() || jahr < 1) throw KonvertierungsFehler::Datum(text);
-    return d;
-}
-
-QString ZahlMitTausendern(long double betrag, int dezimalen) {
-    QString t = BetragText(betrag, dezimalen);
-    const Formateinstellungen& f = Formate();
-    qsizetype komma = t.indexOf(u',');
-    if (komma < 0) komma = t.size();
-    if (f.Dezimaltrenner != u',' && komma < t.size()) t[komma] = f.Dezimaltrenner;
-    const qsizetype anfang = t.startsWith(u'-') ? 1 : 0;
-    for (qsizetype i = komma - 3; i > anfang; i -= 3) t.insert(i, f.Tausendertrenner);
-    return t;
-}
-
-QString WaehrungText(long double betrag) {
-    const Formateinstellungen& f = Formate();
-    // formats 3 and 8 differ only by the minus in front
-    return ZahlMitTausendern(betrag, f.Waehrungsdezimalen) + u' ' + f.Waehrungszeichen;
-}
 
 QLocale ProgrammLocale() {
     QLocale l(QLocale::German, QLocale::Austria);

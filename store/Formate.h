@@ -1,5 +1,5 @@
 #pragma once
-// The program's own formats for every date, time and number text it shows or reads. They are
+// The program's own formats for every date, time and number text it shows. They are
 // fixed values set once at start, never the formats of the computer's locale, which differ
 // from system to system (Austrian German gives "dd.MM.yy" and a no-break space between the
 // thousands). Names of days and months are the Austrian German ones ("Jänner").
@@ -37,22 +37,8 @@ QString DatumFormatieren(const QDate& d, const QString& format);
 QString ZeitFormatieren(const QTime& t, const QString& format);
 
 QString DatumKurz(const QDate& d);      // 05.03.2016
-QString DatumLang(const QDate& d);      // Samstag, 5. März 2016
-QString ZeitKurz(const QTime& t);       // 07:04
 QString ZeitLang(const QTime& t);       // 07:04:09
 QString DatumZeitText(const QDateTime& z);  // short date, blank, long time
-
-// A date typed in the short format's order: day, month and year joined by the date separator,
-// day and month with one or two digits; a missing year is this year (clock), a year of one or
-// two digits lies in the hundred years from 50 years before this year on. Anything else raises
-// "'%s' ist kein gültiges Datum".
-QDate DatumLesen(const QString& text);
-
-// A number in the record's separators: `betrag` rounded to `dezimalen` places, "." between
-// the thousands and "," before the decimals (1234567,891 with 2 places: "1.234.567,89").
-QString ZahlMitTausendern(long double betrag, int dezimalen);
-// the currency text in the record's currency formats: "1.234,50 €", "-1.234,50 €"
-QString WaehrungText(long double betrag);
 
 // the locale handed to Qt for what Qt formats itself (calendar names, spin boxes): Austrian
 // German without a thousands separator, so no system-dependent separator ever appears

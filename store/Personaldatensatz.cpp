@@ -121,11 +121,6 @@ Personaldatensatz::Personaldatensatz() : Layoutdatensatz(Layout()) {}
 
 Personaldatensatz::Personaldatensatz(const Datensatz& satz) : Layoutdatensatz(Layout(), satz) {}
 
-void Personaldatensatz::schreibregelnAnwenden() {
-    konstanteFelderSchreiben();
-    setGleitzahl(OffLandarbFrei, 0);
-}
-
 QString Personaldatensatz::GeburtsdatenText(const QString& eingabe, std::int32_t persNr) {
     if (eingabe.isEmpty() || eingabe == QLatin1String("0")) return QString::number(persNr);
     return eingabe;

@@ -119,11 +119,6 @@ public:
     std::int32_t PersNr() const { return int32(OffPersNr); }
     void setPersNr(std::int32_t v) { setInt32(OffPersNr, v); }
 
-    // What every save writes besides the window's fields: the constant areas (0 or empty
-    // texts) and LandarbFrei as 0 (the allowance no longer exists). Reserved bytes and padding
-    // stay as they are.
-    void schreibregelnAnwenden();
-
     // The ELDA reference number stored for the window text: an empty text or exactly "0"
     // becomes the personnel number as decimal text; anything else ("00" too) stays.
     static QString GeburtsdatenText(const QString& eingabe, std::int32_t persNr);

@@ -288,14 +288,6 @@ bool DateiExistiert(const QString& name) {
     return ::stat(pfad(DateinameAufloesen(name)).constData(), &st) == 0;
 }
 
-bool DateiLoeschen(const QString& name) {
-    if (name.isEmpty()) return false;
-    const QByteArray p = pfad(DateinameAufloesen(name));
-    struct stat st{};
-    if (::lstat(p.constData(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    return ::unlink(p.constData()) == 0;
-}
-
 bool DateiZugreifbar(const QString& name) {
     if (name.isEmpty()) return false;
     // no O_CREAT: a missing file stays missing; a directory fails with EISDIR

@@ -26,8 +26,6 @@
 QString DateinameAufloesen(const QString& name);
 // an entry of that name exists (a directory in its place counts too)
 bool DateiExistiert(const QString& name);
-// true when a file was removed
-bool DateiLoeschen(const QString& name);
 // the in-use test: name not empty and the file can be opened now for reading and writing
 bool DateiZugreifbar(const QString& name);
 // the in-use test of the commands that report to the user: false, after the message

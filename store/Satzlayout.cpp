@@ -66,13 +66,6 @@ const Satzfeld& Satzlayout::feld(QAnyStringView name) const {
     throw std::out_of_range(std::string(satzname_) + ": kein Feld " + name.toString().toStdString());
 }
 
-const Satzfeld* Satzlayout::nachSteuerelement(QAnyStringView steuerelement) const {
-    if (steuerelement.isEmpty()) return nullptr;
-    for (const Satzfeld& f : felder_)
-        if (steuerelement == QLatin1String(f.steuerelement)) return &f;
-    return nullptr;
-}
-
 QStringList Satzlayout::pruefen() const {
     QStringList fehler;
     int naechstes = 0;

@@ -92,8 +92,6 @@ public:
     const Satzfeld* finden(QAnyStringView name) const;
     // the named field (or alias); an unknown name is a programming error (std::out_of_range)
     const Satzfeld& feld(QAnyStringView name) const;
-    // the field filled by the window control of that name; nullptr when there is none
-    const Satzfeld* nachSteuerelement(QAnyStringView steuerelement) const;
 
     // Problems of the table in German, empty when it is sound: rows in offset order without gap
     // or overlap from 0 to the record size, each type aligned, sizes and roles consistent,

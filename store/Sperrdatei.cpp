@@ -86,10 +86,6 @@ QString SperrdateiInhalt(Sperrart art) {
     return QStringLiteral("Daten (Typ) bearbeiten");
 }
 
-bool SperrdateiVorhanden(const QString& dienstgeber, Sperrart art) {
-    return DateiExistiert(SperrdateiName(dienstgeber, art));
-}
-
 SperrdateiWaechter::SperrdateiWaechter(const QString& dienstgeber, std::initializer_list<Sperrart> arten,
                                        bool meldungZeigen) {
     std::vector<Eigene> neu;

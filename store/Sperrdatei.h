@@ -17,7 +17,6 @@ QString SperrdateiName(const QString& dienstgeber, Sperrart art);
 QString SperrdateiName(const QString& dienstgeber, const QString& endung);
 // the marker's text (code page 1252 on disk)
 QString SperrdateiInhalt(Sperrart art);
-bool SperrdateiVorhanden(const QString& dienstgeber, Sperrart art);
 
 // Creates the markers of a command (all or none) and erases exactly those in its destructor.
 // When a marker exists already, nothing is created, the refusal message is shown (unless

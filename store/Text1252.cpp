@@ -21,10 +21,6 @@ constexpr std::array<char16_t, 256> tabelle = [] {
 
 } // namespace
 
-QChar zeichenAus1252(unsigned char b) {
-    return QChar(tabelle[b]);
-}
-
 char zeichenNach1252(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))

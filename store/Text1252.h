@@ -10,4 +10,3 @@ QString aus1252(const char* daten, int laenge);
 QByteArray nach1252(const QString& text);
 // one character; '?' when it has no byte
 char zeichenNach1252(QChar c);
-QChar zeichenAus1252(unsigned char b);

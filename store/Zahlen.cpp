@@ -709,12 +709,6 @@ QString BetragText(long double wert, int dezimalen) {
     return referenzBetragText(wert, dezimalen);
 }
 
-long double BetragGerundet(long double wert, int dezimalen) {
-    if (!std::isfinite(wert))
-        return wert;
-    return TextZuZahl(BetragText(wert, dezimalen));
-}
-
 QString FestkommaText(long double wert, int praezision, int dezimalen) {
     Zeichen z;
     if (schnellFestkomma(wert, praezision, dezimalen, z))
@@ -742,8 +736,6 @@ QString FestBreite(long double wert, int breite, int dezimalen) {
         p[fuell + i] = QLatin1Char(z.z[i]);
     return t;
 }
-
-int FestZeichen(long double wert, int dezimalen, char* ziel) { return schnellFestIn(wert, dezimalen, '.', 0, ziel); }
 
 int FestBreiteZeichen(long double wert, int breite, int dezimalen, char* ziel) {
     return schnellFestIn(wert, dezimalen, '.', breite, ziel);

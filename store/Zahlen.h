@@ -10,9 +10,6 @@
 // negatives, never "-0,00". 18 significant digits first, then rounded at the last decimal.
 QString BetragText(long double wert, int dezimalen = 2);
 
-// The amount as the program reads its own text back: TextZuZahl(BetragText(wert, dezimalen)).
-long double BetragGerundet(long double wert, int dezimalen = 2);
-
 // Fixed point with `praezision` (1..18) significant digits and `dezimalen` decimals, decimal
 // comma: rounded at the last decimal, or at the praezision-th significant digit when that lies
 // further to the left (digits behind it print as 0). A value with more than `praezision` digits
@@ -29,12 +26,10 @@ QString AllgemeinText(long double wert, int praezision = 15);
 // value takes the room it needs. FestBreite(3.14159L, 8, 2) == "    3.14".
 QString FestBreite(long double wert, int breite, int dezimalen);
 
-// FestBreite's text without the padding, written into ziel (room for ZahlzeichenPlatz
-// characters); returns its length, or -1 when the value needs FestBreite itself (very large or
-// very small values, infinities). For writers that append bytes.
+// FestBreite's text written into ziel (room for breite + ZahlzeichenPlatz characters); returns
+// its length, or -1 when the value needs FestBreite itself (very large or very small values,
+// infinities). For writers that append bytes.
 constexpr int ZahlzeichenPlatz = 128;
-int FestZeichen(long double wert, int dezimalen, char* ziel);
-// FestBreite's text itself in ziel (room for breite + ZahlzeichenPlatz characters); -1 as above
 int FestBreiteZeichen(long double wert, int breite, int dezimalen, char* ziel);
 // FestBreiteZeichen of a stored 6-byte amount, taken from its bytes without decoding it first
 int FestBreiteZeichenGespeichert(const std::uint8_t* sechsBytes, int breite, int dezimalen, char* ziel);

@@ -51,7 +51,7 @@ protected:
     }
     // a fresh window: January, salaried, group A1, 30 days
     void grundwerte() {
-        m.startwerte();
+        m = PersFormModell();
         monate.saetze.clear();
         setze({{PF::MonatComboBox, "1"},
                {PF::PersNrEdit, "7"},

@@ -50,7 +50,7 @@ protected:
     }
     // a fresh window with month, year and employee chosen
     void grundwerte() {
-        m.startwerte();
+        m = PersFormModell();
         m.setText(PF::MonatComboBox, T("1"));
         m.setText(PF::JahrComboBox, QString::number(GetParam()->ABRECHNUNGSjAHRconst));
         m.setText(PF::PersNrEdit, T("7"));
@@ -284,7 +284,7 @@ TEST_P(AbrechnungTest, JahressechstelAusDenFruehetenMonaten) {
         SCOPED_TRACE(f.name);
         monate.saetze = f.saetze;
         setze({{PF::BruttoEdit, f.brutto}, {PF::SachbezuegeAbreEdit, f.sach}});
-        m.setGanzzahl(PF::MonatComboBox, f.monat);
+        m.setText(PF::MonatComboBox, QString::number(f.monat));
         JahressechstelBerechnen(m, monate);
         erwarte({{PF::JahressechstelEdit, f.sechstel}});
     }
@@ -418,7 +418,7 @@ protected:
         AbrechnungsdatensatzAnhaengen(QStringLiteral("FIRMA"), QStringLiteral("ABR"), s);
     }
     void monat(int m_, const char* brutto) {
-        m.setGanzzahl(PF::MonatComboBox, m_);
+        m.setText(PF::MonatComboBox, QString::number(m_));
         m.setText(PF::JahrComboBox, QStringLiteral("2016"));
         m.setText(PF::PersNrEdit, QStringLiteral("7"));
         m.setText(PF::BruttoEdit, QString::fromUtf8(brutto));

@@ -283,19 +283,6 @@ TEST(Abrechnungsdatensatz, RegelnRundenErstBeimSpeichern) {
     EXPECT_EQ(satz.zahl("SVBeitragsgrundlage"), Gleitzahl6Runden(1234.567891L + x));
     EXPECT_EQ(satz.zahl("SVBeitragsGrundlageSonderzahlung"), Gleitzahl6Runden(0.3L - x));
     EXPECT_EQ(satz.zahl("SW_Grundlage"), Gleitzahl6Runden(1234.567891L + 0.3L));
-
-    // rule D as the calculation computes it, 9720 being this edition's annual ceiling
-    struct D {
-        long double s, szSVfrei, bisher, innerh, erwartet;
-    };
-    const D d[] = {
-        {500, 0, 9000, 400, 180},  // 9900 - 9720
-        {100, 0, 9500, 400, 100},  // 280, at most S
-        {500, 0, 5000, 400, 0},    // below the ceiling
-        {500, 300, 9000, 400, 480},
-    };
-    for (const D& f : d)
-        EXPECT_EQ(A::RegelDWert(f.s, f.szSVfrei, f.bisher, f.innerh, 9720), f.erwartet) << double(f.s);
 }
 
 TEST(Abrechnungsdatensatz, AnzeigeDerBeitragsgrundlagenNachRegelB) {

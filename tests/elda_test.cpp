@@ -56,7 +56,9 @@ TEST(EldaZiffernFeld, BeideFormenNachTabelle) {
     }
 }
 
-TEST(EldaZiffernFeld, BetragMitVorzeichenzeichen) {
+TEST(EldaZiffernFeld, VorzeichenzeichenVorDenZiffern) {
+    const EldaSatzart art(QStringLiteral("Probe"), 11, {{"B", 1, 11, EldaArt::BetragMitZeichen, "", 2}});
+    EldaSatz s(art);
     const std::pair<long double, const char*> faelle[] = {
         {0, " 0000000000"},
         {-15.5L, "-0000001550"},
@@ -64,10 +66,12 @@ TEST(EldaZiffernFeld, BetragMitVorzeichenzeichen) {
         {0.004L, " 0000000000"},   // rounds to 0,00: blank sign
         {-0.004L, " 0000000000"},
         {99999999.99L, "+9999999999"},
-        {100000000, "           "},
     };
-    for (const auto& [betrag, text] : faelle)
-        EXPECT_EQ(BetragMitVorzeichenzeichen(betrag, 2, 11), QString::fromLatin1(text)) << double(betrag);
+    for (const auto& [betrag, text] : faelle) {
+        s.betrag("B", betrag);
+        EXPECT_EQ(s.feldText("B"), QString::fromLatin1(text)) << double(betrag);
+    }
+    EXPECT_THROW(s.betrag("B", 100000000), EldaBetragZuGross);
 }
 
 TEST(EldaRunden, HalbeZurGeradenZahlAmGespeichertenWert) {
@@ -135,8 +139,10 @@ TEST(EldaSatz, BytesInCodepage1252) {
 }
 
 TEST(EldaText, SteuerzeichenWerdenLeerzeichen) {
-    EXPECT_EQ(EldaTextBereinigen(T("Haupt\r\nstraße\t5\x01") + QChar(0x85) + QChar(0x2028) + T("ä")),
-              T("Haupt  straße 5   ä"));
+    const EldaSatzart art(QStringLiteral("Probe"), 19, {{"Name", 1, 19, EldaArt::Text, "", 0}});
+    EldaSatz s(art);
+    s.setzen("Name", T("Haupt\r\nstraße\t5\x01") + QChar(0x85) + QChar(0x2028) + T("ä"));
+    EXPECT_EQ(s.feldText("Name"), T("Haupt  straße 5   ä"));
 }
 
 TEST(EldaDatum, LetzterTagUndPeriodentage) {

@@ -1,6 +1,4 @@
 // The program's own formats: fixed values, whatever the computer's locale says.
-#include "platform/Fehler.h"
-#include "platform/Uhr.h"
 #include "store/Formate.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +7,8 @@ namespace {
 
 class Formate : public testing::Test {
 protected:
-    void SetUp() override {
-        vorher_ = QLocale();
-        uhrSetzen(&zeit);
-    }
-    void TearDown() override {
-        uhrSetzen(nullptr);
-        QLocale::setDefault(vorher_);
-    }
-    FesteUhr zeit{QDateTime(QDate(2016, 3, 5), QTime(7, 4, 9))};
+    void SetUp() override { vorher_ = QLocale(); }
+    void TearDown() override { QLocale::setDefault(vorher_); }
 
 private:
     QLocale vorher_;
@@ -40,7 +31,7 @@ TEST_F(Formate, DerSatzHatDieFestenWerte) {
 }
 
 // the texts do not move with the locale of the computer (Austrian German would give
-// "05.03.16" and a no-break space between thousands, US English "3/5/16" and "PM")
+// "05.03.16", US English "3/5/16" and "PM")
 TEST_F(Formate, TexteUnabhaengigVomGebietsschema) {
     for (const QLocale& l : {QLocale(QLocale::German, QLocale::Austria), QLocale(QLocale::English, QLocale::UnitedStates),
                              QLocale(QLocale::French, QLocale::France)}) {
@@ -48,17 +39,12 @@ TEST_F(Formate, TexteUnabhaengigVomGebietsschema) {
         SCOPED_TRACE(l.name().toStdString());
         const QDate d(2016, 3, 5);
         EXPECT_EQ(DatumKurz(d), QStringLiteral("05.03.2016"));
-        EXPECT_EQ(DatumLang(d), QStringLiteral("Samstag, 5. März 2016"));
-        EXPECT_EQ(DatumLang(QDate(2017, 1, 12)), QStringLiteral("Donnerstag, 12. Jänner 2017"));
-        EXPECT_EQ(ZeitKurz(QTime(19, 4, 9)), QStringLiteral("19:04"));
+        EXPECT_EQ(DatumFormatieren(d, ::Formate().LangesDatum), QStringLiteral("Samstag, 5. März 2016"));
+        EXPECT_EQ(DatumFormatieren(QDate(2017, 1, 12), ::Formate().LangesDatum),
+                  QStringLiteral("Donnerstag, 12. Jänner 2017"));
+        EXPECT_EQ(ZeitFormatieren(QTime(19, 4, 9), ::Formate().KurzeZeit), QStringLiteral("19:04"));
         EXPECT_EQ(ZeitLang(QTime(7, 4, 9)), QStringLiteral("07:04:09"));
         EXPECT_EQ(DatumZeitText(QDateTime(d, QTime(17, 0, 1))), QStringLiteral("05.03.2016 17:00:01"));
-        EXPECT_EQ(ZahlMitTausendern(1234567.891L, 2), QStringLiteral("1.234.567,89"));
-        EXPECT_EQ(ZahlMitTausendern(-999.995L, 2), QStringLiteral("-1.000,00"));
-        EXPECT_EQ(ZahlMitTausendern(123456, 0), QStringLiteral("123.456"));
-        EXPECT_EQ(ZahlMitTausendern(12.5L, 2), QStringLiteral("12,50"));
-        EXPECT_EQ(WaehrungText(1234.5L), QStringLiteral("1.234,50 €"));
-        EXPECT_EQ(WaehrungText(-0.5L), QStringLiteral("-0,50 €"));
     }
 }
 
@@ -69,46 +55,6 @@ TEST_F(Formate, QtBekommtKeinenTausendertrenner) {
     bool ok = true;
     l.toDouble(QStringLiteral("1.234,5"), &ok);
     EXPECT_FALSE(ok);
-}
-
-TEST_F(Formate, DatumLesen) {
-    const struct {
-        const char* text;
-        QDate datum;  // invalid: the conversion error
-    } faelle[] = {
-        {"01.03.2016", QDate(2016, 3, 1)},
-        {"1.3.2016", QDate(2016, 3, 1)},
-        {" 29.2.2016 ", QDate(2016, 2, 29)},
-        {"1.3", QDate(2016, 3, 1)},       // this year
-        {"1.3.16", QDate(2016, 3, 1)},    // two digits: from 1966 to 2065
-        {"1.3.66", QDate(1966, 3, 1)},
-        {"1.3.65", QDate(2065, 3, 1)},
-        {"29.2.2015", QDate()},
-        {"32.1.2016", QDate()},
-        {"1.13.2016", QDate()},
-        {"0.1.2016", QDate()},
-        {"1.1.0", QDate(2000, 1, 1)},
-        {"1.1.0000", QDate()},
-        {"2016-03-01", QDate()},
-        {"1,3,2016", QDate()},
-        {"1.3.2016.", QDate()},
-        {"001.3.2016", QDate()},
-        {"a.3.2016", QDate()},
-        {"", QDate()},
-    };
-    for (const auto& f : faelle) {
-        const QString text = QString::fromUtf8(f.text);
-        if (f.datum.isValid()) {
-            EXPECT_EQ(DatumLesen(text), f.datum) << f.text;
-        } else {
-            try {
-                DatumLesen(text);
-                ADD_FAILURE() << f.text << " was read";
-            } catch (const KonvertierungsFehler& e) {
-                EXPECT_EQ(e.text(), QStringLiteral("'%1' ist kein gültiges Datum").arg(text));
-            }
-        }
-    }
 }
 
 }  // namespace

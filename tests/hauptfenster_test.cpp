@@ -393,7 +393,7 @@ TEST_P(Hauptfenster, LinksLeuchtenGelbBisDieMausUeberDenHintergrundGeht) {
 }
 
 TEST_P(Hauptfenster, WillkommenEntwicklerUndWegweiserBeimAnzeigen) {
-    DateiLoeschen(QStringLiteral("keinStartAssistent.opt"));
+    QFile::remove(pfad(QStringLiteral("keinStartAssistent.opt")));
     schreiben("developmentToos.cfg", "");
     schreiben("Vers_De.cfg", "");
     THauptmenue w;

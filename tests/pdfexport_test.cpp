@@ -89,6 +89,9 @@ protected:
         if (e) *e = r;
         return pdfSeiten(pfad("t.pdf"));
     }
+    // the size the export picks for a text at size 100, where every width of the widest line
+    // gives a landscape size of its own
+    double groesseBei100(const QByteArray& text) { return PdfAusBericht(text, 100, {}, zeit.jetzt()).format.n; }
     QString golden(const QString& name) const {
         return QStringLiteral(ZQ_GOLDEN_ORDNER "/") + name;
     }
@@ -339,7 +342,7 @@ TEST_F(PdfExportTest, BreiteBerichteQuer) {
         EXPECT_EQ(p.breite, f.quer ? 792 : 612);
         EXPECT_EQ(p.fussY, p.hoehe - 42);
     }
-    EXPECT_EQ(PdfBreitesteZeile("Titel\r\nabc   \r\n\fZweiter Titel\r\n"), 26);
+    EXPECT_DOUBLE_EQ(groesseBei100("Titel\r\nabc   \r\n\fZweiter Titel\r\n"), PdfFormatWaehlen(100, 26).n);
 
     // the wage accounts: 210 characters at size 7; nothing is cut off
     QByteArray t = "Lohnkonto 2016\r\n";
@@ -424,7 +427,8 @@ TEST_F(PdfExportTest, TabulatorAlsLeerzeichenBisZurNaechstenAchterspalte) {
         {"(\\\tx", "(\\(\\\\      x)"},  // an escape is one column
     };
     for (const auto& [text, literal] : faelle) EXPECT_EQ(PdfZeichenkette(text), literal) << text.toStdString();
-    EXPECT_EQ(PdfBreitesteZeile("Titel\r\nSpesen:\tTaxi\r\n\fA\tB\r\n"), 18);  // a title counts twice
+    EXPECT_DOUBLE_EQ(groesseBei100("Titel\r\nSpesen:\tTaxi\r\n\fA\tB\r\n"),
+                     PdfFormatWaehlen(100, 18).n);  // a title counts twice
 
     // in a page of the report, the title's columns counted from its own start
     const QByteArray pdf = PdfAusBericht("A\tB\r\nSpesen:\tTaxi\t 12.50\r\n", 10, {}, zeit.jetzt()).pdf;

@@ -40,12 +40,6 @@ TEST(PersFormModell, StartwerteAusDerTabelle) {
     EXPECT_EQ(m.text(PF::MonatComboBox), QString());
     EXPECT_EQ(Definition(PF::BMVGbetragEdit).form, Zahlform::Betrag4);
     EXPECT_EQ(Definition(PF::KU).art, FeldArt::CheckBox);
-
-    m.setText(PF::GehaltEdit, QStringLiteral("2000,00"));
-    m.setAngehakt(PF::AngestellterCheckBox, false);
-    m.startwerte();
-    EXPECT_EQ(m.text(PF::GehaltEdit), QStringLiteral("0"));
-    EXPECT_TRUE(m.angehakt(PF::AngestellterCheckBox));
 }
 
 TEST(PersFormModell, ZahlenWerdenInDerFormDesFeldesGeschrieben) {
@@ -80,8 +74,6 @@ TEST(PersFormModell, ZahlenWerdenInDerFormDesFeldesGeschrieben) {
         EXPECT_EQ(m.text(f.feld), QString::fromUtf8(f.text)) << FeldName(f.feld).toStdString() << " " << f.text;
     }
     EXPECT_THROW(m.setZahl(PF::FamNameEdit, 1.0L), std::logic_error);
-    m.setGanzzahl(PF::MonatComboBox, 12);
-    EXPECT_EQ(m.text(PF::MonatComboBox), QStringLiteral("12"));
 }
 
 TEST(PersFormModell, ZahlenLesenStrengMitDezimalkomma) {
@@ -149,8 +141,4 @@ TEST(PersFormModell, GehaltUndStundenlohnSchliessenEinanderAus) {
     EXPECT_FALSE(m.angehakt(PF::ArbeiterCheckBox));
     m.setAngehakt(PF::AngestellterCheckBox, false);
     EXPECT_TRUE(m.angehakt(PF::ArbeiterCheckBox));
-    // reset to the start state keeps exactly one ticked
-    m.startwerte();
-    EXPECT_TRUE(m.angehakt(PF::AngestellterCheckBox));
-    EXPECT_FALSE(m.angehakt(PF::ArbeiterCheckBox));
 }

@@ -236,7 +236,6 @@ TEST_F(Personaldaten, ListeSortiertUndAuswahl) {
     ablegen(mitarbeiter(3, QStringLiteral("auer")));
     v.PersonalListeFuellen();
     EXPECT_EQ(v.liste(), (QStringList{QString(), QStringLiteral("auer | Nr. 3"), QStringLiteral("Huber | Nr. 12")}));
-    EXPECT_EQ(PersonalNrAusEintrag(QStringLiteral("Huber | Nr. 12")), 12);
 
     int ausgewaehlt = 0;
     v.ausgewaehlt = [&] { ++ausgewaehlt; };

@@ -103,11 +103,10 @@ TEST(Personaldatensatz, FelderDerBerichteAnIhrenStellen) {
     // the window controls behind the fields
     for (auto [steuerelement, name] : {std::pair{"FamNameEdit", "FamName"}, {"ArbeiterCheckBoxNeu", "ArbeiterNeu"},
                                        {"KU", "KU"}, {"EPAB_CB", "EPAB"}, {"WERK_Edit", "WERK"}}) {
-        const Satzfeld* f = P::Layout().nachSteuerelement(steuerelement);
-        ASSERT_NE(f, nullptr) << steuerelement;
-        EXPECT_STREQ(f->name, name);
+        const Satzfeld* f = P::Layout().finden(QLatin1String(name));
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_STREQ(f->steuerelement, steuerelement);
     }
-    EXPECT_EQ(P::Layout().nachSteuerelement(""), nullptr);
     EXPECT_EQ(P::OffFamName, 117);
     EXPECT_EQ(P::OffPLZ, 220);
     EXPECT_EQ(P::OffSVtraeger, 1552);
@@ -160,7 +159,7 @@ TEST(Personaldatensatz, LesenAendernSchreibenBehaeltReservierteBytes) {
     int i = 0;
     for (const Satzfeld* f : benannteFelder())
         satz.setWert(QLatin1String(f->name), musterwert(*f, i++));
-    satz.schreibregelnAnwenden();
+    satz.konstanteFelderSchreiben();
 
     const QByteArray vorher = muster();
     const QByteArray& b = satz.bytes();
@@ -191,9 +190,6 @@ TEST(Personaldatensatz, LesenAendernSchreibenBehaeltReservierteBytes) {
     for (int off : {934, 1036, 1087, 1138})
         EXPECT_EQ(b[off], '\0') << off;
     EXPECT_EQ(b.mid(55, 11), vorher.mid(55, 11));
-    // the allowance that no longer exists is stored as 0
-    EXPECT_EQ(satz.zahl(u"LandarbFrei"), 0.0L);
-    EXPECT_EQ(b.mid(1298, 6), QByteArray(6, '\0'));
     // a text keeps the bytes behind it
     satz.setText(u"FamName", QStringLiteral("Ab"));
     EXPECT_EQ(b.mid(117, 3), QByteArray("\x02" "Ab"));

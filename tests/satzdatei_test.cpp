@@ -47,9 +47,6 @@ TEST_F(SatzdateiTest, NamenWerdenOhneRuecksichtAufGrossKleinschreibungGefunden) 
     EXPECT_EQ(DateinameAufloesen(QString("DEMO\n.PER")), QString("DEMO\n.PER"));
     EXPECT_TRUE(DateiExistiert("Demo.Per"));
     EXPECT_EQ(DateiLesen("DEMO.PER"), "x");
-    EXPECT_TRUE(DateiLoeschen("DEMO.PER"));
-    EXPECT_FALSE(existiert("demo.per"));
-    EXPECT_FALSE(DateiLoeschen("DEMO.PER"));
 }
 
 TEST_F(SatzdateiTest, ZugreifbarNurFuerVorhandeneDateiUndOhneSieZuAendern) {

@@ -141,9 +141,10 @@ TEST_F(Sonderdateien, LeserUndSchreiberLehnenSofortAb) {
 
     // the viewer's files and the report logo
     QFile::remove(QStringLiteral("kalm.doc"));
+    dlg.nachricht(BerichtDateienBelegtMeldung());
     mitRohren({QStringLiteral("kalm.doc"), QStringLiteral("BerichtFont.dat"), QStringLiteral("LOGO.bmp")}, [] {
-        QByteArray b;
-        EXPECT_FALSE(BerichtDateiLesen(b));
+        Berichtszeilen zeilen;
+        EXPECT_FALSE(BerichtKopienSchreiben(false, zeilen));
         EXPECT_EQ(eaCode([] { BerichtFontLesen(); }), 5);
         EXPECT_TRUE(BilddateiLaden(QStringLiteral("LOGO.bmp")).isNull());
     }, "Berichtsdateien");

@@ -30,7 +30,7 @@ TEST_F(Sperrdatei, WaechterLegtMarkerAnUndLoeschtSie) {
         ASSERT_TRUE(w.erworben());
         EXPECT_EQ(lesen("ACME.SAB"), "Daten (Typ) bearbeiten");
         EXPECT_EQ(lesen("ACME.SPE"), "Daten (Typ) bearbeiten");
-        EXPECT_TRUE(SperrdateiVorhanden("ACME", Sperrart::Personal));
+        EXPECT_TRUE(QFile::exists(SperrdateiName("ACME", Sperrart::Personal)));
         SperrdateiWaechter d("ACME", {Sperrart::Dienstgeber});
         ASSERT_TRUE(d.erworben());
         EXPECT_EQ(lesen("ACME.SAD"), QByteArray("Konto anlegen / \xB4\xE4ndern"));

@@ -39,7 +39,7 @@ TEST(Text1252, JedesByteUeberlebtDieHinUndRueckreise) {
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(nach1252(text), alle);
     for (int b = 0; b < 256; ++b)
-        EXPECT_EQ(static_cast<unsigned char>(zeichenNach1252(zeichenAus1252(b))), b) << b;
+        EXPECT_EQ(static_cast<unsigned char>(zeichenNach1252(text.at(b))), b) << b;
 }
 
 TEST(Text1252, TabelleStattLatin1) {
@@ -53,7 +53,7 @@ TEST(Text1252, TabelleStattLatin1) {
         {0xFF, u'ÿ'},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(zeichenAus1252(f.byte).unicode(), f.zeichen) << int(f.byte);
+        EXPECT_EQ(aus1252(QByteArray(1, char(f.byte))).at(0).unicode(), f.zeichen) << int(f.byte);
         EXPECT_EQ(static_cast<unsigned char>(zeichenNach1252(QChar(f.zeichen))), f.byte) << int(f.byte);
     }
 }

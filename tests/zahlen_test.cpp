@@ -72,13 +72,6 @@ TEST(Zahlen, BetragTextExtremeWerte) {
     EXPECT_EQ(BetragText(-std::numeric_limits<long double>::infinity()), QStringLiteral("-INF"));
 }
 
-TEST(Zahlen, BetragGerundetIstDerZurueckgeleseneText) {
-    EXPECT_EQ(BetragGerundet(2.675L), 2.68L);
-    EXPECT_EQ(BetragGerundet(-0.004L), 0.0L);
-    EXPECT_FALSE(std::signbit(BetragGerundet(-0.004L)));
-    EXPECT_EQ(BetragGerundet(1.23456L, 4), 1.2346L);
-}
-
 TEST(Zahlen, FestkommaMitPraezision) {
     struct Fall {
         long double wert;
@@ -235,10 +228,10 @@ Texte alleTexte(long double w) {
     for (int d : {0, 1, 2, 3, 4, 6, 9}) {
         r.t.push_back(BetragText(w, d));
         r.t.push_back(FestBreite(w, 12, d));
-        r.g.push_back(BetragGerundet(w, d));
+        r.g.push_back(TextZuZahl(BetragText(w, d)));
         // the writers' text without padding; only the exact routine where it declines
         char z[ZahlzeichenPlatz];
-        const int n = FestZeichen(w, d, z);
+        const int n = FestBreiteZeichen(w, 0, d, z);
         r.t.push_back(n >= 0 ? QString::fromLatin1(z, n) : FestBreite(w, 0, d));
     }
     for (int p : {1, 5, 10, 15, 18})
@@ -264,9 +257,9 @@ std::string beschreibung(long double w) {
 
 TEST(Zahlen, SchnellerWegGleichExakterErweiterung) {
     char puffer[ZahlzeichenPlatz];
-    ASSERT_EQ(FestZeichen(1234.565L, 2, puffer), 7); // ordinary amounts do take the fast path
+    ASSERT_EQ(FestBreiteZeichen(1234.565L, 0, 2, puffer), 7); // ordinary amounts do take the fast path
     EXPECT_EQ(std::string(puffer, 7), "1234.57");
-    EXPECT_EQ(FestZeichen(1e300L, 2, puffer), -1);
+    EXPECT_EQ(FestBreiteZeichen(1e300L, 0, 2, puffer), -1);
 
     std::mt19937_64 zufall(20161214);
     std::vector<long double> werte;
