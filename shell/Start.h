@@ -31,8 +31,8 @@ constexpr int ExitLaeuftBereits = 255;
 // "Die Lohnverrechnung " + year + " läuft bereits und kann nicht gleichzeitig zwei mal gestartet werden!"
 QString LaeuftBereitsMeldung();
 
-// the process-wide formats: the program's format record (store/Formate.h) is fixed; what Qt
-// formats itself follows ProgrammLocale(), installed here as the default locale
+// the process-wide formats: the program's own date and time texts (store/Formate.h) are fixed;
+// what Qt formats itself follows ProgrammLocale(), installed here as the default locale
 void FormateSetzen();
 
 // Qt's own texts (standard buttons, print and file dialogs) in German: the translations of the

@@ -14,22 +14,6 @@ private:
     QLocale vorher_;
 };
 
-TEST_F(Formate, DerSatzHatDieFestenWerte) {
-    const Formateinstellungen& f = ::Formate();
-    EXPECT_EQ(f.KurzesDatum, QStringLiteral("dd.MM.yyyy"));
-    EXPECT_EQ(f.LangesDatum, QStringLiteral("dddd, d. MMMM yyyy"));
-    EXPECT_EQ(f.KurzeZeit, QStringLiteral("hh:mm"));
-    EXPECT_EQ(f.LangeZeit, QStringLiteral("hh:mm:ss"));
-    EXPECT_EQ(f.Tausendertrenner, u'.');
-    EXPECT_EQ(f.Dezimaltrenner, u',');
-    EXPECT_EQ(f.Datumstrenner, u'.');
-    EXPECT_EQ(f.Zeittrenner, u':');
-    EXPECT_EQ(f.Waehrungsdezimalen, 2);
-    EXPECT_EQ(f.Waehrungsformat, 3);
-    EXPECT_EQ(f.NegativesWaehrungsformat, 8);
-    EXPECT_TRUE(f.Vormittag.isEmpty() && f.Nachmittag.isEmpty());
-}
-
 // the texts do not move with the locale of the computer (Austrian German would give
 // "05.03.16", US English "3/5/16" and "PM")
 TEST_F(Formate, TexteUnabhaengigVomGebietsschema) {
@@ -39,12 +23,11 @@ TEST_F(Formate, TexteUnabhaengigVomGebietsschema) {
         SCOPED_TRACE(l.name().toStdString());
         const QDate d(2016, 3, 5);
         EXPECT_EQ(DatumKurz(d), QStringLiteral("05.03.2016"));
-        EXPECT_EQ(DatumFormatieren(d, ::Formate().LangesDatum), QStringLiteral("Samstag, 5. März 2016"));
-        EXPECT_EQ(DatumFormatieren(QDate(2017, 1, 12), ::Formate().LangesDatum),
-                  QStringLiteral("Donnerstag, 12. Jänner 2017"));
-        EXPECT_EQ(ZeitFormatieren(QTime(19, 4, 9), ::Formate().KurzeZeit), QStringLiteral("19:04"));
+        EXPECT_EQ(DatumKurz(QDate(987, 12, 31)), QStringLiteral("31.12.0987"));
         EXPECT_EQ(ZeitLang(QTime(7, 4, 9)), QStringLiteral("07:04:09"));
         EXPECT_EQ(DatumZeitText(QDateTime(d, QTime(17, 0, 1))), QStringLiteral("05.03.2016 17:00:01"));
+        EXPECT_TRUE(DatumKurz(QDate()).isEmpty());
+        EXPECT_TRUE(ZeitLang(QTime()).isEmpty());
     }
 }
 
