@@ -22,12 +22,10 @@ bool ExportFuerExcel = false;
 
 namespace {
 
-// what a blank becomes in the HTML copy
-constexpr std::string_view HtmlBlank = "&nbsp;";
 // the special characters of the HTML copy and what they become; every other byte stays as it is
 constexpr std::array<std::string_view, 256> HtmlErsatz = [] {
     std::array<std::string_view, 256> t{};
-    t[std::size_t(' ')] = HtmlBlank;
+    t[std::size_t(' ')] = "&nbsp;";
     t[std::size_t('\f')] = "\f<br><br><br>\f";
     t[std::size_t('\r')] = "\r<BR>";
     t[std::size_t('&')] = "&amp;";
@@ -159,18 +157,12 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
             puffer_.resize(HtmlHoechstens * m);
             char* o = puffer_.data();
             for (qsizetype i = 0; i < m; ++i) {
-                if (a[i] == ' ') {
-                    // most special characters of a report are blanks: their text has a known length
-                    std::memcpy(o, HtmlBlank.data(), HtmlBlank.size());
-                    o += qsizetype(HtmlBlank.size());
-                    continue;
-                }
                 const std::string_view e = HtmlErsatz[static_cast<unsigned char>(a[i])];
                 if (e.empty()) {
                     *o++ = a[i];
                 } else {
-                    for (const char c : e)
-                        *o++ = c;
+                    std::memcpy(o, e.data(), e.size());
+                    o += qsizetype(e.size());
                 }
             }
             htm_(puffer_.constData(), o - puffer_.constData());
@@ -249,9 +241,6 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
         dialoge().Nachricht(BerichtDateienBelegtMeldung());
         return false;
     }
-    // the viewer's lines are at most the report's first lines, rarely wider than a wage account's
-    if (ein.fd >= 0)
-        zeilen.reservieren(std::min<qsizetype>(qsizetype(st.st_size), MaxZeilen * 256));
     const QString namen[] = {QStringLiteral("KALM.TXT"), QStringLiteral("KALM.HTM"), QStringLiteral("Kalmora.csv")};
     const int anzahl = exportFuerExcel ? 3 : 2;
     QString meldung;

@@ -195,8 +195,7 @@ void PdfSchreiber::NaechstePdfSeite() {
         throw std::logic_error("PdfSchreiber: mehr Seiten als angekündigt");
     // the page's object and its content stream, each object's place noted for the table
     const int nr = 5 + 2 * seite_;
-    QByteArray& kopf = seitenObjekte_;
-    kopf.resize(0);
+    QByteArray kopf;
     zahlAnhaengen(kopf, qint64(nr));
     kopf += " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
     zahlAnhaengen(kopf, PageWidth);
@@ -269,7 +268,6 @@ void PdfSchreiber::PdfAbschliessen() {
     hinaus(verweise(lage_, geschrieben_));
     ausgabe_ = {};
     inhalt_ = QByteArray();
-    seitenObjekte_ = QByteArray();
 }
 
 namespace {

@@ -51,9 +51,8 @@ private:
     int seitenSoll_ = 0, seite_ = 0;
     qsizetype geschrieben_ = 0;
     QList<qsizetype> lage_;
-    // the current page's content stream, and its objects as they go out (both used again for
-    // every page)
-    QByteArray inhalt_, seitenObjekte_;
+    // the current page's content stream (used again for every page)
+    QByteArray inhalt_;
     bool memoErste_ = true;
 };
 

@@ -126,23 +126,9 @@ enum { SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger, A
 struct Mitarbeiter {
     std::int32_t PersNr = 0;
     std::int32_t platz = 0;  // its number's records; employees of the same number share them
-    // where its header texts begin in the texts' bytes (only for the accounts): each text as
-    // its length byte and its 1252 bytes, so every byte reaches the report as it is
-    std::int32_t kopf = 0;
-};
-
-// the header texts of one employee
-struct Kopftexte {
-    const char* p[AnzahlKopfTexte];
-    int laenge[AnzahlKopfTexte];
-
-    explicit Kopftexte(const char* t) {
-        for (int k = 0; k < AnzahlKopfTexte; ++k) {
-            laenge[k] = static_cast<unsigned char>(*t);
-            p[k] = t + 1;
-            t += 1 + laenge[k];
-        }
-    }
+    // its header texts as their 1252 bytes, so every byte reaches the report as it is (only
+    // for the accounts)
+    QByteArray kopf[AnzahlKopfTexte];
 };
 
 // a record of the period as its account lines need it
@@ -193,9 +179,8 @@ void ganzzahl(BerichtText& b, std::int64_t n, int breite) {
     b.roh(z, laenge);
 }
 
-void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m, const QByteArray& kopftexte) {
-    const Kopftexte t(kopftexte.constData() + m.kopf);
-    const auto text = [&](int k) { b.roh(t.p[k], t.laenge[k]); };
+void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m) {
+    const auto text = [&](int k) { b.roh(m.kopf[k]); };
     b.roh(texte.anfang);
     b.roh("Personal Nr: ", 13);
     ganzzahl(b, m.PersNr, 0);
@@ -207,7 +192,7 @@ void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m
     b.roh(", ", 2);
     text(Ort);
     b.zeilenende();
-    b.zeile(QStringLiteral("Sozialversicherungsträger: ") + VersTraegerText(aus1252(t.p[SVtraeger], t.laenge[SVtraeger])));
+    b.zeile(QStringLiteral("Sozialversicherungsträger: ") + VersTraegerText(aus1252(m.kopf[SVtraeger])));
     b.roh("Versicherungs-Nr: ", 18);
     text(SVNr);
     b.roh(" BeitragsGruppe: ", 17);
@@ -285,13 +270,13 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
 }
 
 // erster: the report's first account, the only one without a form feed before it
-void kontoSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m, const QByteArray& kopftexte,
+void kontoSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m,
                     const Kontozeilen& zeilen, const QByteArray& bemerkungen, bool semi, bool erster) {
     if (!erster)
         b.zeichen('\f');
     if (semi)
         b.zeilenende();
-    kopfSchreiben(b, texte, m, kopftexte);
+    kopfSchreiben(b, texte, m);
     const Ausgabeparameter& p = Parameter();
     for (std::size_t nr = 0; nr < tabellen().size(); ++nr)
         if (tabellen()[nr].geschrieben(p))
@@ -315,7 +300,6 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
 
     // the selected employees in file order
     std::vector<Mitarbeiter> mitarbeiter;
-    QByteArray kopftexte;
     QHash<std::int32_t, std::int32_t> platzDerNummer;
     {
         Satzdurchgang per(perDatei, P::Groesse);
@@ -326,14 +310,12 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
                 return;
             Mitarbeiter& m = mitarbeiter.emplace_back();
             m.PersNr = nr;
-            if (!summenblatt) {
-                m.kopf = std::int32_t(kopftexte.size());
-                for (const int off : KopfTexte) {
+            if (!summenblatt)
+                for (int k = 0; k < AnzahlKopfTexte; ++k) {
+                    const int off = KopfTexte[k];
                     const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet);
-                    kopftexte.append(char(laenge));
-                    kopftexte.append(satz + off + 1, laenge);
+                    m.kopf[k] = QByteArray(satz + off + 1, laenge);
                 }
-            }
             const auto it = platzDerNummer.constFind(nr);
             m.platz = it != platzDerNummer.cend() ? *it : std::int32_t(platzDerNummer.size());
             if (it == platzDerNummer.cend())
@@ -386,7 +368,7 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
             zeilen.clear();
             for (std::int32_t i = erster[std::size_t(mitarbeiter[m].platz)]; i >= 0; i = saetze[std::size_t(i)].naechster)
                 zeilen.push_back(&saetze[std::size_t(i)]);
-            kontoSchreiben(b, texte, mitarbeiter[m], kopftexte, zeilen, bemerkungen, optionen.ExportFuerExcel, m == 0);
+            kontoSchreiben(b, texte, mitarbeiter[m], zeilen, bemerkungen, optionen.ExportFuerExcel, m == 0);
         }
     }
     b.schreiben();

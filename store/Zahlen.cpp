@@ -573,25 +573,11 @@ void allgemeinZeichen(Klein d, Zeichen& aus) {
 
 constexpr int MaxSchnellDezimalen = 40;
 
-// zero as festZeichenBreit writes it (without a sign): "0" and, with decimals, the separator
-// and its zeros, filled with blanks on the left to breite; the most common amount of all
-int nullBreit(int dezimalen, char trenner, int breite, char* ziel) {
-    const int laenge = dezimalen > 0 ? dezimalen + 2 : 1;
-    const int fuell = std::max(breite - laenge, 0);
-    std::memset(ziel, ' ', std::size_t(fuell));
-    std::memset(ziel + fuell, '0', std::size_t(laenge));
-    if (dezimalen > 0)
-        ziel[fuell + 1] = trenner;
-    return fuell + laenge;
-}
-
 // the text's length in ziel, filled with blanks to breite; -1 outside the fast range
 int schnellFestIn(long double wert, int dezimalen, char trenner, int breite, char* ziel) {
     if (nurExakt || dezimalen > MaxSchnellDezimalen || !std::isfinite(wert))
         return -1;
     dezimalen = std::max(dezimalen, 0);
-    if (wert == 0.0L)
-        return nullBreit(dezimalen, trenner, breite, ziel);
     Klein d;
     if (!schnellAngezeigt(wert, d))
         return -1;
@@ -744,13 +730,13 @@ int FestBreiteZeichen(long double wert, int breite, int dezimalen, char* ziel) {
 int FestBreiteZeichenGespeichert(const std::uint8_t* b, int breite, int dezimalen, char* ziel) {
     if (nurExakt || dezimalen < 0 || dezimalen > 19)
         return FestBreiteZeichen(Gleitzahl6Lesen(b), breite, dezimalen, ziel);
-    if (b[0] == 0)
-        return nullBreit(dezimalen, '.', breite, ziel); // whatever its other bits
-    // the stored 40-bit mantissa times 2^(b[0] - 168)
-    Klein d;
-    d.negativ = (b[5] & 0x80) != 0;
-    if (!schnellAngezeigt(Gleitzahl6Mantisse(b) << 24, int(b[0]) - 128, d))
-        return FestBreiteZeichen(Gleitzahl6Lesen(b), breite, dezimalen, ziel);
+    Klein d;  // an exponent byte of 0 is zero, whatever the other bits
+    if (b[0] != 0) {
+        // the stored 40-bit mantissa times 2^(b[0] - 168)
+        d.negativ = (b[5] & 0x80) != 0;
+        if (!schnellAngezeigt(Gleitzahl6Mantisse(b) << 24, int(b[0]) - 128, d))
+            return FestBreiteZeichen(Gleitzahl6Lesen(b), breite, dezimalen, ziel);
+    }
     aufDezimalen(d, dezimalen);
     return festZeichenBreit(d, dezimalen, '.', breite, ziel);
 }
