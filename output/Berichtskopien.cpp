@@ -241,6 +241,9 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
         dialoge().Nachricht(BerichtDateienBelegtMeldung());
         return false;
     }
+    // the viewer's lines are at most the report's first lines, rarely wider than a wage account's
+    if (ein.fd >= 0)
+        zeilen.reservieren(std::min<qsizetype>(qsizetype(st.st_size), MaxZeilen * 256));
     const QString namen[] = {QStringLiteral("KALM.TXT"), QStringLiteral("KALM.HTM"), QStringLiteral("Kalmora.csv")};
     const int anzahl = exportFuerExcel ? 3 : 2;
     QString meldung;

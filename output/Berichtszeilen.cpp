@@ -26,6 +26,11 @@ void Berichtszeilen::clear() {
     anfang_.assign(1, 0);
 }
 
+void Berichtszeilen::reservieren(qsizetype bytes) {
+    text_.reserve(bytes);
+    anfang_.reserve(std::size_t(MaxZeilen + 2));
+}
+
 void Berichtszeilen::anhaengen(const char* p, qsizetype n) {
     text_.append(p, n);
     anfang_.push_back(text_.size());

@@ -23,6 +23,8 @@ public:
     // every line as text (tests, short lists)
     QStringList alle() const;
     void clear();
+    // room for lines of about this many bytes in all, so that they are not moved as they come
+    void reservieren(qsizetype bytes);
     void anhaengen(const char* p, qsizetype n);
     void anhaengen(const QString& text);
 
