@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -22,19 +23,34 @@ bool ExportFuerExcel = false;
 
 namespace {
 
-// the special characters of the HTML copy and what they become; every other byte stays as it is
-constexpr std::array<std::string_view, 256> HtmlErsatz = [] {
-    std::array<std::string_view, 256> t{};
-    t[std::size_t(' ')] = "&nbsp;";
-    t[std::size_t('\f')] = "\f<br><br><br>\f";
-    t[std::size_t('\r')] = "\r<BR>";
-    t[std::size_t('&')] = "&amp;";
-    t[std::size_t('<')] = "&lt;";
-    t[std::size_t('>')] = "&gt;";
+// What each byte becomes in the HTML copy: the special characters their entities, every other
+// byte itself. Every entry is copied whole and the output moves on by its length, so the
+// conversion needs no branch per byte.
+struct HtmlText {
+    char text[16];
+    std::uint8_t laenge;
+};
+constexpr std::array<HtmlText, 256> HtmlErsatz = [] {
+    std::array<HtmlText, 256> t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = {{char(i)}, 1};
+    const auto ersetzen = [&t](char c, std::string_view durch) {
+        HtmlText& e = t[static_cast<unsigned char>(c)];
+        for (std::size_t k = 0; k < durch.size(); ++k)
+            e.text[k] = durch[k];
+        e.laenge = std::uint8_t(durch.size());
+    };
+    ersetzen(' ', "&nbsp;");
+    ersetzen('\f', "\f<br><br><br>\f");
+    ersetzen('\r', "\r<BR>");
+    ersetzen('&', "&amp;");
+    ersetzen('<', "&lt;");
+    ersetzen('>', "&gt;");
     return t;
 }();
 // no byte becomes more than this
 constexpr qsizetype HtmlHoechstens = 14;
+static_assert(HtmlHoechstens <= qsizetype(sizeof HtmlText::text));
 
 constexpr char HtmlKopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
 // the work file is converted in portions of this size
@@ -154,16 +170,13 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
         const char* a = p + von;
         const qsizetype m = std::min(Stueckbytes, n - von);
         if (htm_) {
-            puffer_.resize(HtmlHoechstens * m);
+            // room for the last entry's whole text behind the longest possible result
+            puffer_.resize(HtmlHoechstens * m + qsizetype(sizeof HtmlText::text));
             char* o = puffer_.data();
             for (qsizetype i = 0; i < m; ++i) {
-                const std::string_view e = HtmlErsatz[static_cast<unsigned char>(a[i])];
-                if (e.empty()) {
-                    *o++ = a[i];
-                } else {
-                    std::memcpy(o, e.data(), e.size());
-                    o += qsizetype(e.size());
-                }
+                const HtmlText& e = HtmlErsatz[static_cast<unsigned char>(a[i])];
+                std::memcpy(o, e.text, sizeof e.text);
+                o += e.laenge;
             }
             htm_(puffer_.constData(), o - puffer_.constData());
         }
