@@ -336,6 +336,19 @@ TEST(Zahlen, GespeicherterBetragWieSeinWert) {
     for (long double w : {0.0L, 0.005L, -0.005L, 0.015L, 1234.565L, -999.995L, 99999999.99L})
         alle.push_back(Gleitzahl6Kodieren(w));
     alle.push_back(Gleitzahl6Bytes{0, 1, 2, 3, 4, 0x80});
+    // exact ties of 0, 2 and 4 decimals (odd multiples of 1/2, 1/8, 1/32), of either sign, and
+    // their neighbours one mantissa step away
+    for (long double teil : {2.0L, 8.0L, 32.0L})
+        for (std::uint64_t q : {0ull, 1ull, 2ull, 12ull, 99ull, 4095ull, 123456789ull, (1ull << 40) + 5})
+            for (long double vz : {1.0L, -1.0L}) {
+                const Gleitzahl6Bytes b = Gleitzahl6Kodieren(vz * static_cast<long double>(2 * q + 1) / teil);
+                alle.push_back(b);
+                for (int schritt : {-1, 1}) {
+                    Gleitzahl6Bytes n = b;
+                    n[1] = std::uint8_t(n[1] + schritt);  // the lowest mantissa byte one up or down
+                    alle.push_back(n);
+                }
+            }
 
     int abweichungen = 0;
     for (const auto& b : alle) {
