@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -126,9 +127,9 @@ enum { SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger, A
 struct Mitarbeiter {
     std::int32_t PersNr = 0;
     std::int32_t platz = 0;  // its number's records; employees of the same number share them
-    // its header texts as their 1252 bytes, so every byte reaches the report as it is (only
-    // for the accounts)
-    QByteArray kopf[AnzahlKopfTexte];
+    // its header texts as the record stores them, a length byte and the 1252 bytes, so every
+    // byte reaches the report as it is (only for the accounts)
+    char kopf[AnzahlKopfTexte][1 + P::TextKapazitaet];
 };
 
 // a record of the period as its account lines need it
@@ -180,7 +181,9 @@ void ganzzahl(BerichtText& b, std::int64_t n, int breite) {
 }
 
 void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m) {
-    const auto text = [&](int k) { b.roh(m.kopf[k]); };
+    const auto text = [&](int k) {
+        b.roh(m.kopf[k] + 1, std::min<int>(static_cast<unsigned char>(m.kopf[k][0]), P::TextKapazitaet));
+    };
     b.roh(texte.anfang);
     b.roh("Personal Nr: ", 13);
     ganzzahl(b, m.PersNr, 0);
@@ -192,7 +195,9 @@ void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m
     b.roh(", ", 2);
     text(Ort);
     b.zeilenende();
-    b.zeile(QStringLiteral("Sozialversicherungsträger: ") + VersTraegerText(aus1252(m.kopf[SVtraeger])));
+    const char* traeger = m.kopf[SVtraeger];
+    b.zeile(QStringLiteral("Sozialversicherungsträger: ")
+            + VersTraegerText(aus1252(traeger + 1, std::min<int>(static_cast<unsigned char>(traeger[0]), P::TextKapazitaet))));
     b.roh("Versicherungs-Nr: ", 18);
     text(SVNr);
     b.roh(" BeitragsGruppe: ", 17);
@@ -311,11 +316,8 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
             Mitarbeiter& m = mitarbeiter.emplace_back();
             m.PersNr = nr;
             if (!summenblatt)
-                for (int k = 0; k < AnzahlKopfTexte; ++k) {
-                    const int off = KopfTexte[k];
-                    const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet);
-                    m.kopf[k] = QByteArray(satz + off + 1, laenge);
-                }
+                for (int k = 0; k < AnzahlKopfTexte; ++k)
+                    std::memcpy(m.kopf[k], satz + KopfTexte[k], sizeof m.kopf[k]);
             const auto it = platzDerNummer.constFind(nr);
             m.platz = it != platzDerNummer.cend() ? *it : std::int32_t(platzDerNummer.size());
             if (it == platzDerNummer.cend())
