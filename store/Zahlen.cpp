@@ -728,16 +728,25 @@ int FestBreiteZeichen(long double wert, int breite, int dezimalen, char* ziel) {
 }
 
 int FestBreiteZeichenGespeichert(const std::uint8_t* b, int breite, int dezimalen, char* ziel) {
-    if (nurExakt || dezimalen < 0 || dezimalen > 19)
+    // A stored amount is its 40-bit mantissa times 2^(b[0] - 168). Its text with up to four
+    // decimals is that value rounded once: rounding it to 18 digits first, as the text of an
+    // extended value does, changes nothing, because a 40-bit value that is no tie lies farther
+    // from every tie than half of its 18th digit. Values of 2^48 and more and more decimals take
+    // the way of the decoded value.
+    if (nurExakt || dezimalen < 0 || dezimalen > 4 || b[0] >= 128 + 48)
         return FestBreiteZeichen(Gleitzahl6Lesen(b), breite, dezimalen, ziel);
     Klein d;  // an exponent byte of 0 is zero, whatever the other bits
+    d.k = dezimalen;
     if (b[0] != 0) {
-        // the stored 40-bit mantissa times 2^(b[0] - 168)
         d.negativ = (b[5] & 0x80) != 0;
-        if (!schnellAngezeigt(Gleitzahl6Mantisse(b) << 24, int(b[0]) - 128, d))
-            return FestBreiteZeichen(Gleitzahl6Lesen(b), breite, dezimalen, ziel);
+        const std::uint64_t p = Gleitzahl6Mantisse(b) * Zehn[dezimalen];  // below 2^54
+        const int s = 168 - int(b[0]);                                    // -7 .. 167
+        if (s <= 0)
+            d.n = p << -s;
+        else if (s < 64)
+            d.n = (p >> s) + ((p >> (s - 1)) & 1);  // half away from zero
+        // else far below half a unit: 0
     }
-    aufDezimalen(d, dezimalen);
     return festZeichenBreit(d, dezimalen, '.', breite, ziel);
 }
 
