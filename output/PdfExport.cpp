@@ -180,10 +180,17 @@ void PdfSchreiber::PdfMemoZeile(QByteArrayView z) {
     if (z.isEmpty()) {
         inhalt_ += memoErste_ ? "\n" : "T*\n";
     } else {
-        if (!memoErste_)
-            inhalt_ += "T* ";
-        zeichenketteAnhaengen(inhalt_, z, KlammernAlsEckige);
-        inhalt_ += " Tj\n";
+        // the whole line written into room made once for its longest form
+        const qsizetype alt = inhalt_.size();
+        inhalt_.resize(alt + 3 + hoechstensLiteral(z.size()) + 4);
+        char* p = inhalt_.data() + alt;
+        if (!memoErste_) {
+            std::memcpy(p, "T* ", 3);
+            p += 3;
+        }
+        p = zeichenketteSchreiben(p, z, KlammernAlsEckige);
+        std::memcpy(p, " Tj\n", 4);
+        inhalt_.resize(p + 4 - inhalt_.constData());
     }
     memoErste_ = false;
 }
