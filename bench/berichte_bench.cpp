@@ -348,6 +348,9 @@ void kind(const QString& programm, const QStringList& argumente, Ergebnis& e, bo
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(umgebung);
+    // what the last child wrote is on the disk first, as the last report's files are when a user
+    // starts the next one; its writing back does not fall into this child's figures
+    ::sync();
     p.start(programm, argumente);
     if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         // the last line the child wrote on stderr says most (an uncaught error's text)
