@@ -123,6 +123,13 @@ const std::vector<Tabelle>& tabellen() {
 constexpr int KopfTexte[] = {P::OffSVNr, P::OffVorname, P::OffFamName, P::OffOrt, P::OffEintrittsDatum,
                              P::OffBeitragsgruppe, P::OffSVtraeger};
 enum { SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger, AnzahlKopfTexte };
+// each is copied as a whole field of its capacity from the employee record
+static_assert([] {
+    for (const int off : KopfTexte)
+        if (off + 1 + P::TextKapazitaet > P::Groesse)
+            return false;
+    return true;
+}());
 
 struct Mitarbeiter {
     std::int32_t PersNr = 0;
