@@ -734,8 +734,8 @@ int FestBreiteZeichenGespeichert(const std::uint8_t* b, int breite, int dezimale
     // A stored amount is its 40-bit mantissa times 2^(b[0] - 168). Its text with up to four
     // decimals is that value rounded once: rounding it to 18 digits first, as the text of an
     // extended value does, changes nothing, because a 40-bit value that is no tie lies farther
-    // from every tie than half of its 18th digit. Values of 2^47 and more and more decimals take
-    // the way of the decoded value.
+    // from every tie than half of its 18th digit. Values of 2^47 and more, and more than four
+    // decimals, take the way of the decoded value.
     if (nurExakt || dezimalen < 0 || dezimalen > 4 || b[0] >= 129 + 47)
         return FestBreiteZeichen(Gleitzahl6Lesen(b), breite, dezimalen, ziel);
     Klein d;  // an exponent byte of 0 is zero, whatever the other bits
