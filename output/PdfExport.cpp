@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,10 +117,17 @@ char* zeichenketteSchreiben(char* z, QByteArrayView text, bool eckig) {
     return z;
 }
 
-void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
+// the string literal of a text appended to ziel between the bytes vor and nach, in room made once
+// for its longest form
+void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig, std::string_view vor = "",
+                           std::string_view nach = "") {
     const qsizetype alt = ziel.size();
-    ziel.resize(alt + hoechstensLiteral(text.size()));
-    ziel.resize(zeichenketteSchreiben(ziel.data() + alt, text, eckig) - ziel.constData());
+    ziel.resize(alt + qsizetype(vor.size()) + hoechstensLiteral(text.size()) + qsizetype(nach.size()));
+    char* p = ziel.data() + alt;
+    std::memcpy(p, vor.data(), vor.size());
+    p = zeichenketteSchreiben(p + vor.size(), text, eckig);
+    std::memcpy(p, nach.data(), nach.size());
+    ziel.resize(p + nach.size() - ziel.constData());
 }
 
 QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
@@ -165,9 +173,7 @@ void PdfSchreiber::textblock(double x, double y, double zeilenabstand) {
 
 void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
     textblock(x, y, 0);
-    inhalt_ += ' ';
-    zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige);
-    inhalt_ += " Tj ET\n";
+    zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige, " ", " Tj ET\n");
 }
 
 void PdfSchreiber::PdfMemoBeginnen(double x, double y) {
@@ -177,21 +183,10 @@ void PdfSchreiber::PdfMemoBeginnen(double x, double y) {
 }
 
 void PdfSchreiber::PdfMemoZeile(QByteArrayView z) {
-    if (z.isEmpty()) {
+    if (z.isEmpty())
         inhalt_ += memoErste_ ? "\n" : "T*\n";
-    } else {
-        // the whole line written into room made once for its longest form
-        const qsizetype alt = inhalt_.size();
-        inhalt_.resize(alt + 3 + hoechstensLiteral(z.size()) + 4);
-        char* p = inhalt_.data() + alt;
-        if (!memoErste_) {
-            std::memcpy(p, "T* ", 3);
-            p += 3;
-        }
-        p = zeichenketteSchreiben(p, z, KlammernAlsEckige);
-        std::memcpy(p, " Tj\n", 4);
-        inhalt_.resize(p + 4 - inhalt_.constData());
-    }
+    else
+        zeichenketteAnhaengen(inhalt_, z, KlammernAlsEckige, memoErste_ ? "" : "T* ", " Tj\n");
     memoErste_ = false;
 }
 

@@ -202,9 +202,8 @@ void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m
     b.roh(", ", 2);
     text(Ort);
     b.zeilenende();
-    const char* traeger = m.kopf[SVtraeger];
     b.zeile(QStringLiteral("Sozialversicherungsträger: ")
-            + VersTraegerText(aus1252(traeger + 1, std::min<int>(static_cast<unsigned char>(traeger[0]), P::TextKapazitaet))));
+            + VersTraegerText(Listen::rohText(m.kopf[SVtraeger], 0, P::TextKapazitaet)));
     b.roh("Versicherungs-Nr: ", 18);
     text(SVNr);
     b.roh(" BeitragsGruppe: ", 17);

@@ -514,10 +514,7 @@ int festZeichenBreit(const Klein& d, int dezimalen, char trenner, int breite, ch
     const int laenge = (d.negativ && d.n != 0 ? 1 : 0) + (ganz == 0 ? 1 : stellenVon(ganz))
                        + (dezimalen > 0 ? dezimalen + 1 : 0);
     const int fuell = std::max(breite - laenge, 0);
-    // the blanks of the usual widths as one fixed piece (the room is there), wider fills after it
-    std::memset(ziel, ' ', 16);
-    if (fuell > 16)
-        std::memset(ziel + 16, ' ', std::size_t(fuell - 16));
+    std::memset(ziel, ' ', std::size_t(fuell));
     char* p = ziel + fuell + laenge;
     if (dezimalen == 2) {
         p -= 2;
