@@ -48,9 +48,13 @@ constexpr std::array<HtmlText, 256> HtmlErsatz = [] {
     ersetzen('>', "&gt;");
     return t;
 }();
-// no byte becomes more than this
-constexpr qsizetype HtmlHoechstens = 14;
-static_assert(HtmlHoechstens <= qsizetype(sizeof HtmlText::text));
+// the longest text a byte becomes
+constexpr qsizetype HtmlHoechstens = [] {
+    qsizetype n = 0;
+    for (const HtmlText& e : HtmlErsatz)
+        n = std::max(n, qsizetype(e.laenge));
+    return n;
+}();
 
 constexpr char HtmlKopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
 // the work file is converted in portions of this size
