@@ -2,20 +2,24 @@
 // years of monthly payroll records, each run in a fresh process beside its physical limit.
 //
 // The parent starts this program again per report, size, kind, core setting and round
-// ("zq_bench --einzelmessung <report> <folder> ok|schreiber <bytes> <one core>"). The child first
-// reads the employee and payroll files once with plain reads and writes as many bytes as the
-// report wrote in a run before (the reference, taken before anything of the program is made),
-// then runs the report once. Kinds:
+// ("zq_bench --einzelmessung <report> <folder> ok|schreiber <sizes> <one core>"). The child first
+// takes the reference, before anything of the program is made: one plain read of the employee
+// and payroll files, then each file the report wrote in a run before written anew and renamed
+// over a flushed file of its size. Then it runs the report once. Kinds:
 //   ok         what the options window's OK runs until the viewer holds the report (the options
 //              window stands open and made the viewer window ahead while it waited)
 //   schreiber  the same dispatcher call with no check and no viewer: the writer alone
 // The summary gives the medians over the rounds, one row for every report the dispatcher has,
-// on one core and on all; a report without a measurement gets a row that says so. "--liste"
-// prints the measured reports, "--liste-pruefen" fails when a report of the dispatcher has no row.
+// and whether each is within its limit: after OK 5x the reference, the writer 4x. The wage
+// accounts and the totals sheet hold the period's records until their end; the first touches of
+// that much fresh memory are measured in their child and printed beside them, and their writer
+// may be over by that. "--liste" prints the measured reports, "--liste-pruefen" fails when a
+// report of the dispatcher has no row.
 //
 // The export to PDF of the wage accounts and of the payslips of the largest employer is measured
-// the same way ("--einzelmessung PDF <folder> pdf <bytes> <one core>") beside one read of
-// "KALM.TXT" and one write of as many bytes as the PDF has, forced to the disk.
+// the same way ("--einzelmessung PDF <folder> pdf <sizes> <one core>") beside one read of
+// "KALM.TXT" and the PDF written anew, flushed and renamed over a flushed file of its size
+// (limit 4x).
 //
 // The employers are generated once into "zq_bench_daten" beside this program (about 500 MB)
 // and reused by later runs.
@@ -26,6 +30,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Shell.h"
 #include "reports/Druckdispatcher.h"
+#include "reports/Lohnkontosatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
@@ -50,6 +55,7 @@
 #include <fcntl.h>
 #include <map>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -68,6 +74,8 @@ struct Messung {
     QHash<QString, QString> texte;          // besides the period
     QStringList angehakt;
     bool monatlich = false;                 // one month, else the whole year
+    // holds the period's records until its end: the first touches of their memory are measured
+    bool haeltSaetze = false;
 };
 
 const QList<Messung>& messungen() {
@@ -79,8 +87,8 @@ const QList<Messung>& messungen() {
         {BS::Arbeitsbestaetigung, {{QStringLiteral("nurEinePersNrEdit"), QStringLiteral("1")}}, {}, true},
         {BS::LohnzettelL16, {{QStringLiteral("vonTagEdit"), QStringLiteral("1")}, {QStringLiteral("bisTagEdit"), QStringLiteral("31")}}, {}, false},
         {BS::LohnzettelELDA, {{QStringLiteral("vonTagEdit"), QStringLiteral("1")}, {QStringLiteral("bisTagEdit"), QStringLiteral("31")}}, {}, false},
-        {BS::Lohnkonten, {}, {}, false},
-        {BS::Betriebssummenblatt, {{QStringLiteral("DBedit"), QStringLiteral("4,5")}, {QStringLiteral("DZedit"), QStringLiteral("0,42")}}, {}, false},
+        {BS::Lohnkonten, {}, {}, false, true},
+        {BS::Betriebssummenblatt, {{QStringLiteral("DBedit"), QStringLiteral("4,5")}, {QStringLiteral("DZedit"), QStringLiteral("0,42")}}, {}, false, true},
         {BS::DienstnehmerZeiten, {}, {}, false},
         {BS::UrlaubsZeitkonten, {}, {}, false},
         {BS::DienstnehmerDaten, {}, {}, false},
@@ -146,9 +154,13 @@ QString datenordner(int personen) {
 
 double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
-// The physical limit of a report: one plain read of the files it reads and one plain write of as
-// many bytes as it writes. Taken first thing in the child, before the application object, the
-// options window or anything of the program is made, so nothing of the program can touch it.
+// The physical limit of a report: one plain read of the files it reads, then each file it writes
+// written as any program replacing the previous report must: to a new temporary file renamed over
+// the previous file of that size, which was written and flushed to the disk beforehand (as the
+// previous report's files are when a user starts the next), so the rename pays what replacing a
+// written-back file costs on this machine. Taken first thing in the child, before the application
+// object, the options window or anything of the program is made, so nothing of the program can
+// touch it.
 struct Referenz {
     double lesen = 0, schreiben = 0;
     qint64 gelesen = 0;
@@ -174,12 +186,10 @@ double dateienLesen(const QStringList& namen, qint64& gelesen) {
     return ms(t);
 }
 
-// n bytes written in 1 MiB blocks, forced to the disk when durabel
-double schreiben(qint64 n, bool durabel) {
+// n bytes into a new file in 1 MiB blocks, flushed to the disk when durabel
+void dateiSchreiben(const char* name, qint64 n, bool durabel) {
     const std::vector<char> b(Block, 'x');
-    QElapsedTimer t;
-    t.start();
-    const int fd = ::open("REFERENZ.TMP", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) std::abort();
     for (qint64 rest = n; rest > 0;) {
         const auto teil = std::min<qint64>(rest, qint64(b.size()));
@@ -188,8 +198,44 @@ double schreiben(qint64 n, bool durabel) {
     }
     if (durabel && ::fsync(fd) != 0) std::abort();
     ::close(fd);
+}
+
+// durabel: each new file flushed before its rename and the rename flushed in its folder
+Referenz referenzMessen(const QStringList& lesen, const QList<qint64>& ausgaben, bool durabel) {
+    const auto alt = [](int i) { return QByteArray("REFERENZ") + QByteArray::number(i) + ".ALT"; };
+    const auto neu = [](int i) { return QByteArray("REFERENZ") + QByteArray::number(i) + ".TMP"; };
+    for (int i = 0; i < ausgaben.size(); ++i) dateiSchreiben(alt(i).constData(), ausgaben[i], true);
+
+    Referenz ref;
+    ref.lesen = dateienLesen(lesen, ref.gelesen);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < ausgaben.size(); ++i) {
+        dateiSchreiben(neu(i).constData(), ausgaben[i], durabel);
+        if (::rename(neu(i).constData(), alt(i).constData()) != 0) std::abort();
+        if (durabel) {
+            const int ordner = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (ordner < 0 || ::fsync(ordner) != 0) std::abort();
+            ::close(ordner);
+        }
+    }
+    ref.schreiben = ms(t);
+    for (int i = 0; i < ausgaben.size(); ++i) ::unlink(alt(i).constData());
+    return ref;
+}
+
+// The first touch of fresh memory of `bytes`, one write per page of 4 KiB: what holding that many
+// bytes costs on this machine before anything is done with them.
+double ersteBeruehrungen(qint64 bytes) {
+    if (bytes <= 0) return 0;
+    void* p = ::mmap(nullptr, std::size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) std::abort();
+    auto* b = static_cast<volatile char*>(p);
+    QElapsedTimer t;
+    t.start();
+    for (qint64 i = 0; i < bytes; i += 4096) b[i] = 1;
     const double d = ms(t);
-    ::unlink("REFERENZ.TMP");
+    ::munmap(p, std::size_t(bytes));
     return d;
 }
 
@@ -205,13 +251,21 @@ QHash<QString, QPair<qint64, qint64>> dateistand() {
     return stand;
 }
 
-// the bytes of the files that are new or changed since vorher
-qint64 geschrieben(const QHash<QString, QPair<qint64, qint64>>& vorher) {
-    qint64 n = 0;
+// the sizes of the files that are new or changed since vorher, as a list for the next child's
+// reference ("-": none)
+QByteArray geschrieben(const QHash<QString, QPair<qint64, qint64>>& vorher) {
+    QList<QByteArray> groessen;
     const auto nachher = dateistand();
     for (auto it = nachher.begin(); it != nachher.end(); ++it)
-        if (vorher.value(it.key(), {-1, -1}) != it.value()) n += it.value().first;
-    return n;
+        if (vorher.value(it.key(), {-1, -1}) != it.value()) groessen << QByteArray::number(it.value().first);
+    return groessen.isEmpty() ? QByteArray("-") : groessen.join(',');
+}
+
+QList<qint64> groessenListe(const QString& text) {
+    QList<qint64> groessen;
+    if (text != QStringLiteral("-"))
+        for (const QString& g : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) groessen << g.toLongLong();
+    return groessen;
 }
 
 // the resident memory now and the peak so far, in bytes
@@ -250,19 +304,18 @@ public:
     void FortschrittSchliessen() override {}
 };
 
-// argumente: <report|PDF> <folder> ok|schreiber <bytes written last time> [1: one core]
-// prints: reference read ms, reference write ms, report ms, bytes read, bytes written, peak bytes
+// argumente: <report|PDF> <folder> ok|schreiber|pdf <sizes of the files written last time> [1: one core]
+// prints: reference read ms, reference write ms, report ms, bytes read, sizes written, peak bytes,
+// first touches ms of the period's records (0 where the report does not hold them)
 int einzelmessung(const QStringList& a) {
     const QString schluessel = a.value(0), ordner = a.value(1), art = a.value(2);
-    const qint64 bytes = a.value(3).toLongLong();
     if (a.value(4) == QStringLiteral("1")) einKern();
     if (!QDir::setCurrent(ordner)) return 2;
     const bool pdf = schluessel == QStringLiteral("PDF");
     const QString basis = QString::fromLatin1(Kennung);
-    Referenz ref;
-    ref.lesen = pdf ? dateienLesen({QStringLiteral("KALM.TXT")}, ref.gelesen)
-                    : dateienLesen({basis + QStringLiteral(".PER"), basis + QStringLiteral(".ABR")}, ref.gelesen);
-    ref.schreiben = schreiben(bytes, pdf);
+    const Referenz ref = referenzMessen(pdf ? QStringList{QStringLiteral("KALM.TXT")}
+                                            : QStringList{basis + QStringLiteral(".PER"), basis + QStringLiteral(".ABR")},
+                                        groessenListe(a.value(3)), pdf);
 
     // some writers and dialogs need the application object, as in the program
     static int ac = 1;
@@ -279,15 +332,16 @@ int einzelmessung(const QStringList& a) {
     if (pdf) {
         if (!QFile::exists(QStringLiteral("KALM.TXT"))) return 3;
         StillePdfOberflaeche ui;
+        const auto stand = dateistand();
         const qint64 vorher = speicherJetzt();
         QElapsedTimer t;
         t.start();
         PdfExportAusfuehren(QStringLiteral("10"), ui);
         const double export_ = ms(t);
-        const qint64 groesse = QFileInfo(QStringLiteral("Lohnzettel.PDF")).size();
-        std::printf("%.3f %.3f %.3f %lld %lld %lld\n", ref.lesen, ref.schreiben, export_, qint64(ref.gelesen),
-                    qint64(groesse), speicherSpitze() - vorher);
-        return groesse > 0 ? 0 : 4;
+        const qint64 spitze = speicherSpitze() - vorher;
+        std::printf("%.3f %.3f %.3f %lld %s %lld 0\n", ref.lesen, ref.schreiben, export_, qint64(ref.gelesen),
+                    geschrieben(stand).constData(), spitze);
+        return QFileInfo(QStringLiteral("Lohnzettel.PDF")).size() > 0 ? 0 : 4;
     }
 
     const Messung* m = messungZu(schluessel);
@@ -322,16 +376,26 @@ int einzelmessung(const QStringList& a) {
     druckOptionOK(f);
     const double bericht = ms(t);
     const qint64 spitze = speicherSpitze() - vorher;
-    std::printf("%.3f %.3f %.3f %lld %lld %lld\n", ref.lesen, ref.schreiben, bericht, qint64(ref.gelesen),
-                geschrieben(stand), spitze);
+    // the period's records the report holds until its end: one per employee and month in the
+    // generated data, each as the report keeps it
+    const qint64 saetze = QFileInfo(basis + QStringLiteral(".PER")).size() / Personaldatensatz::Groesse * (m->monatlich ? 1 : 12);
+    const double beruehrungen = m->haeltSaetze ? ersteBeruehrungen(saetze * qint64(sizeof(Lohnkontosatz))) : 0;
+    std::printf("%.3f %.3f %.3f %lld %s %lld %.3f\n", ref.lesen, ref.schreiben, bericht, qint64(ref.gelesen),
+                geschrieben(stand).constData(), spitze, beruehrungen);
     return 0;
 }
 
 // ---- the parent: rounds and summary ---------------------------------------------------------
 
+// the limits, each a multiple of the reference (read + replacing write)
+constexpr double GrenzeNachOK = 5, GrenzeSchreiber = 4, GrenzePdf = 4;
+
 struct Ergebnis {
-    std::vector<double> lesen, schreiben, zeit, xLesen, xLesenSchreiben;
-    qint64 gelesen = 0, ausgabe = 0, spitze = 0;
+    // per child: the reference's read and write, the time, its multiple of the reference, the
+    // first touches of the period's records and the multiple without them
+    std::vector<double> lesen, schreiben, zeit, x, beruehrungen, xOhneBeruehrungen;
+    qint64 gelesen = 0, spitze = 0;
+    QString ausgaben = QStringLiteral("-");  // the sizes of the files written
     QString fehler;
 };
 
@@ -342,7 +406,7 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// one child; mitzaehlen: false for the run that only finds out how many bytes the report writes
+// one child; mitzaehlen: false for the run that only finds out which files the report writes
 void kind(const QString& programm, const QStringList& argumente, Ergebnis& e, bool mitzaehlen = true) {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -361,48 +425,60 @@ void kind(const QString& programm, const QStringList& argumente, Ergebnis& e, bo
         return;
     }
     const QList<QByteArray> w = p.readAllStandardOutput().trimmed().split(' ');
-    if (w.size() < 6) {
+    if (w.size() < 7) {
         e.fehler = QStringLiteral("keine Ausgabe");
         return;
     }
     e.gelesen = w[3].toLongLong();
-    e.ausgabe = w[4].toLongLong();
+    e.ausgaben = QString::fromLatin1(w[4]);
     if (!mitzaehlen) return;
-    const double lesen = w[0].toDouble(), schreiben = w[1].toDouble(), zeit = w[2].toDouble();
+    const double lesen = w[0].toDouble(), schreiben = w[1].toDouble(), zeit = w[2].toDouble(), ersteBer = w[6].toDouble();
+    const double referenz = lesen + schreiben;
     e.lesen.push_back(lesen);
     e.schreiben.push_back(schreiben);
     e.zeit.push_back(zeit);
-    e.xLesen.push_back(lesen > 0 ? zeit / lesen : 0);
-    e.xLesenSchreiben.push_back(lesen + schreiben > 0 ? zeit / (lesen + schreiben) : 0);
+    e.x.push_back(referenz > 0 ? zeit / referenz : 0);
+    e.beruehrungen.push_back(ersteBer);
+    e.xOhneBeruehrungen.push_back(referenz > 0 ? (zeit - ersteBer) / referenz : 0);
     e.spitze = std::max(e.spitze, w[5].toLongLong());
 }
 
-// a run that finds the bytes written, then the rounds, each told that many bytes for its reference write
+// a run that finds the files written, then the rounds, each told their sizes for its reference
 Ergebnis messen(const QString& programm, const QStringList& argumente, int runden, bool einKern) {
     Ergebnis e;
     const QString kern = einKern ? QStringLiteral("1") : QStringLiteral("0");
-    kind(programm, QStringList(argumente) << QStringLiteral("0") << kern, e, false);
+    kind(programm, QStringList(argumente) << QStringLiteral("-") << kern, e, false);
     for (int r = 0; r < runden && e.fehler.isEmpty(); ++r)
-        kind(programm, QStringList(argumente) << QString::number(e.ausgabe) << kern, e);
+        kind(programm, QStringList(argumente) << e.ausgaben << kern, e);
     return e;
 }
 
-QString zelle(const Ergebnis& e) {
-    if (!e.fehler.isEmpty() || e.zeit.empty()) return QStringLiteral("%1").arg(QStringLiteral("-"), 25);
-    return QStringLiteral("%1 %2x %3x")
+bool gemessen(const Ergebnis& e) { return e.fehler.isEmpty() && !e.zeit.empty(); }
+
+// time, multiple of the reference and whether it is within the limit; with ohneBeruehrungen the
+// first touches of the period's records are allowed on top of the limit
+QString zelle(const Ergebnis& e, double grenze, bool ohneBeruehrungen = false) {
+    if (!gemessen(e)) return QStringLiteral("%1").arg(QStringLiteral("-"), 22);
+    const double x = median(ohneBeruehrungen ? e.xOhneBeruehrungen : e.x);
+    return QStringLiteral("%1 %2x %3")
         .arg(median(e.zeit), 9, 'f', 1)
-        .arg(median(e.xLesen), 6, 'f', 1)
-        .arg(median(e.xLesenSchreiben), 6, 'f', 1);
+        .arg(median(e.x), 5, 'f', 1)
+        .arg(x <= grenze ? QStringLiteral("yes") : QStringLiteral("NO"), 5);
 }
 
 const char* kernText(bool einKern) { return einKern ? "1" : "all"; }
 
 void berichteMessen(const QString& programm, int runden, const QList<int>& groessen, const QList<bool>& kerne) {
-    std::printf("\nEach report in fresh processes: after OK until the viewer holds it, and the writer alone, beside one\n"
-                "plain read of PER + ABR and one plain write of the bytes it wrote (medians of %d rounds)\n",
+    std::printf("\nEach report in fresh processes: after OK until the viewer holds it and the writer alone, in ms\n"
+                "and as multiples of the reference: one plain read of PER + ABR and each file the report writes\n"
+                "written anew and renamed over a flushed file of its size (medians of %d rounds)\n",
                 runden);
-    std::printf("%-44s %5s %4s %8s %8s %25s %25s %8s\n", "report", "staff", "core", "read ms", "write ms",
-                "after OK ms  x read  x r+w", "writer ms  x read  x r+w", "peak/in");
+    const auto kopf = [](const char* was, double grenze) {
+        return QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(was), 9).arg(QStringLiteral("x ref"), 6)
+            .arg(QStringLiteral("<=%1x").arg(grenze), 5);
+    };
+    std::printf("%-44s %5s %4s %8s %8s %22s %22s %8s\n", "report", "staff", "core", "read ms", "write ms",
+                qPrintable(kopf("after OK", GrenzeNachOK)), qPrintable(kopf("writer", GrenzeSchreiber)), "peak/in");
     for (const int n : groessen) {
         const QString ordner = datenordner(n);
         for (const bool einKern : kerne)
@@ -423,9 +499,13 @@ void berichteMessen(const QString& programm, int runden, const QList<int>& groes
                                     .arg(QString::fromLatin1(kernText(einKern)), 4)
                                     .arg(median(ok.lesen), 8, 'f', 1)
                                     .arg(median(ok.schreiben), 8, 'f', 1)
-                                    .arg(zelle(ok), 25)
-                                    .arg(zelle(allein), 25)
+                                    .arg(zelle(ok, GrenzeNachOK), 22)
+                                    .arg(zelle(allein, GrenzeSchreiber, m->haeltSaetze), 22)
                                     .arg(spitze, 8, 'f', 2);
+                if (m->haeltSaetze && gemessen(allein))
+                    zeile += QStringLiteral("  first touches of the period's records %1 ms, writer without them %2x")
+                                 .arg(median(allein.beruehrungen), 0, 'f', 1)
+                                 .arg(median(allein.xOhneBeruehrungen), 0, 'f', 1);
                 for (const Ergebnis* e : {&ok, &allein})
                     if (!e->fehler.isEmpty())
                         zeile += QStringLiteral("\n    keine Messung (%1): %2")
@@ -442,12 +522,13 @@ void pdfMessen(const QString& programm, int runden, const QList<int>& groessen, 
     const int n = groessen.isEmpty() ? 0 : *std::max_element(groessen.begin(), groessen.end());
     if (n == 0) return;
     const QString ordner = datenordner(n);
-    std::printf("\nPDF export of a report's text beside one plain read of KALM.TXT and one write of the PDF's bytes "
-                "forced to the disk\n");
+    std::printf("\nPDF export of a report's text (limit %.0fx) beside one plain read of KALM.TXT and the PDF's bytes\n"
+                "written anew, flushed and renamed over a flushed file of its size, the rename flushed\n",
+                GrenzePdf);
     for (const QString& k : {Berichtsschluessel::Lohnkonten, Berichtsschluessel::Lohnabrechnung})
         for (const bool einKern : kerne) {
             Ergebnis vorbereitung;
-            kind(programm, {QStringLiteral("--einzelmessung"), k, ordner, QStringLiteral("ok"), QStringLiteral("0"),
+            kind(programm, {QStringLiteral("--einzelmessung"), k, ordner, QStringLiteral("ok"), QStringLiteral("-"),
                                   einKern ? QStringLiteral("1") : QStringLiteral("0")},
                  vorbereitung, false);
             const Ergebnis pdf = vorbereitung.fehler.isEmpty()
@@ -455,15 +536,15 @@ void pdfMessen(const QString& programm, int runden, const QList<int>& groessen, 
                                                          QStringLiteral("pdf")},
                                               runden, einKern)
                                      : vorbereitung;
-            if (!pdf.fehler.isEmpty() || pdf.zeit.empty()) {
+            if (!gemessen(pdf)) {
                 std::printf("%-44s %5d %4s keine Messung: %s\n", qPrintable(k), n, kernText(einKern),
                             qPrintable(pdf.fehler));
                 continue;
             }
-            std::printf("%-44s %5d %4s KALM.TXT %.1f MB: read %.1f ms + write %.1f ms, export %.1f ms: %.2fx, "
+            std::printf("%-44s %5d %4s KALM.TXT %.1f MB: read %.1f ms + write %.1f ms, export %.1f ms: %.2fx %s, "
                         "peak %.2f of the text\n",
                         qPrintable(k), n, kernText(einKern), double(pdf.gelesen) / 1e6, median(pdf.lesen),
-                        median(pdf.schreiben), median(pdf.zeit), median(pdf.xLesenSchreiben),
+                        median(pdf.schreiben), median(pdf.zeit), median(pdf.x), median(pdf.x) <= GrenzePdf ? "within" : "OVER",
                         double(pdf.spitze) / double(std::max<qint64>(1, pdf.gelesen)));
         }
 }
@@ -493,7 +574,7 @@ int BerichtsmessungModus(int argc, char** argv, bool& erledigt) {
     }
     if (modus == QStringLiteral("--einzelmessung")) {
         if (argc < 7) {
-            std::fprintf(stderr, "--einzelmessung <Bericht|PDF> <Ordner> ok|schreiber|pdf <Bytes> <1: ein Kern>\n");
+            std::fprintf(stderr, "--einzelmessung <Bericht|PDF> <Ordner> ok|schreiber|pdf <Größen|-> <1: ein Kern>\n");
             return 2;
         }
         QStringList argumente;
