@@ -7,6 +7,7 @@
 #include "payroll/Abrechnung.h"
 #include "platform/Fehler.h"
 #include "support/Arbeitsordner.h"
+#include "support/Ausgabename.h"
 
 #include <initializer_list>
 #include <memory>
@@ -714,9 +715,6 @@ TEST_P(GanzeMonate, UngueltigerTextSpaetImMonat) {
     erwarte({{PF::BruttoEdit, "2500,00"}, {PF::SVFreibetragEdit, "0,00"}, {PF::SVBeitragsgrundlageEdit, "0"}});
 }
 
-const auto Ausgabename = [](const testing::TestParamInfo<const Ausgabeparameter*>& i) {
-    return std::to_string(i.param->ABRECHNUNGSjAHRconst);
-};
 INSTANTIATE_TEST_SUITE_P(Ausgaben, Abrechnung2Test, testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 INSTANTIATE_TEST_SUITE_P(Ausgaben, GanzeMonate, testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 

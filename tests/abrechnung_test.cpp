@@ -9,6 +9,7 @@
 #include "store/Gleitzahl6.h"
 #include "store/Globale.h"
 #include "support/Arbeitsordner.h"
+#include "support/Ausgabename.h"
 
 #include <QFile>
 #include <initializer_list>
@@ -387,10 +388,7 @@ TEST(Ausgabeparameter, WerteUndSchalterDerMonatsabrechnung) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, AbrechnungTest, testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const testing::TestParamInfo<const Ausgabeparameter*>& i) {
-                             return std::to_string(i.param->ABRECHNUNGSjAHRconst);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, AbrechnungTest, testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 // ---------------------------------------------------------------------------------------------
 // the annual sixth over a payroll file built with the record layer

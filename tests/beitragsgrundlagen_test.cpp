@@ -10,6 +10,7 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
+#include "support/Ausgabename.h"
 #include "support/Berichtsumwandlung.h"
 #include "support/DruOptOrdner.h"
 #include "support/Listenordner.h"
@@ -82,10 +83,7 @@ TEST_P(BeitragsgrundlagenAusgabe, Golden) {
     goldenVergleichen(QStringLiteral("beitragsgrundlagen.doc"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, BeitragsgrundlagenAusgabe, testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const testing::TestParamInfo<const Ausgabeparameter*>& i) {
-                             return std::to_string(i.param->ABRECHNUNGSjAHRconst);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, BeitragsgrundlagenAusgabe, testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 TEST_F(BeitragsgrundlagenTest, Zeilenregeln) {
     fixtur();

@@ -13,6 +13,7 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Elda.h"
 #include "store/Text1252.h"
+#include "support/Ausgabename.h"
 #include "support/Beitragsordner.h"
 #include "support/Golden.h"
 
@@ -291,8 +292,7 @@ TEST_P(BNTest, AbgelehnteDateien) {
     EXPECT_EQ(eldaDateien().size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, BNTest, ::testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const auto& info) { return std::to_string(info.param->ABRECHNUNGSjAHRconst); });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, BNTest, ::testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 // from the main window's launcher through the options window's OK to the statement and its file
 class BNFensterTest : public Beitragsordner {

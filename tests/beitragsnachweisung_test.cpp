@@ -9,6 +9,7 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
+#include "support/Ausgabename.h"
 #include "support/Beitragsordner.h"
 
 #include <QDir>
@@ -198,7 +199,7 @@ TEST_P(BeitragsnachweisungAusgabe, SummenWieDieAbrechnungenDesMonats) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ausgaben, BeitragsnachweisungAusgabe, ::testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const auto& info) { return std::to_string(info.param->ABRECHNUNGSjAHRconst); });
+                         Ausgabename);
 
 TEST_F(BeitragsnachweisungTest, SemikolonlayoutGolden) {
     fixtur(2016);

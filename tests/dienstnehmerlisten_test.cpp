@@ -5,6 +5,7 @@
 #include "reports/Dienstnehmerlisten.h"
 #include "reports/Druckdispatcher.h"
 #include "store/Globale.h"
+#include "support/Ausgabename.h"
 #include "support/Listenordner.h"
 
 #include <QFile>
@@ -101,10 +102,7 @@ TEST_P(DienstnehmerlistenAusgabe, Golden) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, DienstnehmerlistenAusgabe, testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const testing::TestParamInfo<const Ausgabeparameter*>& i) {
-                             return std::to_string(i.param->ABRECHNUNGSjAHRconst);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, DienstnehmerlistenAusgabe, testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 TEST_F(DienstnehmerlistenTest, Zeilenregeln) {
     fixtur();

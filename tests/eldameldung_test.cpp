@@ -12,6 +12,7 @@
 #include "store/Globale.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Ausgabename.h"
 #include "support/Golden.h"
 
 #include <QDir>
@@ -366,7 +367,6 @@ TEST_P(EldaMeldungTest, OrdnerFrageOeffnetDenOrdner) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, EldaMeldungTest, ::testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const auto& info) { return std::to_string(info.param->ABRECHNUNGSjAHRconst); });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, EldaMeldungTest, ::testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "store/Installation.h"
 #include "store/Satzdatei.h"
 #include "support/Arbeitsordner.h"
+#include "support/Ausgabename.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -487,8 +488,7 @@ TEST_P(Hauptfenster, KalenderUndTextbetrachterFuerAlleAufrufer) {
         if (dynamic_cast<TKalenderForm*>(f) || dynamic_cast<THilfeForm*>(f)) f->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, Hauptfenster, testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const auto& info) { return info.param->Programmname.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, Hauptfenster, testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 // a program that is not configured gives a German message naming it, never a crash
 TEST(ProgrammNichtGefunden, MeldungNenntDasProgramm) {

@@ -11,6 +11,7 @@
 #include "store/Globale.h"
 #include "store/Kennwort.h"
 #include "support/Arbeitsordner.h"
+#include "support/Ausgabename.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -79,8 +80,7 @@ TEST_P(HauptmenueAusgaben, ZeigtTitelUndDienstgeberUndSichertBeimSchliessenOhneZ
     EXPECT_EQ(gespeicherterDienstgeber(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, HauptmenueAusgaben, testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const auto& info) { return info.param->Programmname.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, HauptmenueAusgaben, testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 TEST_F(HauptmenueTest, BeendenSpeichertUndSichert) {
     THauptmenue w;

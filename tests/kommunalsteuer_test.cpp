@@ -8,6 +8,7 @@
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 #include "support/Abgabenordner.h"
+#include "support/Ausgabename.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -121,7 +122,7 @@ TEST_P(KommunalsteuerAusgabeTest, KopfzeilenJeAusgabe) {
     EXPECT_EQ(z[monatJahr + (ab2016 ? 2 : 1)], T("Firma:        Muster Bau GmbH"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, KommunalsteuerAusgabeTest, ::testing::Values(2016, 2015));
+INSTANTIATE_TEST_SUITE_P(Ausgaben, KommunalsteuerAusgabeTest, ::testing::Values(2016, 2015), Ausgabename);
 
 // One month of one employee: wages, allowance, base and tax as the month line shows them.
 TEST_F(KommunalsteuerTest, FreibetragUndMonatszeile) {

@@ -15,6 +15,7 @@
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
+#include "support/Ausgabename.h"
 #include "support/Lohnkontoordner.h"
 
 #include <QDir>
@@ -174,8 +175,7 @@ TEST_P(LohnkontoAusgabe, JahressummenWieDieLohnzettel) {
     EXPECT_EQ(monate, firma.brutto);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, LohnkontoAusgabe, ::testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const auto& info) { return QString::number(info.param->ABRECHNUNGSjAHRconst).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, LohnkontoAusgabe, ::testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 TEST_F(LohnkontoTest, SemikolonlayoutGolden) {
     fixtur(2016);

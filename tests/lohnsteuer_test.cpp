@@ -3,11 +3,15 @@
 #include "platform/Fehler.h"
 #include "store/Gleitzahl6.h"
 #include "store/Zahlen.h"
+#include "support/Ausgabename.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -89,7 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
         // J = 95808: 2015 top bracket (J - 60000) x 0.5 + 20235
         Fall{A15, 8000.00L, false, 0, "3149,50", 3149.5L},
         // J = 1008000: 2016 top bracket
-        Fall{A16, 84016.00L, false, 0, "40990,00", 40990.0L}));
+        Fall{A16, 84016.00L, false, 0, "40990,00", 40990.0L}),
+    [](const testing::TestParamInfo<Fall>& i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%d_Basis%.2Lf%s_Kinder%d", Ausgabejahr(i.param.ausgabe), i.param.basis,
+                      i.param.alleinverdiener ? "_AVAB" : "", i.param.kinder);
+        std::string n = name;
+        std::replace(n.begin(), n.end(), '.', '_');
+        return n;
+    });
 
 // The credits take the tax to 0 and no further; a cent more gives a positive tax.
 TEST(Lohnsteuer, NullgrenzeDerAbsetzbetraege) {

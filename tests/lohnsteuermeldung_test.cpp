@@ -6,6 +6,7 @@
 #include "reports/Lohnsteuermeldung.h"
 #include "store/Zahlen.h"
 #include "support/Abgabenordner.h"
+#include "support/Ausgabename.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,7 @@ TEST_P(LohnsteuermeldungAusgabeTest, GrenzwertZeileNur2016) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, LohnsteuermeldungAusgabeTest, ::testing::Values(2016, 2015));
+INSTANTIATE_TEST_SUITE_P(Ausgaben, LohnsteuermeldungAusgabeTest, ::testing::Values(2016, 2015), Ausgabename);
 
 TEST_F(LohnsteuermeldungTest, FreibetragDBUndDZ) {
     personal({mitarbeiter(1, "Anna", "Berger", 0)});

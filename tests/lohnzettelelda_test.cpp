@@ -14,6 +14,7 @@
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Ausgabename.h"
 #include "support/Firmendateien.h"
 #include "support/Golden.h"
 
@@ -641,7 +642,6 @@ TEST_P(LohnzettelELDATest, DispatcherRuftDenSchreiberAuf) {
     EXPECT_EQ(eldaDateien().size(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, LohnzettelELDATest, ::testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const auto& info) { return std::to_string(info.param->ABRECHNUNGSjAHRconst); });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, LohnzettelELDATest, ::testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/Ereignis.h"
 #include "store/Globale.h"
 #include "support/Arbeitsordner.h"
+#include "support/Ausgabename.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -289,8 +290,7 @@ TEST_P(Urlaubsabfindung, GrenzfaelleDerBerechnung) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, Urlaubsabfindung, ::testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const auto& i) { return i.param == &Ausgabe2016 ? "A2016" : "A2015"; });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, Urlaubsabfindung, ::testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 TEST_F(Rechner, UrlaubsabfindungUebernehmenAddiertEinmal) {
     UrlaubsAbfindungRechner r;
@@ -441,8 +441,7 @@ TEST_P(Tageslohnsteuer, AlleinverdienerMitKindernDesFensters) {
     EXPECT_EQ(r.m.text(QStringLiteral("TagesLohnEdit")), vorher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, Tageslohnsteuer, ::testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const auto& i) { return i.param == &Ausgabe2016 ? "A2016" : "A2015"; });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, Tageslohnsteuer, ::testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 TEST_F(Rechner, TageslohnsteuerTageUndUebernahme) {
     TagesLohnsteuerRechner r;

@@ -9,6 +9,7 @@
 #include "store/Globale.h"
 #include "store/Kennwort.h"
 #include "support/Arbeitsordner.h"
+#include "support/Ausgabename.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -183,8 +184,7 @@ TEST_P(StartAusgabeTest, MarkerTraegtDieBuildnummer) {
     EXPECT_EQ(LizenzMarkerName(), "lc_ZQ" + QString::number(GetParam()->Buildnummer) + ".acc");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, StartAusgabeTest, testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const auto& info) { return info.param->Programmname.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, StartAusgabeTest, testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 TEST_F(StartTest, UnlesbareEinstellungenBeendenDenStartOhneUeberschreiben) {
     schreiben("Lohnver.LOA", QByteArray(100, 'x'));

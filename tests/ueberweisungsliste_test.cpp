@@ -12,6 +12,7 @@
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
+#include "support/Ausgabename.h"
 #include "support/Listenordner.h"
 
 #include <QDir>
@@ -245,10 +246,7 @@ TEST_P(UeberweisungslisteAusgabe, SummenNachIBAN) {
     EXPECT_EQ(leer[6], summen() ? Z("Summe ohne IBAN  :", 33, "0.00", 12) : hinweis);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, UeberweisungslisteAusgabe, testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const testing::TestParamInfo<const Ausgabeparameter*>& i) {
-                             return std::to_string(i.param->ABRECHNUNGSjAHRconst);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, UeberweisungslisteAusgabe, testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 // ---- line rules ---------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "platform/Fehler.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Zeitkonten.h"
+#include "support/Ausgabename.h"
 #include "support/Listenordner.h"
 
 #include <QFile>
@@ -103,10 +104,7 @@ TEST_P(ZeitkontenAusgabe, GrosseDateiGolden) {
     goldenVergleichen(QStringLiteral("urlaubszeitkonten.doc"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ausgaben, ZeitkontenAusgabe, testing::Values(&Ausgabe2016, &Ausgabe2015),
-                         [](const testing::TestParamInfo<const Ausgabeparameter*>& i) {
-                             return std::to_string(i.param->ABRECHNUNGSjAHRconst);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ausgaben, ZeitkontenAusgabe, testing::Values(&Ausgabe2016, &Ausgabe2015), Ausgabename);
 
 TEST_F(ZeitkontenTest, StundenInDateireihenfolgeMitTeilabrechnung) {
     fixtur();
