@@ -471,7 +471,9 @@ const char* kernText(bool einKern) { return einKern ? "1" : "all"; }
 void berichteMessen(const QString& programm, int runden, const QList<int>& groessen, const QList<bool>& kerne) {
     std::printf("\nEach report in fresh processes: after OK until the viewer holds it and the writer alone, in ms\n"
                 "and as multiples of the reference: one plain read of PER + ABR and each file the report writes\n"
-                "written anew and renamed over a flushed file of its size (medians of %d rounds)\n",
+                "written anew and renamed over a flushed file of its size (medians of %d rounds). Beside the\n"
+                "reports that hold the period's records: the first touches of that much fresh memory, which\n"
+                "their writer may take beyond its limit\n",
                 runden);
     const auto kopf = [](const char* was, double grenze) {
         return QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(was), 9).arg(QStringLiteral("x ref"), 6)
@@ -503,7 +505,7 @@ void berichteMessen(const QString& programm, int runden, const QList<int>& groes
                                     .arg(zelle(allein, GrenzeSchreiber, m->haeltSaetze), 22)
                                     .arg(spitze, 8, 'f', 2);
                 if (m->haeltSaetze && gemessen(allein))
-                    zeile += QStringLiteral("  first touches of the period's records %1 ms, writer without them %2x")
+                    zeile += QStringLiteral("  first touches %1 ms, writer without them %2x")
                                  .arg(median(allein.beruehrungen), 0, 'f', 1)
                                  .arg(median(allein.xOhneBeruehrungen), 0, 'f', 1);
                 for (const Ergebnis* e : {&ok, &allein})
