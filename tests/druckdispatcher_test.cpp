@@ -404,7 +404,20 @@ TEST_F(DispatcherTest, OptionsdateiDieNichtGeschriebenWerdenKannLaesstDasFenster
 
 namespace {
 
-class LohnzettelEndeZuEnde : public DispatcherTest {};
+class LohnzettelEndeZuEnde : public DispatcherTest {
+protected:
+    // employees 1 "Berger" and 2 "Ohnesatz"
+    static void bergerUndOhnesatz() {
+        QList<Datensatz> per;
+        for (const auto& [nr, name] : {std::pair{1, "Berger"}, std::pair{2, "Ohnesatz"}}) {
+            Personaldatensatz p;
+            p.setPersNr(nr);
+            p.setText("FamName", QString::fromUtf8(name));
+            per << p;
+        }
+        Satzdatei(QStringLiteral("FIRMA1.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("FIRMA1.TMP"));
+    }
+};
 
 TEST_F(LohnzettelEndeZuEnde, OkZeigtDenLohnzettelImBetrachter) {
     berichtsschreiber() = StandardBerichtsschreiber();
@@ -472,14 +485,7 @@ TEST_F(LohnzettelEndeZuEnde, LangerBerichtHatDieKopienSeinerArbeitsdatei) {
 
 TEST_F(LohnzettelEndeZuEnde, PruefungUndLohnzettelLesenDieselbenDatenUndDerBerichtErsetztDieListe) {
     berichtsschreiber() = StandardBerichtsschreiber();
-    QList<Datensatz> per;
-    for (const auto& [nr, name] : {std::pair{1, "Berger"}, std::pair{2, "Ohnesatz"}}) {
-        Personaldatensatz p;
-        p.setPersNr(nr);
-        p.setText("FamName", QString::fromUtf8(name));
-        per << p;
-    }
-    Satzdatei(QStringLiteral("FIRMA1.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("FIRMA1.TMP"));
+    bergerUndOhnesatz();
     QList<Datensatz> abr;
     for (const auto& [monat, urlaub] : {std::pair{2, 1.5L}, std::pair{3, 2.0L}, std::pair{4, 7.0L}}) {
         Abrechnungsdatensatz a;
@@ -510,14 +516,7 @@ TEST_F(LohnzettelEndeZuEnde, PruefungUndLohnzettelLesenDieselbenDatenUndDerBeric
 // that closes the list all come before the report's first message, and the report's viewer last.
 TEST_F(LohnzettelEndeZuEnde, FrageDerPruefungKommtVorDerErstenMeldungUndDemBetrachterDesBerichts) {
     berichtsschreiber() = StandardBerichtsschreiber();
-    QList<Datensatz> per;
-    for (const auto& [nr, name] : {std::pair{1, "Berger"}, std::pair{2, "Ohnesatz"}}) {
-        Personaldatensatz p;
-        p.setPersNr(nr);
-        p.setText("FamName", QString::fromUtf8(name));
-        per << p;
-    }
-    Satzdatei(QStringLiteral("FIRMA1.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("FIRMA1.TMP"));
+    bergerUndOhnesatz();
     Abrechnungsdatensatz a;
     a.setSchluessel(1, 2016, 3, 0);
     Satzdatei(QStringLiteral("FIRMA1.ABR"), Abrechnungsdatensatz::Groesse).schreiben({a}, QStringLiteral("FIRMA1.TMA"));
