@@ -248,7 +248,7 @@ QString BNKostenstelleMeldung() {
 }
 
 QString BNKeineAbrechnungMeldung(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr) {
-    return QStringLiteral("Für den Zeitraum ") + Listen::zeitraumText(vonMonat, bisMonat, jahr)
+    return QStringLiteral("Für den Zeitraum ") + Listen::meldezeitraumText(vonMonat, bisMonat, jahr)
            + QStringLiteral(" gibt es keine Abrechnung. Es wurden keine ELDA-Daten erstellt.");
 }
 

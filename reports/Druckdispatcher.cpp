@@ -21,8 +21,6 @@
 #include "store/Globale.h"
 #include "store/Zahlen.h"
 
-#include <optional>
-
 namespace Berichtsschluessel {
 const QString Lohnabrechnung = QStringLiteral("Lohn- / Gehaltsabrechnung");
 const QString Ueberweisungsliste = QStringLiteral("Überweisungsliste Lohn- / Gehaltsabrechnung");
@@ -223,8 +221,6 @@ bool vorpruefen(const Werte& w, Nr von, Nr bis) {
 }
 
 bool anzeigen(int groesse, const QString& text) {
-    // a check that the report's pass did not bring comes before the report's viewer
-    Pruefungsaufschub::nachholen();
     auto& s = berichtsschreiber();
     return s.Anzeigen && s.Anzeigen(groesse, text);
 }
@@ -263,11 +259,9 @@ void zeileAusfuehren(DruOptFenster& f, const QString& k, const Werte& w) {
     if (k == BS::LohnzettelL16) {
         // the writer opens its own preview
         if (!s.LohnzettelL16) nichtVerfuegbar();
-        else if (vorpruefen(w, w.von, w.bis)) {
+        else if (vorpruefen(w, w.von, w.bis))
             s.LohnzettelL16(w.kennung, abr, w.von, w.bis, w.jahr, true, w.persNr, w.vonTag, w.bisTag,
                             f.angehakt(QStringLiteral("MitAuslandsTaetPar3CheckBox")), o);
-            Pruefungsaufschub::nachholen();
-        }
     }
     if (k == BS::LohnzettelELDA) {
         // files only, no viewer
@@ -334,8 +328,6 @@ void zeileAusfuehren(DruOptFenster& f, const QString& k, const Werte& w) {
         const bool dga = f.angehakt(QStringLiteral("DGACheckBox"));
         if (!s.Kommunalsteuererklaerung || !s.DGAdaten) nichtVerfuegbar();
         else if (vorpruefen(w, 1, 12)) {
-            // the levy window comes after the check, as every box of the writer does
-            if (dga) Pruefungsaufschub::nachholen();
             const std::array<long double, 60> abgabe = s.DGAdaten(dga);
             s.Kommunalsteuererklaerung(w.kennung, abr, w.von, w.bis, w.jahr, dezimal(f, "KommunalstEdit"), dga,
                                        abgabe, w.standort, o);
@@ -410,8 +402,6 @@ void druckOptionOK(DruOptFenster& f) {
     // the report runs with a notice in the status line
     f.setzeStatus(QStringLiteral("Die Daten für den Bericht werden vorbereitet ..."));
     try {
-        // the check before the report takes its numbers from the report's own pass
-        const Pruefungsaufschub aufschub;
         zeileAusfuehren(f, k, w);
     } catch (...) {
         // a writer's error ends the command with the window open, without the stale notice

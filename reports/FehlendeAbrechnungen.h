@@ -12,25 +12,6 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
                                 std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
                                 std::int32_t aufruf);
 
-// While one lives (the dispatcher's run after OK), the check before a report (aufruf 0) reads
-// no payroll file of its own: after its file check it waits for the report's own pass over
-// the payroll file and takes the personnel numbers from it. It comes at the end of that pass,
-// before the report's first message box if that comes first (then with a pass of its own), or
-// at nachholen() (the dispatcher calls it before the viewer opens); a run left by an exception
-// drops it. The list, when shown, stands in the work file only while it is shown.
-class Pruefungsaufschub {
-public:
-    Pruefungsaufschub();
-    ~Pruefungsaufschub();
-    Pruefungsaufschub(const Pruefungsaufschub&) = delete;
-    Pruefungsaufschub& operator=(const Pruefungsaufschub&) = delete;
-    // a waiting check comes now
-    static void nachholen();
-
-private:
-    bool eigen_;
-};
-
 // "5/2016" or "1-12/2016"
 QString ZeitraumText(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr);
 

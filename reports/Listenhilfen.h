@@ -83,7 +83,7 @@ inline QString links(const QString& text, int n) { return text.size() >= n ? tex
 inline QString zahl(std::int32_t v) { return QString::number(v); }
 
 // the period of a filing as a message names it: "03/2016", or "01/2016 bis 12/2016"
-inline QString zeitraumText(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr) {
+inline QString meldezeitraumText(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr) {
     const auto monat = [jahr](std::int32_t m) {
         return QStringLiteral("%1/%2").arg(m, 2, 10, QLatin1Char('0')).arg(jahr);
     };

@@ -740,8 +740,7 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
         });
     }
 
-    // the payroll file's extract (its pass also serves the missing-record check before the
-    // report): the account sums in file order and where the month's records lie
+    // the payroll file's extract: the account sums in file order and where the month's records lie
     const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr, &nummern);
     // the month's records of each employee, in file order
     std::vector<std::vector<std::int64_t>> saetze(auszug->nummern.size());

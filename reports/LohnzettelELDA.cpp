@@ -593,7 +593,7 @@ QString LohnzettelKeineAbrechnungMeldung(std::int32_t vonMonat, std::int32_t bis
     QString was = QStringLiteral("keine Abrechnung");
     if (auslandstaetigkeit) was += QStringLiteral(" mit Auslandstätigkeit");
     if (persNr != 0) was += QStringLiteral(" von Personal Nr. ") + QString::number(persNr);
-    return QStringLiteral("Für den Zeitraum ") + Listen::zeitraumText(vonMonat, bisMonat, jahr)
+    return QStringLiteral("Für den Zeitraum ") + Listen::meldezeitraumText(vonMonat, bisMonat, jahr)
            + QStringLiteral(" gibt es ") + was + QStringLiteral(". Es wurden keine ELDA-Daten erstellt.");
 }
 

@@ -471,53 +471,15 @@ std::int64_t Satzdurchgang::letzterTreffer(const std::function<bool(const char*)
     return letzter;
 }
 
-namespace {
-Satzbeobachter* beobachter = nullptr;
-bool beobachtet = false;  // a pass is being shown to it
-
-// the observer of one pass; a pass left by an exception tells it so
-class Beobachtung {
-public:
-    Beobachtung(const QString& name, int groesse) {
-        if (beobachter && !beobachtet && beobachter->beginnt(name, groesse)) {
-            b_ = beobachter;
-            beobachtet = true;
-        }
-    }
-    ~Beobachtung() {
-        if (b_) ende(false);
-    }
-    // an observer taken away during the pass (it ran meanwhile) sees no more of it
-    void saetze(const char* p, std::int64_t n) {
-        if (b_ && beobachter == b_) b_->saetze(p, n);
-    }
-    void ende(bool vollstaendig) {
-        Satzbeobachter* b = std::exchange(b_, nullptr);
-        if (!b) return;
-        beobachtet = false;
-        if (beobachter == b) b->ende(vollstaendig);
-    }
-
-private:
-    Satzbeobachter* b_ = nullptr;
-};
-} // namespace
-
-void SatzbeobachterSetzen(Satzbeobachter* b) { beobachter = b; }
-
-
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
-    Beobachtung beobachtung(name_, groesse_);
     // one block buffer of about 256 KiB of whole records, not cleared: the reads fill it
     const std::int64_t n = std::max<std::int64_t>(1, (std::int64_t(256) << 10) / groesse_);
     const std::unique_ptr<char[]> puffer(new char[std::size_t(std::min(n, std::max<std::int64_t>(anzahl_, 1)) * groesse_)]);
     for (std::int64_t i = 0; i < anzahl_; i += n) {
         const std::int64_t k = std::min(n, anzahl_ - i);
         saetzeLesen(i, k, puffer.get());
-        beobachtung.saetze(puffer.get(), k);
         for (std::int64_t j = 0; j < k; ++j) f(puffer.get() + j * groesse_, i + j);
     }
-    beobachtung.ende(true);
 }
 
 void Satzdurchgang::saetzeLesen(std::int64_t von, std::int64_t n, char* ziel) const {

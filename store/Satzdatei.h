@@ -96,23 +96,6 @@ private:
     int groesse_;
 };
 
-// Sees a whole pass over a record file as it is read, so that a second reader of the same
-// file (a check before a report) needs no pass of its own. Set by an upper layer for the time
-// of one command; one pass at a time is seen.
-class Satzbeobachter {
-public:
-    virtual ~Satzbeobachter() = default;
-    // a pass over `name` (as found in the working folder) begins; false: not of interest
-    virtual bool beginnt(const QString& name, int satzgroesse) = 0;
-    // the next records of that pass, in file order
-    virtual void saetze(const char* block, std::int64_t anzahl) = 0;
-    // the pass ended: vollstaendig when every record was read, false when it was left by an
-    // exception (nothing may be shown then)
-    virtual void ende(bool vollstaendig) = 0;
-};
-// nullptr: none
-void SatzbeobachterSetzen(Satzbeobachter* b);
-
 // One command's pass over a record file: opened once, read once in file order and, when the
 // command changes the file, rewritten once from ranges of itself and new records. Keeps the
 // file open (read-only) for its lifetime, so the rewrite copies exactly what was scanned.

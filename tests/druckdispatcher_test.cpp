@@ -404,7 +404,20 @@ TEST_F(DispatcherTest, OptionsdateiDieNichtGeschriebenWerdenKannLaesstDasFenster
 
 namespace {
 
-class LohnzettelEndeZuEnde : public DispatcherTest {};
+class LohnzettelEndeZuEnde : public DispatcherTest {
+protected:
+    // employees 1 "Berger" and 2 "Ohnesatz"
+    static void bergerUndOhnesatz() {
+        QList<Datensatz> per;
+        for (const auto& [nr, name] : {std::pair{1, "Berger"}, std::pair{2, "Ohnesatz"}}) {
+            Personaldatensatz p;
+            p.setPersNr(nr);
+            p.setText("FamName", QString::fromUtf8(name));
+            per << p;
+        }
+        Satzdatei(QStringLiteral("FIRMA1.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("FIRMA1.TMP"));
+    }
+};
 
 TEST_F(LohnzettelEndeZuEnde, OkZeigtDenLohnzettelImBetrachter) {
     berichtsschreiber() = StandardBerichtsschreiber();
@@ -472,14 +485,7 @@ TEST_F(LohnzettelEndeZuEnde, LangerBerichtHatDieKopienSeinerArbeitsdatei) {
 
 TEST_F(LohnzettelEndeZuEnde, PruefungUndLohnzettelLesenDieselbenDatenUndDerBerichtErsetztDieListe) {
     berichtsschreiber() = StandardBerichtsschreiber();
-    QList<Datensatz> per;
-    for (const auto& [nr, name] : {std::pair{1, "Berger"}, std::pair{2, "Ohnesatz"}}) {
-        Personaldatensatz p;
-        p.setPersNr(nr);
-        p.setText("FamName", QString::fromUtf8(name));
-        per << p;
-    }
-    Satzdatei(QStringLiteral("FIRMA1.PER"), Personaldatensatz::Groesse).schreiben(per, QStringLiteral("FIRMA1.TMP"));
+    bergerUndOhnesatz();
     QList<Datensatz> abr;
     for (const auto& [monat, urlaub] : {std::pair{2, 1.5L}, std::pair{3, 2.0L}, std::pair{4, 7.0L}}) {
         Abrechnungsdatensatz a;
@@ -503,6 +509,66 @@ TEST_F(LohnzettelEndeZuEnde, PruefungUndLohnzettelLesenDieselbenDatenUndDerBeric
     EXPECT_FALSE(bericht.contains(QStringLiteral("Abrechnung erfasst")));
     EXPECT_EQ(lesen("KALM.TXT"), lesen("kalm.doc"));
     ASSERT_NE(DruckShowForm, nullptr);
+    DruckShowForm->close();
+}
+
+// With the real check and the real payslip writer: the check's question, its list and the box
+// that closes the list all come before the report's first message, and the report's viewer last.
+TEST_F(LohnzettelEndeZuEnde, FrageDerPruefungKommtVorDerErstenMeldungUndDemBetrachterDesBerichts) {
+    berichtsschreiber() = StandardBerichtsschreiber();
+    bergerUndOhnesatz();
+    Abrechnungsdatensatz a;
+    a.setSchluessel(1, 2016, 3, 0);
+    Satzdatei(QStringLiteral("FIRMA1.ABR"), Abrechnungsdatensatz::Groesse).schreiben({a}, QStringLiteral("FIRMA1.TMA"));
+
+    // each box and the report's viewer, with the first line of the viewer open at that moment
+    QStringList ablauf;
+    const auto offen = [] {
+        return DruckShowForm && DruckShowForm->isVisible() ? AngezeigteZeilen(*DruckShowForm).value(0)
+                                                           : QStringLiteral("-");
+    };
+    struct Mitschrift : Dialoge {
+        std::function<void(const QString&)> notieren;
+        Dialoge* weiter = nullptr;
+        void Nachricht(const QString& t) override { notieren(t); weiter->Nachricht(t); }
+        void Fehler(const QString& t) override { notieren(t); weiter->Fehler(t); }
+        bool Frage(const QString& t) override { notieren(t); return weiter->Frage(t); }
+        bool Eingabe(const QString& ti, const QString& t, QString& w, bool m) override {
+            notieren(t);
+            return weiter->Eingabe(ti, t, w, m);
+        }
+    } mitschrift;
+    mitschrift.notieren = [&](const QString& t) { ablauf << t + QStringLiteral(" | ") + offen(); };
+    mitschrift.weiter = &dlg;
+    dialogeSetzen(&mitschrift);
+    auto& s = berichtsschreiber();
+    s.Anzeigen = [&, anzeigen = s.Anzeigen](int groesse, const QString& text) {
+        const bool gezeigt = anzeigen(groesse, text);
+        ablauf << QStringLiteral("Betrachter | ") + offen();
+        return gezeigt;
+    };
+
+    const QString frage = QStringLiteral("HINWEIS: Für die Dienstnehmer mit Personal Nr.: 2,  wurde im Zeitraum 3-4/2016 "
+                                         "keine Abrechnung erfasst! DETAILS ANZEIGEN ?");
+    const QString schliessen = QStringLiteral("    Liste schließen und weiter zum Bericht ...   ");
+    const QString monatlich = QStringLiteral("Monats-Lohnzettel werden jeweils nur für einen Abrechnungsmonat erstellt!");
+    dlg.frage(frage, true).nachricht(schliessen).nachricht(monatlich);
+    BerichtVorbereiten(Berichtsart::Lohnabrechnung, form.get());
+    form->setzeText("AbfrageMonatBisEdit", QStringLiteral("4"));
+    form->druckOKClick();
+    dialogeSetzen(&dlg);
+    ASSERT_NE(DruckShowForm, nullptr);
+    const QString bericht = AngezeigteZeilen(*DruckShowForm).join(u'\n');
+    const QStringList erwartet{
+        frage + QStringLiteral(" | -"),
+        schliessen
+            + QStringLiteral(" | Für folgende nicht abgemeldete Dienstnehmer wurde im Zeitraum 3-4/2016 keine Abrechnung erfasst!"),
+        monatlich + QStringLiteral(" | -"),
+        QStringLiteral("Betrachter | ") + AngezeigteZeilen(*DruckShowForm).value(0),
+    };
+    EXPECT_EQ(ablauf.join(u'\n').toStdString(), erwartet.join(u'\n').toStdString());
+    EXPECT_TRUE(bericht.contains(QStringLiteral("Berger"))) << bericht.toStdString();
+    EXPECT_FALSE(bericht.contains(QStringLiteral("Abrechnung erfasst")));
     DruckShowForm->close();
 }
 

@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QListView>
 
@@ -520,103 +519,6 @@ TEST_F(LohnabrechnungTest, FehlendeAbrechnungenJaZeigtListe) {
     PruefeFehlendeAbrechnungen(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 5, 5, 2016, 0, 1);
     EXPECT_TRUE(DruckShowForm->isVisible());
     DruckShowForm->close();
-}
-
-// bytes this process has read so far
-qint64 gelesenBytes() {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& zeile : io.readAll().split('\n'))
-        if (zeile.startsWith("rchar:")) return zeile.mid(6).trimmed().toLongLong();
-    return -1;
-}
-
-// Within the dispatcher's run the check waits for the report's own pass over the payroll file:
-// the file is read once, the list comes before the report, and the report is what it is alone.
-TEST_F(LohnabrechnungTest, FehlendeAbrechnungenAusDemDurchgangDesBerichts) {
-    zqTestApp();
-    personal({mitarbeiter(3, "Eva", "Drei", "", 1010), mitarbeiter(4, "Nur", "Vier", "", 1010)});
-    QList<A> as{abrechnung(4, 2016, 5)};
-    const A anderesJahr = abrechnung(3, 2015, 5);
-    while (qint64(as.size()) * A::Groesse < (qint64(8) << 20)) as << anderesJahr;
-    abrechnungen(as);
-    const qint64 abrGroesse = QFileInfo(pfad(QStringLiteral("FIRMA.ABR"))).size();
-    const auto bericht = [] {
-        BerichtLohnabrechnung(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 5, 5, 2016, 0, Berichtsoptionen{});
-    };
-    const auto pruefen = [](std::int32_t bis) {
-        return PruefeFehlendeAbrechnungen(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 5, bis, 2016, 0, 0);
-    };
-    bericht();
-    const QByteArray allein = lesen(QStringLiteral("kalm.doc"));
-    ASSERT_FALSE(allein.isEmpty());
-    BerichtText::leeren();
-
-    const QString frage = T("HINWEIS: Für die Dienstnehmer mit Personal Nr.: 3,  wurde im Zeitraum 5/2016 keine "
-                            "Abrechnung erfasst! DETAILS ANZEIGEN ?");
-    dlg.frage(frage, true).nachricht(T("    Liste schließen und weiter zum Bericht ...   "));
-    const qint64 vorher = gelesenBytes();
-    {
-        const Pruefungsaufschub aufschub;
-        EXPECT_TRUE(pruefen(5));
-        EXPECT_EQ(dlg.offen(), 2u);  // nothing asked before the report reads
-        bericht();
-        EXPECT_EQ(dlg.offen(), 0u);
-        Pruefungsaufschub::nachholen();  // nothing left to do
-    }
-    EXPECT_LT(gelesenBytes() - vorher, abrGroesse * 3 / 2);
-    ASSERT_NE(DruckShowForm, nullptr);
-    EXPECT_FALSE(DruckShowForm->isVisible());
-    EXPECT_EQ(DruckShowForm->ListBox1->model()->rowCount(), 5);
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), allein);
-
-    // a box of the report before its pass: the check comes first, with a pass of its own
-    dlg.frage(T("HINWEIS: Für die Dienstnehmer mit Personal Nr.: 3,  wurde im Zeitraum 5-6/2016 keine "
-                "Abrechnung erfasst! DETAILS ANZEIGEN ?"),
-              false)
-        .nachricht(T("Monats-Lohnzettel werden jeweils nur für einen Abrechnungsmonat erstellt!"));
-    {
-        const Pruefungsaufschub aufschub;
-        pruefen(6);
-        BerichtLohnabrechnung(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 5, 6, 2016, 0, Berichtsoptionen{});
-    }
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), allein);
-
-    // no pass and no box: it comes when called for; a report already in the work file is put
-    // aside while the list is shown and comes back
-    dlg.frage(frage, true).nachricht(T("    Liste schließen und weiter zum Bericht ...   "));
-    {
-        const Pruefungsaufschub aufschub;
-        pruefen(5);
-        schreiben(QStringLiteral("kalm.doc"), "BERICHT\r\n");
-        Pruefungsaufschub::nachholen();
-    }
-    EXPECT_EQ(DruckShowForm->ListBox1->model()->rowCount(), 5);
-    EXPECT_EQ(lesen(QStringLiteral("kalm.doc")), QByteArray("BERICHT\r\n"));
-    EXPECT_EQ(QDir(pfad(QString())).entryList(QDir::Files).filter(QStringLiteral("~")), QStringList());
-
-    // a box in the middle of the report's pass: the check comes first, with a pass of its own,
-    // and the report's pass goes on to its end
-    dlg.frage(frage, false).nachricht(QStringLiteral("mitten im Durchgang"));
-    {
-        const Pruefungsaufschub aufschub;
-        pruefen(5);
-        Satzdurchgang abr(QStringLiteral("FIRMA.ABR"), A::Groesse);
-        std::int64_t gesehen = 0;
-        abr.durchlaufen([&](const char*, std::int64_t i) {
-            if (i == 0) dialoge().Nachricht(QStringLiteral("mitten im Durchgang"));
-            ++gesehen;
-        });
-        EXPECT_EQ(gesehen, abr.anzahl());
-    }
-
-    // a run ended before it came (an error of the report) drops it, and the boxes are the
-    // test's own again
-    {
-        const Pruefungsaufschub aufschub;
-        pruefen(5);
-    }
-    EXPECT_EQ(&dialoge(), &dlg);
 }
 
 TEST_F(LohnabrechnungTest, FehlendeAbrechnungenAusDemDienstnehmerfenster) {

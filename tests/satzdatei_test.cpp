@@ -280,31 +280,14 @@ TEST_F(SatzdateiTest, SatzfensterLiefertJedenSatzInJederFolge) {
     EXPECT_THROW(g.satz(10), EAFehler);
 }
 
-// A pass over several blocks: every record once, in file order, and the observer sees the
-// same; an error thrown by the caller reaches it, and the observer learns the pass is incomplete.
-TEST_F(SatzdateiTest, DurchgangUeberMehrereBloeckeMitBeobachter) {
+// A pass over several blocks: every record once, in file order; an error thrown by the caller
+// reaches it.
+TEST_F(SatzdateiTest, DurchgangUeberMehrereBloecke) {
     // records of 100 bytes, each holding its index, some megabytes and an odd count
     constexpr int Groesse = 100;
     constexpr std::int32_t n = 70001;
     schreiben("bloecke.abr", nummerierteSaetze(n, Groesse, 'x'));
 
-    struct Beobachter : Satzbeobachter {
-        std::vector<std::int32_t> gesehen;
-        int enden = 0;
-        bool vollstaendig = false;
-        bool beginnt(const QString&, int) override {
-            gesehen.clear();
-            return true;
-        }
-        void saetze(const char* block, std::int64_t anzahl) override {
-            for (std::int64_t k = 0; k < anzahl; ++k) gesehen.push_back(nummer(block + k * Groesse));
-        }
-        void ende(bool v) override {
-            ++enden;
-            vollstaendig = v;
-        }
-    } beobachter;
-    SatzbeobachterSetzen(&beobachter);
     const Satzdurchgang d(QStringLiteral("BLOECKE.ABR"), Groesse);
     std::int64_t naechster = 0;
     d.durchlaufen([&](const char* satz, std::int64_t index) {
@@ -312,21 +295,13 @@ TEST_F(SatzdateiTest, DurchgangUeberMehrereBloeckeMitBeobachter) {
         ASSERT_EQ(nummer(satz), index);
     });
     EXPECT_EQ(naechster, n);
-    EXPECT_EQ(beobachter.enden, 1);
-    EXPECT_TRUE(beobachter.vollstaendig);
-    ASSERT_EQ(beobachter.gesehen.size(), std::size_t(n));
-    for (std::int32_t i = 0; i < n; ++i) ASSERT_EQ(beobachter.gesehen[std::size_t(i)], i);
 
     for (const std::int64_t fehlerhaft : {std::int64_t(0), std::int64_t(n / 2), std::int64_t(n - 1)}) {
-        beobachter.enden = 0;
         EXPECT_THROW(d.durchlaufen([&](const char*, std::int64_t index) {
                          if (index == fehlerhaft) throw EAFehler(EAFehler::SchreibFehler);
                      }),
                      EAFehler);
-        EXPECT_EQ(beobachter.enden, 1);
-        EXPECT_FALSE(beobachter.vollstaendig);
     }
-    SatzbeobachterSetzen(nullptr);
 }
 
 // An append whose new size reached the disk but not its data leaves records of zero bytes at the
