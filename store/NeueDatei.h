@@ -86,8 +86,9 @@ private:
 // Creates the folder when missing (with the permission bits rechte, less the umask) and makes
 // it last: the folder and the folder that holds it are flushed to the disk before this returns,
 // so a file written into it and flushed is not lost with its folder at a power loss. Every
-// folder the program makes is made here. EAFehler when it cannot be created or flushed (a file
-// in its place: ZugriffVerweigert).
+// folder the program keeps is made here (a backup's folder, filled under a temporary name, is
+// kept by its flushed rename). EAFehler when it cannot be created or flushed (a file in its
+// place: ZugriffVerweigert).
 void OrdnerDauerhaftAnlegen(const QString& ordner, mode_t rechte = 0777);
 // the folder's entries flushed to the disk (OrdnerFlushen); EAFehler on failure
 void OrdnerSichern(const QString& ordner);

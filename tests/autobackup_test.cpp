@@ -4,6 +4,7 @@
 #include "store/NeueDatei.h"
 #include "support/Arbeitsordner.h"
 
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <sys/resource.h>
@@ -243,6 +244,20 @@ TEST_F(AutoBackup, NurVerlasseneEigeneTemporaereOrdnerWerdenEntfernt) {
     for (const QString& n : bleiben) EXPECT_EQ(lesen("AutoBackup/" + n + "/wichtig.PER"), "wichtig") << n.toStdString();
     EXPECT_EQ(alles("AutoBackup/ZQ-GROSS-20150101-1200-0000"), QStringList({".notiz~a~b~c.tmp", "wichtig.PER"}));
     EXPECT_EQ(alles(Ordner), QStringList{"ACME.PER"});
+}
+
+// The "AutoBackup" folder lasts before anything goes into it: when it cannot be flushed to the
+// disk, the backup's failure message and no backup.
+TEST_F(AutoBackup, OrdnerDerNichtBleibenKannMeldetFehler) {
+    schreiben("ACME.PER", "p");
+    const OrdnerFlush vorher = OrdnerFlushSetzen([](int) {
+        errno = EIO;
+        return -1;
+    });
+    dlg.nachricht(Misslungen + "AutoBackup");
+    AutoBackupErstellen("ACME");
+    OrdnerFlushSetzen(vorher);
+    EXPECT_EQ(alles("AutoBackup"), QStringList());
 }
 
 TEST_F(AutoBackup, UnlesbareKonfigurationIstFehlerDesAufrufers) {
