@@ -251,9 +251,9 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
     zeilen.clear();
     const QString name = DateinameAufloesen(BerichtDateiName());
     Lesedatei ein;
-    ein.fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st{};
-    if (ein.fd < 0 ? errno != ENOENT : (::fstat(ein.fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ein.fd = DateiOhneWartenOeffnen(QFile::encodeName(name), O_RDONLY, st);
+    if (ein.fd < 0 && errno != ENOENT) {
         // present but not readable (or no plain file): the copies stay as they were
         dialoge().Nachricht(BerichtDateienBelegtMeldung());
         return false;

@@ -68,7 +68,7 @@ bool DruckdialogZeigen(QPrinter& drucker) {
 QImage BilddateiLaden(const QString& name, const char* format) {
     QByteArray inhalt;
     try {
-        inhalt = DateiLesen(DateinameAufloesen(name));
+        inhalt = DateiLesen(DateinameAufloesen(name), TextdateiHoechstens);
     } catch (const EAFehler&) {
         return {};
     }
@@ -136,7 +136,7 @@ void BerichtDrucken(const Druckauftrag& auftrag) {
     const int n = DruckSchriftgrad(auftrag.schriftgradText);
     if (!DateiExistiert(BerichtDokument.isEmpty() ? QStringLiteral("KALM.DOC") : BerichtDokument))
         return;
-    const QByteArray text = DateiLesen(DateinameAufloesen(QStringLiteral("KALM.TXT")));
+    const QByteArray text = DateiLesen(DateinameAufloesen(QStringLiteral("KALM.TXT")), BerichtHoechstens);
 
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Kalmora ZQ"));

@@ -13,7 +13,6 @@
 #include "store/Zahlen.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -277,7 +276,7 @@ void EldaMeldungSchreiben(const PersFormModell& m, const EldaPanelModell& p) {
     if (inhalt.isEmpty()) return;
 
     const QString ordner = DateinameAufloesen(QStringLiteral("ELDA"));
-    if (!QFileInfo(ordner).isDir() && !QDir().mkdir(ordner)) throw EAFehler(EAFehler::ZugriffVerweigert);
+    OrdnerDauerhaftAnlegen(ordner);
     // an existing file of the name, whatever its case, is replaced
     const QString name = EldaMeldungDateiname(Dienstgeberkennung, m, p);
     QString ziel = ordner + u'/' + name;

@@ -6,7 +6,6 @@
 #include "store/Text1252.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -46,10 +45,7 @@ QString NotizenDateiAnlegen(const QString& dg, std::int32_t persNr) {
 QString DienstnehmerOrdnerAnlegen(const QString& dg, std::int32_t persNr) {
     kennungPruefen(dg);
     const QString name = DateinameAufloesen(dg + QStringLiteral("_PersNr_") + QString::number(persNr));
-    const QFileInfo info(name);
-    if (info.isDir()) return name;
-    if (info.exists()) throw EAFehler(EAFehler::ZugriffVerweigert);  // a file of that name
-    if (!QDir().mkdir(name)) throw EAFehler(EAFehler::ZugriffVerweigert);
+    OrdnerDauerhaftAnlegen(name);  // a file of that name: ZugriffVerweigert
     return name;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Shell.h"
 
+#include "platform/Dateizugriff.h"
 #include "platform/Dialoge.h"
 
 #include <QCoreApplication>
@@ -15,9 +16,7 @@
 #include <QUrl>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -39,30 +38,17 @@ std::unique_ptr<QSettings> iniLesen(const QString& datei, QTemporaryFile& kopie)
         dialoge().Nachricht(QStringLiteral("Die Datei '%1' %2 und wird nicht gelesen.").arg(datei, warum));
         return nullptr;
     };
-    const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return abgelehnt(QStringLiteral("kann nicht geöffnet werden"));
     struct stat st{};
+    const int fd = DateiOhneWartenOeffnen(QFile::encodeName(datei), O_RDONLY, st);
+    if (fd < 0)
+        return abgelehnt(errno == KeineGewoehnlicheDatei ? QStringLiteral("ist keine gewöhnliche Datei")
+                                                         : QStringLiteral("kann nicht geöffnet werden"));
     QByteArray inhalt;
-    const bool regulaer = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    bool zuGross = regulaer && st.st_size > Hoechstens, fehler = false;
-    while (regulaer && !zuGross) {
-        char puffer[65536];
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        fehler = n < 0;
-        if (n <= 0)
-            break;
-        inhalt.append(puffer, n);
-        zuGross = inhalt.size() > Hoechstens;  // a file growing while read is not followed
-    }
+    const Begrenzt gelesen = BegrenztLesen(fd, Hoechstens, inhalt);
     ::close(fd);
-    if (!regulaer)
-        return abgelehnt(QStringLiteral("ist keine gewöhnliche Datei"));
-    if (zuGross)
+    if (gelesen == Begrenzt::ZuGross)
         return abgelehnt(QStringLiteral("ist zu groß (mehr als %1 KB)").arg(Hoechstens / 1024));
-    if (fehler)
+    if (gelesen == Begrenzt::Fehler)
         return abgelehnt(QStringLiteral("kann nicht gelesen werden"));
     if (!kopie.open() || kopie.write(inhalt) != inhalt.size() || !kopie.flush())
         return abgelehnt(QStringLiteral("kann nicht zwischengespeichert werden"));

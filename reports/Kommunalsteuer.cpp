@@ -373,10 +373,10 @@ public:
         const QByteArray pfad = QFile::encodeName(QDir::current().filePath(QStringLiteral("PaketNr.lck")));
         pfad_ = pfad;
         for (;;) {
-            fd_ = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0666);
             struct stat offen{};
+            fd_ = DateiOhneWartenOeffnen(pfad, O_RDWR | O_CREAT | O_NOFOLLOW, offen);
             // a folder where nothing may be created (or something odd under the name) is no busy counter
-            if (fd_ < 0 || ::fstat(fd_, &offen) != 0 || !S_ISREG(offen.st_mode)) {
+            if (fd_ < 0) {
                 schliessen();
                 throw EAFehler(EAFehler::ZugriffVerweigert);
             }

@@ -63,7 +63,7 @@ using Konten = Abrechnungsauszug::Konto;
 // cannot be opened
 bool seitendateiLesen(const QString& name, QByteArray& inhalt) {
     try {
-        inhalt = DateiLesen(DateinameAufloesen(name));
+        inhalt = DateiLesen(DateinameAufloesen(name), TextdateiHoechstens);
     } catch (const EAFehler&) {
         return false;
     }

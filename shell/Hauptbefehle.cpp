@@ -76,8 +76,8 @@ void MeineNotizenOeffnen() {
 
 void MeinOrdnerOeffnen() {
     const QString name = QStringLiteral("meinOrdner_ZQ_") + Dienstgeberkennung;
-    QDir arbeitsordner = QDir::current();
-    if (!arbeitsordner.exists(name) && !arbeitsordner.mkdir(name)) throw EAFehler(EAFehler::ZugriffVerweigert);
+    OrdnerDauerhaftAnlegen(name);
+    const QDir arbeitsordner = QDir::current();
     const QString ordner = QDir::toNativeSeparators(arbeitsordner.absoluteFilePath(name));
     shell().Starten(QStringLiteral("explorer.exe"), {ordner});
     zwischenablage().setzen(ordner + QDir::separator());

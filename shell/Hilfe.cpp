@@ -24,7 +24,7 @@ QString hilfeDatei(const QString& datei) {
 }  // namespace
 
 QStringList HilfeZeilenLesen(const QString& datei) {
-    const QString text = aus1252(DateiLesen(hilfeDatei(datei)));
+    const QString text = aus1252(DateiLesen(hilfeDatei(datei), TextdateiHoechstens));
     QStringList zeilen;
     QString zeile;
     for (const QChar c : text) {

@@ -16,7 +16,7 @@ QString LizenzMarkerName() {
 bool LizenzMarkerVorhanden() { return DateiExistiert(LizenzMarkerName()); }
 
 QStringList LizenzTextLaden() {
-    const QString text = aus1252(DateiLesen(LizenzTextDatei));
+    const QString text = aus1252(DateiLesen(LizenzTextDatei, TextdateiHoechstens));
     QStringList zeilen;
     QString zeile;
     for (QChar c : text) {

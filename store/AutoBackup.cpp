@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -53,46 +54,29 @@ mode_t ordnerModus(const QStringList& quellen) {
     return m;
 }
 
-// the root's "AutoBackup" folder, created when missing (it may be a link the user set up)
-void ordnerAnlegen(const QString& pfad, mode_t modus) {
-    const QFileInfo fi(pfad);
-    if (fi.isDir()) return;
-    if (fi.exists() || fi.isSymLink() || ::mkdir(lokal(pfad).constData(), modus) != 0) throw Misslungen{};
-}
-
 // The time-stamped folder is filled under a temporary name of this run's own (".ZQ-...~host~
 // process~random.tmp" beside it) and takes its name only when every file is in it, so a folder
 // under a backup's name is always complete.
-constexpr char TempPraefix[] = ".ZQ-";
 constexpr char TempEndung[] = ".tmp";
 
-// Temporary folders of runs that died (their process on this host has ended, or unchanged for
-// a day) are removed with what they hold.
+// "ZQ-" + {DG} + "-" + yyyyMMdd + "-" + hhmm + "-" + ss and two millisecond digits
+bool sicherungsname(const QString& name) {
+    static const QRegularExpression muster(QStringLiteral("^ZQ-(.+)-[0-9]{8}-[0-9]{4}-[0-9]{4}$"));
+    const QRegularExpressionMatch m = muster.match(name);
+    return m.hasMatch() && KennungGueltig(m.captured(1));
+}
+
+// Removes, with what they hold, the temporary folders of backups on this host whose run has
+// ended: only names of exactly that pattern, never a folder under a backup's final name nor
+// one of a user that merely looks alike.
 void verlasseneOrdnerEntfernen(const QString& autoBackup) {
-    const QDir d(autoBackup);
-    for (const QString& n : d.entryList({QString::fromLatin1(TempPraefix) + u'*' + QLatin1String(TempEndung)},
-                                        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        const qsizetype trenner = n.indexOf(u'~');
-        if (trenner < 0) continue;
+    for (const QString& n : QDir(autoBackup).entryList({QStringLiteral(".ZQ-*~*") + QLatin1String(TempEndung)},
+                                                       QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString stamm = n.left(n.indexOf(u'~'));
+        if (!sicherungsname(stamm.mid(1)) || !TempnameVerlassen(n, stamm + QLatin1String(TempEndung))) continue;
+        const QString pfad = autoBackup + u'/' + n;
         struct stat st{};
-        const QString pfad = autoBackup + u'/' + n;
-        if (::lstat(lokal(pfad).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-        const QString kennung = n.mid(trenner + 1, n.size() - trenner - 1 - qsizetype(sizeof TempEndung - 1));
-        if (TempVerlassen(kennung, st)) QDir(pfad).removeRecursively();
-    }
-    // Earlier versions filled the folder under its final name: one that still holds an abandoned
-    // temporary copy (".{name}~host~process~random.tmp") was cut off and is removed whole.
-    for (const QString& n : d.entryList({QStringLiteral("ZQ-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        const QString pfad = autoBackup + u'/' + n;
-        bool unvollstaendig = false;
-        for (const QString& t : QDir(pfad).entryList({QStringLiteral(".*~*~*~*.tmp")}, QDir::Files | QDir::Hidden)) {
-            struct stat st{};
-            const qsizetype trenner = t.indexOf(u'~');
-            if (::lstat(lokal(pfad + u'/' + t).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-            unvollstaendig = unvollstaendig
-                             || TempVerlassen(t.mid(trenner + 1, t.size() - trenner - 1 - qsizetype(sizeof TempEndung - 1)), st);
-        }
-        if (unvollstaendig) QDir(pfad).removeRecursively();
+        if (::lstat(lokal(pfad).constData(), &st) == 0 && S_ISDIR(st.st_mode)) QDir(pfad).removeRecursively();
     }
 }
 
@@ -123,7 +107,7 @@ void ordnerEinsetzen(int tempFd, const QString& tempPfad, const QString& ziel, c
     bool gut = true;
     for (const QString& n : namen)
         gut = gut && ::renameat(tempFd, lokal(n).constData(), zielFd, lokal(n).constData()) == 0;
-    gut = gut && ::fsync(zielFd) == 0;
+    gut = gut && OrdnerFlushen(QByteArrayLiteral("."), zielFd);
     ::close(zielFd);
     if (!gut) throw Misslungen{};
     ::rmdir(t.constData());
@@ -209,7 +193,8 @@ void AutoBackupErstellen(const QString& dienstgeber) {
         }
         const mode_t modus = ordnerModus(quellen);
         const QString autoBackup = basis + QStringLiteral("AutoBackup");
-        ordnerAnlegen(autoBackup, modus);
+        // the root's "AutoBackup" folder, made when missing (it may be a link the user set up)
+        OrdnerDauerhaftAnlegen(autoBackup, modus);
         verlasseneOrdnerEntfernen(autoBackup);
         Dateideskriptor zeitOrdner;
         zeitOrdner.fd = tempOrdnerAnlegen(ordner, modus, tempPfad);
@@ -221,9 +206,7 @@ void AutoBackupErstellen(const QString& dienstgeber) {
         ordnerEinsetzen(zeitOrdner.fd, tempPfad, ordner, kopiert);
         tempPfad.clear();
         // the new name itself lasts; the backup is whole either way
-        Dateideskriptor wurzelOrdner;
-        wurzelOrdner.fd = ::open(lokal(autoBackup).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (wurzelOrdner.fd >= 0) ::fsync(wurzelOrdner.fd);
+        OrdnerFlushen(lokal(autoBackup));
     } catch (...) {
         // a backup cut short (a full disk) leaves no folder behind; it never stops the command
         // that asked for it

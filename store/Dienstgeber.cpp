@@ -96,10 +96,7 @@ QString Dokumentenordner(const QString& kennung) {
 
 void DokumentenordnerAnlegen(const QString& kennung) {
     const QString name = DateinameAufloesen(Dokumentenordner(kennung));
-    if (QFileInfo(name).isDir())
-        return;
-    if (!QDir::current().mkdir(name))
-        throw EAFehler(EAFehler::ZugriffVerweigert);
+    OrdnerDauerhaftAnlegen(name);
 }
 
 QStringList DienstgeberListe() {

@@ -590,16 +590,6 @@ namespace {
 
 bool endetAuf(const QString& name, QLatin1StringView endung) { return name.endsWith(endung, Qt::CaseInsensitive); }
 
-// the folder's entries flushed; EAFehler on failure
-void ordnerFlushen(const QString& ordner) {
-    const int d = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d < 0) throw EAFehler(EAFehlerAusErrno(errno, EAFehler::SchreibFehler));
-    const int r = ::fsync(d);
-    const int err = errno;
-    ::close(d);
-    if (r != 0) throw EAFehler(EAFehlerAusErrno(err, EAFehler::SchreibFehler));
-}
-
 // removes the file when there is one; EAFehler when it stays
 void entfernen(const QString& pfad) {
     struct stat st{};
@@ -632,7 +622,7 @@ void EldaUnvollstaendigeEntfernen(const QString& ordner) {
     }
     if (entfernt) {
         try {
-            ordnerFlushen(ordner);
+            OrdnerSichern(ordner);
         } catch (const EAFehler&) {
         }
     }
@@ -648,7 +638,7 @@ void EldaPaarAbschliessen(PufferDatei& bg, PufferDatei* lf, const std::function<
     schritt(1);
     // the old ".BG" first: from here until step 4 a lone ".LF" tells the pair is incomplete
     entfernen(bg.ziel());
-    ordnerFlushen(ordner);
+    OrdnerSichern(ordner);
     schritt(2);
     if (lf) {
         lf->abschliessen();
@@ -656,10 +646,10 @@ void EldaPaarAbschliessen(PufferDatei& bg, PufferDatei* lf, const std::function<
         const QString ziel = bg.ziel();
         entfernen(imOrdner(ordner, QFileInfo(ziel).completeBaseName() + QStringLiteral(".LF")));
     }
-    ordnerFlushen(ordner);
+    OrdnerSichern(ordner);
     schritt(3);
     bg.abschliessen();
-    ordnerFlushen(ordner);
+    OrdnerSichern(ordner);
     schritt(4);
 }
 

@@ -8,7 +8,9 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -74,16 +76,43 @@ const QString& TempHostKennung() {
     return kennung;
 }
 
-QString EigenerTempname(const QString& tempName) {
-    // "DEMO.TMA" -> stem "DEMO", extension ".TMA"; a name without extension keeps it empty
+namespace {
+// "DEMO.TMA" -> stem "DEMO", extension ".TMA"; a name without extension keeps it empty
+std::pair<QString, QString> stammUndEndung(const QString& tempName) {
     const qsizetype punkt = tempName.lastIndexOf(u'.');
     const qsizetype trenner = std::max(tempName.lastIndexOf(u'/'), tempName.lastIndexOf(u'\\'));
-    const bool mitEndung = punkt > trenner + 1;
-    const QString stamm = mitEndung ? tempName.left(punkt) : tempName;
-    const QString endung = mitEndung ? tempName.mid(punkt) : QString();
+    if (punkt > trenner + 1) return {tempName.left(punkt), tempName.mid(punkt)};
+    return {tempName, {}};
+}
+
+bool nurZiffern(const QString& s, bool hex) {
+    for (const QChar c : s)
+        if (!((c >= u'0' && c <= u'9') || (hex && c >= u'a' && c <= u'f'))) return false;
+    return !s.isEmpty();
+}
+} // namespace
+
+QString EigenerTempname(const QString& tempName) {
+    const auto [stamm, endung] = stammUndEndung(tempName);
     const quint32 zufall = QRandomGenerator::system()->generate();
     return stamm + u'~' + TempHostKennung() + u'~' + QString::number(::getpid()) + u'~' +
            QStringLiteral("%1").arg(zufall, 8, 16, QLatin1Char('0')) + endung;
+}
+
+bool TempnameVerlassen(const QString& name, const QString& tempName) {
+    auto [stamm, endung] = stammUndEndung(tempName);
+    stamm = stamm.mid(std::max(stamm.lastIndexOf(u'/'), stamm.lastIndexOf(u'\\')) + 1) + u'~';
+    if (name.size() <= stamm.size() + endung.size() || !name.startsWith(stamm, Qt::CaseInsensitive)
+        || !name.endsWith(endung, Qt::CaseInsensitive))
+        return false;
+    // host~process~random
+    const QStringList teile = name.mid(stamm.size(), name.size() - stamm.size() - endung.size()).split(u'~');
+    if (teile.size() != 3 || teile[0] != TempHostKennung() || !nurZiffern(teile[1], false) || teile[1][0] == u'0'
+        || teile[2].size() != 8 || !nurZiffern(teile[2], true))
+        return false;
+    bool zahl = false;
+    const qint64 pid = teile[1].toLongLong(&zahl);
+    return zahl && pid != ::getpid() && pid_t(pid) == pid && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 NeueDatei::NeueDatei(const QString& name, const Art& art) : ziel_(QFile::encodeName(name)), art_(art) {
@@ -138,38 +167,19 @@ void NeueDatei::abschliessen(const std::function<void()>& pruefen) {
     const int o = art_.ordner;
     if (::renameat(o, temp_.constData(), o, ziel_.constData()) != 0) fehler(errno);
     fertig_ = true;
-    if (art_.dauer == Dauer::Dauerhaft) {
-        // the rename itself; a failure here no longer changes the outcome
-        const int d = o == AT_FDCWD ? ::open(ordnerVon(ziel_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                                    : ::dup(o);
-        if (d >= 0) {
-            ::fsync(d);
-            ::close(d);
-        }
-    }
+    // the rename itself; a failure here no longer changes the outcome
+    if (art_.dauer == Dauer::Dauerhaft) OrdnerFlushen(ordnerVon(ziel_), o);
 }
 
-namespace {
-OrdnerFlush ordnerFlush = ::fsync;
-
-// opens the folder p and flushes its entries; EAFehler on failure
-void ordnerFlushen(const QByteArray& p) {
-    const int d = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d < 0) fehler(errno);
-    const int r = ordnerFlush(d);
-    const int err = errno;
-    ::close(d);
-    if (r != 0) fehler(err);
+void OrdnerSichern(const QString& ordner) {
+    if (!OrdnerFlushen(QFile::encodeName(ordner))) fehler(errno);
 }
-} // namespace
 
-OrdnerFlush OrdnerFlushSetzen(OrdnerFlush f) { return std::exchange(ordnerFlush, f ? f : ::fsync); }
-
-void OrdnerDauerhaftAnlegen(const QString& ordner) {
+void OrdnerDauerhaftAnlegen(const QString& ordner, mode_t rechte) {
     QByteArray p = QFile::encodeName(ordner);
     while (p.size() > 1 && p.endsWith('/')) p.chop(1);
     if (p.isEmpty()) fehler(ENOENT);
-    if (::mkdir(p.constData(), 0777) != 0) {
+    if (::mkdir(p.constData(), rechte) != 0) {
         const int err = errno;
         struct stat st{};
         if (err != EEXIST) fehler(err);
@@ -178,8 +188,7 @@ void OrdnerDauerhaftAnlegen(const QString& ordner) {
     }
     // Flushed even when it existed: a folder made by a run that died before its flush would be
     // lost with everything written into it since
-    ordnerFlushen(p);
-    ordnerFlushen(ordnerVon(p));
+    if (!OrdnerFlushen(p) || !OrdnerFlushen(ordnerVon(p))) fehler(errno);
 }
 
 void NeueDateiSchreiben(const QString& name, const QByteArray& inhalt, const NeueDatei::Art& art) {

@@ -4,6 +4,8 @@
 // exclusively, never through a link) and the finished file takes the target's place in one
 // step, so a reader finds the old file or the new one, never a torn one, and an error leaves
 // the old file as it was and no temporary file behind.
+#include "platform/Dateizugriff.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,6 +34,9 @@ bool AllesSchreiben(int fd, const char* p, std::int64_t n);
 const QString& TempHostKennung();
 // a temporary name of this writer for tempName ("DEMO.TMA" -> "DEMO~host~pid~random.TMA")
 QString EigenerTempname(const QString& tempName);
+// true when name (without folder) is exactly a temporary name EigenerTempname gave for tempName
+// on this host, to a process that has ended: the run that made it is gone, so nobody finishes it
+bool TempnameVerlassen(const QString& name, const QString& tempName);
 
 class NeueDatei {
 public:
@@ -78,15 +83,15 @@ private:
     bool fertig_ = false;
 };
 
-// Creates the folder when missing and makes it last: the folder and the folder that holds it
-// are flushed to the disk before this returns, so a file written into it and flushed is not
-// lost with its folder at a power loss. EAFehler when it cannot be created or flushed (a file
-// in its place: ZugriffVerweigert).
-void OrdnerDauerhaftAnlegen(const QString& ordner);
-// The flush of a folder's entries (an open folder); tests put a failing one in its place.
-// Returns the one it replaced.
-using OrdnerFlush = int (*)(int fd);
-OrdnerFlush OrdnerFlushSetzen(OrdnerFlush f);
+// Creates the folder when missing (with the permission bits rechte, less the umask) and makes
+// it last: the folder and the folder that holds it are flushed to the disk before this returns,
+// so a file written into it and flushed is not lost with its folder at a power loss. Every
+// folder the program keeps is made here (a backup's folder, filled under a temporary name, is
+// kept by its flushed rename). EAFehler when it cannot be created or flushed (a file in its
+// place: ZugriffVerweigert).
+void OrdnerDauerhaftAnlegen(const QString& ordner, mode_t rechte = 0777);
+// the folder's entries flushed to the disk (OrdnerFlushen); EAFehler on failure
+void OrdnerSichern(const QString& ordner);
 
 // A new durable file built through one fixed buffer: the bytes collect in memory; once the file
 // is opened under its temporary name, each full buffer goes to it. abschliessen() puts the file

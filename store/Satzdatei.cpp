@@ -1,18 +1,12 @@
 #include "store/Satzdatei.h"
 
-#include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include "store/NeueDatei.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <stdexcept>
@@ -25,16 +19,6 @@
 namespace {
 
 QByteArray pfad(const QString& name) { return QFile::encodeName(name); }
-
-// a name the resolver leaves alone: it names something outside the working folder or is no
-// plain file name at all
-bool nichtAufloesbar(const QString& name) {
-    if (name.isEmpty()) return true;
-    for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
-    }
-    return false;
-}
 
 [[noreturn]] void fehler(int err, int sonst) { throw EAFehler(EAFehlerAusErrno(err, sonst)); }
 
@@ -109,117 +93,17 @@ void bereichKopieren(int quelle, std::int64_t off, std::int64_t n, int ziel) {
     }
 }
 
-// A rewrite's temporary file is its writer's own: stem + "~" + host + "~" + process id + "~" +
-// random + extension, created exclusively next to the target. Two writers that meet (the other
-// edition, another workstation) therefore never write into or rename each other's files.
-constexpr char TempTrenner = '~';
-// a temporary file whose writer cannot be asked counts as abandoned only after this long
-constexpr std::int64_t TempVerlassenNachSekunden = 24 * 60 * 60;
-
-// "DEMO.TMA" -> stem "DEMO", extension ".TMA"; a name without extension keeps it empty
-struct TempMuster {
-    QString stamm, endung;
-    static TempMuster aus(const QString& tempName) {
-        const qsizetype punkt = tempName.lastIndexOf(u'.');
-        const qsizetype trenner = std::max(tempName.lastIndexOf(u'/'), tempName.lastIndexOf(u'\\'));
-        if (punkt > trenner + 1) return {tempName.left(punkt), tempName.mid(punkt)};
-        return {tempName, {}};
-    }
-};
-
-bool langeUnveraendert(const struct stat& st) {
-    return std::int64_t(::time(nullptr)) - std::int64_t(st.st_mtime) > TempVerlassenNachSekunden;
-}
-
-} // namespace
-
-bool TempVerlassen(const QString& kennung, const struct stat& st) {
-    if (langeUnveraendert(st)) return true;
-    const QStringList teile = kennung.split(QLatin1Char(TempTrenner));
-    bool zahl = false;
-    const qint64 pid = teile.size() == 3 ? teile[1].toLongLong(&zahl) : 0;
-    return zahl && pid > 0 && teile[0] == TempHostKennung() && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0
-           && errno == ESRCH;
-}
-
-namespace {
-
-// a temporary file of another writer of this kind is removed only when it is clearly abandoned:
-// its process on this host has ended, or (another host, an older name) it has not changed for a day
-void verlasseneTempDateienEntfernen(const TempMuster& muster, const QString& alterName) {
-    const QFileInfo stammInfo(muster.stamm);
-    const QString ordner = stammInfo.path();
-    const QString praefix = stammInfo.fileName() + QLatin1Char(TempTrenner);
-    DIR* d = ::opendir(pfad(ordner).constData());
-    if (!d) return;
-    QStringList weg;
-    while (const dirent* e = ::readdir(d)) {
-        const QString n = QFile::decodeName(e->d_name);
-        const bool alt = !alterName.isEmpty() && n.compare(QFileInfo(alterName).fileName(), Qt::CaseInsensitive) == 0;
-        if (!alt && (!n.startsWith(praefix, Qt::CaseInsensitive) || !n.endsWith(muster.endung, Qt::CaseInsensitive)))
-            continue;
-        const QString p = ordner == u'.' ? n : ordner + u'/' + n;
-        struct stat st{};
-        if (::lstat(pfad(p).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const bool verlassen =
-            alt ? langeUnveraendert(st)
-                : TempVerlassen(n.mid(praefix.size(), n.size() - praefix.size() - muster.endung.size()), st);
-        if (verlassen) weg << p;
-    }
-    ::closedir(d);
-    for (const QString& p : weg) ::unlink(pfad(p).constData());
-}
-
-// Writes a new file under a temporary name of this writer's own, flushed to the disk, and
-// renames it over the target; pruefen (when set) runs just before the rename and may still
-// refuse. On any failure the temporary file is removed and the target is left as it was.
-void atomarSchreiben(const QString& name, const QString& tempName, const std::function<void(int)>& fuellen,
-                     const std::function<void()>& pruefen = {}) {
-    const QString ziel = DateinameAufloesen(name);
-    const QString alterName = DateinameAufloesen(tempName.isEmpty() ? ziel + u'~' : tempName);
-    const QString muster = tempName.isEmpty() ? ziel + QStringLiteral(".tmp") : tempName;
-    if (ziel.isEmpty() || pfad(alterName) == pfad(ziel)) throw EAFehler(EAFehler::SchreibFehler);
-    NeueDatei::Art art;
-    art.tempName = muster;
-    NeueDatei neu(ziel, art);
-    fuellen(neu.fd());
-    neu.abschliessen(pruefen);
-    VerlasseneTempDateienEntfernen(ziel, tempName);
-}
-
-// a plain file, opened and checked; closed again when it goes out of scope. Anything but a
-// plain file is refused with ZugriffVerweigert. The open never waits: a named pipe or device
-// in the file's place would otherwise block it until some other program opens its other end.
-class OffeneDatei {
-public:
-    OffeneDatei(const QString& name, int flags) {
-        fd = ::open(pfad(DateinameAufloesen(name)).constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-        if (fd < 0) fehler(errno == ENXIO ? EACCES : errno, EAFehler::DateiNichtOffen);
-        int code = 0;
-        if (::fstat(fd, &st) != 0)
-            code = EAFehlerAusErrno(errno, EAFehler::DateiNichtOffen);
-        else if (!S_ISREG(st.st_mode))
-            code = EAFehler::ZugriffVerweigert;
-        else if (const int f = ::fcntl(fd, F_GETFL); f < 0 || ::fcntl(fd, F_SETFL, f & ~O_NONBLOCK) != 0)
-            code = EAFehlerAusErrno(errno, EAFehler::DateiNichtOffen);
-        if (code) {
-            ::close(fd);
-            throw EAFehler(code);
-        }
-    }
-    ~OffeneDatei() {
-        if (fd >= 0) ::close(fd);
-    }
-    // hands the descriptor over to the caller, who closes it
-    int freigeben() { return std::exchange(fd, -1); }
-    OffeneDatei(const OffeneDatei&) = delete;
-    OffeneDatei& operator=(const OffeneDatei&) = delete;
-
-    int fd;
-    struct stat st{};
-};
-
 QString InBenutzung() { return QStringLiteral("Datei wird von einer anderen Anwendung verwendet"); }
+
+// A record file's fixed temporary name ({DG}.TMP, .TMA, .TMD): a file under it is one an
+// interrupted rewrite left, which the next rewrite of the file replaces; it goes once the file
+// is rewritten
+void festenTempnamenEntfernen(const QString& tempName) {
+    if (tempName.isEmpty()) return;
+    const QByteArray p = pfad(DateinameAufloesen(tempName));
+    struct stat st{};
+    if (::lstat(p.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(p.constData());
+}
 
 // The writers' lock on an open record file (flock): held by an append for its write and by a
 // rewrite for its last check and rename, only ever for moments, so waiting is short; after
@@ -259,129 +143,6 @@ private:
 
 } // namespace
 
-Dateisperre DateiSperren(int fd, int wartenMs) {
-    for (int gewartet = 0;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Dateisperre::Genommen;
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return Dateisperre::NichtAngeboten;
-        if (gewartet >= wartenMs) return Dateisperre::Belegt;
-        ::usleep(10000);
-        gewartet += 10;
-    }
-}
-
-QString DateinameAufloesen(const QString& name) {
-    if (nichtAufloesbar(name)) return name;
-    struct stat st{};
-    if (::lstat(pfad(name).constData(), &st) == 0) return name;
-    const QStringList eintraege = QDir::current().entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& e : eintraege) {
-        if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
-    }
-    return name;
-}
-
-bool DateiExistiert(const QString& name) {
-    if (name.isEmpty()) return false;
-    struct stat st{};
-    return ::stat(pfad(DateinameAufloesen(name)).constData(), &st) == 0;
-}
-
-bool DateiZugreifbar(const QString& name) {
-    if (name.isEmpty()) return false;
-    // no O_CREAT: a missing file stays missing; a directory fails with EISDIR
-    const int fd = ::open(pfad(DateinameAufloesen(name)).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat st{};
-    const bool datei = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    return datei;
-}
-
-bool DateiZugreifbarSonstMelden(const QString& name) {
-    if (DateiZugreifbar(name)) return true;
-    dialoge().Nachricht(QStringLiteral("Datei wird von einer anderen Anwendung verwendet"));
-    return false;
-}
-
-void DateiZugreifbarSonstFehler(const QString& name) {
-    if (!DateiZugreifbar(name)) throw EAFehler(EAFehler::DateiNichtOffen);
-}
-
-void VerlasseneTempDateienEntfernen(const QString& name, const QString& tempName) {
-    const QString ziel = DateinameAufloesen(name);
-    const QString alterName = DateinameAufloesen(tempName.isEmpty() ? ziel + u'~' : tempName);
-    verlasseneTempDateienEntfernen(TempMuster::aus(tempName.isEmpty() ? ziel + QStringLiteral(".tmp") : tempName),
-                                   alterName);
-}
-
-void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName) {
-    atomarSchreiben(name, tempName, [&](int fd) {
-        if (!AllesSchreiben(fd, inhalt.constData(), inhalt.size())) fehler(errno, EAFehler::SchreibFehler);
-    });
-}
-
-int LesedateiOeffnen(const QString& name, struct stat* st) {
-    OffeneDatei d(name, O_RDONLY);
-    if (st) *st = d.st;
-    return d.freigeben();
-}
-
-namespace {
-// at most hoechstens bytes of fd from its start; true when the file ended within them
-bool hoechstensLesen(int fd, qint64 hoechstens, QByteArray& inhalt) {
-    qsizetype gelesen = 0;
-    for (;;) {
-        if (gelesen == inhalt.size()) {
-            if (gelesen >= hoechstens) break;
-            inhalt.resize(qsizetype(std::min<qint64>(hoechstens, qint64(gelesen) + 65536)));
-        }
-        const ssize_t k = ::read(fd, inhalt.data() + gelesen, std::size_t(inhalt.size() - gelesen));
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            fehler(errno, EAFehler::LesenHinterDateiende);
-        }
-        if (k == 0) {
-            inhalt.resize(gelesen);
-            return true;
-        }
-        gelesen += k;
-    }
-    // one byte more tells whether the end was reached
-    char mehr;
-    for (;;) {
-        const ssize_t k = ::read(fd, &mehr, 1);
-        if (k < 0 && errno == EINTR) continue;
-        if (k < 0) fehler(errno, EAFehler::LesenHinterDateiende);
-        return k == 0;
-    }
-}
-} // namespace
-
-DateiZuGross::DateiZuGross(const QString& name, qint64 hoechstens)
-    : LohnFehler(QStringLiteral("Die Datei '%1' ist zu groß (mehr als %2 KB) und wird nicht gelesen.")
-                     .arg(name)
-                     .arg(hoechstens / 1024)) {}
-
-QByteArray DateiLesen(const QString& name) {
-    const OffeneDatei d(name, O_RDONLY);
-    // the size when opened: a file that grows meanwhile is not followed
-    QByteArray inhalt;
-    inhalt.reserve(qsizetype(d.st.st_size));
-    hoechstensLesen(d.fd, d.st.st_size, inhalt);
-    return inhalt;
-}
-
-QByteArray DateiLesen(const QString& name, qint64 hoechstens) {
-    const OffeneDatei d(name, O_RDONLY);
-    if (d.st.st_size > hoechstens) throw DateiZuGross(name, hoechstens);
-    QByteArray inhalt;
-    inhalt.reserve(qsizetype(d.st.st_size));
-    if (!hoechstensLesen(d.fd, hoechstens, inhalt)) throw DateiZuGross(name, hoechstens);
-    return inhalt;
-}
-
 // --- Satzdatei ---------------------------------------------------------------------------
 
 QList<Datensatz> Satzdatei::lesen() const {
@@ -400,6 +161,7 @@ void Satzdatei::schreiben(const QList<Datensatz>& saetze, const QString& tempNam
         inhalt.append(s.bytes());
     }
     DateiAtomarSchreiben(name_, inhalt, tempName);
+    festenTempnamenEntfernen(tempName);
 }
 
 void Satzdatei::anhaengen(const Datensatz& satz) const {
@@ -525,7 +287,7 @@ void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tem
         const bool gleich = ::stat(pfad(name_).constData(), &jetzt) == 0 && DateistandGleich(jetzt, stand_);
         if (!gleich) throw LohnFehler(InBenutzung());
     };
-    atomarSchreiben(
+    DateiAtomarFuellen(
         name_, tempName,
         [&](int ziel) {
             for (const Stueck& s : stuecke) {
@@ -539,4 +301,5 @@ void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tem
             }
         },
         unveraendert);
+    festenTempnamenEntfernen(tempName);
 }

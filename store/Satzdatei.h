@@ -10,6 +10,7 @@
 // files begin with a blank one. Writers of record files take a
 // short lock on the file (an append for its write, a rewrite for its last check and rename);
 // readers take none.
+#include "store/Dateien.h"
 #include "store/Datensatz.h"
 #include "store/NeueDatei.h"
 #include "platform/Fehler.h"
@@ -20,59 +21,6 @@
 #include <functional>
 #include <vector>
 #include <sys/stat.h>
-
-// the existing entry of the working folder whose name equals name without regard to case,
-// else name itself
-QString DateinameAufloesen(const QString& name);
-// an entry of that name exists (a directory in its place counts too)
-bool DateiExistiert(const QString& name);
-// the in-use test: name not empty and the file can be opened now for reading and writing
-bool DateiZugreifbar(const QString& name);
-// the in-use test of the commands that report to the user: false, after the message
-// "Datei wird von einer anderen Anwendung verwendet", when the file cannot be opened now
-bool DateiZugreifbarSonstMelden(const QString& name);
-// the in-use test of the plain readers: EAFehler DateiNichtOffen when the file cannot be opened now
-void DateiZugreifbarSonstFehler(const QString& name);
-
-// Replaces (or creates) a whole file atomically. The temporary file is this writer's own, named
-// after tempName (or name + ".tmp" when empty) with "~" + host + "~" + process + "~" + random
-// before the extension, created exclusively and never left behind. Temporary files of other
-// writers are removed only when clearly abandoned (their process on this host has ended, or
-// they have not changed for a day; the plain tempName counts as one of unknown owner).
-// Throws EAFehler on failure; the old file is then unchanged.
-void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const QString& tempName = {});
-// After a file was put in place through NeueDatei with this tempName (empty: name + ".tmp"):
-// the clean-up DateiAtomarSchreiben does, for writers that stream through NeueDatei themselves
-void VerlasseneTempDateienEntfernen(const QString& name, const QString& tempName = {});
-// "host~process~random" of this program's temporary name of a file or folder in state st: true
-// when clearly abandoned (its process on this host has ended, or it has not changed for a day)
-bool TempVerlassen(const QString& kennung, const struct stat& st);
-// the whole file as it was when opened (bytes added meanwhile are not read); throws EAFehler
-// when it cannot be opened or read
-QByteArray DateiLesen(const QString& name);
-// The whole file of a kind that is always small (options, settings): a file of more than
-// hoechstens bytes, or one growing past it while read, is refused with DateiZuGross and not
-// read on. EAFehler when it cannot be opened or read.
-QByteArray DateiLesen(const QString& name, qint64 hoechstens);
-// the limit of option, settings and ini files: far above what any of them holds
-constexpr qint64 OptionsdateiHoechstens = qint64(1) << 20;
-// A file larger than its kind ever is: "Die Datei '<name>' ist zu groß (mehr als <n> KB) und
-// wird nicht gelesen."
-class DateiZuGross : public LohnFehler {
-public:
-    DateiZuGross(const QString& name, qint64 hoechstens);
-};
-// Opens a plain file for reading and gives its descriptor (the caller closes it) and, when st
-// is given, its state. The open never blocks: a named pipe, device or anything else that is no
-// plain file is refused with EAFehler ZugriffVerweigert; EAFehler too when it cannot be opened.
-// Every reader of a record or data file opens it through here (or DateiLesen, Satzdurchgang).
-int LesedateiOeffnen(const QString& name, struct stat* st = nullptr);
-
-// A lock of the system (flock) on an open file, which it releases when its holder ends in
-// whatever way; waits up to wartenMs for another holder. NichtAngeboten: the file system has
-// no such locks.
-enum class Dateisperre { Genommen, Belegt, NichtAngeboten };
-Dateisperre DateiSperren(int fd, int wartenMs);
 
 class Satzdatei {
 public:

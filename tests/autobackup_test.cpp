@@ -4,6 +4,7 @@
 #include "store/NeueDatei.h"
 #include "support/Arbeitsordner.h"
 
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <sys/resource.h>
@@ -197,44 +198,66 @@ TEST_F(AutoBackup, VollerDatentraegerLaesstKeinenOrdner) {
     EXPECT_EQ(alles(Ordner), QStringList({"ACME.ABR", "ACME.PER"}));
 }
 
-// Backups cut off by a kill leave their temporary folders; the next backup removes those whose
-// run has clearly ended (its process on this host is gone, or unchanged for a day) and leaves
-// the others, which may still be filled.
-TEST_F(AutoBackup, VerlasseneTemporaereOrdnerWerdenEntfernt) {
+// Backups cut off by a kill leave their temporary folders; the next backup removes those of
+// exactly its own pattern whose run on this host has ended. Nothing else goes, however old: not
+// a folder under a backup's final name (whatever it holds), nor one of another host or a run
+// still going, nor a user's folder that merely looks alike.
+TEST_F(AutoBackup, NurVerlasseneEigeneTemporaereOrdnerWerdenEntfernt) {
     schreiben("ACME.PER", "p");
     QDir().mkdir("AutoBackup");
     const pid_t kind = ::fork();
     if (kind == 0) ::_exit(0);
     ASSERT_GT(kind, 0);
     ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
-    const QString host = TempHostKennung();
+    const QString host = TempHostKennung(), tot = QString::number(kind), lebt = QString::number(::getppid());
     const auto temp = [&](const QString& kennung) {
         return QStringLiteral(".ZQ-ACME-20160305-0700-0000~") + kennung + QStringLiteral("~0badf00d.tmp");
     };
-    const QString tot = temp(host + u'~' + QString::number(kind));
-    const QString lebt = temp(host + u'~' + QString::number(::getppid()));
-    const QString fremdNeu = temp(QStringLiteral("anderer~4711"));
-    const QString fremdAlt = temp(QStringLiteral("alter~4712"));
-    for (const QString& n : {tot, lebt, fremdNeu, fremdAlt}) {
+    const QString verlassen = temp(host + u'~' + tot);
+    const QStringList bleiben{
+        temp(host + u'~' + lebt),
+        temp(QStringLiteral("anderer~") + tot),
+        // a whole backup under its final name, with a stray file of the temporary shape
+        QStringLiteral("ZQ-GROSS-20150101-1200-0000"),
+        // an older backup holding a temporary file of a run that has ended
+        QStringLiteral("ZQ-ACME-20160101-0000-0000"),
+        // a user's folders of a similar shape
+        QStringLiteral(".ZQ-meine Sicherung~notes.tmp"),
+        QStringLiteral(".ZQ-meine Sicherung~") + host + u'~' + tot + QStringLiteral("~0badf00d.tmp"),
+        QStringLiteral(".ZQ-ACME-20160305-0700-0000~") + host + u'~' + tot + QStringLiteral("~notizen.tmp"),
+    };
+    const QStringList alle = QStringList(bleiben) << verlassen;
+    for (const QString& n : alle) {
         ASSERT_TRUE(QDir().mkpath("AutoBackup/" + n));
-        schreiben("AutoBackup/" + n + "/.ACME.ABR~x~1~2.tmp", "halb");
+        schreiben("AutoBackup/" + n + "/wichtig.PER", "wichtig");
     }
-    // folders an earlier version filled under their final names, one cut off by a kill
-    const QString abgebrochen = QStringLiteral("ZQ-ACME-20160101-0000-0000");
-    const QString laufend = QStringLiteral("ZQ-ACME-20160102-0000-0000");
-    ASSERT_TRUE(QDir().mkpath("AutoBackup/" + abgebrochen));
-    ASSERT_TRUE(QDir().mkpath("AutoBackup/" + laufend));
-    schreiben("AutoBackup/" + abgebrochen + "/ACME.PER", "p");
-    schreiben("AutoBackup/" + abgebrochen + "/.ACME.ABR~" + host + "~" + QString::number(kind) + "~1.tmp", "halb");
-    schreiben("AutoBackup/" + laufend + "/.ACME.ABR~" + host + "~" + QString::number(::getppid()) + "~1.tmp", "halb");
-    const struct timeval zweiTage[2] = {{::time(nullptr) - 2 * 24 * 3600, 0}, {::time(nullptr) - 2 * 24 * 3600, 0}};
-    ASSERT_EQ(::utimes(QFile::encodeName(pfad("AutoBackup/" + fremdAlt)).constData(), zweiTage), 0);
+    schreiben("AutoBackup/ZQ-GROSS-20150101-1200-0000/.notiz~a~b~c.tmp", "notiz");
+    schreiben("AutoBackup/ZQ-ACME-20160101-0000-0000/.ACME.ABR~" + host + "~" + tot + "~0badf00d.tmp", "halb");
+    const struct timeval vorDreiTagen[2] = {{::time(nullptr) - 3 * 24 * 3600, 0}, {::time(nullptr) - 3 * 24 * 3600, 0}};
+    for (const QString& n : alle)
+        ASSERT_EQ(::utimes(QFile::encodeName(pfad("AutoBackup/" + n)).constData(), vorDreiTagen), 0);
 
     AutoBackupErstellen("ACME");
-    QStringList erwartet{Ordner.mid(11), lebt, fremdNeu, laufend};
+    QStringList erwartet = QStringList(bleiben) << Ordner.mid(11);
     erwartet.sort();
     EXPECT_EQ(alles("AutoBackup"), erwartet);
+    for (const QString& n : bleiben) EXPECT_EQ(lesen("AutoBackup/" + n + "/wichtig.PER"), "wichtig") << n.toStdString();
+    EXPECT_EQ(alles("AutoBackup/ZQ-GROSS-20150101-1200-0000"), QStringList({".notiz~a~b~c.tmp", "wichtig.PER"}));
     EXPECT_EQ(alles(Ordner), QStringList{"ACME.PER"});
+}
+
+// The "AutoBackup" folder lasts before anything goes into it: when it cannot be flushed to the
+// disk, the backup's failure message and no backup.
+TEST_F(AutoBackup, OrdnerDerNichtBleibenKannMeldetFehler) {
+    schreiben("ACME.PER", "p");
+    const OrdnerFlush vorher = OrdnerFlushSetzen([](int) {
+        errno = EIO;
+        return -1;
+    });
+    dlg.nachricht(Misslungen + "AutoBackup");
+    AutoBackupErstellen("ACME");
+    OrdnerFlushSetzen(vorher);
+    EXPECT_EQ(alles("AutoBackup"), QStringList());
 }
 
 TEST_F(AutoBackup, UnlesbareKonfigurationIstFehlerDesAufrufers) {

@@ -7,6 +7,7 @@
 #include "payroll/EldaMeldung.h"
 #include "payroll/EldaPanel.h"
 #include "payroll/PersFormModell.h"
+#include "platform/Dateizugriff.h"
 #include "platform/Shell.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Globale.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <cerrno>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -346,6 +348,25 @@ TEST_P(EldaMeldungTest, SchreibfehlerLaesstKeineHalbeDateiUndMeldet) {
     m.setText(PF::SVNrEdit, QStringLiteral("123701018"));
     dlg.nachricht(QStringLiteral("Geben Sie bitte eine gültige Sozialversicherungsnummer (SV-Nr) ein!"));
     EldaDatenErstellen(v, p);
+}
+
+// The folder is made to last before the program says it created the data: when the folder
+// cannot be flushed to the disk, the error message and no question that tells of success.
+TEST_P(EldaMeldungTest, OrdnerDerNichtBleibenKannMeldetFehler) {
+    anmeldung();
+    Dienstnehmerverwaltung v(m);
+    EldaPanelAnbinden(v, p);
+    schreiben(QStringLiteral("DEMO.PER"), {});
+    dlg.nachricht(QStringLiteral("Datensatz wurde hinzugefügt!"));
+    dlg.nachricht(T("Bei der Erstellung der Daten ist ein Fehler aufgetreten, starten Sie das Programm bitte neu!"));
+    const OrdnerFlush vorher = OrdnerFlushSetzen([](int) {
+        errno = EIO;
+        return -1;
+    });
+    EldaDatenErstellen(v, p);
+    OrdnerFlushSetzen(vorher);
+    EXPECT_EQ(eldaDateien(), QStringList());
+    EXPECT_TRUE(shellDouble.aufrufe.isEmpty());
 }
 
 TEST_P(EldaMeldungTest, OrdnerFrageOeffnetDenOrdner) {

@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
@@ -77,53 +79,60 @@ TEST_F(SatzdateiTest, FehlgeschlagenesSchreibenLaesstDieAlteDatei) {
     EXPECT_EQ(dateien(), QStringList{"ziel.per"});
 }
 
-// Temporary files of other writers: a rewrite writes and renames only its own file and removes
-// another's only when it is clearly abandoned.
-TEST_F(SatzdateiTest, TempdateienAndererSchreiberBleibenUnberuehrt) {
-    const QStringList teile = EigenerTempname("DEMO.TMA").split('~');  // DEMO, host, pid, random.TMA
-    ASSERT_EQ(teile.size(), 4);
-    const QString host = teile[1];
-    const pid_t beendet = [] {
+// A rewrite writes and renames only its own temporary file. Afterwards it removes what this
+// program left behind: its own temporary names of a run on this host that has ended, and a
+// record file's fixed temporary name. Nothing else goes, however old.
+TEST_F(SatzdateiTest, AufraeumenEntferntNurVerlasseneEigeneTempdateien) {
+    const QString host = TempHostKennung();
+    const QString beendet = QString::number([] {
         const pid_t p = ::fork();
         if (p == 0) ::_exit(0);
         ::waitpid(p, nullptr, 0);
         return p;
-    }();
-    const auto name = [](const QString& h, qint64 pid) {
-        return "DEMO~" + h + "~" + QString::number(pid) + "~0badcafe.TMA";
+    }());
+    const QString lebt = QString::number(::getppid());
+    const struct {
+        QString name;
+        bool bleibt;
+    } faelle[] = {
+        {"GROSS~" + host + "~" + beendet + "~0badcafe.TMP", false},
+        {"KALM.TXT~" + host + "~" + beendet + "~0badcafe.tmp", false},
+        {"GROSS.TMP", false},  // the record file's fixed temporary name
+        {"GROSS~" + host + "~" + lebt + "~0badcafe.TMP", true},
+        {"GROSS~anderer-rechner~" + beendet + "~0badcafe.TMP", true},
+        {"GROSS~" + host + "~" + beendet + "~notizen.TMP", true},
+        {"GROSS~" + host + "~" + beendet + "~0badcafe~1.TMP", true},
+        {"GROSS~" + host + "~0" + beendet + "~0badcafe.TMP", true},
+        {"GROSS~x.TMP", true},
+        {"KALM.TXT~", true},
+        {"kalm.doc~", true},
+        {"KALM.HTM~", true},
+        {"PaketNr.dat~", true},
+        {"KALM.TXT~notes.tmp", true},
+        {"KALM.TXT.tmp", true},
     };
-    const QString lebt = name(host, ::getppid());
-    const QString tot = name(host, beendet);
-    const QString fremd = name("anderer-rechner", 4711);
-    const QString fremdAlt = name("anderer-rechner", 4712);
-    const QString altFrisch = "DEMO.TMA";
-    for (const QString& n : {lebt, tot, fremd, fremdAlt, altFrisch}) schreiben(n, "fremdes Ergebnis " + n.toUtf8());
-    const QDateTime vorZweiTagen = QDateTime::currentDateTime().addDays(-2);
-    QFile f(pfad(fremdAlt));
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(vorZweiTagen, QFileDevice::FileModificationTime));
-    f.close();
-    ASSERT_TRUE(QDir().mkdir("DEMO~x~1~y.TMA"));  // no file: never touched
-
-    schreiben("DEMO.ABR", "aaaa");
-    {
-        const Satzdurchgang d("DEMO.ABR", 4);
-        d.umschreiben({Satzdurchgang::Stueck::neuer("bbbb"), Satzdurchgang::Stueck::alt(0, 1)}, "DEMO.TMA");
+    const struct timeval vorDreiTagen[2] = {{::time(nullptr) - 3 * 24 * 3600, 0}, {::time(nullptr) - 3 * 24 * 3600, 0}};
+    for (const auto& f : faelle) {
+        schreiben(f.name, "fremd");
+        ASSERT_EQ(::utimes(QFile::encodeName(pfad(f.name)).constData(), vorDreiTagen), 0);
     }
-    EXPECT_EQ(lesen("DEMO.ABR"), "bbbbaaaa");
-    // a live writer's file, one of another host and the plain name of unknown owner stay as they were
-    for (const QString& n : {lebt, fremd, altFrisch}) EXPECT_EQ(lesen(n), "fremdes Ergebnis " + n.toUtf8()) << n.toStdString();
-    // abandoned: its process has ended, or unchanged for two days
-    EXPECT_FALSE(existiert(tot));
-    EXPECT_FALSE(existiert(fremdAlt));
-    EXPECT_TRUE(QFileInfo(pfad("DEMO~x~1~y.TMA")).isDir());
+    // no file: never touched
+    const QString ordner = "KALM.TXT~" + host + "~" + beendet + "~12345678.tmp";
+    ASSERT_TRUE(QDir().mkdir(ordner));
 
-    // the plain name also goes once it has not changed for a day
-    QFile alt(pfad(altFrisch));
-    ASSERT_TRUE(alt.open(QIODevice::ReadWrite) && alt.setFileTime(vorZweiTagen, QFileDevice::FileModificationTime));
-    alt.close();
-    DateiAtomarSchreiben("DEMO.ABR", "cccc", "DEMO.TMA");
-    EXPECT_FALSE(existiert(altFrisch));
-    EXPECT_EQ(lesen("DEMO.ABR"), "cccc");
+    DateiAtomarSchreiben("KALM.TXT", "bericht");
+    schreiben("GROSS.PER", "aaaa");
+    {
+        const Satzdurchgang d("GROSS.PER", 4);
+        d.umschreiben({Satzdurchgang::Stueck::neuer("bbbb"), Satzdurchgang::Stueck::alt(0, 1)}, "GROSS.TMP");
+    }
+    EXPECT_EQ(lesen("KALM.TXT"), "bericht");
+    EXPECT_EQ(lesen("GROSS.PER"), "bbbbaaaa");
+    for (const auto& f : faelle) {
+        EXPECT_EQ(existiert(f.name), f.bleibt) << f.name.toStdString();
+        if (f.bleibt) EXPECT_EQ(lesen(f.name), "fremd") << f.name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(pfad(ordner)).isDir());
 }
 
 TEST_F(SatzdateiTest, ZweiSchreiberVertauschenIhreErgebnisseNicht) {

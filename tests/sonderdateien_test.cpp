@@ -8,8 +8,11 @@
 #include "payroll/Dienstnehmer.h"
 #include "platform/Fehler.h"
 #include "reports/Zeitkonten.h"
+#include "shell/Hilfe.h"
+#include "shell/Lizenz.h"
 #include "store/AutoBackup.h"
 #include "store/Globale.h"
+#include "store/Personaldatei.h"
 #include "store/Satzdatei.h"
 #include "support/Listenordner.h"
 
@@ -18,10 +21,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -148,6 +154,68 @@ TEST_F(Sonderdateien, LeserUndSchreiberLehnenSofortAb) {
         EXPECT_EQ(eaCode([] { BerichtFontLesen(); }), 5);
         EXPECT_TRUE(BilddateiLaden(QStringLiteral("LOGO.bmp")).isNull());
     }, "Berichtsdateien");
+}
+
+// Files a user keeps beside the program's, aged three days, that only look like its temporary
+// files: a report with its viewer copies, an employee save and a backup leave every one of them.
+// Only what the program itself left goes: its own temporary names of a run on this host that
+// has ended, and the employee file's fixed temporary name.
+TEST_F(Sonderdateien, AufraeumenLaesstDateienDesAnwendersStehen) {
+    personal({});
+    abrechnungen({});
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    ASSERT_GT(kind, 0);
+    ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+    const QString verlassen = u'~' + TempHostKennung() + u'~' + QString::number(kind) + QStringLiteral("~0badcafe");
+    const QStringList anwender{"KALM.TXT~", "kalm.doc~", "KALM.HTM~", "PaketNr.dat~", "KALM.TXT~notes.tmp",
+                               "FIRMA~x.TMP", "GROSS~x.TMP", "kalm.doc~meine~1~2.tmp"};
+    const QStringList programm{"kalm.doc" + verlassen + ".tmp", "KALM.TXT" + verlassen + ".tmp",
+                               "FIRMA" + verlassen + ".TMP", "FIRMA.TMP"};
+    const struct timeval vorDreiTagen[2] = {{::time(nullptr) - 3 * 24 * 3600, 0}, {::time(nullptr) - 3 * 24 * 3600, 0}};
+    for (const QString& n : anwender + programm) {
+        schreiben(n, "eigenes");
+        ASSERT_EQ(::utimes(QFile::encodeName(pfad(n)).constData(), vorDreiTagen), 0);
+    }
+
+    BerichtUrlaubsZeitkonto(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 12, 2016, 0);
+    Berichtszeilen zeilen;
+    EXPECT_TRUE(BerichtKopienSchreiben(false, zeilen));
+    Datensatz satz(PersonaldatensatzGroesse);
+    satz.setInt32(0, 7);
+    dlg.nachricht(QStringLiteral("Datensatz wurde hinzugefügt!"));
+    PersonaldatensatzSchreiben(QStringLiteral("FIRMA"), QStringLiteral("PER"), satz, true);
+    AutoBackupErstellen(QStringLiteral("FIRMA"));
+
+    for (const QString& n : anwender) EXPECT_EQ(lesen(n), "eigenes") << n.toStdString();
+    for (const QString& n : programm) EXPECT_FALSE(existiert(n)) << n.toStdString();
+}
+
+// A huge file under a name the program reads whole (a sparse one takes no room on the disk) is
+// refused at once with its message, not read into memory.
+TEST_F(Sonderdateien, RiesigeDateienWerdenNichtGelesen) {
+    const struct {
+        const char* name;
+        std::function<void()> lesen;
+    } faelle[] = {
+        {"LOGO.bmp", [] { BilddateiLaden(QStringLiteral("LOGO.bmp")); }},
+        {"lc.d", [] { LizenzTextLaden(); }},
+        {"Hilfe.TXT", [] { HilfeZeilenLesen(QStringLiteral("Hilfe.TXT")); }},
+    };
+    for (const auto& f : faelle) {
+        QFile datei(pfad(f.name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.resize(qint64(2) << 30));
+        datei.close();
+        QString text;
+        try {
+            f.lesen();
+        } catch (const DateiZuGross& e) {
+            text = e.text();
+        }
+        EXPECT_EQ(text, QStringLiteral("Die Datei '%1' ist zu groß (mehr als 16384 KB) und wird nicht gelesen.")
+                            .arg(QString::fromLatin1(f.name)));
+        QFile::remove(pfad(f.name));
+    }
 }
 
 }  // namespace

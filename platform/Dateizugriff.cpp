@@ -1,0 +1,75 @@
+#include "platform/Dateizugriff.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+#include <utility>
+
+int DateiOhneWartenOeffnen(const QByteArray& pfad, int flags, struct stat& st, int bezug) {
+    const int fd = ::openat(bezug, pfad.constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        // a named pipe without a reader or a socket
+        if (errno == ENXIO) errno = KeineGewoehnlicheDatei;
+        return -1;
+    }
+    int err = 0;
+    if (::fstat(fd, &st) != 0)
+        err = errno;
+    else if (!S_ISREG(st.st_mode))
+        err = KeineGewoehnlicheDatei;
+    else if (const int f = ::fcntl(fd, F_GETFL); f < 0 || ::fcntl(fd, F_SETFL, f & ~O_NONBLOCK) != 0)
+        err = errno;
+    if (err == 0) return fd;
+    ::close(fd);
+    errno = err;
+    return -1;
+}
+
+Begrenzt BegrenztLesen(int fd, qint64 hoechstens, QByteArray& inhalt) {
+    inhalt.resize(0);
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) return Begrenzt::Fehler;
+    if (st.st_size > hoechstens) return Begrenzt::ZuGross;
+    // room for the whole file: growing piece by piece would copy a large one over and over
+    inhalt.reserve(qsizetype(st.st_size));
+    qsizetype gelesen = 0;
+    for (;;) {
+        if (gelesen == inhalt.size()) {
+            if (gelesen >= hoechstens) break;
+            inhalt.resize(qsizetype(std::min<qint64>(hoechstens, qint64(gelesen) + 65536)));
+        }
+        const ssize_t k = ::read(fd, inhalt.data() + gelesen, std::size_t(inhalt.size() - gelesen));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) {
+            const int err = errno;
+            inhalt.resize(gelesen);
+            errno = err;
+            return k == 0 ? Begrenzt::Ganz : Begrenzt::Fehler;
+        }
+        gelesen += k;
+    }
+    // one byte more tells whether the end was reached
+    for (;;) {
+        char mehr;
+        const ssize_t k = ::read(fd, &mehr, 1);
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0) return Begrenzt::Fehler;
+        return k == 0 ? Begrenzt::Ganz : Begrenzt::ZuGross;
+    }
+}
+
+namespace {
+OrdnerFlush ordnerFlush = ::fsync;
+}  // namespace
+
+OrdnerFlush OrdnerFlushSetzen(OrdnerFlush f) { return std::exchange(ordnerFlush, f ? f : ::fsync); }
+
+bool OrdnerFlushen(const QByteArray& ordner, int bezug) {
+    const int d = ::openat(bezug, ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) return false;
+    const int r = ordnerFlush(d);
+    const int err = errno;
+    ::close(d);
+    errno = err;
+    return r == 0;
+}
