@@ -1,16 +1,23 @@
 // The report viewer's list font: of fixed pitch whatever "BerichtFont.dat" holds, and the file
-// read with a bound.
+// read with a bound; short of memory the viewer draws or says so.
 #include "output/Bericht.h"
 #include "output/TDruckShowForm.h"
+#include "platform/Ereignis.h"
 #include "platform/Shell.h"
+#include "platform/SkriptDialoge.h"
+#include "platform/Zeichnen.h"
 #include "store/Globale.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QElapsedTimer>
 #include <QListView>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -171,4 +178,91 @@ TEST_F(BerichtsansichtTest, RiesigeSchriftdateiWirdNichtGelesen) {
     EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
 }
 
+// the address space of this process in KB
+long adressraumKB() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& z : f.readAll().split('\n'))
+        if (z.startsWith("VmSize:"))
+            return z.mid(7).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// The child: a report of 20000 lines shown with 16 MB and with 2 MB of address space left. Prints
+// what each run ended with.
+void knapperSpeicherKind() {
+    zqTestApp();
+    ZeichenhelferStarten();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    SkriptDialoge dlg;
+    dialogeSetzen(&dlg);
+    BerichtDatei = QStringLiteral("kalm.doc");
+    QByteArray bericht;
+    for (int i = 0; i < 20000; ++i)
+        bericht += "Zeile " + QByteArray::number(i) + QByteArray(120, '.') + "\r\n";
+    QFile datei(QStringLiteral("kalm.doc"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(bericht) == bericht.size());
+    datei.close();
+    for (const long reserveKB : {16 * 1024L, 2 * 1024L}) {
+        rlimit r{};
+        ::getrlimit(RLIMIT_AS, &r);
+        r.rlim_cur = rlim_t(adressraumKB() + reserveKB) * 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &r), 0);
+        TDruckShowForm* f = nullptr;
+        Ausfuehren([&] { f = ZeigeBericht(); });
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 1000)
+            QApplication::processEvents();
+        std::printf("Reserve %ld KB: %s\n", reserveKB,
+                    f ? "Bericht gezeigt" : dlg.protokoll().value(dlg.protokoll().size() - 1).toUtf8().constData());
+        if (f)
+            f->close();
+        r.rlim_cur = RLIM_INFINITY;
+        ::setrlimit(RLIMIT_AS, &r);
+    }
+    dialogeSetzen(nullptr);
+}
+
 }  // namespace
+
+// Qt's drawing waits forever for a helper thread that cannot be started: the program keeps one
+// from the start. In a child process whose address space is nearly used up, the viewer is drawn
+// or the memory message given, and the child ends.
+TEST(BerichtsansichtSpeicher, KnapperSpeicherZeigtOderMeldetUndHaengtNicht) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs an unlimited address space";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs an unlimited address space";
+#endif
+#endif
+    if (qEnvironmentVariableIsSet("ZQ_SPEICHER_KIND")) {
+        knapperSpeicherKind();
+        return;
+    }
+    zqTestApp();
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("ZQ_SPEICHER_KIND"), QStringLiteral("1"));
+    kind.setProcessEnvironment(umgebung);
+    kind.start(QStringLiteral("/proc/self/exe"),
+               {QStringLiteral("--gtest_filter=BerichtsansichtSpeicher.KnapperSpeicherZeigtOderMeldetUndHaengtNicht")});
+    ASSERT_TRUE(kind.waitForStarted());
+    const bool fertig = kind.waitForFinished(60000);
+    if (!fertig) {
+        kind.kill();
+        kind.waitForFinished();
+    }
+    const QString ausgabe = QString::fromUtf8(kind.readAllStandardOutput());
+    ASSERT_TRUE(fertig) << "the child waits forever";
+    EXPECT_EQ(kind.exitCode(), 0) << ausgabe.toStdString();
+    const QStringList laeufe = ausgabe.split(u'\n').filter(QStringLiteral("Reserve "));
+    ASSERT_EQ(laeufe.size(), 2) << ausgabe.toStdString();
+    for (const QString& l : laeufe)
+        EXPECT_TRUE(l.endsWith(QStringLiteral("Bericht gezeigt")) || l.contains(QStringLiteral("Arbeitsspeicher")))
+            << l.toStdString();
+}
