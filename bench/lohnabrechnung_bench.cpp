@@ -79,7 +79,7 @@ void LZ_NachOK(benchmark::State& state) {
     const Berichtsschreiber vorher = s;
     // the viewer's conversion and copies, without its window
     s.Anzeigen = [](int, const QString&) {
-        Berichtszeilen zeilen;
+        QStringList zeilen;
         return BerichtKopienSchreiben(ExportFuerExcel, zeilen);
     };
     // as the payslip launcher leaves the options window

@@ -5,6 +5,7 @@
 #include "platform/Fehler.h"
 #include "store/NeueDatei.h"
 #include "store/Satzdatei.h"
+#include "store/Text1252.h"
 
 #include <QFile>
 
@@ -152,7 +153,7 @@ struct Lesedatei {
 
 } // namespace
 
-Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen)
+Berichtsumwandler::Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, QStringList& zeilen)
     : txt_(std::move(txt)), htm_(std::move(htm)), csv_(std::move(csv)), zeilen_(zeilen) {
     if (htm_)
         htm_(HtmlKopf, qsizetype(sizeof HtmlKopf - 1));
@@ -220,7 +221,7 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
             start = i + 1;
             if (i == ff) {
                 for (int k = 0; k < 3; ++k)
-                    zeilen_.anhaengen(" ", 1);
+                    zeilen_ << QStringLiteral(" ");
                 ff = finden('\f', start, cr);
             } else {
                 lf = finden('\n', start, cr);
@@ -232,12 +233,12 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
             return;
         }
         if (gezaehlt_ == MaxZeilen) {
-            zeilen_.anhaengen(MaxZeilenHinweis());
+            zeilen_ << MaxZeilenHinweis();
         } else if (aktuell_.isEmpty()) {
-            zeilen_.anhaengen(anfang + start, cr - start);
+            zeilen_ << aus1252(anfang + start, int(cr - start));
         } else {
             aktuell_.append(anfang + start, cr - start);
-            zeilen_.anhaengen(aktuell_.constData(), aktuell_.size());
+            zeilen_ << aus1252(aktuell_.constData(), int(aktuell_.size()));
             aktuell_.clear();
         }
         start = cr + 1;
@@ -247,7 +248,7 @@ void Berichtsumwandler::zeilenAus(const char* anfang, qsizetype n) {
 
 void Berichtsumwandler::ende() { zu_ = true; }
 
-bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
+bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen) {
     zeilen.clear();
     const QString name = DateinameAufloesen(BerichtDateiName());
     Lesedatei ein;
@@ -258,9 +259,6 @@ bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen) {
         dialoge().Nachricht(BerichtDateienBelegtMeldung());
         return false;
     }
-    // the viewer's lines are at most the report's first lines, rarely wider than a wage account's
-    if (ein.fd >= 0)
-        zeilen.reservieren(std::min<qsizetype>(qsizetype(st.st_size), MaxZeilen * 256));
     const QString namen[] = {QStringLiteral("KALM.TXT"), QStringLiteral("KALM.HTM"), QStringLiteral("Kalmora.csv")};
     const int anzahl = exportFuerExcel ? 3 : 2;
     QString meldung;

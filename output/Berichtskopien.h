@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,7 +20,7 @@ class Berichtsumwandler {
 public:
     using Ausgabe = std::function<void(const char* p, qsizetype n)>;
     // csv may be empty (no spreadsheet copy); zeilen receives the viewer's list
-    Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, Berichtszeilen& zeilen);
+    Berichtsumwandler(Ausgabe txt, Ausgabe htm, Ausgabe csv, QStringList& zeilen);
     // false once a character 26 ended the text (the rest is not needed)
     bool daten(const char* p, qsizetype n);
     void ende();
@@ -27,7 +28,7 @@ public:
 private:
     void zeilenAus(const char* p, qsizetype n);
     Ausgabe txt_, htm_, csv_;
-    Berichtszeilen& zeilen_;
+    QStringList& zeilen_;
     QByteArray puffer_;   // one portion's HTML or spreadsheet text
     QByteArray aktuell_;  // the viewer's line so far
     int gezaehlt_ = 0;
@@ -39,7 +40,7 @@ private:
 // zeilen with the viewer's list; temporary files of runs that died are cleared away. A work file
 // that exists but cannot be read leaves the copies as they were. On failure shows a message
 // saying what happened (BerichtKopienMeldung) and returns false.
-bool BerichtKopienSchreiben(bool exportFuerExcel, Berichtszeilen& zeilen);
+bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen);
 
 // the message when one of the copies cannot be opened or replaced (in use by another program)
 QString BerichtDateienBelegtMeldung();

@@ -21,17 +21,18 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractListModel>
 #include <QListView>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,27 +49,25 @@ const QString ZeigeAlle = QStringLiteral("Zeige alle ...");
 const QString StandardEintrag = QStringLiteral("... Standard-Schrift");
 const QString FontDatei = QStringLiteral("BerichtFont.dat");
 
-// the viewer's list over the report's lines
-class Zeilenmodell : public QAbstractListModel {
-public:
-    explicit Zeilenmodell(QObject* eltern) : QAbstractListModel(eltern) {}
-    int rowCount(const QModelIndex& eltern = {}) const override {
-        return eltern.isValid() ? 0 : int(zeilen_.size());
-    }
-    QVariant data(const QModelIndex& index, int rolle) const override {
-        if (rolle != Qt::DisplayRole || !index.isValid())
-            return {};
-        return zeilen_.zeile(index.row());
-    }
-    void setzen(Berichtszeilen zeilen) {
-        beginResetModel();
-        zeilen_ = std::move(zeilen);
-        endResetModel();
-    }
+// a report's columns line up only in a font of fixed pitch
+bool festeSchriftVorhanden(const QString& familie) {
+    return !familie.isEmpty() && QFontDatabase::hasFamily(familie) && QFontDatabase::isFixedPitch(familie);
+}
 
-private:
-    Berichtszeilen zeilen_;
-};
+// the family itself when this system has it with fixed pitch, otherwise the system's fixed font
+QString festeSchrift(const QString& familie) {
+    if (festeSchriftVorhanden(familie))
+        return familie;
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+}
+
+QStringList festeSchriften(const QStringList& familien) {
+    QStringList feste;
+    for (const QString& f : familien)
+        if (festeSchriftVorhanden(f))
+            feste << f;
+    return feste;
+}
 
 QString nichtVerfuegbar(const QString& was) {
     return was + QStringLiteral(" ist in dieser Version noch nicht verfügbar.");
@@ -103,7 +102,15 @@ QString BerichtFontLesen(bool* vorhanden) {
         if (vorhanden) *vorhanden = false;
         return {};
     }
-    QString text = aus1252(DateiLesen(name));
+    QString text;
+    try {
+        text = aus1252(DateiLesen(name, OptionsdateiHoechstens));
+    } catch (const DateiZuGross&) {
+        // no font name is that long: the viewer opens with the default font, and its close
+        // writes the file anew
+        if (vorhanden) *vorhanden = false;
+        return {};
+    }
     if (vorhanden) *vorhanden = true;
     if (text.endsWith(QLatin1Char(';')))
         text.chop(1);
@@ -205,7 +212,8 @@ TDruckShowForm::TDruckShowForm(QWidget* parent) : QWidget(parent ? parent : Besi
     leiste->addStretch(1);
 
     ListBox1 = new QListView(this);
-    ListBox1->setModel(new Zeilenmodell(ListBox1));
+    ListBox1->setModel(new QStringListModel(ListBox1));
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setToolTip(QStringLiteral("Klicken Sie hier um zu scrollen ..."));
     ListBox1->setUniformItemSizes(true);
@@ -251,9 +259,9 @@ void TDruckShowForm::Vorbereiten() {
     create();
 }
 
-void TDruckShowForm::zeilenSetzen(Berichtszeilen zeilen) {
-    auto* modell = static_cast<Zeilenmodell*>(ListBox1->model());
-    modell->setzen(std::move(zeilen));
+void TDruckShowForm::zeilenSetzen(const QStringList& zeilen) {
+    auto* modell = static_cast<QStringListModel*>(ListBox1->model());
+    modell->setStringList(zeilen);
     if (modell->rowCount() > 0)
         ListBox1->setCurrentIndex(modell->index(0));
 }
@@ -275,25 +283,22 @@ void TDruckShowForm::SetzeListenBreite() {
 void TDruckShowForm::LadeBerichtFont() {
     bool vorhanden = false;
     const QString name = BerichtFontLesen(&vorhanden);
+    listenSchriftSetzen(vorhanden ? name : StandardSchrift);
+}
+
+void TDruckShowForm::listenSchriftSetzen(const QString& familie) {
+    const QString fest = festeSchrift(familie);
     QFont f = ListBox1->font();
-    if (!vorhanden) {
-        f.setFamily(StandardSchrift);
-        f.setFixedPitch(true);
-        FontCombobox->setEditText(StandardSchrift);
-    } else {
-        f.setFamily(name);
-        FontCombobox->setEditText(name);
-    }
+    f.setFamily(fest);
+    f.setFixedPitch(true);
     ListBox1->setFont(f);
+    FontCombobox->setEditText(fest);
 }
 
 void TDruckShowForm::ResizeListbox1() {
     const QString text = FontCombobox->currentText();
     FontCombobox->clear();
-    QStringList eintraege;
-    for (const QString& fam : QFontDatabase::families())
-        if (QFontDatabase::isFixedPitch(fam))
-            eintraege << fam;
+    QStringList eintraege = festeSchriften(QFontDatabase::families());
     eintraege << ZeigeAlle << StandardEintrag;
     eintraege.sort(Qt::CaseInsensitive);
     FontCombobox->addItems(eintraege);
@@ -313,10 +318,9 @@ void TDruckShowForm::SchriftgradComboBoxChange() {
 
 void TDruckShowForm::FontComboboxChange() {
     const QString text = FontCombobox->currentText();
-    QFont f = ListBox1->font();
     if (text == ZeigeAlle) {
-        // every font of the printer, the proportional ones too
-        QStringList alle = DruckerSchriften();
+        // every font of the printer that keeps a report's columns
+        QStringList alle = festeSchriften(DruckerSchriften());
         alle << StandardEintrag;
         alle.sort(Qt::CaseInsensitive);
         FontCombobox->clear();
@@ -324,15 +328,11 @@ void TDruckShowForm::FontComboboxChange() {
         return;
     }
     if (text == StandardEintrag) {
-        f.setFamily(StandardSchrift);
-        f.setFixedPitch(true);
-        FontCombobox->setEditText(StandardSchrift);
+        listenSchriftSetzen(StandardSchrift);
     } else {
         const int i = FontCombobox->currentIndex();
-        f.setFamily(i >= 0 ? FontCombobox->itemText(i) : QString());
-        f.setFixedPitch(true);
+        listenSchriftSetzen(i >= 0 ? FontCombobox->itemText(i) : QString());
     }
-    ListBox1->setFont(f);
 }
 
 void TDruckShowForm::printLogoCheckBoxClick() { LogoDrucken = printLogoCheckBox->isChecked(); }
@@ -426,7 +426,7 @@ void BerichtsanzeigeVorbereiten() {
 }
 
 TDruckShowForm* ZeigeBericht() {
-    Berichtszeilen zeilen;
+    QStringList zeilen;
     if (!BerichtKopienSchreiben(ExportFuerExcel, zeilen))
         return nullptr;
     TDruckShowForm* f = nullptr;
@@ -440,7 +440,7 @@ TDruckShowForm* ZeigeBericht() {
     vorrat = nullptr;
     DruckShowForm = f;
     f->SpeedButton6->setVisible(ExportFuerExcel);
-    f->zeilenSetzen(std::move(zeilen));
+    f->zeilenSetzen(zeilen);
     f->setWindowState(Qt::WindowMaximized);
     Vorholen(f);
     return f;

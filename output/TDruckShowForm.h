@@ -24,14 +24,14 @@ public:
     // the native window
     void Vorbereiten();
     // takes the lines over at once and selects the first one
-    void zeilenSetzen(Berichtszeilen zeilen);
+    void zeilenSetzen(const QStringList& zeilen);
     // the list font size and the text of the size box (printing and PDF use the box)
     void schriftgradSetzen(int listenSchriftgrad, const QString& schriftgradText);
 
     // the calendar window lives above this library
     static std::function<void()> kalenderHook;
 
-    // the report's lines (a line's text is made when it is shown)
+    // the report's lines
     QListView* ListBox1 = nullptr;
     QComboBox* FontCombobox = nullptr;
     QComboBox* SchriftgradComboBox = nullptr;
@@ -47,6 +47,9 @@ public:
     void ResizeListbox1();
     void SetzeListenBreite();
     void LadeBerichtFont();
+    // the list font's family, or the system's fixed font when this system lacks it or draws it
+    // with proportional widths; the font box shows the family used
+    void listenSchriftSetzen(const QString& familie);
     void SchriftgradComboBoxChange();
     void FontComboboxChange();
     void printLogoCheckBoxClick();

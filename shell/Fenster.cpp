@@ -2,6 +2,7 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "platform/Einzelinstanz.h"
+#include "platform/Zeichnen.h"
 #include "reports/TDruOptForm.h"
 #include "shell/TDatenForm.h"
 #include "shell/THauptmenue.h"
@@ -66,6 +67,7 @@ void Fensteroberflaeche::Hauptschleife() {
 
 int ProgrammAusfuehren(int argc, char** argv) {
     QApplication app(argc, argv);
+    ZeichenhelferStarten();
     QApplication::setApplicationName(Parameter().Programmname);
     SperrdateiEinzelinstanz instanz(Parameter().Titel);
     Fensteroberflaeche ui;

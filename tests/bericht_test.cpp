@@ -91,9 +91,8 @@ TEST(ZeigeBerichtUmwandeln, HoechstensZehntausendZeilen) {
     EXPECT_EQ(s.last(), MaxZeilenHinweis());
 }
 
-// lines longer than the first block of the list's memory come back whole, and a line past the
-// end is empty
-TEST(ZeigeBerichtUmwandeln, LangeZeilenUeberDenErstenSpeicherblock) {
+// lines longer than a portion of the conversion come back whole
+TEST(ZeigeBerichtUmwandeln, LangeZeilenUeberMehrereStuecke) {
     QByteArray werk;
     for (const char c : {'a', 'b', 'c'}) werk += QByteArray(900 * 1024, c) + "\r\n";
     werk += "\xE4nde\r\n";
@@ -101,12 +100,6 @@ TEST(ZeigeBerichtUmwandeln, LangeZeilenUeberDenErstenSpeicherblock) {
     ASSERT_EQ(u.zeilen.size(), 4);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(u.zeilen[i], QString(900 * 1024, QLatin1Char(char('a' + i)))) << i;
     EXPECT_EQ(u.zeilen[3], T("ände"));
-    Berichtszeilen z;
-    z.anhaengen("x", 1);
-    EXPECT_EQ(z.zeile(1), QString());
-    EXPECT_EQ(z.zeile(-1), QString());
-    Berichtszeilen verschoben = std::move(z);
-    EXPECT_EQ(verschoben.alle(), QStringList{"x"});
 }
 
 // a report of some size with page breaks, lines broken by a lone LF, umlauts and rules
@@ -126,7 +119,7 @@ TEST(ZeigeBerichtUmwandeln, StueckweiseWieAufEinmal) {
     EXPECT_EQ(ganz.zeilen.last(), MaxZeilenHinweis());
     for (const qsizetype stueck : {qsizetype(1), qsizetype(7), qsizetype(65537), qsizetype(300000)}) {
         Berichtsumwandlung u;
-        Berichtszeilen zeilen;
+        QStringList zeilen;
         const auto an = [](QByteArray& b) { return [&b](const char* p, qsizetype n) { b.append(p, n); }; };
         Berichtsumwandler w(an(u.txt), an(u.htm), an(u.csv), zeilen);
         for (qsizetype i = 0; i < werk.size(); i += stueck) w.daten(werk.constData() + i, std::min(stueck, werk.size() - i));
@@ -134,7 +127,7 @@ TEST(ZeigeBerichtUmwandeln, StueckweiseWieAufEinmal) {
         EXPECT_EQ(u.txt, ganz.txt) << stueck;
         EXPECT_EQ(u.htm, ganz.htm) << stueck;
         EXPECT_EQ(u.csv, ganz.csv) << stueck;
-        EXPECT_EQ(zeilen.alle(), ganz.zeilen) << stueck;
+        EXPECT_EQ(zeilen, ganz.zeilen) << stueck;
     }
 }
 
@@ -163,7 +156,7 @@ TEST(ZeigeBerichtUmwandeln, HtmlZeichenweiseErsetzt) {
     }
     EXPECT_EQ(ZeigeBerichtUmwandeln(werk, false).htm, erwartet);
     Berichtsumwandlung u;
-    Berichtszeilen zeilen;
+    QStringList zeilen;
     Berichtsumwandler w([](const char*, qsizetype) {}, [&](const char* p, qsizetype n) { u.htm.append(p, n); }, nullptr,
                         zeilen);
     for (qsizetype i = 0; i < werk.size(); i += 12345) w.daten(werk.constData() + i, std::min<qsizetype>(12345, werk.size() - i));

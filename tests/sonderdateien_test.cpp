@@ -149,7 +149,7 @@ TEST_F(Sonderdateien, LeserUndSchreiberLehnenSofortAb) {
     QFile::remove(QStringLiteral("kalm.doc"));
     dlg.nachricht(BerichtDateienBelegtMeldung());
     mitRohren({QStringLiteral("kalm.doc"), QStringLiteral("BerichtFont.dat"), QStringLiteral("LOGO.bmp")}, [] {
-        Berichtszeilen zeilen;
+        QStringList zeilen;
         EXPECT_FALSE(BerichtKopienSchreiben(false, zeilen));
         EXPECT_EQ(eaCode([] { BerichtFontLesen(); }), 5);
         EXPECT_TRUE(BilddateiLaden(QStringLiteral("LOGO.bmp")).isNull());

@@ -8,13 +8,11 @@
 Berichtsumwandlung ZeigeBerichtUmwandeln(const QByteArray& werkdatei, bool exportFuerExcel) {
     Berichtsumwandlung u;
     u.mitCsv = exportFuerExcel;
-    Berichtszeilen zeilen;
     const auto an = [](QByteArray& b) { return [&b](const char* p, qsizetype n) { b.append(p, n); }; };
     Berichtsumwandler w(an(u.txt), an(u.htm), exportFuerExcel ? Berichtsumwandler::Ausgabe(an(u.csv)) : nullptr,
-                        zeilen);
+                        u.zeilen);
     w.daten(werkdatei.constData(), werkdatei.size());
     w.ende();
-    u.zeilen = zeilen.alle();
     return u;
 }
 

@@ -1,0 +1,268 @@
+// The report viewer's list font: of fixed pitch whatever "BerichtFont.dat" holds, and the file
+// read with a bound; short of memory the viewer draws or says so.
+#include "output/Bericht.h"
+#include "output/TDruckShowForm.h"
+#include "platform/Ereignis.h"
+#include "platform/Shell.h"
+#include "platform/SkriptDialoge.h"
+#include "platform/Zeichnen.h"
+#include "store/Globale.h"
+#include "store/Text1252.h"
+#include "support/Arbeitsordner.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class BerichtsansichtTest : public Arbeitsordner {
+protected:
+    void SetUp() override {
+        Arbeitsordner::SetUp();
+        zqTestApp();
+        shellSetzen(&sh);
+        BerichtDatei = QStringLiteral("kalm.doc");
+        ExportFuerExcel = false;
+        schreiben(QStringLiteral("kalm.doc"), "Name        Betrag\r\nMuster      1.00\r\n");
+    }
+    void TearDown() override {
+        shellSetzen(nullptr);
+        Arbeitsordner::TearDown();
+    }
+    ShellAufzeichnung sh;
+};
+
+// the family a font is drawn with
+QString gezeichnet(const QFont& f) { return QFontInfo(f).family(); }
+
+// what the user sees: the list drawn in a fixed-pitch font, and the font box naming it
+void zeigtFesteSchrift(const TDruckShowForm& f) {
+    const QFontInfo info(f.ListBox1->font());
+    EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
+    EXPECT_EQ(f.FontCombobox->currentText(), info.family());
+}
+
+// the first family of this system for which passt holds
+template <typename P>
+QString ersteSchrift(P passt) {
+    for (const QString& fam : QFontDatabase::families())
+        if (QFontDatabase::hasFamily(fam) && passt(fam))
+            return fam;
+    return {};
+}
+
+TEST_F(BerichtsansichtTest, GespeicherteSchriftWirdNurMitFesterBreiteGezeigt) {
+    const QString proportional = ersteSchrift([](const QString& f) { return !QFontDatabase::isFixedPitch(f); });
+    const QString fest = ersteSchrift([](const QString& f) { return QFontDatabase::isFixedPitch(f); });
+    ASSERT_FALSE(proportional.isEmpty());
+    ASSERT_FALSE(fest.isEmpty());
+    const QString systemschrift = gezeichnet(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ASSERT_FALSE(QFontDatabase::hasFamily(QStringLiteral("Zq Nirgends Schrift")));
+    struct Fall {
+        const char* was;
+        bool datei;
+        QString inhalt;
+        QString erwartet;  // empty: any family of fixed pitch
+    };
+    const Fall faelle[] = {
+        {"keine Datei", false, {}, {}},
+        {"fehlende Schrift", true, QStringLiteral("Zq Nirgends Schrift"), systemschrift},
+        {"fehlende nach dem letzten ;", true, QStringLiteral("Alt;Zq Nirgends Schrift;"), systemschrift},
+        {"proportionale Schrift", true, proportional, systemschrift},
+        {"feste Schrift", true, fest, fest},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        QFile::remove(pfad(QStringLiteral("BerichtFont.dat")));
+        if (fall.datei)
+            schreiben(QStringLiteral("BerichtFont.dat"), nach1252(fall.inhalt));
+        TDruckShowForm* f = ZeigeBericht();
+        ASSERT_NE(f, nullptr);
+        zeigtFesteSchrift(*f);
+        if (!fall.erwartet.isEmpty())
+            EXPECT_EQ(f->FontCombobox->currentText(), fall.erwartet);
+        const QString gezeigt = f->FontCombobox->currentText();
+        f->resize(f->width() - 10, f->height() - 10);  // a resize loads the saved font again
+        zeigtFesteSchrift(*f);
+        // closing saves the font shown, and every later viewer shows it again
+        f->close();
+        EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), gezeigt);
+        for (int i = 0; i < 2; ++i) {
+            TDruckShowForm* g = ZeigeBericht();
+            ASSERT_NE(g, nullptr);
+            zeigtFesteSchrift(*g);
+            EXPECT_EQ(g->FontCombobox->currentText(), gezeigt);
+            g->close();
+        }
+    }
+}
+
+TEST_F(BerichtsansichtTest, SchriftauswahlBietetNurFesteSchriftenUndBleibtFest) {
+    TDruckShowForm* f = ZeigeBericht();
+    ASSERT_NE(f, nullptr);
+    QComboBox* box = f->FontCombobox;
+    const QStringList befehle{QStringLiteral("Zeige alle ..."), QStringLiteral("... Standard-Schrift")};
+    const auto nurFeste = [&] {
+        for (int i = 0; i < box->count(); ++i) {
+            const QString e = box->itemText(i);
+            if (befehle.contains(e))
+                continue;
+            const QFontInfo info{QFont(e)};
+            EXPECT_EQ(info.family(), e);
+            EXPECT_TRUE(info.fixedPitch()) << e.toStdString();
+        }
+    };
+    const auto waehlen = [&](const QString& text) {
+        int i = box->findText(text);
+        if (i < 0) {
+            // typed by hand: the box takes the name in among its entries
+            box->addItem(text);
+            i = box->count() - 1;
+        }
+        box->setCurrentIndex(i);
+        f->FontComboboxChange();
+    };
+    ASSERT_GT(box->count(), 2);
+    nurFeste();
+    for (const QString& b : befehle)
+        EXPECT_GE(box->findText(b), 0) << b.toStdString();
+
+    waehlen(QStringLiteral("Zeige alle ..."));
+    nurFeste();
+    EXPECT_GE(box->findText(QStringLiteral("... Standard-Schrift")), 0);
+
+    const QString proportional = ersteSchrift([](const QString& s) { return !QFontDatabase::isFixedPitch(s); });
+    for (const QString& wahl : {QStringLiteral("... Standard-Schrift"), proportional, QStringLiteral("Zq Nirgends Schrift"),
+                                box->itemText(0)}) {
+        SCOPED_TRACE(wahl.toStdString());
+        waehlen(wahl);
+        zeigtFesteSchrift(*f);
+    }
+    f->close();
+}
+
+// A "BerichtFont.dat" of 2 GB (sparse) is no font name: the viewer opens with the default font
+// without reading it and says nothing; closing writes the file anew.
+TEST_F(BerichtsansichtTest, RiesigeSchriftdateiWirdNichtGelesen) {
+    const QString riesig = pfad(QStringLiteral("BerichtFont.dat"));
+    {
+        QFile d(riesig);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(d.write("DejaVu Sans Mono"));
+        ASSERT_TRUE(d.resize(qint64(2) << 30));
+    }
+    rusage vorher{};
+    ::getrusage(RUSAGE_SELF, &vorher);
+    TDruckShowForm* f = ZeigeBericht();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    zeigtFesteSchrift(*f);
+    rusage nachher{};
+    ::getrusage(RUSAGE_SELF, &nachher);
+    EXPECT_LT(nachher.ru_maxrss - vorher.ru_maxrss, 64 * 1024) << "KB";
+    EXPECT_EQ(QFileInfo(riesig).size(), qint64(2) << 30);
+    f->close();
+    EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), f->FontCombobox->currentText());
+    EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+}
+
+// the address space of this process in KB
+long adressraumKB() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& z : f.readAll().split('\n'))
+        if (z.startsWith("VmSize:"))
+            return z.mid(7).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// The child: a report of 20000 lines shown with 16 MB and with 2 MB of address space left. Prints
+// what each run ended with.
+void knapperSpeicherKind() {
+    zqTestApp();
+    ZeichenhelferStarten();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    SkriptDialoge dlg;
+    dialogeSetzen(&dlg);
+    BerichtDatei = QStringLiteral("kalm.doc");
+    QByteArray bericht;
+    for (int i = 0; i < 20000; ++i)
+        bericht += "Zeile " + QByteArray::number(i) + QByteArray(120, '.') + "\r\n";
+    QFile datei(QStringLiteral("kalm.doc"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(bericht) == bericht.size());
+    datei.close();
+    for (const long reserveKB : {16 * 1024L, 2 * 1024L}) {
+        rlimit r{};
+        ::getrlimit(RLIMIT_AS, &r);
+        r.rlim_cur = rlim_t(adressraumKB() + reserveKB) * 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &r), 0);
+        TDruckShowForm* f = nullptr;
+        Ausfuehren([&] { f = ZeigeBericht(); });
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 1000)
+            QApplication::processEvents();
+        std::printf("Reserve %ld KB: %s\n", reserveKB,
+                    f ? "Bericht gezeigt" : dlg.protokoll().value(dlg.protokoll().size() - 1).toUtf8().constData());
+        if (f)
+            f->close();
+        r.rlim_cur = RLIM_INFINITY;
+        ::setrlimit(RLIMIT_AS, &r);
+    }
+    dialogeSetzen(nullptr);
+}
+
+}  // namespace
+
+// Qt's drawing waits forever for a helper thread that cannot be started: the program keeps one
+// from the start. In a child process whose address space is nearly used up, the viewer is drawn
+// or the memory message given, and the child ends.
+TEST(BerichtsansichtSpeicher, KnapperSpeicherZeigtOderMeldetUndHaengtNicht) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs an unlimited address space";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs an unlimited address space";
+#endif
+#endif
+    if (qEnvironmentVariableIsSet("ZQ_SPEICHER_KIND")) {
+        knapperSpeicherKind();
+        return;
+    }
+    zqTestApp();
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("ZQ_SPEICHER_KIND"), QStringLiteral("1"));
+    kind.setProcessEnvironment(umgebung);
+    kind.start(QStringLiteral("/proc/self/exe"),
+               {QStringLiteral("--gtest_filter=BerichtsansichtSpeicher.KnapperSpeicherZeigtOderMeldetUndHaengtNicht")});
+    ASSERT_TRUE(kind.waitForStarted());
+    const bool fertig = kind.waitForFinished(60000);
+    if (!fertig) {
+        kind.kill();
+        kind.waitForFinished();
+    }
+    const QString ausgabe = QString::fromUtf8(kind.readAllStandardOutput());
+    ASSERT_TRUE(fertig) << "the child waits forever";
+    EXPECT_EQ(kind.exitCode(), 0) << ausgabe.toStdString();
+    const QStringList laeufe = ausgabe.split(u'\n').filter(QStringLiteral("Reserve "));
+    ASSERT_EQ(laeufe.size(), 2) << ausgabe.toStdString();
+    for (const QString& l : laeufe)
+        EXPECT_TRUE(l.endsWith(QStringLiteral("Bericht gezeigt")) || l.contains(QStringLiteral("Arbeitsspeicher")))
+            << l.toStdString();
+}
