@@ -242,9 +242,9 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
                 continue;
             }
             if (sp.feld >= 0) {
-                // a stored amount is written from its bytes; a stored zero leaves its sum as it is
+                // a stored zero leaves its sum as it is
                 const std::uint8_t* gespeichert = s.gespeichert[sp.feld];
-                b.betragGespeichert(gespeichert, 9);
+                b.betrag(Gleitzahl6Lesen(gespeichert), 9);
                 if (gespeichert[0] != 0) {
                     const long double w = Gleitzahl6Lesen(gespeichert);
                     Listen::addieren(summen[i], sp.art == Art::CentBetrag ? AufCentGerundet(w) : w);
