@@ -55,8 +55,14 @@ TEST(Zahlen, BetragTextTabelle) {
         {12345678901234567890123.0L, 2, "12345678901234567900000,00"},
         {1e-30L, 2, "0,00"},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(BetragText(f.wert, f.dezimalen), QString::fromUtf8(f.text)) << f.text;
+    // the fast path and the exact one
+    for (const bool exakt : {false, true}) {
+        ZahlenNurExakt(exakt);
+        for (const auto& f : faelle)
+            EXPECT_EQ(BetragText(f.wert, f.dezimalen), QString::fromUtf8(f.text))
+                << f.text << (exakt ? " exakt" : "");
+    }
+    ZahlenNurExakt(false);
 }
 
 TEST(Zahlen, BetragTextExtremeWerte) {
@@ -154,8 +160,13 @@ TEST(Zahlen, FesteBreiteWieStr) {
         {Gleitzahl6Runden(0.00005L), 9, 4, "   0.0000"},
         {Gleitzahl6Runden(1234.56785L), 12, 4, "   1234.5678"},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(FestBreite(f.wert, f.breite, f.dezimalen), QString::fromUtf8(f.text)) << f.text;
+    for (const bool exakt : {false, true}) {
+        ZahlenNurExakt(exakt);
+        for (const auto& f : faelle)
+            EXPECT_EQ(FestBreite(f.wert, f.breite, f.dezimalen), QString::fromUtf8(f.text))
+                << f.text << (exakt ? " exakt" : "");
+    }
+    ZahlenNurExakt(false);
 }
 
 TEST(Zahlen, TextZuZahlStreng) {
