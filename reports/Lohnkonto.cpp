@@ -178,13 +178,7 @@ struct Kontotexte {
 
 // a whole number right-aligned in breite
 void ganzzahl(BerichtText& b, std::int64_t n, int breite) {
-    char z[24];
-    int laenge = 0;
-    if (n < 0)
-        z[laenge++] = '-';
-    laenge += GanzzahlZeichen(n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n), z + laenge);
-    b.zeichen(' ', breite - laenge);
-    b.roh(z, laenge);
+    b.text(QString::number(n).rightJustified(breite, QLatin1Char(' ')));
 }
 
 void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m) {

@@ -374,12 +374,6 @@ QString OhneBlanks(const QString& text) {
     return text.mid(a, b - a);
 }
 
-int GanzzahlZeichen(std::uint64_t n, char* ziel) {
-    const int laenge = n == 0 ? 1 : stellenVon(n);
-    ziffernVorEnde(n, ziel + laenge);
-    return laenge;
-}
-
 QString BetragText(long double wert, int dezimalen) { return festBreit(wert, 0, dezimalen, ','); }
 
 QString FestkommaText(long double wert, int praezision, int dezimalen) {

@@ -32,9 +32,6 @@ QString FestBreite(long double wert, int breite, int dezimalen);
 constexpr int ZahlzeichenPlatz = 128;
 int FestBreiteZeichen(long double wert, int breite, int dezimalen, char* ziel);
 
-// the decimal digits of n, most significant first, into ziel (room for 20); returns how many
-int GanzzahlZeichen(std::uint64_t n, char* ziel);
-
 // FestBreite, FestBreiteZeichen and BetragText have an allocation-free path for ordinary amounts
 // (integer arithmetic on the 64-bit mantissa) beside the exact decimal expansion it must agree
 // with character for character. On: they take the exact path (the comparison test and the
