@@ -106,14 +106,6 @@ void BerichtText::betrag(long double wert, int breite, int dezimalen) {
         fuell_ += std::size_t(n);
 }
 
-void BerichtText::betragGespeichert(const std::uint8_t* sechsBytes, int breite, int dezimalen) {
-    const int n = FestBreiteZeichenGespeichert(sechsBytes, breite, dezimalen, zahlPlatz(breite));
-    if (n < 0)
-        betrag(Gleitzahl6Lesen(sechsBytes), breite, dezimalen);
-    else
-        fuell_ += std::size_t(n);
-}
-
 void BerichtText::zeichen(char c, int n) {
     // a long run in pieces, each fitting the buffer
     while (n > 0) {

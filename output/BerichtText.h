@@ -44,8 +44,6 @@ public:
     void links(const QString& text, int n);
     // the amount as FestBreite(wert, breite, dezimalen) writes it
     void betrag(long double wert, int breite, int dezimalen = 2);
-    // a stored 6-byte amount as betrag writes its value, taken from its bytes
-    void betragGespeichert(const std::uint8_t* sechsBytes, int breite, int dezimalen = 2);
     // n copies of the character c
     void zeichen(char c, int n = 1);
     void zeilenende();

@@ -105,7 +105,7 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
     b.zeile(d.Fax2);
     b.zeile(Regel_);
     b.zeile(QStringLiteral("Dienstgeber: ") + d.Anrede + QLatin1Char(' ') + d.Name);
-    b.zeile((ohneRandBlanks(d.Anrede).isEmpty() ? QStringLiteral(" ") : QString()) + leer(13) + d.Plz
+    b.zeile((OhneBlanks(d.Anrede).isEmpty() ? QStringLiteral(" ") : QString()) + leer(13) + d.Plz
             + QLatin1Char(' ') + d.Ort + QStringLiteral(", ") + d.Strasse);
     b.zeile(QStringLiteral("DG-Kontonummer: ") + d.Telefon3);
     b.zeile();

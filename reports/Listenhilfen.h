@@ -90,12 +90,4 @@ inline QString meldezeitraumText(std::int32_t vonMonat, std::int32_t bisMonat, s
     return vonMonat == bisMonat ? monat(vonMonat) : monat(vonMonat) + QStringLiteral(" bis ") + monat(bisMonat);
 }
 
-// the text without leading and trailing blanks (only blanks, other characters stay)
-inline QString ohneRandBlanks(const QString& text) {
-    qsizetype a = 0, e = text.size();
-    while (a < e && text[a] == QLatin1Char(' ')) ++a;
-    while (e > a && text[e - 1] == QLatin1Char(' ')) --e;
-    return text.mid(a, e - a);
-}
-
 }  // namespace Listen

@@ -178,13 +178,7 @@ struct Kontotexte {
 
 // a whole number right-aligned in breite
 void ganzzahl(BerichtText& b, std::int64_t n, int breite) {
-    char z[24];
-    int laenge = 0;
-    if (n < 0)
-        z[laenge++] = '-';
-    laenge += GanzzahlZeichen(n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n), z + laenge);
-    b.zeichen(' ', breite - laenge);
-    b.roh(z, laenge);
+    b.text(QString::number(n).rightJustified(breite, QLatin1Char(' ')));
 }
 
 void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m) {
@@ -242,9 +236,9 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
                 continue;
             }
             if (sp.feld >= 0) {
-                // a stored amount is written from its bytes; a stored zero leaves its sum as it is
+                // a stored zero leaves its sum as it is
                 const std::uint8_t* gespeichert = s.gespeichert[sp.feld];
-                b.betragGespeichert(gespeichert, 9);
+                b.betrag(Gleitzahl6Lesen(gespeichert), 9);
                 if (gespeichert[0] != 0) {
                     const long double w = Gleitzahl6Lesen(gespeichert);
                     Listen::addieren(summen[i], sp.art == Art::CentBetrag ? AufCentGerundet(w) : w);

@@ -190,7 +190,7 @@ public:
         b_.zeile();
         if (Parameter().UeberweisungslisteIBANSummen) {
             const QString iban = s.kurztext(A::OffBankKtoNr, A::TextKapazitaet);
-            Listen::addieren(ohneRandBlanks(iban).isEmpty() ? ohneIBAN_ : mitIBAN_, betrag);
+            Listen::addieren(OhneBlanks(iban).isEmpty() ? ohneIBAN_ : mitIBAN_, betrag);
         }
     }
 

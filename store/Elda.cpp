@@ -35,103 +35,44 @@ long double zehnHoch(int n) {
     return p;
 }
 
-// |wert| x 10^dezimalen to the nearest integer, halfway to even. For a stored value and up to
-// four decimals the product is exact, so the decision is taken on the value itself.
-long double ganzeEinheiten(long double wert, int dezimalen) {
-    const long double y = std::fabs(wert) * zehnHoch(dezimalen);
-    // the whole part by truncation where it fits 64 bits (much faster than floor on x87)
-    const long double f = y < 9.2e18L ? static_cast<long double>(static_cast<unsigned long long>(y)) : std::floor(y);
-    const long double rest = y - f;  // exact
-    if (rest > 0.5L) return f + 1;
-    if (rest < 0.5L) return f;
-    if (f < 9.2e18L) return (static_cast<unsigned long long>(f) & 1u) == 0 ? f : f + 1;
-    return std::fmod(f, 2.0L) == 0 ? f : f + 1;
-}
+// |wert| x 10^dezimalen to the nearest integer, halfway to even (the default rounding mode). For a
+// stored value and up to four decimals the product is exact, so the decision is taken on the value
+// itself.
+long double ganzeEinheiten(long double wert, int dezimalen) { return std::rint(std::fabs(wert) * zehnHoch(dezimalen)); }
 
-// the digits of a non-negative integer value into buf (at least 20 chars); their count, 0 when
-// it has more than 18
-int ganzzahlZiffern(std::uint64_t v, char* buf) {
-    return v >= 1000000000000000000ULL ? 0 : GanzzahlZeichen(v, buf);
-}
-int ganzzahlZiffern(long double ganz, char* buf) {
-    if (!(ganz < 1e18L)) return 0;
-    return ganzzahlZiffern(std::uint64_t(static_cast<unsigned long long>(ganz)), buf);
-}
-
-// with decimals the text always shows a whole part ("0,50" -> 050)
-int mitGanzteil(char* ziffern, int n, int dezimalen) {
-    if (dezimalen > 0 && n > 0 && n < dezimalen + 1) {
-        const int k = dezimalen + 1 - n;
-        for (int i = n - 1; i >= 0; --i) ziffern[i + k] = ziffern[i];
-        for (int i = 0; i < k; ++i) ziffern[i] = '0';
-        n += k;
+// the digits of ZiffernFeld: the absolute amount rounded by EldaRunden (with 0 decimals its whole
+// part, truncated) as BetragText writes it, without the comma; empty when there are more than
+// 18 digits before the decimals end (or the amount is no number)
+QString betragZiffern(long double betrag, int dezimalen) {
+    if (dezimalen <= 0) {
+        const long double ganz = std::trunc(std::fabs(betrag));
+        return ganz < 1e18L ? BetragText(ganz, 0) : QString();
     }
-    return n;
+    const long double einheiten = ganzeEinheiten(betrag, dezimalen);
+    if (!(einheiten < 1e18L)) return {};
+    return BetragText(einheiten / zehnHoch(dezimalen), dezimalen).remove(u',');
 }
 
-// the digits of ZiffernFeld (at most 24); their count, 0 when there are none to show
-int betragZiffern(long double betrag, int dezimalen, char* ziffern) {
-    if (!std::isfinite(betrag)) return 0;
-    const int n = dezimalen > 0 ? ganzzahlZiffern(ganzeEinheiten(betrag, dezimalen), ziffern)
-                                : ganzzahlZiffern(std::trunc(std::fabs(betrag)), ziffern);
-    return mitGanzteil(ziffern, n, dezimalen);
-}
-
-// the n digits "0"-filled on the left into buf (breite chars); false when they do not fit (buf
-// then blanks)
-bool ziffernFeld(const char* ziffern, int n, int breite, char* buf) {
-    if (n == 0 || n > breite) {
-        std::memset(buf, ' ', std::size_t(breite));
-        return false;
-    }
-    std::memset(buf, '0', std::size_t(breite - n));
-    std::memcpy(buf + breite - n, ziffern, std::size_t(n));
-    return true;
-}
-
-bool nurNullen(const char* p, int n) {
-    for (int i = 0; i < n; ++i)
-        if (p[i] != '0') return false;
-    return true;
-}
-
-// the three amount forms of an amount's digits and sign into buf; false when the amount does
-// not fit (buf then blanks)
-bool betragZeichen(EldaArt art, const char* ziffern, int n, bool negativ, bool positiv, int breite, char* buf) {
-    if (breite <= 0 || breite > 60) return false;
+// the field of an amount kind, breite characters; empty when the amount does not fit
+QString betragFeld(EldaArt art, long double betrag, int dezimalen, int breite) {
+    const QString ziffern = betragZiffern(betrag, dezimalen);
+    const int platz = art == EldaArt::BetragMitZeichen ? breite - 1 : breite;
+    if (ziffern.isEmpty() || ziffern.size() > platz) return {};
+    const QString feld = ziffern.rightJustified(platz, u'0');
+    // a value that is written as zero carries no sign
+    const bool null = ziffern.count(u'0') == ziffern.size();
     switch (art) {
     case EldaArt::Ziffern:
-        return ziffernFeld(ziffern, n, breite, buf);
+        return feld;
     case EldaArt::ZiffernMitVorzeichen:
-        if (!ziffernFeld(ziffern, n, breite, buf)) return false;
-        // a value that is written as zero carries no sign
-        if (negativ && !nurNullen(buf, breite)) {
-            if (buf[0] != '0') {
-                std::memset(buf, ' ', std::size_t(breite));
-                return false;
-            }
-            buf[0] = '-';
-        }
-        return true;
+        if (betrag >= 0 || null) return feld;
+        return feld[0] == u'0' ? u'-' + feld.mid(1) : QString();
     case EldaArt::BetragMitZeichen:
-        if (breite < 2 || !ziffernFeld(ziffern, n, breite - 1, buf + 1)) {
-            std::memset(buf, ' ', std::size_t(breite));
-            return false;
-        }
-        buf[0] = nurNullen(buf + 1, breite - 1) ? ' ' : positiv ? '+' : '-';
-        return true;
+        return (null ? u' ' : betrag > 0 ? u'+' : u'-') + feld;
     default:
-        return false;
+        return {};
     }
 }
-
-bool betragZeichen(EldaArt art, long double betrag, int dezimalen, int breite, char* buf) {
-    char ziffern[32];
-    const int n = betragZiffern(betrag, dezimalen, ziffern);
-    return betragZeichen(art, ziffern, n, betrag < 0, betrag > 0, breite, buf);
-}
-
-QString zeichenText(const char* buf, int breite) { return QString::fromLatin1(buf, breite); }
 
 }  // namespace
 
@@ -148,39 +89,16 @@ std::int64_t EldaCent(long double wert) {
     return wert < 0 ? -c : c;
 }
 
-std::int64_t EldaCentGespeichert(const std::uint8_t* b) {
-    if (b[0] == 0) return 0;
-    // (2^39 + fraction) x 2^(exponent - 168) cents: whole cents and the remainder by shifts
-    const std::uint64_t m = Gleitzahl6Mantisse(b) * 100;  // < 2^47
-    const int s = int(b[0]) - 168;
-    std::uint64_t c = 0;
-    if (s > 8) {
-        return EldaCent(Gleitzahl6Lesen(b));  // far beyond any amount: its error, if any
-    } else if (s >= 0) {
-        c = m << s;
-    } else if (s >= -48) {
-        const int k = -s;
-        c = m >> k;
-        const std::uint64_t rest = m & ((std::uint64_t(1) << k) - 1), halb = std::uint64_t(1) << (k - 1);
-        if (rest > halb || (rest == halb && (c & 1) != 0)) ++c;
-    }
-    return (b[5] & 0x80) != 0 ? -std::int64_t(c) : std::int64_t(c);
-}
-
 QString ZiffernFeld(long double betrag, int dezimalen, int breite) {
     if (breite <= 0) return {};
-    char buf[64];
-    if (breite > 60) return QString(breite, u' ');
-    betragZeichen(EldaArt::Ziffern, betrag, dezimalen, breite, buf);
-    return zeichenText(buf, breite);
+    const QString feld = betragFeld(EldaArt::Ziffern, betrag, dezimalen, breite);
+    return feld.isEmpty() ? QString(breite, u' ') : feld;
 }
 
 QString ZiffernFeldMitVorzeichen(long double betrag, int dezimalen, int breite) {
     if (breite <= 0) return {};
-    char buf[64];
-    if (breite > 60) return QString(breite, u' ');
-    betragZeichen(EldaArt::ZiffernMitVorzeichen, betrag, dezimalen, breite, buf);
-    return zeichenText(buf, breite);
+    const QString feld = betragFeld(EldaArt::ZiffernMitVorzeichen, betrag, dezimalen, breite);
+    return feld.isEmpty() ? QString(breite, u' ') : feld;
 }
 
 // ---- texts and dates -----------------------------------------------------------------------
@@ -364,59 +282,20 @@ void EldaSatz::setzen(const EldaFeld& f, QStringView wert) {
 
 void EldaSatz::setzen(const char* name, std::int64_t zahl) { setzen(art_->feld(name), zahl); }
 
-void EldaSatz::setzen(const EldaFeld& f, std::int64_t zahl) {
-    char ziffern[24];
-    const std::uint64_t betrag = zahl < 0 ? 0 - std::uint64_t(zahl) : std::uint64_t(zahl);
-    if (f.art != EldaArt::Zahl && f.art != EldaArt::ZahlLinks) {
-        // the text QString::number gives
-        char16_t text[24];
-        int k = 0;
-        if (zahl < 0) text[k++] = u'-';
-        const int n = GanzzahlZeichen(betrag, ziffern);
-        for (int i = 0; i < n; ++i) text[k++] = char16_t(ziffern[i]);
-        setzen(f, QStringView(text, k));
-        return;
-    }
-    const int n = std::min(ganzzahlZiffern(betrag, ziffern), f.breite);
-    QChar* ziel = text_.data() + (f.position - 1);
-    const int rest = f.breite - n;
-    // too long: the first digits stay, as with every number field
-    if (f.art == EldaArt::Zahl) {
-        std::fill(ziel, ziel + rest, QChar(u'0'));
-        for (int i = 0; i < n; ++i) ziel[rest + i] = QLatin1Char(ziffern[i]);
-    } else {
-        for (int i = 0; i < n; ++i) ziel[i] = QLatin1Char(ziffern[i]);
-        std::fill(ziel + n, ziel + f.breite, QChar(u'0'));
-    }
-}
+void EldaSatz::setzen(const EldaFeld& f, std::int64_t zahl) { setzen(f, QString::number(zahl)); }
 
 void EldaSatz::betrag(const char* name, long double wert) { betragSetzen(art_->feld(name), wert); }
 
 void EldaSatz::betragCent(const char* name, std::int64_t cent) { betragCent(art_->feld(name), cent); }
 
-void EldaSatz::betragCent(const EldaFeld& f, std::int64_t cent) {
-    if (f.dezimalen != 2 || !f.betrag()) {
-        betragSetzen(f, cent / 100.0L);
-        return;
-    }
-    // the digits straight from the whole number: the same as those of cent / 100
-    char ziffern[32];
-    const std::uint64_t betrag = cent < 0 ? 0 - std::uint64_t(cent) : std::uint64_t(cent);
-    const int n = mitGanzteil(ziffern, ganzzahlZiffern(betrag, ziffern), 2);
-    char buf[64];
-    if (!betragZeichen(f.art, ziffern, n, cent < 0, cent > 0, f.breite, buf))
-        throw EldaBetragZuGross(*art_, f, cent / 100.0L);
-    QChar* ziel = text_.data() + (f.position - 1);
-    for (int i = 0; i < f.breite; ++i) ziel[i] = QLatin1Char(buf[i]);
-}
+void EldaSatz::betragCent(const EldaFeld& f, std::int64_t cent) { betragSetzen(f, cent / 100.0L); }
 
 void EldaSatz::betragSetzen(const EldaFeld& f, long double wert) {
     if (!f.betrag()) throw std::logic_error("EldaSatz::betrag: kein Betragsfeld");
-    char buf[64];
+    const QString feld = betragFeld(f.art, wert, f.dezimalen, f.breite);
     // a filed amount never vanishes into blanks
-    if (!betragZeichen(f.art, wert, f.dezimalen, f.breite, buf)) throw EldaBetragZuGross(*art_, f, wert);
-    QChar* ziel = text_.data() + (f.position - 1);
-    for (int i = 0; i < f.breite; ++i) ziel[i] = QLatin1Char(buf[i]);
+    if (feld.isEmpty()) throw EldaBetragZuGross(*art_, f, wert);
+    platzieren(f, feld);
 }
 
 QString EldaSatz::feldText(const char* name) const {

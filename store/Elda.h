@@ -23,8 +23,6 @@
 long double EldaRunden(long double wert, int dezimalen);
 // the same rounding to the cent as a whole number of cents (exact sums of cent amounts)
 std::int64_t EldaCent(long double wert);
-// EldaCent of a stored Gleitzahl6 (its six bytes), in integer arithmetic
-std::int64_t EldaCentGespeichert(const std::uint8_t* sechsBytes);
 
 // The digits of the absolute amount with `dezimalen` decimals (rounded by EldaRunden; with 0
 // decimals the whole part, truncated), without separator and sign, "0"-filled on the left to

@@ -28,19 +28,18 @@ QString FestBreite(long double wert, int breite, int dezimalen);
 
 // FestBreite's text written into ziel (room for breite + ZahlzeichenPlatz characters); returns
 // its length, or -1 when the value needs FestBreite itself (very large or very small values,
-// infinities). For writers that append bytes.
+// more than 19 decimals, infinities). For writers that append bytes.
 constexpr int ZahlzeichenPlatz = 128;
 int FestBreiteZeichen(long double wert, int breite, int dezimalen, char* ziel);
-// FestBreiteZeichen of a stored 6-byte amount, taken from its bytes without decoding it first
-int FestBreiteZeichenGespeichert(const std::uint8_t* sechsBytes, int breite, int dezimalen, char* ziel);
 
-// the decimal digits of n, most significant first, into ziel (room for 20); returns how many
-int GanzzahlZeichen(std::uint64_t n, char* ziel);
-
-// Every routine here has an allocation-free path for ordinary amounts (integer arithmetic on
-// the 64-bit mantissa) beside the exact decimal expansion it must agree with character for
-// character. On: every routine takes the exact path (the comparison test and the benchmark).
+// FestBreite, FestBreiteZeichen and BetragText have an allocation-free path for ordinary amounts
+// (integer arithmetic on the 64-bit mantissa) beside the exact decimal expansion it must agree
+// with character for character. On: they take the exact path (the comparison test and the
+// benchmark).
 void ZahlenNurExakt(bool an);
+
+// the text without leading and trailing blanks (only " "; other characters stay)
+QString OhneBlanks(const QString& text);
 
 // The strict parser of decimal-comma input: blanks around, optional "+" or "-", digits with
 // at most one ",", optionally an exponent ("E", optional sign, digits) as the program's own

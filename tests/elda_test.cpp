@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <cmath>
-#include <random>
 #include <ostream>
 
 // readable failures
@@ -89,40 +88,16 @@ TEST(EldaRunden, HalbeZurGeradenZahlAmGespeichertenWert) {
     }
 }
 
-TEST(EldaRunden, GanzeCentGleichUeberGespeichertenWertUndGanzzahl) {
-    // stored amounts of every magnitude, halves included: the integer reading of the six bytes
-    // and the cents of the decoded value agree
-    std::mt19937_64 zufall(31);
-    std::vector<long double> werte = {0, 0.005L, -0.005L, 0.015L, 0.125L, 2.345L, -2.345L, 1234.565L, 0.004999L,
-                                      99999999.995L, -1e-30L, 3e14L, 1e16L};
-    for (int i = 0; i < 4000; ++i) {
-        const long double betrag = std::ldexp(static_cast<long double>(zufall() >> 24), int(zufall() % 76) - 60);
-        werte.push_back(i % 2 ? -betrag : betrag);
-    }
-    for (const long double w : werte) {
-        const Gleitzahl6Bytes b = Gleitzahl6Kodieren(w);
-        EXPECT_EQ(EldaCentGespeichert(b.data()), EldaCent(Gleitzahl6Dekodieren(b))) << double(w);
-    }
-    // far too large: the conversion error, as EldaCent gives it
-    EXPECT_THROW(EldaCentGespeichert(Gleitzahl6Kodieren(1e20L).data()), KonvertierungsFehler);
-
-    // an amount field set from whole cents holds what the same amount in euros gives
-    const EldaSatzart art(QStringLiteral("Probe"), 25, {
-        {"Z", 1, 7, EldaArt::Ziffern, "", 2},
-        {"V", 8, 7, EldaArt::ZiffernMitVorzeichen, "", 2},
-        {"B", 15, 11, EldaArt::BetragMitZeichen, "", 2},
-    });
-    EldaSatz c(art), e(art);
-    for (const std::int64_t cent : {0LL, 5LL, -5LL, 50LL, -99LL, 100LL, 123456LL, -123456LL, 999999LL, -999999LL,
-                                    1000000LL, -1000000LL, 9999999LL, 9999999999LL, -9999999999LL, 10000000000LL}) {
-        for (const char* feld : {"Z", "V", "B"}) {
-            bool zuGrossC = false, zuGrossE = false;
-            try { c.betragCent(feld, cent); } catch (const EldaBetragZuGross&) { zuGrossC = true; }
-            try { e.betrag(feld, cent / 100.0L); } catch (const EldaBetragZuGross&) { zuGrossE = true; }
-            EXPECT_EQ(zuGrossC, zuGrossE) << cent << feld;
-            EXPECT_EQ(c.feldText(feld), e.feldText(feld)) << cent << feld;
-        }
-    }
+TEST(EldaRunden, GanzeCentEinesGespeichertenBetrags) {
+    // the stored value decides: a half cent goes to the even cent, a value just beside it to the near one
+    const std::pair<long double, std::int64_t> faelle[] = {
+        {0, 0}, {0.005L, 1}, {-0.005L, -1}, {0.015L, 2}, {0.125L, 12}, {-0.125L, -12}, {0.375L, 38},
+        {2.345L, 235}, {-2.345L, -235}, {1234.565L, 123456}, {0.004999L, 0}, {99999999.995L, 9999999999},
+        {3e14L, 30000000000000000},
+    };
+    for (const auto& [wert, cent] : faelle)
+        EXPECT_EQ(EldaCent(Gleitzahl6Runden(wert)), cent) << double(wert);
+    EXPECT_THROW(EldaCent(1e20L), KonvertierungsFehler);
 }
 
 TEST(EldaSatz, BytesInCodepage1252) {

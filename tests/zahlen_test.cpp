@@ -55,8 +55,14 @@ TEST(Zahlen, BetragTextTabelle) {
         {12345678901234567890123.0L, 2, "12345678901234567900000,00"},
         {1e-30L, 2, "0,00"},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(BetragText(f.wert, f.dezimalen), QString::fromUtf8(f.text)) << f.text;
+    // the fast path and the exact one
+    for (const bool exakt : {false, true}) {
+        ZahlenNurExakt(exakt);
+        for (const auto& f : faelle)
+            EXPECT_EQ(BetragText(f.wert, f.dezimalen), QString::fromUtf8(f.text))
+                << f.text << (exakt ? " exakt" : "");
+    }
+    ZahlenNurExakt(false);
 }
 
 TEST(Zahlen, BetragTextExtremeWerte) {
@@ -137,9 +143,30 @@ TEST(Zahlen, FesteBreiteWieStr) {
         {-12.5L, 4, 0, " -13"},
         {1e17L + 0.5L, 1, 1, "100000000000000001.0"},
         {1500.0L, 12, 2, "     1500.00"},
+        // exact binary ties at 0, 2 and 4 decimals: away from zero; one step beside them: the near side
+        {2.5L, 9, 0, "        3"},
+        {-123456789.5L, 12, 0, "  -123456790"},
+        {30864197.375L, 12, 2, " 30864197.38"},
+        {0.125L - 0x1p-42L, 9, 2, "     0.12"},
+        {0.125L + 0x1p-42L, 9, 2, "     0.13"},
+        {0.03125L, 9, 4, "   0.0313"},
+        {-0.03125L, 9, 4, "  -0.0313"},
+        // stored amounts: the stored value decides, not the one typed
+        {Gleitzahl6Runden(1234.565L), 9, 2, "  1234.56"},
+        {Gleitzahl6Runden(2.675L), 9, 2, "     2.67"},
+        {Gleitzahl6Runden(0.005L), 9, 2, "     0.01"},
+        {Gleitzahl6Runden(-999.995L), 9, 2, " -1000.00"},
+        {Gleitzahl6Runden(99999999.99L), 12, 2, " 99999999.99"},
+        {Gleitzahl6Runden(0.00005L), 9, 4, "   0.0000"},
+        {Gleitzahl6Runden(1234.56785L), 12, 4, "   1234.5678"},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(FestBreite(f.wert, f.breite, f.dezimalen), QString::fromUtf8(f.text)) << f.text;
+    for (const bool exakt : {false, true}) {
+        ZahlenNurExakt(exakt);
+        for (const auto& f : faelle)
+            EXPECT_EQ(FestBreite(f.wert, f.breite, f.dezimalen), QString::fromUtf8(f.text))
+                << f.text << (exakt ? " exakt" : "");
+    }
+    ZahlenNurExakt(false);
 }
 
 TEST(Zahlen, TextZuZahlStreng) {
@@ -216,30 +243,18 @@ TEST(Zahlen, TextZuIntStreng) {
 
 namespace {
 
-// every routine once on the fast path and once on the exact one
-struct Texte {
+// the fast path's routines, each once
+std::vector<QString> alleTexte(long double w) {
     std::vector<QString> t;
-    std::vector<long double> g;
-    bool operator==(const Texte&) const = default;
-};
-
-Texte alleTexte(long double w) {
-    Texte r;
     for (int d : {0, 1, 2, 3, 4, 6, 9}) {
-        r.t.push_back(BetragText(w, d));
-        r.t.push_back(FestBreite(w, 12, d));
-        r.g.push_back(TextZuZahl(BetragText(w, d)));
+        t.push_back(BetragText(w, d));
+        t.push_back(FestBreite(w, 12, d));
         // the writers' text without padding; only the exact routine where it declines
         char z[ZahlzeichenPlatz];
         const int n = FestBreiteZeichen(w, 0, d, z);
-        r.t.push_back(n >= 0 ? QString::fromLatin1(z, n) : FestBreite(w, 0, d));
+        t.push_back(n >= 0 ? QString::fromLatin1(z, n) : FestBreite(w, 0, d));
     }
-    for (int p : {1, 5, 10, 15, 18})
-        for (int d : {0, 2, 4})
-            r.t.push_back(FestkommaText(w, p, d));
-    for (int p : {1, 7, 15, 18})
-        r.t.push_back(AllgemeinText(w, p));
-    return r;
+    return t;
 }
 
 struct Exakt {
@@ -276,12 +291,30 @@ TEST(Zahlen, SchnellerWegGleichExakterErweiterung) {
         werte.push_back(nextafterl(c, 0));
         werte.push_back(-nextafterl(c, INFINITY));
     }
+    // stored amounts of random bytes, every exponent and sign (a quarter of them 1 to 2^40)
+    for (int i = 0; i < 8000; ++i) {
+        Gleitzahl6Bytes b;
+        for (auto& x : b)
+            x = std::uint8_t(zufall());
+        if (i % 4 == 0)
+            b[0] = std::uint8_t(128 + zufall() % 40);
+        werte.push_back(Gleitzahl6Lesen(b.data()));
+    }
     // exact binary ties at every decimal place (x.5, x.25, x.125, x.xx5 ...) and values one
     // ulp beside them
     for (int i = 0; i < 4000; ++i) {
         const long double t = (long double)(zufall() % 100000000) + ldexpl(1, -int(zufall() % 12 + 1));
         werte.insert(werte.end(), {t, nextafterl(t, 0), nextafterl(t, INFINITY), -t});
     }
+    // stored ties of 0, 2 and 4 decimals (odd multiples of 1/2, 1/8, 1/32) and values a stored
+    // step or two beside them
+    for (long double teil : {2.0L, 8.0L, 32.0L})
+        for (std::uint64_t q : {0ull, 1ull, 2ull, 12ull, 99ull, 4095ull, 123456789ull, (1ull << 40) + 5})
+            for (long double vz : {1.0L, -1.0L}) {
+                const long double t = Gleitzahl6Runden(vz * static_cast<long double>(2 * q + 1) / teil);
+                const long double schritt = ldexpl(std::fabs(t), -39);
+                werte.insert(werte.end(), {t, t - schritt, t + schritt});
+            }
     // ties at the 18th significant digit and the powers of ten around the range edges
     for (int k = -4; k <= 19; ++k) {
         const long double z = powl(10, k);
@@ -294,124 +327,16 @@ TEST(Zahlen, SchnellerWegGleichExakterErweiterung) {
 
     int abweichungen = 0;
     for (long double w : werte) {
-        const Texte schnell = alleTexte(w);
-        Texte exakt;
+        const std::vector<QString> schnell = alleTexte(w);
+        std::vector<QString> exakt;
         {
             const Exakt nurExakt;
             exakt = alleTexte(w);
         }
-        if (!(schnell == exakt) && ++abweichungen <= 10) {
-            for (std::size_t i = 0; i < schnell.t.size(); ++i)
-                EXPECT_EQ(schnell.t[i], exakt.t[i]) << beschreibung(w) << " Nr. " << i;
-            for (std::size_t i = 0; i < schnell.g.size(); ++i)
-                EXPECT_EQ(schnell.g[i], exakt.g[i]) << beschreibung(w) << " gerundet Nr. " << i;
+        if (schnell != exakt && ++abweichungen <= 10) {
+            for (std::size_t i = 0; i < schnell.size(); ++i)
+                EXPECT_EQ(schnell[i], exakt[i]) << beschreibung(w) << " Nr. " << i;
         }
     }
     EXPECT_EQ(abweichungen, 0);
-}
-
-namespace {
-// the writers' padded text, or FestBreite where they decline
-QString breiterText(int n, const char* z, long double w, int breite, int d) {
-    return n >= 0 ? QString::fromLatin1(z, n) : FestBreite(w, breite, d);
-}
-} // namespace
-
-// Stored amounts formatted from their bytes: every exponent, sign and zero (also a zero
-// exponent with other bytes set), against FestBreite of the decoded value, fast and exact.
-TEST(Zahlen, GespeicherterBetragWieSeinWert) {
-    char z0[ZahlzeichenPlatz + 9];
-    ASSERT_EQ(FestBreiteZeichenGespeichert(Gleitzahl6Kodieren(-12.5L).data(), 9, 2, z0), 9); // the fast path
-    EXPECT_EQ(std::string(z0, 9), "   -12.50");
-    std::mt19937_64 zufall(20161216);
-    std::vector<Gleitzahl6Bytes> alle;
-    for (int i = 0; i < 20000; ++i) {
-        Gleitzahl6Bytes b;
-        for (auto& x : b)
-            x = std::uint8_t(zufall());
-        if (i % 4 == 0)
-            b[0] = std::uint8_t(128 + zufall() % 40); // amounts as they are: 1 to 2^40
-        alle.push_back(b);
-    }
-    for (long double w : {0.0L, 0.005L, -0.005L, 0.015L, 1234.565L, -999.995L, 99999999.99L})
-        alle.push_back(Gleitzahl6Kodieren(w));
-    alle.push_back(Gleitzahl6Bytes{0, 1, 2, 3, 4, 0x80});
-    // exact ties of 0, 2 and 4 decimals (odd multiples of 1/2, 1/8, 1/32), of either sign, and
-    // their neighbours one mantissa step away
-    for (long double teil : {2.0L, 8.0L, 32.0L})
-        for (std::uint64_t q : {0ull, 1ull, 2ull, 12ull, 99ull, 4095ull, 123456789ull, (1ull << 40) + 5})
-            for (long double vz : {1.0L, -1.0L}) {
-                const Gleitzahl6Bytes b = Gleitzahl6Kodieren(vz * static_cast<long double>(2 * q + 1) / teil);
-                alle.push_back(b);
-                for (int schritt : {-1, 1}) {
-                    Gleitzahl6Bytes n = b;
-                    n[1] = std::uint8_t(n[1] + schritt);  // the lowest mantissa byte one up or down
-                    alle.push_back(n);
-                }
-            }
-
-    int abweichungen = 0;
-    for (const auto& b : alle) {
-        const long double w = Gleitzahl6Lesen(b.data());
-        for (int breite : {0, 9, 14})
-            for (int d : {0, 2, 4, 25}) {
-                const QString soll = FestBreite(w, breite, d);
-                char z[64 + ZahlzeichenPlatz];
-                const QString ausBytes
-                    = breiterText(FestBreiteZeichenGespeichert(b.data(), breite, d, z), z, w, breite, d);
-                const QString ausWert = breiterText(FestBreiteZeichen(w, breite, d, z), z, w, breite, d);
-                QString exaktBytes;
-                {
-                    const Exakt nurExakt;
-                    exaktBytes = breiterText(FestBreiteZeichenGespeichert(b.data(), breite, d, z), z, w, breite, d);
-                }
-                if ((ausBytes != soll || ausWert != soll || exaktBytes != soll) && ++abweichungen <= 10) {
-                    EXPECT_EQ(ausBytes, soll) << beschreibung(w) << " " << breite << "/" << d;
-                    EXPECT_EQ(ausWert, soll) << beschreibung(w) << " " << breite << "/" << d;
-                    EXPECT_EQ(exaktBytes, soll) << beschreibung(w) << " " << breite << "/" << d;
-                }
-            }
-    }
-    EXPECT_EQ(abweichungen, 0);
-}
-
-TEST(Zahlen, SchnellesLesenGleichStrtold) {
-    std::mt19937_64 zufall(1214);
-    std::vector<QString> texte = {QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral(" +7, "),
-                                  QStringLiteral(",5"), QStringLiteral("5,"), QStringLiteral("0000000000000000000000012,5"),
-                                  QStringLiteral("18446744073709551615"), QStringLiteral("9999999999999999999"),
-                                  QStringLiteral("0,000000000000000000000000001"),
-                                  QStringLiteral("0,0000000000000000000000000001"), QStringLiteral("12,3E2"),
-                                  QStringLiteral("1,2,3"), QStringLiteral("-"), QString()};
-    const char ziffern[] = "0123456789";
-    for (int i = 0; i < 50000; ++i) {
-        QString t;
-        if (zufall() % 4 == 0) t += QLatin1Char(zufall() % 2 ? '-' : ' ');
-        const int vorne = int(zufall() % 21), hinten = int(zufall() % 29);
-        for (int k = 0; k < vorne; ++k) t += QLatin1Char(ziffern[zufall() % 10]);
-        if (hinten > 0 || zufall() % 8 == 0) t += QLatin1Char(',');
-        for (int k = 0; k < hinten; ++k) t += QLatin1Char(ziffern[zufall() % 10]);
-        texte.push_back(t);
-    }
-    auto lesen = [](const QString& t, bool& fehler) {
-        fehler = false;
-        try {
-            return TextZuZahl(t);
-        } catch (const KonvertierungsFehler&) {
-            fehler = true;
-            return 0.0L;
-        }
-    };
-    for (const QString& t : texte) {
-        bool fehlerSchnell, fehlerExakt;
-        const long double schnell = lesen(t, fehlerSchnell);
-        long double exakt;
-        {
-            const Exakt nurExakt;
-            exakt = lesen(t, fehlerExakt);
-        }
-        ASSERT_EQ(fehlerSchnell, fehlerExakt) << t.toStdString();
-        ASSERT_EQ(schnell, exakt) << t.toStdString();
-        ASSERT_EQ(std::signbit(schnell), std::signbit(exakt)) << t.toStdString();
-    }
 }
