@@ -130,7 +130,9 @@ TEST_F(SatzdateiTest, AufraeumenEntferntNurVerlasseneEigeneTempdateien) {
     EXPECT_EQ(lesen("GROSS.PER"), "bbbbaaaa");
     for (const auto& f : faelle) {
         EXPECT_EQ(existiert(f.name), f.bleibt) << f.name.toStdString();
-        if (f.bleibt) EXPECT_EQ(lesen(f.name), "fremd") << f.name.toStdString();
+        if (f.bleibt) {
+            EXPECT_EQ(lesen(f.name), "fremd") << f.name.toStdString();
+        }
     }
     EXPECT_TRUE(QFileInfo(pfad(ordner)).isDir());
 }

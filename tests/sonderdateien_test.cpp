@@ -179,7 +179,7 @@ TEST_F(Sonderdateien, AufraeumenLaesstDateienDesAnwendersStehen) {
     }
 
     BerichtUrlaubsZeitkonto(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 1, 12, 2016, 0);
-    Berichtszeilen zeilen;
+    QStringList zeilen;
     EXPECT_TRUE(BerichtKopienSchreiben(false, zeilen));
     Datensatz satz(PersonaldatensatzGroesse);
     satz.setInt32(0, 7);
