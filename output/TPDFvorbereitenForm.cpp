@@ -4,7 +4,6 @@
 #include "output/TPDFSpeichernUnterForm.h"
 #include "platform/Fensterhilfen.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -47,25 +46,14 @@ public:
             return {};
         return d.DateiNameEdit->text();
     }
-    void Fortschritt(const QString& zeile) override { zeigen(zeile); }
-    // a repaint per line would cost more than the export; a few per second are enough
-    void ZeilenFortschritt(int zeilen) override {
-        if (uhr_.isValid() && uhr_.elapsed() < 100)
-            return;
-        zeigen(QString::number(zeilen));
-    }
-    void FortschrittSchliessen() override { PDFvorbereitenForm().close(); }
-
-private:
-    void zeigen(const QString& text) {
+    void Fortschritt(const QString& zeile) override {
         TPDFvorbereitenForm& f = PDFvorbereitenForm();
         if (!f.isVisible())
             f.show();
-        uhr_.start();
-        f.ZeileLabel->setText(text);
+        f.ZeileLabel->setText(zeile);
         f.ZeileLabel->repaint();
     }
-    QElapsedTimer uhr_;
+    void FortschrittSchliessen() override { PDFvorbereitenForm().close(); }
 };
 
 PdfOberflaeche* installiert = nullptr;
