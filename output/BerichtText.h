@@ -12,20 +12,23 @@
 
 class NeueDatei;
 
-// The text of a report, collected in memory; schreiben() puts it in place of the target as a
-// whole, so a report that ends with an error leaves no half-written file.
+// The text of a report, collected in a byte array that goes to a temporary file of the
+// target's own a megabyte at a time; schreiben() puts it in place of the target when the report
+// is whole, so a report that ends with an error leaves no half-written file.
 class BerichtText {
 public:
     // datei: the file schreiben() puts in place (empty: the work file)
     explicit BerichtText(const QString& datei = {});
+    // not written: the temporary file is removed and the target left as it was
+    ~BerichtText();
 
     // the text and CR LF, text in code page 1252
     void zeile(const QString& text = {});
     // text without line end
     void text(const QString& text);
     // bytes copied as they are (free text files of the user)
-    void roh(const QByteArray& bytes) { text_ += bytes; }
-    void roh(const char* p, qsizetype n) { text_.append(p, n); }
+    void roh(const QByteArray& bytes) { roh(bytes.constData(), bytes.size()); }
+    void roh(const char* p, qsizetype n);
     // a line consisting of one form feed: the next page, with an empty title
     void seitenwechsel() { text(QStringLiteral("\f")); zeile(); }
     // n empty lines
@@ -40,10 +43,10 @@ public:
     void betragGespeichert(const std::uint8_t* sechsBytes, int breite, int dezimalen = 2);
     // n copies of the character c
     void zeichen(char c, int n = 1);
-    void zeilenende() { text_ += "\r\n"; }
-    // the text so far
+    void zeilenende();
+    // the text not yet passed on to the file (all of it for a short report)
     const QByteArray& bytes() const { return text_; }
-    bool leer() const { return text_.isEmpty(); }
+    bool leer() const { return text_.isEmpty() && !datei_; }
 
     // puts the text in place of the target (by rename: a reader sees the old or the new file,
     // never half of one) and clears away temporary files of writers that died; EAFehler on
@@ -53,8 +56,11 @@ public:
     static void leeren(const QString& datei = {});
 
 private:
+    // a full portion to the temporary file (opened at the first one)
+    void weitergeben();
     QString ziel_;
     QByteArray text_;
+    std::unique_ptr<NeueDatei> datei_;
 };
 
 // the work file's name as the main window sets it (BerichtDatei, "kalm.doc")

@@ -152,9 +152,9 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
             if (e.empty())
                 puffer_ += p[i];
             else
-                puffer_.append(e.data(), qsizetype(e.size()));
+                puffer_ += e;
         }
-        htm_(puffer_.constData(), puffer_.size());
+        htm_(puffer_.data(), qsizetype(puffer_.size()));
     }
     if (csv_) {
         // decimal points become commas, the rules' "_" and "=" go
@@ -165,7 +165,7 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
             else if (p[i] != '_' && p[i] != '=')
                 puffer_ += p[i];
         }
-        csv_(puffer_.constData(), puffer_.size());
+        csv_(puffer_.data(), qsizetype(puffer_.size()));
     }
     zeilenAus(p, n);
     return !zu_;
