@@ -4,6 +4,7 @@
 #include "output/TPDFSpeichernUnterForm.h"
 #include "platform/Fensterhilfen.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -46,14 +47,25 @@ public:
             return {};
         return d.DateiNameEdit->text();
     }
-    void Fortschritt(const QString& zeile) override {
+    void Fortschritt(const QString& zeile) override { zeigen(zeile); }
+    // a repaint per page cost 0.9 s on the 10,000 pages of the payslips at 5,000 employees
+    void ZeilenFortschritt(int zeilen) override {
+        if (uhr_.isValid() && uhr_.elapsed() < 100)
+            return;
+        zeigen(QString::number(zeilen));
+    }
+    void FortschrittSchliessen() override { PDFvorbereitenForm().close(); }
+
+private:
+    void zeigen(const QString& text) {
         TPDFvorbereitenForm& f = PDFvorbereitenForm();
         if (!f.isVisible())
             f.show();
-        f.ZeileLabel->setText(zeile);
+        uhr_.start();
+        f.ZeileLabel->setText(text);
         f.ZeileLabel->repaint();
     }
-    void FortschrittSchliessen() override { PDFvorbereitenForm().close(); }
+    QElapsedTimer uhr_;
 };
 
 PdfOberflaeche* installiert = nullptr;
