@@ -304,7 +304,7 @@ namespace {
 
 // The first pass: the widest line in characters (titles twice, trailing blanks, tabs and CRs
 // not counted, tabs expanded), the line feeds, and the pages for each of the two layouts, as the
-// layout depends on the widest line known only at the end. Fed the text in pieces of any size.
+// layout depends on the widest line known only at the end.
 class Vermessung {
 public:
     Vermessung() {
@@ -347,7 +347,7 @@ public:
         for (int k = 0; k < 2; ++k)
             if (zeilenProSeite_[k] == zeilenProSeite)
                 return 1 + seitenwechsel_[k];
-        throw std::logic_error("PdfAusText: unbekanntes Seitenformat");
+        throw std::logic_error("PdfAusBericht: unbekanntes Seitenformat");
     }
     int breiteste = 0;
     int zeilen = 0;
