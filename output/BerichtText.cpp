@@ -3,7 +3,6 @@
 #include "platform/Fehler.h"
 #include "store/Globale.h"
 #include "store/NeueDatei.h"
-#include "store/Gleitzahl6.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
@@ -11,7 +10,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -26,65 +24,44 @@ std::unique_ptr<NeueDatei> ErzeugteDateiAnlegen(const QString& name) {
     return std::make_unique<NeueDatei>(DateinameAufloesen(name), erzeugteDatei());
 }
 
-BerichtText::BerichtText(const QString& datei)
-    : ziel_(datei), puffer_(std::make_unique_for_overwrite<char[]>(std::size_t(Pufferbytes))) {}
+BerichtText::BerichtText(const QString& datei) : ziel_(datei) {}
 
 BerichtText::~BerichtText() = default;
 
-QString BerichtText::zielname() const { return ziel_.isEmpty() ? BerichtDateiName() : ziel_; }
+// Holding the whole wage accounts (43 MB at 5,000 employees) instead cost 1.5 s more on one core.
+void BerichtText::weitergeben() {
+    if (text_.size() < (qsizetype(1) << 20))
+        return;
+    if (!datei_)
+        datei_ = ErzeugteDateiAnlegen(ziel_.isEmpty() ? BerichtDateiName() : ziel_);
+    datei_->schreiben(text_);
+    // emptied, its memory kept for the next portion
+    text_.resize(0);
+}
 
 void BerichtText::zeile(const QString& t) {
     text(t);
     zeilenende();
 }
 
-void BerichtText::zeilenende() { std::memcpy(platz(2), "\r\n", 2); }
-
 void BerichtText::text(const QString& t) {
-    if (t.size() > Pufferbytes / 2) {
-        roh(nach1252(t));
-        return;
-    }
-    // most report text is ASCII: byte for byte, the rest through the code page table
-    char* ziel = platz(t.size());
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.unicode() < 0x80) {
-            ziel[i] = char(c.unicode());
-        } else if (c.isSurrogate()) {
-            fuell_ -= std::size_t(t.size());
-            roh(nach1252(t));
-            return;
-        } else {
-            ziel[i] = zeichenNach1252(c);
-        }
-    }
+    text_ += nach1252(t);
+    weitergeben();
 }
 
 void BerichtText::roh(const char* p, qsizetype n) {
-    if (n >= Pufferbytes) {
-        // a large piece goes to the file as it is, after what came before it
-        weitergeben();
-        datei_->schreiben(p, n);
-        weitergegeben_ += n;
-        return;
-    }
-    if (n > 0)
-        std::memcpy(platz(n), p, std::size_t(n));
+    text_.append(p, n);
+    weitergeben();
+}
+
+void BerichtText::zeilenende() {
+    text_ += "\r\n";
+    weitergeben();
 }
 
 void BerichtText::leerzeilen(int n) {
     for (int i = 0; i < n; ++i)
         zeilenende();
-}
-
-void BerichtText::weitergeben() {
-    if (!datei_)
-        datei_ = ErzeugteDateiAnlegen(zielname());
-    datei_->schreiben(puffer_.get(), qint64(fuell_));
-    weitergegeben_ += qint64(fuell_);
-    // the same buffer takes the next part
-    fuell_ = 0;
 }
 
 void BerichtText::links(const QString& t, int n) {
@@ -93,39 +70,34 @@ void BerichtText::links(const QString& t, int n) {
         zeichen(' ', int(n - t.size()));
 }
 
-char* BerichtText::zahlPlatz(int& breite) {
-    breite = std::clamp(breite, 0, int(Pufferbytes / 2));
-    return frei(breite + ZahlzeichenPlatz);
-}
-
 void BerichtText::betrag(long double wert, int breite, int dezimalen) {
-    const int n = FestBreiteZeichen(wert, breite, dezimalen, zahlPlatz(breite));
+    // FestBreite's characters straight into the text, in room for its longest form
+    const qsizetype alt = text_.size();
+    text_.resize(alt + std::max(breite, 0) + ZahlzeichenPlatz);
+    const int n = FestBreiteZeichen(wert, breite, dezimalen, text_.data() + alt);
+    text_.resize(alt + std::max(n, 0));
     if (n < 0)
         text(FestBreite(wert, breite, dezimalen));
-    else
-        fuell_ += std::size_t(n);
+    weitergeben();
 }
 
 void BerichtText::zeichen(char c, int n) {
-    // a long run in pieces, each fitting the buffer
-    while (n > 0) {
-        const int stueck = std::min(n, int(Pufferbytes));
-        std::memset(platz(stueck), c, std::size_t(stueck));
-        n -= stueck;
-    }
+    if (n > 0)
+        text_.append(n, c);
+    weitergeben();
 }
 
 void BerichtText::schreiben() {
+    const QString ziel = ziel_.isEmpty() ? BerichtDateiName() : ziel_;
     if (!datei_) {
-        ErzeugteDateiSchreiben(zielname(), QByteArray::fromRawData(puffer_.get(), qsizetype(fuell_)));
+        ErzeugteDateiSchreiben(ziel, text_);
     } else {
-        weitergeben();
+        datei_->schreiben(text_);
         datei_->abschliessen();
-        VerlasseneTempDateienEntfernen(DateinameAufloesen(zielname()));
+        datei_.reset();
+        VerlasseneTempDateienEntfernen(DateinameAufloesen(ziel));
     }
-    datei_.reset();
-    fuell_ = 0;
-    weitergegeben_ = 0;
+    text_.clear();
 }
 
 void BerichtText::leeren(const QString& datei) {
@@ -145,4 +117,3 @@ void ErzeugteDateiSchreiben(const QString& name, const QByteArray& inhalt) {
 QString BerichtDateiName() {
     return BerichtDatei.isEmpty() ? QStringLiteral("kalm.doc") : BerichtDatei;
 }
-

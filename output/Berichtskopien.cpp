@@ -10,7 +10,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -24,43 +23,21 @@ bool ExportFuerExcel = false;
 
 namespace {
 
-// What each byte becomes in the HTML copy: the special characters their entities, every other
-// byte itself. Every entry is copied whole and the output moves on by its length, so the
-// conversion needs no branch per byte.
-struct HtmlText {
-    char text[16];
-    std::uint8_t laenge;
-};
-constexpr std::array<HtmlText, 256> HtmlErsatz = [] {
-    std::array<HtmlText, 256> t{};
-    for (std::size_t i = 0; i < t.size(); ++i)
-        t[i] = {{char(i)}, 1};
-    const auto ersetzen = [&t](char c, std::string_view durch) {
-        HtmlText& e = t[static_cast<unsigned char>(c)];
-        for (std::size_t k = 0; k < durch.size(); ++k)
-            e.text[k] = durch[k];
-        e.laenge = std::uint8_t(durch.size());
-    };
-    ersetzen(' ', "&nbsp;");
-    ersetzen('\f', "\f<br><br><br>\f");
-    ersetzen('\r', "\r<BR>");
-    ersetzen('&', "&amp;");
-    ersetzen('<', "&lt;");
-    ersetzen('>', "&gt;");
-    return t;
-}();
-// the longest text a byte becomes
-constexpr qsizetype HtmlHoechstens = [] {
-    qsizetype n = 0;
-    for (const HtmlText& e : HtmlErsatz)
-        n = std::max(n, qsizetype(e.laenge));
-    return n;
-}();
+// what a byte becomes in the HTML copy; empty: the byte itself
+std::string_view htmlText(char c) {
+    switch (c) {
+    case ' ': return "&nbsp;";
+    case '\f': return "\f<br><br><br>\f";
+    case '\r': return "\r<BR>";
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    default: return {};
+    }
+}
 
 constexpr char HtmlKopf[] = "<FONT FACE=\"Courier New\"><FONT SIZE=1>";
-// the work file is converted in portions of this size
-constexpr qsizetype Stueckbytes = 64 * 1024;
-// and read in pieces of this size
+// the work file is read in pieces of this size
 constexpr qsizetype Lesebytes = 256 * 1024;
 
 // a write or read of the copies that failed, with its errno value
@@ -167,39 +144,31 @@ bool Berichtsumwandler::daten(const char* p, qsizetype n) {
         n = static_cast<const char*>(ende) - p;
         zu_ = true;
     }
-    // the text copy in one write; the others in portions, so that one portion's HTML fits the
-    // buffer
     if (txt_)
         txt_(p, n);
-    for (qsizetype von = 0; von < n; von += Stueckbytes) {
-        const char* a = p + von;
-        const qsizetype m = std::min(Stueckbytes, n - von);
-        if (htm_) {
-            // room for the last entry's whole text behind the longest possible result
-            puffer_.resize(HtmlHoechstens * m + qsizetype(sizeof HtmlText::text));
-            char* o = puffer_.data();
-            for (qsizetype i = 0; i < m; ++i) {
-                const HtmlText& e = HtmlErsatz[static_cast<unsigned char>(a[i])];
-                std::memcpy(o, e.text, sizeof e.text);
-                o += e.laenge;
-            }
-            htm_(puffer_.constData(), o - puffer_.constData());
+    if (htm_) {
+        puffer_.clear();
+        for (qsizetype i = 0; i < n; ++i) {
+            const std::string_view e = htmlText(p[i]);
+            if (e.empty())
+                puffer_ += p[i];
+            else
+                puffer_ += e;
         }
-        if (csv_) {
-            // decimal points become commas, the rules' "_" and "=" go
-            puffer_.resize(m);
-            char* o = puffer_.data();
-            for (qsizetype i = 0; i < m; ++i) {
-                const char z = a[i];
-                if (z == '.')
-                    *o++ = ',';
-                else if (z != '_' && z != '=')
-                    *o++ = z;
-            }
-            csv_(puffer_.constData(), o - puffer_.constData());
-        }
-        zeilenAus(a, m);
+        htm_(puffer_.data(), qsizetype(puffer_.size()));
     }
+    if (csv_) {
+        // decimal points become commas, the rules' "_" and "=" go
+        puffer_.clear();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (p[i] == '.')
+                puffer_ += ',';
+            else if (p[i] != '_' && p[i] != '=')
+                puffer_ += p[i];
+        }
+        csv_(puffer_.data(), qsizetype(puffer_.size()));
+    }
+    zeilenAus(p, n);
     return !zu_;
 }
 

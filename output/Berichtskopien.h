@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 // set by the options window's "Export für Excel" box: the ";" layout of the writers, the
 // spreadsheet copy and the spreadsheet button of the viewer
@@ -29,7 +30,7 @@ private:
     void zeilenAus(const char* p, qsizetype n);
     Ausgabe txt_, htm_, csv_;
     QStringList& zeilen_;
-    QByteArray puffer_;   // one portion's HTML or spreadsheet text
+    std::string puffer_;  // one piece's HTML or spreadsheet text
     QByteArray aktuell_;  // the viewer's line so far
     int gezaehlt_ = 0;
     bool zu_ = false;

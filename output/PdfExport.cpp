@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -195,27 +196,28 @@ void PdfSchreiber::PdfMemoBeenden() { inhalt_ += "ET\n"; }
 void PdfSchreiber::NaechstePdfSeite() {
     if (seite_ >= seitenSoll_)
         throw std::logic_error("PdfSchreiber: mehr Seiten als angekündigt");
-    // the page's object and its content stream, each object's place noted for the table
+    // the page's object and its content stream in one piece, each object's place noted for the
+    // table
     const int nr = 5 + 2 * seite_;
-    QByteArray kopf;
-    zahlAnhaengen(kopf, qint64(nr));
-    kopf += " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
-    zahlAnhaengen(kopf, PageWidth);
-    kopf += ' ';
-    zahlAnhaengen(kopf, PageHeight);
-    kopf += "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ";
-    zahlAnhaengen(kopf, qint64(nr + 1));
-    kopf += " 0 R >>\nendobj\n";
-    const qsizetype seitenobjekt = kopf.size();
-    zahlAnhaengen(kopf, qint64(nr + 1));
-    kopf += " 0 obj\n<< /Length ";
-    zahlAnhaengen(kopf, inhalt_.size());
-    kopf += " >>\nstream\n";
+    QByteArray seite;
+    seite.reserve(inhalt_.size() + 256);
+    zahlAnhaengen(seite, qint64(nr));
+    seite += " 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
+    zahlAnhaengen(seite, PageWidth);
+    seite += ' ';
+    zahlAnhaengen(seite, PageHeight);
+    seite += "] /Resources << /Font << /F1 3 0 R >> /ProcSet [/PDF /Text] >> /Contents ";
+    zahlAnhaengen(seite, qint64(nr + 1));
+    seite += " 0 R >>\nendobj\n";
     lage_[nr] = geschrieben_;
-    lage_[nr + 1] = geschrieben_ + seitenobjekt;
-    hinaus(kopf);
-    hinaus(inhalt_);
-    hinaus("\nendstream\nendobj\n");
+    lage_[nr + 1] = geschrieben_ + seite.size();
+    zahlAnhaengen(seite, qint64(nr + 1));
+    seite += " 0 obj\n<< /Length ";
+    zahlAnhaengen(seite, inhalt_.size());
+    seite += " >>\nstream\n";
+    seite += inhalt_;
+    seite += "\nendstream\nendobj\n";
+    hinaus(seite);
     ++seite_;
     inhalt_.resize(0);
 }
@@ -250,12 +252,14 @@ QByteArray PdfSchreiber::kopf(int seiten, QList<qsizetype>& lage) const {
 QByteArray PdfSchreiber::verweise(const QList<qsizetype>& lage, qsizetype xref) {
     const int anzahl = int(lage.size()) - 1;
     QByteArray b = "xref\n0 " + QByteArray::number(anzahl + 1) + "\n0000000000 65535 f \n";
+    b.reserve(b.size() + 20 * anzahl + 128);
     // every entry 20 bytes: the place in ten digits, zeros in front
     for (int nr = 1; nr <= anzahl; ++nr) {
-        const QByteArray stelle = QByteArray::number(lage[nr]);
-        if (stelle.size() > 10)
+        if (lage[nr] > 9999999999)
             throw std::logic_error("PdfSchreiber: Datei zu groß");
-        b += stelle.rightJustified(10, '0') + " 00000 n \n";
+        char eintrag[32];
+        std::snprintf(eintrag, sizeof eintrag, "%010lld 00000 n \n", static_cast<long long>(lage[nr]));
+        b.append(eintrag, 20);
     }
     b += "trailer\n<< /Size " + QByteArray::number(anzahl + 1) + " /Root 1 0 R /Info 4 0 R >>\nstartxref\n"
          + QByteArray::number(xref) + "\n%%EOF\n";
@@ -300,7 +304,7 @@ namespace {
 
 // The first pass: the widest line in characters (titles twice, trailing blanks, tabs and CRs
 // not counted, tabs expanded), the line feeds, and the pages for each of the two layouts, as the
-// layout depends on the widest line known only at the end. Fed the text in pieces of any size.
+// layout depends on the widest line known only at the end.
 class Vermessung {
 public:
     Vermessung() {
@@ -343,7 +347,7 @@ public:
         for (int k = 0; k < 2; ++k)
             if (zeilenProSeite_[k] == zeilenProSeite)
                 return 1 + seitenwechsel_[k];
-        throw std::logic_error("PdfAusText: unbekanntes Seitenformat");
+        throw std::logic_error("PdfAusBericht: unbekanntes Seitenformat");
     }
     int breiteste = 0;
     int zeilen = 0;
@@ -402,18 +406,19 @@ private:
     int zeilenProSeite_[2] = {}, zaehler_[2] = {}, seitenwechsel_[2] = {};
 };
 
-// The second pass: the pages as the text comes, each line written to its page as it ends, one
-// page held at a time. A page ends at a form feed (the next one starts with a title) and after
-// zeilenProSeite line feeds.
+// The second pass: the pages, each line written to its page as it ends, one page held at a
+// time. A page ends at a form feed (the next one starts with a title) and after zeilenProSeite
+// line feeds; fortschritt gets the report's line feeds so far at the end of every page.
 class Seitensetzer {
 public:
-    Seitensetzer(PdfSchreiber& w, const PdfFormat& f, const QByteArray& fuss, int seiten,
-                 const std::function<void(int)>& fortschritt)
-        : w_(w), f_(f), fuss_(fuss), seiten_(seiten), fortschritt_(fortschritt) {
+    Seitensetzer(PdfSchreiber& w, const PdfFormat& f, const QByteArray& fuss, const std::function<void(int)>& fortschritt)
+        : w_(w), f_(f), fuss_(fuss), fortschritt_(fortschritt) {
         w_.KlammernAlsEckige = true;
     }
 
-    void stueck(const char* p, qsizetype n) {
+    void setzen(QByteArrayView text) {
+        const char* p = text.data();
+        const qsizetype n = text.size();
         qsizetype ff = -1;  // the next form feed at or after anfang (n: none)
         for (qsizetype anfang = 0; anfang < n;) {
             const void* lf = std::memchr(p + anfang, '\n', std::size_t(n - anfang));
@@ -423,15 +428,12 @@ public:
                 ff = q ? static_cast<const char*>(q) - p : n;
             }
             e = std::min(e, ff);
+            const QByteArrayView z(p + anfang, e - anfang);
             if (e == n) {
-                teil_.append(p + anfang, n - anfang);
-                return;
-            }
-            // the line lies whole in the piece, or its start was kept from the pieces before
-            QByteArrayView z(p + anfang, e - anfang);
-            if (!teil_.isEmpty()) {
-                teil_.append(z);
-                z = teil_;
+                // the last line without a line end
+                ablegen(z);
+                etwas_ = true;
+                break;
             }
             anfang = e + 1;
             if (p[e] == '\n') {
@@ -439,8 +441,6 @@ public:
                 imTitel_ = false;
                 etwas_ = true;
                 ++zeilen_;
-                if (fortschritt_)
-                    fortschritt_(zeilen_);
                 if (++zaehler_ >= f_.zeilenProSeite)
                     seitenende(false);
             } else {
@@ -449,28 +449,15 @@ public:
                 seitenende(true);
             }
         }
-    }
-
-    // after the last piece: the last page keeps whatever it holds, a lone title too
-    void ende() {
-        if (!teil_.isEmpty()) {
-            ablegen(teil_);
-            etwas_ = true;
-        }
+        // the last page keeps whatever it holds, a lone title too
         if (etwas_)
             seiteSchreiben();
-        if (seite_ + 1 != seiten_)
-            throw geaendert();
+        melden();
         w_.PdfAbschliessen();
     }
 
-    static LohnFehler geaendert() {
-        return LohnFehler(QStringLiteral("Der Bericht \"KALM.TXT\" wurde während der Erstellung der PDF-Datei "
-                                         "geändert. Erstellen Sie die PDF-Datei bitte nochmals."));
-    }
-
 private:
-    // a line up to a line feed or form feed: the page's title or a body line, written to the page
+    // a line up to a line feed or form feed: the page's title or a body line
     void ablegen(QByteArrayView zeile) {
         const QByteArrayView z = ohneCr(zeile);
         if (imTitel_) {
@@ -484,7 +471,6 @@ private:
             }
             w_.PdfMemoZeile(z);
         }
-        teil_.resize(0);
     }
     void seiteSchreiben() {
         if (imText_)
@@ -497,49 +483,44 @@ private:
         }
     }
     void seitenende(bool naechsteMitTitel) {
-        if (seite_ + 1 >= seiten_)
-            throw geaendert();
         seiteSchreiben();
         w_.NaechstePdfSeite();
-        ++seite_;
+        melden();
         imTitel_ = naechsteMitTitel;
         zaehler_ = 0;
         etwas_ = imText_ = false;
     }
+    void melden() {
+        if (fortschritt_)
+            fortschritt_(zeilen_);
+    }
 
     PdfSchreiber& w_;
     const PdfFormat& f_;
-    const QByteArray& fuss_;
-    const int seiten_;
+    const QByteArray fuss_;
     const std::function<void(int)>& fortschritt_;
-    // the start of a line kept from the pieces before
-    QByteArray teil_;
     // whether the next line is the page's title, the page has a line feed, its body is begun
     bool imTitel_ = true, etwas_ = false, imText_ = false;
-    int zaehler_ = 0, zeilen_ = 0, seite_ = 0;
+    int zaehler_ = 0, zeilen_ = 0;
 };
 
 } // namespace
 
-PdfErgebnis PdfAusText(const PdfTextquelle& quelle, int n, const QString& fusszeile, const QDateTime& erstellt,
-                       const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe) {
-    // the first pass, up to a character 26
-    Vermessung v;
-    qsizetype laenge = 0;
-    quelle([&](const char* p, qsizetype k) {
-        const void* sub = std::memchr(p, 26, std::size_t(k));
-        const qsizetype m = sub ? static_cast<const char*>(sub) - p : k;
-        v.stueck(p, m);
-        laenge += m;
-        return sub == nullptr;
-    });
-    v.ende();
+PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
+                          const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe) {
+    // every reader stops at a character 26
+    QByteArrayView text(kalmTxt);
+    if (const qsizetype sub = text.indexOf(char(26)); sub >= 0)
+        text.truncate(sub);
 
+    // the first pass measures, the second writes the pages
+    Vermessung v;
+    v.stueck(text.data(), text.size());
+    v.ende();
     PdfErgebnis e;
     e.format = PdfFormatWaehlen(n, v.breiteste);
     e.zeilen = v.zeilen;
     e.seiten = v.seiten(e.format.zeilenProSeite);
-    const QByteArray fuss = nach1252(fusszeile);
 
     PdfSchreiber w;
     w.Titel = nach1252(PdfDokumenttitel());
@@ -548,26 +529,8 @@ PdfErgebnis PdfAusText(const PdfTextquelle& quelle, int n, const QString& fussze
     w.Erstellt = erstellt;
     // without a target the file collects in the result
     w.PdfBeginnen(e.seiten, ausgabe ? ausgabe : [&e](const char* d, qsizetype k) { e.pdf.append(d, k); });
-
-    // the second pass: the same bytes again
-    Seitensetzer s(w, e.format, fuss, e.seiten, fortschritt);
-    qsizetype rest = laenge;
-    quelle([&](const char* p, qsizetype k) {
-        const qsizetype m = std::min(k, rest);
-        s.stueck(p, m);
-        rest -= m;
-        return rest > 0;
-    });
-    if (rest > 0)
-        throw Seitensetzer::geaendert();
-    s.ende();
+    Seitensetzer(w, e.format, nach1252(fusszeile), fortschritt).setzen(text);
     return e;
-}
-
-PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
-                          const std::function<void(int)>& fortschritt, const PdfSchreiber::Ausgabe& ausgabe) {
-    return PdfAusText([&kalmTxt](const PdfTextstueck& stueck) { stueck(kalmTxt.constData(), kalmTxt.size()); }, n,
-                      fusszeile, erstellt, fortschritt, ausgabe);
 }
 
 QString PdfHinweisMarker() { return QStringLiteral("HinwPDFAngez.dat"); }
@@ -583,64 +546,6 @@ QString PdfZieldatei(const QString& eingabe) {
         return {};
     return DateinameAufloesen(name + QStringLiteral(".PDF"));
 }
-
-namespace {
-
-// "KALM.TXT" read from its start in pieces through one buffer, as often as asked
-class Textdatei {
-public:
-    explicit Textdatei(const QString& name) : fd_(LesedateiOeffnen(name)) {}
-    ~Textdatei() { ::close(fd_); }
-    Textdatei(const Textdatei&) = delete;
-    Textdatei& operator=(const Textdatei&) = delete;
-    void lesen(const PdfTextstueck& stueck) {
-        puffer_.resize(Stueckbytes);
-        for (off_t ab = 0;;) {
-            const ssize_t k = ::pread(fd_, puffer_.data(), std::size_t(puffer_.size()), ab);
-            if (k < 0 && errno == EINTR)
-                continue;
-            if (k < 0)
-                throw EAFehler(EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende));
-            if (k == 0 || !stueck(puffer_.constData(), k))
-                return;
-            ab += k;
-        }
-    }
-
-private:
-    static constexpr qsizetype Stueckbytes = qsizetype(64) << 10;
-    int fd_;
-    QByteArray puffer_;
-};
-
-// The PDF file under a temporary name, written through one buffer; in place with schliessen().
-class Pdfdatei {
-public:
-    explicit Pdfdatei(const QString& ziel) : ziel_(ziel), datei_(ziel, NeueDatei::Art{}) {}
-    void anhaengen(const char* p, qsizetype n) {
-        if (puffer_.size() + n > Pufferbytes) {
-            datei_.schreiben(puffer_);
-            puffer_.resize(0);
-        }
-        if (n > Pufferbytes)
-            datei_.schreiben(p, n);
-        else
-            puffer_.append(p, n);
-    }
-    void schliessen() {
-        datei_.schreiben(puffer_);
-        datei_.abschliessen();
-        VerlasseneTempDateienEntfernen(ziel_);
-    }
-
-private:
-    static constexpr qsizetype Pufferbytes = qsizetype(256) << 10;
-    QString ziel_;
-    NeueDatei datei_;
-    QByteArray puffer_;
-};
-
-} // namespace
 
 void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
     if (!DateiExistiert(PdfHinweisMarker()))
@@ -658,15 +563,15 @@ void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
         return;
     }
     ui.Fortschritt(QStringLiteral(" "));
-    Textdatei text(DateinameAufloesen(QStringLiteral("KALM.TXT")));
+    const QByteArray text = DateiLesen(DateinameAufloesen(QStringLiteral("KALM.TXT")));
     // a failed export leaves no half file under the user's name
-    Pdfdatei datei(ziel);
-    PdfAusText([&text](const PdfTextstueck& stueck) { text.lesen(stueck); }, n,
-               ErstelltMitDrucken() ? ErstelltMitText() : QString(), uhr().jetzt(),
-               [&](int z) { ui.ZeilenFortschritt(z); },
-               [&](const char* d, qsizetype laenge) { datei.anhaengen(d, laenge); });
+    NeueDatei datei(ziel, NeueDatei::Art{});
+    PdfAusBericht(text, n, ErstelltMitDrucken() ? ErstelltMitText() : QString(), uhr().jetzt(),
+                  [&](int z) { ui.ZeilenFortschritt(z); },
+                  [&](const char* d, qsizetype laenge) { datei.schreiben(d, laenge); });
     ui.Fortschritt(QStringLiteral("fertigstellen ..."));
-    datei.schliessen();
+    datei.abschliessen();
+    VerlasseneTempDateienEntfernen(ziel);
     shell().Oeffnen(ziel);
     ui.FortschrittSchliessen();
 }

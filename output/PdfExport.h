@@ -79,22 +79,12 @@ struct PdfErgebnis {
     int seiten = 0;
     int zeilen = 0;                     // line feeds of the report
 };
-// The report text from its start, handed piece by piece to stueck until it returns false or the
-// text ends; asked for twice by the export (once to measure, once to write).
-using PdfTextstueck = std::function<bool(const char* p, qsizetype n)>;
-using PdfTextquelle = std::function<void(const PdfTextstueck& stueck)>;
-// The PDF of the report text "KALM.TXT" at size n: title pages at form feeds, pages of
-// `zeilenProSeite` line feeds, "(" and ")" as "[" and "]", the footer on every page with content
-// (empty: none). fortschritt gets the report's line count after each line feed.
-// Two passes over the text: the first finds the widest line and the page count, the second
-// writes the pages; only one page's text is held at a time. With ausgabe the file is handed to
-// it piece by piece as its pages are made (PdfErgebnis::pdf stays empty), without it the file is
-// PdfErgebnis::pdf. A text shorter in the second pass, or with other pages than counted, is an
-// error (LohnFehler).
-PdfErgebnis PdfAusText(const PdfTextquelle& quelle, int n, const QString& fusszeile, const QDateTime& erstellt,
-                       const std::function<void(int)>& fortschritt = {},
-                       const PdfSchreiber::Ausgabe& ausgabe = {});
-// the same for a text in memory
+// The PDF of the report text "KALM.TXT" (up to a character 26) at size n: title pages at form
+// feeds, pages of `zeilenProSeite` line feeds, "(" and ")" as "[" and "]", the footer on every
+// page with content (empty: none). fortschritt gets the report's line count at the end of every
+// page. Two passes over the text: the first finds the widest line and the page count, the
+// second writes the pages. With ausgabe the file is handed to it piece by piece as its pages are
+// made (PdfErgebnis::pdf stays empty), without it the file is PdfErgebnis::pdf.
 PdfErgebnis PdfAusBericht(const QByteArray& kalmTxt, int n, const QString& fusszeile, const QDateTime& erstellt,
                           const std::function<void(int)>& fortschritt = {},
                           const PdfSchreiber::Ausgabe& ausgabe = {});
@@ -111,8 +101,7 @@ public:
     virtual QString DateinameErfragen() = 0;
     // the progress window (TPDFvorbereitenForm): shown with the text, or its text changed
     virtual void Fortschritt(const QString& zeile) = 0;
-    // the lines done so far; a window that shows only a few counts a second turns only those
-    // into text
+    // the lines done so far, at the end of every page
     virtual void ZeilenFortschritt(int zeilen) { Fortschritt(QString::number(zeilen)); }
     virtual void FortschrittSchliessen() = 0;
 };
@@ -130,5 +119,6 @@ QString PdfDateinameFehltMeldung();
 QString PdfZieldatei(const QString& eingabe);
 
 // The viewer's PDF button: hint, file name, size, pages, written under a temporary name and
-// renamed, then opened with the shell. "KALM.TXT" is read in pieces, twice. Errors are LohnFehler (run it through Ausfuehren).
+// renamed, then opened with the shell. "KALM.TXT" is read once into memory; one page of the PDF
+// is held at a time. Errors are LohnFehler (run it through Ausfuehren).
 void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui);

@@ -318,12 +318,11 @@ TEST_F(BerichtAnzeigeTest, LangerBerichtGehtErstAmEndeAnDieStelleDerArbeitsdatei
     f->close();
 }
 
-// A long report goes through the writer's buffer to the work file; the viewer's copies, made
-// in one pass over it, are what the conversion of the whole file gives.
+// A long report goes whole to the work file; the viewer's copies, made in one pass over it, are
+// what the conversion of the whole file gives.
 TEST_F(BerichtAnzeigeTest, LangerBerichtUndSeineKopien) {
-    // more than the writer's buffer, with a piece that goes to the file without a copy and a
-    // character 26 near the end
-    const QByteArray text = langerBericht(20000) + QByteArray(BerichtText::Pufferbytes + 5, 'x') + "\r\nEnde\x1A" "weg\r\n";
+    // a line longer than a piece the conversion reads, and a character 26 near the end
+    const QByteArray text = langerBericht(20000) + QByteArray(300 * 1024, 'x') + "\r\nEnde\x1A" "weg\r\n";
     const Berichtsumwandlung u = ZeigeBerichtUmwandeln(text, true);
     ExportFuerExcel = true;
     {
@@ -355,11 +354,10 @@ TEST_F(BerichtAnzeigeTest, LangerBerichtUndSeineKopien) {
     EXPECT_EQ(dateien(), fertig);
 }
 
-// The writer's and the conversion's buffers are used again as they go: a shorter report after
-// a longer one carries none of the longer one's bytes.
+// A shorter report after a longer one carries none of the longer one's bytes.
 TEST_F(BerichtAnzeigeTest, KuerzererBerichtTraegtNichtsVomLaengerenHinueber) {
     const QByteArray lang = langerBericht(30000) + "<&> Ende\r\n";
-    const QByteArray faelle[] = {lang, "kurz\r\n", lang.left(BerichtText::Pufferbytes * 3 + 17), "x"};
+    const QByteArray faelle[] = {lang, "kurz\r\n", lang.left(800017), "x"};
     ExportFuerExcel = true;
     for (const QByteArray& text : faelle) {
         {

@@ -470,7 +470,7 @@ TEST_F(LohnzettelEndeZuEnde, LangerBerichtHatDieKopienSeinerArbeitsdatei) {
     form->druckOKClick();
     ExportFuerExcel = false;
     const QByteArray werk = lesen("kalm.doc");
-    ASSERT_GT(werk.size(), BerichtText::Pufferbytes);
+    ASSERT_GT(werk.size(), 256 * 1024);
     const Berichtsumwandlung u = ZeigeBerichtUmwandeln(werk, true);
     EXPECT_EQ(lesen("KALM.TXT"), u.txt);
     EXPECT_EQ(lesen("KALM.HTM"), u.htm);

@@ -213,57 +213,29 @@ TEST_F(PdfExportTest, StueckweiseGleichDerGanzenDatei) {
         EXPECT_TRUE(s.pdf.isEmpty());
         EXPECT_EQ(stuecke, ganz.pdf) << text.left(40).toStdString();
         EXPECT_EQ(s.seiten, ganz.seiten);
-        EXPECT_EQ(teile, 2 + 3 * ganz.seiten);  // head; each page: its objects' head, content, end; table
+        EXPECT_EQ(teile, 2 + ganz.seiten);  // head, each page, table
     }
 }
 
-// The text handed over in pieces of any size, a line, a form feed or a CR LF cut anywhere,
-// gives the bytes and the progress of the whole text in one piece; the export reads "KALM.TXT"
-// in pieces and gives the same file.
-TEST_F(PdfExportTest, StueckweiseGelesenGleichDemGanzenText) {
-    QByteArray gemischt;
-    for (int i = 0; i < 40; ++i)
-        gemischt += zeilen(1, i % 7 * 11) + (i % 3 ? "\f" : "\f\f") + "Titel " + QByteArray::number(i) + "\r\n";
+// The export reads "KALM.TXT" and writes the file that the text in memory gives, with the line
+// count at the end of every page as its progress.
+TEST_F(PdfExportTest, ExportGleichDemTextImSpeicher) {
     // the widest line at the edge of the portrait page, trailing blanks not counted
     const QByteArray hoch = "Titel\r\n" + QByteArray(92, 'x') + "   \r\n" + zeilen(1, 60);
     const QByteArray quer = "Titel\r\n" + QByteArray(93, 'x') + "   \r\n" + zeilen(1, 60);
     EXPECT_FALSE(PdfAusBericht(hoch, 10, {}, zeit.jetzt()).format.quer);
     EXPECT_TRUE(PdfAusBericht(quer, 10, {}, zeit.jetzt()).format.quer);
-    const QByteArray texte[] = {
-        Musterbericht.repeated(60), zeilen(1, 700), gemischt, gemischt + "Rest ohne Zeilenende",
-        zeilen(1, 300) + char(26) + zeilen(301, 400), "\f" + zeilen(1, 50) + "\f", "A\tB\r\n(x)\t\\\r\n", hoch, quer,
-    };
-    const auto machen = [&](const PdfTextquelle& quelle, QList<int>& fortschritt) {
-        return PdfAusText(quelle, 10, ErstelltMitText(), zeit.jetzt(), [&](int z) { fortschritt << z; });
-    };
-    for (const QByteArray& text : texte) {
-        QList<int> ganzFortschritt;
-        const PdfErgebnis ganz = PdfAusBericht(text, 10, ErstelltMitText(), zeit.jetzt(), [&](int z) { ganzFortschritt << z; });
-        for (const qsizetype stueck : {1, 7, 200, 3000}) {
-            QList<int> fortschritt;
-            const PdfErgebnis e = machen(
-                [&](const PdfTextstueck& an) {
-                    for (qsizetype i = 0; i < text.size(); i += stueck)
-                        if (!an(text.constData() + i, std::min(stueck, text.size() - i))) return;
-                },
-                fortschritt);
-            EXPECT_EQ(e.pdf, ganz.pdf) << stueck << " " << text.left(30).toStdString();
-            EXPECT_EQ(fortschritt, ganzFortschritt);
-            EXPECT_EQ(e.seiten, ganz.seiten);
-            EXPECT_EQ(e.zeilen, ganz.zeilen);
-        }
-    }
 
-    // long texts through the file: a report without form feeds, one with them at uneven places,
-    // a wide title deep inside (across the page), a text end in the middle
+    // long texts: a report without form feeds, one with them at uneven places, a wide title deep
+    // inside (across the page), a text end in the middle
     QByteArray seitenweise;
     for (int i = 0; seitenweise.size() < (qsizetype(3) << 20); ++i)
         seitenweise += (i % 5 ? "" : "\r\n") + zeilen(1, i % 97) + "\fTitel " + QByteArray::number(i) + "\r\n";
     QByteArray breiterTitel = seitenweise;
     breiterTitel.insert(breiterTitel.indexOf('\n', breiterTitel.size() / 2) + 1, "\f" + QByteArray(70, 'T') + "\r\n");
-    const QByteArray lang[] = {zeilen(1, 40000), seitenweise, breiterTitel,
-                               seitenweise.left(seitenweise.size() / 3) + char(26) + seitenweise};
-    for (const QByteArray& text : lang) {
+    const QByteArray texte[] = {zeilen(1, 40000), seitenweise, breiterTitel,
+                                seitenweise.left(seitenweise.size() / 3) + char(26) + seitenweise, hoch, quer};
+    for (const QByteArray& text : texte) {
         bericht(text);
         ui.fortschritt.clear();
         PdfExportAusfuehren(QStringLiteral("10"), ui);
@@ -273,62 +245,30 @@ TEST_F(PdfExportTest, StueckweiseGelesenGleichDemGanzenText) {
         fortschritt << QStringLiteral("fertigstellen ...");
         EXPECT_EQ(lesen(QStringLiteral("Bericht.PDF")), e.pdf) << text.left(30).toStdString();
         EXPECT_TRUE(ui.fortschritt == fortschritt);
+        EXPECT_EQ(fortschritt.size(), 2 + e.seiten);
+        EXPECT_EQ(fortschritt[fortschritt.size() - 2], QString::number(e.zeilen));
     }
     EXPECT_TRUE(PdfAusBericht(breiterTitel, 10, {}, zeit.jetzt()).format.quer);
     EXPECT_FALSE(PdfAusBericht(seitenweise, 10, {}, zeit.jetzt()).format.quer);
-
-    // a text that is not the same the second time (shorter, more pages, fewer pages): an error,
-    // not a broken file
-    const qsizetype laenge = zeilen(1, 120).size();
-    for (const QByteArray& anders : {zeilen(1, 10), QByteArray(laenge, '\f'), QByteArray(laenge, 'x')}) {
-        int durchgang = 0;
-        QByteArray pdf;
-        EXPECT_THROW(PdfAusText(
-                         [&](const PdfTextstueck& an) {
-                             const QByteArray& t = durchgang++ == 0 ? zeilen(1, 120) : anders;
-                             an(t.constData(), t.size());
-                         },
-                         10, {}, zeit.jetzt(), {}, [&](const char* d, qsizetype n) { pdf.append(d, n); }),
-                     LohnFehler)
-            << anders.size();
-    }
 }
 
-// The export holds one piece of "KALM.TXT" and one page at a time, not the whole text.
-TEST_F(PdfExportTest, TextNichtGanzImSpeicher) {
-    const QByteArray text = zeilen(1, 999).repeated(60);  // about 600 KB
-    qsizetype groesstes = 0, gesamt = 0;
-    QByteArray pdf;
-    PdfAusText(
-        [&](const PdfTextstueck& an) {
-            // a reader that hands out each piece from a buffer of its own, cleared after
-            for (qsizetype i = 0; i < text.size(); i += 65536) {
-                QByteArray stueck = text.mid(i, 65536);
-                groesstes = std::max(groesstes, stueck.size());
-                gesamt += stueck.size();
-                const bool weiter = an(stueck.constData(), stueck.size());
-                stueck.fill('#');  // anything kept from the piece would show as "#" in the file
-                if (!weiter) return;
-            }
-        },
-        10, {}, zeit.jetzt(), {}, [&](const char* d, qsizetype n) { pdf.append(d, n); });
-    EXPECT_EQ(gesamt, 2 * text.size());  // read twice
-    EXPECT_EQ(pdf, PdfAusBericht(text, 10, {}, zeit.jetzt()).pdf);
-    EXPECT_FALSE(pdf.contains('#'));
-
-    // the export of a long "KALM.TXT" to its file: the memory in use grows by far less than a
-    // quarter of the text at any line
+// The export of a long "KALM.TXT" holds the text and one page: the memory in use grows by
+// little more than the text at any page.
+TEST_F(PdfExportTest, TextUndEineSeiteImSpeicher) {
     bericht(zeilen(1, 999).repeated(800));  // about 9 MB
     const qsizetype groesse = QFileInfo(pfad("KALM.TXT")).size();
     struct Messung : PdfSkript {
-        void Fortschritt(const QString&) override {
-            spitze = std::max(spitze, std::int64_t(::mallinfo2().uordblks) - basis);
+        static std::int64_t belegt() {
+            const struct mallinfo2 m = ::mallinfo2();
+            return std::int64_t(m.uordblks + m.hblkhd);
         }
-        std::int64_t basis = std::int64_t(::mallinfo2().uordblks), spitze = 0;
+        void Fortschritt(const QString&) override { spitze = std::max(spitze, belegt() - basis); }
+        std::int64_t basis = belegt(), spitze = 0;
     } messung;
     PdfExportAusfuehren(QStringLiteral("10"), messung);
     EXPECT_TRUE(lesen(QStringLiteral("Bericht.PDF")).endsWith("%%EOF\n"));
-    EXPECT_LT(messung.spitze, groesse / 8) << messung.spitze << " of " << groesse;
+    EXPECT_GE(messung.spitze, groesse);
+    EXPECT_LT(messung.spitze, groesse + (qsizetype(1) << 20)) << messung.spitze << " of " << groesse;
 }
 
 TEST_F(PdfExportTest, BreiteBerichteQuer) {
@@ -508,7 +448,7 @@ TEST_F(PdfExportTest, AblaufUndFehler) {
     // the good run: progress, written, opened, closed
     ui.fortschritt.clear();
     PdfExportAusfuehren(QStringLiteral("10"), ui);
-    EXPECT_EQ(ui.fortschritt, (QStringList{" ", "1", "2", "3", "fertigstellen ..."}));
+    EXPECT_EQ(ui.fortschritt, (QStringList{" ", "3", "fertigstellen ..."}));
     EXPECT_TRUE(ui.geschlossen);
     ASSERT_EQ(sh.aufrufe.size(), 1);
     EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("Bericht.PDF"));
