@@ -142,6 +142,8 @@ TPersFormLohnarten::TPersFormLohnarten(PersFormModell& m, LohnartenModell& zeile
     haupt->addWidget(schliessen);
     status_ = new QStatusBar(this);
     haupt->addWidget(status_);
+    // a dialog of fixed size: the window manager draws no resize handle along its bottom edge
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(liste, &QPushButton::clicked, this, [] {
         Ausfuehren([] {

@@ -742,7 +742,7 @@ TEST_F(Fensterstapel, FesteFensterOhneGriffleisteAmUnterenRand) {
     });
 }
 
-// "mehr Lohnarten ..." opens with the focus in the first code field
+// "mehr Lohnarten ..." opens with the focus in the first code field, as a dialog of fixed size
 TEST_F(Fensterstapel, MehrLohnartenMitFokusImErstenFeld) {
     imMitarbeiterfenster([] {
         // an employee and a period: the window asks for them first
@@ -761,6 +761,12 @@ TEST_F(Fensterstapel, MehrLohnartenMitFokusImErstenFeld) {
                 if (!lohnarten) return;
                 QWidget* fokus = QApplication::focusWidget();
                 EXPECT_EQ(fokus ? fokus->objectName() : QString(), QStringLiteral("CodeEdit1"));
+                // of fixed size: a plain border along the bottom edge, as at the sides
+                QList<int> r;
+                EXPECT_TRUE(warten([&] { return (r = rahmen(lohnarten)).size() == 4 && r[2] > 0; }));
+                if (r.size() == 4) {
+                    EXPECT_EQ(r[3], r[0]);
+                }
                 // the focus elsewhere when it closes: the next opening starts in the first field again
                 lohnarten->findChild<QWidget*>(QStringLiteral("TextEdit3"))->setFocus();
                 gesehen = true;

@@ -206,8 +206,8 @@ TEST_F(Hilfsfenster, KalenderUndVideosGanzAufDemBildschirm) {
         EXPECT_TRUE(w->isVisible());
         const QRect aussen = w->frameGeometry();
         EXPECT_TRUE(frei.contains(aussen)) << aussen.top() << "+" << aussen.height() << " in " << frei.height();
-        if (w == VideosForm) EXPECT_NEAR(aussen.center().x(), unten.frameGeometry().center().x(), 20);
-        else EXPECT_NEAR(aussen.right(), unten.frameGeometry().right(), 20);
+        const int soll = w == VideosForm ? unten.frameGeometry().center().x() : unten.frameGeometry().right();
+        EXPECT_NEAR(w == VideosForm ? aussen.center().x() : aussen.right(), soll, 20);
     }
     KalenderForm->close();
     delete VideosForm;
