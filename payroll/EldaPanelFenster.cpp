@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QAbstractItemView>
 #include <QVBoxLayout>
 
 #include <array>
@@ -35,6 +34,15 @@ int breiteFokussiert(const QString& liste) {
     return 200;
 }
 constexpr int ListenBreite = 95;
+
+// a list's width, focused or not: at least as wide as its widest item, which it then shows whole
+int listenbreite(QComboBox* c, bool fokussiert) {
+    const QString name = c->objectName();
+    const int breite = fokussiert && breiteFokussiert(name) > 0 ? breiteFokussiert(name)
+                       : name == QLatin1String("ComboBox1")  ? 100
+                                                              : ListenBreite;
+    return std::max(breite, KombifeldBreite(c));
+}
 
 QString farbText(EldaFarbe f) {
     switch (f) {
@@ -93,6 +101,8 @@ private:
     QFrame* tagePanel_ = nullptr;
     QLineEdit* anzTage_ = nullptr;
     std::array<QCheckBox*, 31> tage_{};
+    QList<QComboBox*> listen_;
+    QScrollArea* scroll_ = nullptr;
 };
 
 void EldaPanelHalter::aufbauen() {
@@ -134,16 +144,23 @@ void EldaPanelHalter::aufbauen() {
     g->setVerticalSpacing(2);
     scroll->setWidget(inhalt);
     aussen->addWidget(scroll, 1);
+    scroll_ = scroll;
 
-    // the fields in table order, two blocks of label, field and extra per row
+    // the fields in table order, two blocks of label, field and extra per row; a list takes a row
+    // of its own, its items being longer than a block's field
     const auto& felder = EldaPanelFelder();
     int zeile = 0, block = 0;
     auto platz = [&](QWidget* beschriftung, QWidget* feld, QWidget* extra) {
+        const bool liste = qobject_cast<QComboBox*>(feld);
+        if (liste && block == 1) {
+            block = 0;
+            ++zeile;
+        }
         const int c = block * 4;
         if (beschriftung) g->addWidget(beschriftung, zeile, c);
-        if (feld) g->addWidget(feld, zeile, c + 1);
-        if (extra) g->addWidget(extra, zeile, c + 2);
-        if (++block == 2) {
+        if (feld) g->addWidget(feld, zeile, c + 1, 1, liste ? 5 : 1, Qt::AlignLeft);
+        if (extra) g->addWidget(extra, zeile, liste ? 6 : c + 2);
+        if (++block == 2 || liste) {
             block = 0;
             ++zeile;
         }
@@ -163,12 +180,11 @@ void EldaPanelHalter::aufbauen() {
             if (alt) alt->removeWidget(c);
             c->setParent(nullptr);
             neu(c, name, hinweis);
-            c->setFixedWidth(name == QLatin1String("ComboBox1") ? 100 : ListenBreite);
-            // the items are longer than the box: the open list shows them whole
-            c->view()->setMinimumWidth(280);
+            c->setFixedWidth(listenbreite(c, false));
+            listen_.append(c);
             if (!beschriftung.isEmpty()) label = new QLabel(beschriftung);
             bindung_->binden(c);
-            if (breiteFokussiert(name) > 0) bindung_->beimVerlassen(c, [c] { c->setFixedWidth(ListenBreite); });
+            if (breiteFokussiert(name) > 0) bindung_->beimVerlassen(c, [c] { c->setFixedWidth(listenbreite(c, false)); });
             feld = c;
             // the code (or the type) beside its list
             if (i + 1 < felder.size()
@@ -295,12 +311,17 @@ void EldaPanelHalter::zeigen(const QString& feld) {
 
 void EldaPanelHalter::oeffnen() {
     form_->Panel2Ausblenden();
+    // the items are there now
+    for (QComboBox* c : listen_) c->setFixedWidth(listenbreite(c, c->hasFocus()));
     for (const char* n : {"MenuePanel", "Label190"})
         if (QWidget* w = form_->steuerelement(QString::fromLatin1(n))) w->show();
     if (QWidget* w = form_->steuerelement(QStringLiteral("Label193"))) w->hide();
     panel_->setGeometry(342, 32, 638, 532);
     panel_->raise();
     panel_->show();
+    // wider where the longest list needs it, so that the fields do not scroll sideways
+    const int fehlt = scroll_->widget()->minimumSizeHint().width() - scroll_->viewport()->width();
+    if (fehlt > 0) panel_->resize(638 + fehlt, 532);
     form_->inSichtBringen(panel_);
 }
 
@@ -330,8 +351,8 @@ bool EldaPanelHalter::eventFilter(QObject* o, QEvent* e) {
     case QEvent::FocusIn: {
         if (!w->toolTip().isEmpty() && form_->statusBar())
             form_->statusBar()->showMessage(QStringLiteral("Hinweis: ") + w->toolTip());
-        if (name.startsWith(QLatin1String("ComboBox")) && breiteFokussiert(name) > 0)
-            w->setFixedWidth(breiteFokussiert(name));
+        if (auto* c = qobject_cast<QComboBox*>(w); c && breiteFokussiert(name) > 0)
+            c->setFixedWidth(listenbreite(c, true));
         break;
     }
     default: break;

@@ -99,6 +99,16 @@ struct Zeile {
     int ein, aus;
 };
 
+// The width of a field that widens on entering (ein) or on leaving; 0 where the layout gives it
+// (the designed width of an edition that does not widen the group box). A combo box is at least as
+// wide as its widest item: the table's widths are those of a smaller font.
+int feldbreite(const Zeile& z, QWidget* w, bool ein) {
+    const int breite = ein ? z.ein : z.aus;
+    if (breite <= 0 || ((z.fl & BG) && !Parameter().BeitragsgruppeBreiteAnpassen)) return 0;
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) return std::max(breite, KombifeldBreite(c));
+    return breite;
+}
+
 constexpr Fi F0 = Fi::Kein;
 constexpr Au A0 = Au::Kein;
 constexpr Au AZ = Au::Zahl;
@@ -859,11 +869,7 @@ void TPersForm::aufbauen() {
         // without the manual sixth the program alone writes the annual sixth
         if (name == QLatin1String("JahressechstelEdit") && !Parameter().JahressechstelManuell)
             static_cast<QLineEdit*>(w)->setReadOnly(true);
-        if (z.fl & BG && !Parameter().BeitragsgruppeBreiteAnpassen) {
-            // designed width only
-        } else if (z.aus > 0) {
-            w->setFixedWidth(z.aus);
-        }
+        if (const int b = feldbreite(z, w, false)) w->setFixedWidth(b);
     }
     // label columns keep their width; field columns stretch
     for (B b : {B::Stamm, B::StammUnten}) {
@@ -1146,6 +1152,10 @@ void TPersForm::FormCreate() {
         fuellen("ComboBox3", VerwandtschaftListe());
         fuellen("ComboBox4", ZugehoerigkeitListe());
         fuellen("ComboBox5", AbmeldegrundListe());
+        // the boxes as wide as their items
+        for (auto it = zeileVon_.cbegin(); it != zeileVon_.cend(); ++it)
+            if (qobject_cast<QComboBox*>(it.key()))
+                if (const int b = feldbreite(Tabelle[it.value()], it.key(), false)) it.key()->setFixedWidth(b);
     });
     // the employee file may be missing at creation: its error, and the window still opens
     Ausfuehren([this] { verwaltung_->PersonalListeFuellen(); });
@@ -1216,7 +1226,10 @@ void TPersForm::fensterEinpassen() {
     QSize ziel(std::max({designbreite, spalten.width() + leiste, minimumSizeHint().width()}),
                std::max(585, zeilen + spalten.height()));
     ziel = ziel.boundedTo(frei.size() - rahmen);
-    resize(ziel);
+    // a dialog of fixed size: the window manager draws no resize handle along its bottom edge (not
+    // below what its rows need, as a layout keeps it)
+    ziel = ziel.expandedTo(minimumSizeHint());
+    setFixedSize(ziel);
     const QSize aussen = ziel + rahmen;
     move(frei.x() + (frei.width() - aussen.width()) / 2, frei.y() + (frei.height() - aussen.height()) / 2);
 }
@@ -1276,7 +1289,7 @@ void TPersForm::betreten(QWidget* w) {
     else if (z.fl & H) StatusBar1->showMessage(QStringLiteral("Hinweis: ") + hinweis(name));
     if (z.fl & P1) Panel1Ausblenden();
     if (z.fl & P2) Panel2Ausblenden();
-    if (z.ein > 0 && !((z.fl & BG) && !Parameter().BeitragsgruppeBreiteAnpassen)) w->setFixedWidth(z.ein);
+    if (const int b = feldbreite(z, w, true)) w->setFixedWidth(b);
     if (name == QLatin1String("JahressechstelEdit") && Parameter().JahressechstelManuell) sechstelBoxSchmal();
 }
 
@@ -1285,7 +1298,7 @@ void TPersForm::verlassen(QWidget* w) {
     const int i = zeileVon_.value(w, -1);
     if (i < 0) return;
     const Zeile& z = Tabelle[i];
-    if (z.aus > 0 && !((z.fl & BG) && !Parameter().BeitragsgruppeBreiteAnpassen)) w->setFixedWidth(z.aus);
+    if (const int b = feldbreite(z, w, false)) w->setFixedWidth(b);
     PF f{};
     if (!FeldSuchen(QString::fromLatin1(z.name), f)) return;
     // only number characters stay, and the rest must be a number (the conversion error otherwise)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -141,6 +142,8 @@ TPersFormLohnarten::TPersFormLohnarten(PersFormModell& m, LohnartenModell& zeile
     haupt->addWidget(schliessen);
     status_ = new QStatusBar(this);
     haupt->addWidget(status_);
+    // a dialog of fixed size: the window manager draws no resize handle along its bottom edge
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(liste, &QPushButton::clicked, this, [] {
         Ausfuehren([] {
@@ -158,8 +161,11 @@ TPersFormLohnarten::TPersFormLohnarten(PersFormModell& m, LohnartenModell& zeile
         close();
     });
 
-    for (QWidget* w : findChildren<QWidget*>())
+    for (QWidget* w : findChildren<QWidget*>()) {
         if (!w->toolTip().isEmpty()) w->installEventFilter(this);
+        // Enter in a field runs no button (it would open the code list or close the window)
+        if (auto* b = qobject_cast<QPushButton*>(w)) b->setAutoDefault(false);
+    }
 
     vorher_ = z_.geaendert;
     z_.geaendert = [this] {
@@ -204,6 +210,11 @@ bool TPersFormLohnarten::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn)
         if (auto* w = qobject_cast<QWidget*>(o)) status_->showMessage(QStringLiteral("Hinweis: ") + w->toolTip());
     return QDialog::eventFilter(o, e);
+}
+
+void TPersFormLohnarten::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) zeilen_[0].code->setFocus(Qt::OtherFocusReason);
 }
 
 void TPersFormLohnarten::closeEvent(QCloseEvent* e) {

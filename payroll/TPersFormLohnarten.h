@@ -31,6 +31,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // it opens with the focus in its first field
+    void showEvent(QShowEvent* e) override;
     // entering a control shows "Hinweis: " and its hint in the status bar
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -3,19 +3,32 @@
 #include "platform/Ereignis.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QList>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <algorithm>
 
 QWidget* Besitzerfenster() { return QApplication::activeModalWidget(); }
+
+namespace {
+// `fenster` becomes a top-level child window of `besitzer`, shown again when it was shown
+void umhaengen(QWidget* fenster, QWidget* besitzer) {
+    const Qt::WindowFlags flags = fenster->windowFlags();
+    const bool sichtbar = fenster->isVisible();
+    fenster->setParent(besitzer, flags | Qt::Window);
+    if (sichtbar) fenster->show();
+}
+}  // namespace
 
 void AnModalesFensterBinden(QWidget* fenster) {
     QWidget* modal = Besitzerfenster();
@@ -25,10 +38,24 @@ void AnModalesFensterBinden(QWidget* fenster) {
     // a window under which the modal one lies cannot become its child
     for (QWidget* w = modal->parentWidget(); w; w = w->parentWidget())
         if (w == fenster) return;
-    const Qt::WindowFlags flags = fenster->windowFlags();
-    const bool sichtbar = fenster->isVisible();
-    fenster->setParent(modal, flags | Qt::Window);
-    if (sichtbar) fenster->show();
+    umhaengen(fenster, modal);
+}
+
+QWidget* Hauptfenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
+void AnOeffnerBinden(QWidget* fenster) {
+    if (Besitzerfenster()) {
+        AnModalesFensterBinden(fenster);
+        return;
+    }
+    // a window the main window opens lies over it for the window manager too, also after a click
+    // into the main window
+    QWidget* haupt = Hauptfenster();
+    if (fenster && haupt && haupt != fenster && fenster->parentWidget() != haupt) umhaengen(fenster, haupt);
 }
 
 namespace {
@@ -47,22 +74,33 @@ void Vorholen(QWidget* fenster) {
     if (neu) QTimer::singleShot(0, qApp, [] { vorgeholt = nullptr; });
 }
 
-void AufBildschirmEinpassen(QWidget* fenster) {
-    if (!fenster || !fenster->isWindow()) return;
-    QWidget* bezug = fenster->parentWidget() ? fenster->parentWidget()->window() : QApplication::activeWindow();
-    if (bezug == fenster) bezug = nullptr;
-    QScreen* bildschirm = bezug && bezug->screen() ? bezug->screen() : fenster->screen();
-    if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
-    if (!bildschirm) return;
-    const QRect frei = bildschirm->availableGeometry();
-    // the frame: the window system's once the window was shown, before that a usual title bar and border
-    QMargins rahmen(8, 40, 8, 8);
+namespace {
+// the frame the window system puts around `fenster`: its own once the window was shown, before
+// that a usual title bar and border
+QMargins rahmenVon(const QWidget* fenster) {
     if (fenster->testAttribute(Qt::WA_WState_Visible)) {
         const QRect f = fenster->frameGeometry();
         const QRect g = fenster->geometry();
         const QMargins bekannt(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-        if (!bekannt.isNull()) rahmen = bekannt;
+        if (!bekannt.isNull()) return bekannt;
     }
+    return {8, 40, 8, 8};
+}
+
+QScreen* bildschirmVon(QWidget* fenster, QWidget* bezug) {
+    QScreen* bildschirm = bezug && bezug->screen() ? bezug->screen() : fenster->screen();
+    return bildschirm ? bildschirm : QGuiApplication::primaryScreen();
+}
+}  // namespace
+
+void AufBildschirmEinpassen(QWidget* fenster) {
+    if (!fenster || !fenster->isWindow()) return;
+    QWidget* bezug = fenster->parentWidget() ? fenster->parentWidget()->window() : QApplication::activeWindow();
+    if (bezug == fenster) bezug = nullptr;
+    QScreen* bildschirm = bildschirmVon(fenster, bezug);
+    if (!bildschirm) return;
+    const QRect frei = bildschirm->availableGeometry();
+    const QMargins rahmen = rahmenVon(fenster);
     if (!fenster->testAttribute(Qt::WA_Resized)) fenster->adjustSize();
     const QSize platz = frei.size().shrunkBy(rahmen);
     if (fenster->width() > platz.width() || fenster->height() > platz.height())
@@ -74,6 +112,32 @@ void AufBildschirmEinpassen(QWidget* fenster) {
     const int y = std::max(frei.top(), std::min(mitte.y() - aussen.height() / 2, frei.top() + frei.height() - aussen.height()));
     // the position of a window is that of its frame
     fenster->move(x, y);
+}
+
+void NebenFensterEinpassen(QWidget* fenster, QWidget* neben) {
+    if (!fenster || !fenster->isWindow()) return;
+    if (neben) neben = neben->window();
+    if (!neben || neben == fenster || !neben->isVisible()) {
+        AufBildschirmEinpassen(fenster);
+        return;
+    }
+    QScreen* bildschirm = bildschirmVon(fenster, neben);
+    if (!bildschirm) return;
+    const QRect frei = bildschirm->availableGeometry();
+    if (!fenster->testAttribute(Qt::WA_Resized)) fenster->adjustSize();
+    const QSize aussen = fenster->size().grownBy(rahmenVon(fenster));
+    const QRect n = neben->frameGeometry();
+    int x = n.right() + 1;
+    int y = n.top();
+    if (x + aussen.width() > frei.right() + 1) x = n.left() - aussen.width();
+    if (x < frei.left()) {
+        // no room on either side: inside its right edge, half way down (its toolbar and its
+        // command row stay clear), where windows opened over its middle leave room
+        x = std::min(n.right(), frei.right()) + 1 - aussen.width();
+        y = n.center().y() - aussen.height() / 2;
+    }
+    y = std::max(frei.top(), std::min(y, frei.bottom() + 1 - aussen.height()));
+    fenster->move(std::max(frei.left(), x), y);
 }
 
 QWidget* Meldungsfenster() {
@@ -202,6 +266,22 @@ private:
     std::function<void()> klick_;
 };
 }  // namespace
+
+int KombifeldBreite(const QComboBox* box) {
+    if (!box) return 0;
+    const QFontMetrics fm = box->fontMetrics();
+    int text = fm.horizontalAdvance(box->currentText());
+    for (int i = 0; i < box->count(); ++i) text = std::max(text, fm.horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    // the style's room around the text field (frame and arrow button), and the field's own margins
+    // (those of the edit inside an editable box)
+    opt.rect = QRect(0, 0, 200, 40);
+    const QRect feld = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    return text + 4 + opt.rect.width() - feld.width();
+}
 
 void KlickVerbinden(QLabel* label, std::function<void()> klick) {
     if (!label) return;

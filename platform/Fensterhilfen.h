@@ -2,6 +2,7 @@
 // Small window services every window uses.
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -23,11 +24,22 @@ void AnModalesFensterBinden(QWidget* fenster);
 // shows `fenster`, raises it and gives it focus
 void Vorholen(QWidget* fenster);
 
+// the program's main window, when it is shown
+QWidget* Hauptfenster();
+// a window opened by the main window or by a modal window stays in front of its opener: it
+// becomes a child window of the modal window in front, else of the main window; call before showing
+void AnOeffnerBinden(QWidget* fenster);
+
 // Places a top-level window before it is shown so that it lies whole, frame included, on the
 // free area of its screen (without panels and task bars): centred over the window it belongs to
 // (its parent's window, else the active window), pushed inside the edges; a window larger than
 // the free area becomes smaller.
 void AufBildschirmEinpassen(QWidget* fenster);
+// Places a small top-level window before it is shown beside the window `neben` it serves, so that
+// windows opened over the middle of `neben` stay clear of it: right of it, else left of it, whole on
+// the free area of the screen; where the screen leaves no room beside it, inside its right edge
+// half way down.
+void NebenFensterEinpassen(QWidget* fenster, QWidget* neben);
 // the window a message box shown now belongs to: the window just brought forward by the running
 // command, else the active window, else the modal window in front
 QWidget* Meldungsfenster();
@@ -53,6 +65,9 @@ void BeiModalenFensternAusblenden(QWidget* fenster);
 // true while such a window is being shown again after the modal window closed (its show handler
 // then keeps its state)
 bool WirdWiederEingeblendet(const QWidget* fenster);
+
+// the width at which a combo box shows its current text and each of its items whole
+int KombifeldBreite(const QComboBox* box);
 
 // A link label: a click on it runs `klick` through the event wrapper. The label shows the
 // pointing-hand cursor; its connection is the label's child named "Klickverbindung".

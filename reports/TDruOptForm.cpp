@@ -224,7 +224,8 @@ TDruOptForm::~TDruOptForm() {
 
 void TDruOptForm::aufbauen() {
     setWindowTitle(QStringLiteral("Optionen für Bericht"));
-    resize(640, 380);
+    // a dialog of fixed size: the window manager draws no resize handle along its bottom edge
+    setFixedSize(640, 380);
     for (const auto& s : Steuertabelle) {
         QWidget* eltern = s.eltern ? steuer_.value(QLatin1String(s.eltern)) : this;
         const QString name = QLatin1String(s.name);
@@ -387,8 +388,9 @@ void TDruOptForm::setzeStatus(const QString& text) {
 }
 
 void TDruOptForm::zeigen() {
-    // opened from a modal window (the employee window): its child, so that it takes input
-    AnModalesFensterBinden(this);
+    // opened from a modal window (the employee window): its child, so that it takes input; from
+    // the main window: in front of it
+    AnOeffnerBinden(this);
     startfokusSetzen();
     Vorholen(this);
     // once more when the launcher has shown the report's own fields
@@ -479,6 +481,8 @@ void TDruOptForm::FormCreate() {
         }
         modell_.eintraege(QLatin1String(name), eintraege);
         bindung_->zeigen(QLatin1String(name));
+        // wide enough for its longest item
+        c->resize(std::max(c->width(), KombifeldBreite(c)), c->height());
     }
 }
 

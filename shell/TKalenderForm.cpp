@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,6 +47,8 @@ TKalenderForm::TKalenderForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
     g->addWidget(Jahr, 0, 3, Qt::AlignLeft);
     g->addWidget(Button2, 0, 4);
     g->addWidget(Calendar1, 1, 0, 1, 5);
+    // of fixed size: the window manager draws no resize handle along its bottom edge
+    g->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -75,11 +78,21 @@ void TKalenderForm::Button1Click() {
     Calendar1Change();
 }
 
+void TKalenderForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void KalenderZeigen() {
+    // the window whose button opened it, which it stays beside while on top of the others
+    QWidget* bedient = QApplication::activeWindow() ? QApplication::activeWindow() : Besitzerfenster();
     // a calendar opened from a modal window is its child, so that it takes input
     auto* k = new TKalenderForm(Besitzerfenster());
     k->setAttribute(Qt::WA_DeleteOnClose);
-    AufBildschirmEinpassen(k);
+    NebenFensterEinpassen(k, bedient);
     Vorholen(k);
     KalenderForm = k;
 }

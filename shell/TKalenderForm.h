@@ -1,7 +1,7 @@
 #pragma once
 // The calendar: a small window on top of the others with a month calendar, for looking up
-// dates while working. Each opener creates a new one (KalenderZeigen); KalenderForm names
-// the newest.
+// dates while working; it opens beside the window it serves. Each opener creates a new one
+// (KalenderZeigen); KalenderForm names the newest.
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +23,10 @@ public:
     void Calendar1Change();
     void Button1Click();
     void Button2Click();
+
+protected:
+    // Esc closes it
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 extern QPointer<TKalenderForm> KalenderForm;

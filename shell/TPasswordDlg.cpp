@@ -76,8 +76,9 @@ TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
 
     // the title bar shows the whole caption: the window system writes it in a bold title font
     // beside the window's icon and its close box, so the dialog is that wide, as far as the screen
-    // has room
-    setMinimumWidth(TitelBreite(windowTitle(), font()));
+    // has room; a dialog of fixed size, so the window manager draws no resize handle along its
+    // bottom edge
+    setFixedSize(sizeHint().expandedTo(QSize(TitelBreite(windowTitle(), font()), 0)));
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });

@@ -16,7 +16,6 @@ TSoftwareLizenzForm::TSoftwareLizenzForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Softwarelizenzvertrag und Allgemeine Geschäfts- und Lieferbedingungen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setModal(true);
-    resize(720, 520);
 
     auto* zeile1 = new QLabel(QStringLiteral(
         "ACHTUNG WICHTIG! Lesen Sie bitte den folgenden Softwarelizenzvertrag und die allgemeinen Geschäfts-"), this);
@@ -48,6 +47,8 @@ TSoftwareLizenzForm::TSoftwareLizenzForm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(LizenzTextMemo, 1);
     layout->addWidget(frage);
     layout->addLayout(knoepfe);
+    // a dialog of fixed size: the window manager draws no resize handle along its bottom edge
+    setFixedSize(QSize(720, 520).expandedTo(minimumSizeHint()));
 
     connect(ButtonJA, &QPushButton::clicked, this, [this] { ButtonJAClick(); });
     connect(ButtonNEIN, &QPushButton::clicked, this, [this] { ButtonNEINClick(); });

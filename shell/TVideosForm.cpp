@@ -63,7 +63,8 @@ TVideosForm::TVideosForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     }
     raster->setColumnMinimumWidth(1, 160);
     layout->addStretch();
-    resize(560, 460);
+    // of fixed size: the window manager draws no resize handle along its bottom edge
+    setFixedSize(QSize(560, 460).expandedTo(minimumSizeHint()));
 }
 
 TVideosForm::~TVideosForm() {

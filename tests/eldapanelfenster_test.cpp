@@ -78,7 +78,10 @@ TEST_F(EldaPanelFenster, SteuerelementeOeffnenUndSchliessen) {
     EXPECT_FALSE(panel->isVisible());
     el<QPushButton>("BitBtn1")->click();
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->geometry(), QRect(342, 32, 638, 532));
+    // wider where its longest list needs it
+    EXPECT_EQ(panel->geometry().topLeft(), QPoint(342, 32));
+    EXPECT_EQ(panel->height(), 532);
+    EXPECT_GE(panel->width(), 638);
     klicken("Label103");
     EXPECT_FALSE(panel->isVisible());
     el<QPushButton>("BitBtn1")->click();

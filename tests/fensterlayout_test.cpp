@@ -37,6 +37,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,6 +46,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -88,7 +90,8 @@ QString zuKlein(const QWidget* w, const QString& text, QSize braucht, QSize hat)
 }
 
 // a text wider or taller than its own control: captions of labels, buttons, check boxes, radio
-// buttons and group boxes, and the sections of table heads, measured in the control's font
+// buttons and group boxes, the sections of table heads, and the text a combo box shows (its
+// current text and each item it can show), measured in the control's font
 QStringList TexteAbgeschnitten(const QWidget* w) {
     QStringList m;
     const QFontMetrics fm = w->fontMetrics();
@@ -145,6 +148,19 @@ QStringList TexteAbgeschnitten(const QWidget* w) {
         const QSize braucht = textgroesse(fm, text) + QSize(g->isCheckable() ? 24 : 8, 0);
         const QString f = zuKlein(w, text, braucht, QSize(g->width(), g->height()));
         if (!f.isEmpty()) m << f;
+    } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+        // the text field beside the arrow, less the margins of the edit or label drawn in it
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        const QRect feld = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        QString breitester = c->currentText();
+        for (int i = 0; i < c->count(); ++i)
+            if (fm.horizontalAdvance(c->itemText(i)) > fm.horizontalAdvance(breitester)) breitester = c->itemText(i);
+        if (breitester.isEmpty()) return m;
+        const QString f = zuKlein(w, breitester, QSize(fm.horizontalAdvance(breitester) + 4, fm.height()), feld.size());
+        if (!f.isEmpty()) m << f;
     } else if (const auto* h = qobject_cast<const QHeaderView*>(w)) {
         if (!h->model()) return m;
         const int rand = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
@@ -163,11 +179,12 @@ QStringList TexteAbgeschnitten(const QWidget* w) {
     return m;
 }
 
-// the controls of a window that lie outside their parent, overlap a visible sibling, or whose
-// text does not fit
-QStringList Maengel(QWidget* fenster) {
+// the controls of a window (or of a part of it) that lie outside their parent, overlap a visible
+// sibling, or whose text does not fit
+QStringList Maengel(QWidget* bereich) {
     QStringList m;
-    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+    QWidget* fenster = bereich->window();
+    for (QWidget* w : bereich->findChildren<QWidget*>()) {
         // the heads of tables, named or not
         if (qobject_cast<QHeaderView*>(w) && w->isVisible() && w->window() == fenster) {
             m << TexteAbgeschnitten(w);
@@ -312,6 +329,17 @@ TEST_F(Fensterlayout, JedesFensterBeimOeffnen) {
         EXPECT_TRUE(m.isEmpty()) << text(m);
         w->hide();
     }
+}
+
+// the notification panel of the employee window: its lists show each of their items whole
+TEST_F(Fensterlayout, VersichertenMeldungImMitarbeiterfenster) {
+    TPersForm f;
+    f.show();
+    f.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    QApplication::processEvents();
+    QWidget* panel = f.findChild<QWidget*>(QStringLiteral("DnEldaPanel"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_TRUE(Maengel(panel).isEmpty()) << text(Maengel(panel));
 }
 
 // the short number fields show all their digits

@@ -7,11 +7,15 @@
 #include "output/TPDFAuswahlForm.h"
 #include "output/TPDFSpeichernUnterForm.h"
 #include "payroll/TPersForm.h"
+#include "payroll/TPersFormLohnarten.h"
 #include "platform/Dialoge.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
 #include "reports/TDruOptForm.h"
 #include "shell/THauptmenue.h"
+#include "shell/TKalenderForm.h"
+#include "shell/TPasswordDlg.h"
+#include "shell/TSoftwareLizenzForm.h"
 #include "shell/TStartAssistentForm.h"
 #include "shell/TVideosForm.h"
 #include "store/Dienstgeberdatensatz.h"
@@ -41,6 +45,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QMenuBar>
 #include <QThread>
 #include <QStatusBar>
 #include <QTimer>
@@ -168,6 +173,18 @@ QString name(QWidget* w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
+// the window manager's frame around a window: left, right, top, bottom
+QList<int> rahmen(QWidget* w) {
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-display"), XSitzung::display, QStringLiteral("-id"),
+                                      QString::number(quint64(w->winId())), QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!p.waitForFinished(10000)) return {};
+    QList<int> r;
+    const QString text = QString::fromLocal8Bit(p.readAllStandardOutput()).section(QLatin1Char('='), 1);
+    for (const QString& zahl : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) r << zahl.trimmed().toInt();
+    return r.size() == 4 ? r : QList<int>{};
+}
+
 QWidget* fensterMitNummer(quint64 id) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->internalWinId() && quint64(w->internalWinId()) == id) return w;
@@ -259,6 +276,27 @@ bool echterKlick(QWidget* w, QPoint lokal) {
     bewegen(anzeige, -1, p.x(), p.y(), 0);
     knopf(anzeige, 1, 1, 0);
     knopf(anzeige, 1, 0, 0);
+    senden(anzeige);
+    return true;
+}
+
+// a real key press of the X server's test extension, to the window with the focus
+bool echteTaste(unsigned long zeichen) {
+    auto* x = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* anzeige = x ? x->display() : nullptr;
+    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    static void* xlib = dlopen("libX11.so.6", RTLD_NOW);
+    if (!anzeige || !xtst || !xlib) return false;
+    using Taste = int (*)(Display*, unsigned int, int, unsigned long);
+    using Code = unsigned char (*)(Display*, unsigned long);
+    using Senden = int (*)(Display*);
+    auto taste = reinterpret_cast<Taste>(dlsym(xtst, "XTestFakeKeyEvent"));
+    auto code = reinterpret_cast<Code>(dlsym(xlib, "XKeysymToKeycode"));
+    auto senden = reinterpret_cast<Senden>(dlsym(xlib, "XFlush"));
+    if (!taste || !code || !senden) return false;
+    const unsigned int k = code(anzeige, zeichen);
+    taste(anzeige, k, 1, 0);
+    taste(anzeige, k, 0, 0);
     senden(anzeige);
     return true;
 }
@@ -616,6 +654,127 @@ TEST_F(Fensterstapel, KalenderAusDemMitarbeiterfensterGanzAufDemBildschirm) {
         EXPECT_TRUE(warten([&] { return frei.contains(kalender->frameGeometry()); }))
             << kalender->frameGeometry().bottom() << " unter " << frei.bottom();
         kalender->close();
+    });
+}
+
+// The options window opened from the main window stays in front of it when the user clicks into
+// the main window's menu bar (a real click), as the other windows the main window opens do.
+TEST_F(Fensterstapel, OptionenBleibenUeberDemHauptfenster) {
+    punkt(*haupt, "Lohnzettel1")->trigger();
+    ASSERT_TRUE(warten([this] { return vorne(optionen); })) << lage(optionen);
+    QWidget* leiste = haupt->menuBar();
+    ASSERT_TRUE(echterKlick(leiste, QPoint(leiste->width() - 20, leiste->height() / 2)));
+    EXPECT_TRUE(warten([this] { return wmAktiv() == quint64(haupt->winId()); })) << lage(haupt);
+    const auto ueber = [this] {
+        const QList<quint64> s = stapel();
+        return s.indexOf(quint64(optionen->winId())) > s.indexOf(quint64(haupt->winId()));
+    };
+    // the window manager may take a moment to restack
+    QThread::msleep(300);
+    EXPECT_TRUE(warten(ueber)) << lage(optionen);
+    EXPECT_TRUE(ueber()) << lage(optionen);
+    optionen->schliessen();
+}
+
+// The calendar left open from the employee window does not cover the options window opened after
+// it, lies whole on the screen, and Esc (a real key) closes it.
+TEST_F(Fensterstapel, KalenderNebenDemFensterUndEscSchliesst) {
+    imMitarbeiterfenster([this] {
+        PersForm->findChild<QAbstractButton*>(QStringLiteral("SpeedButton2"))->click();
+        QPointer<QWidget> kalender = PersForm->findChild<QWidget*>(QStringLiteral("KalenderForm"));
+        ASSERT_NE(kalender, nullptr);
+        EXPECT_TRUE(warten([&] { return vorne(kalender); })) << lage(kalender);
+        const QRect frei = kalender->screen()->availableGeometry();
+        EXPECT_TRUE(warten([&] { return frei.contains(kalender->frameGeometry()); }))
+            << kalender->frameGeometry().right() << " rechts von " << frei.right();
+
+        // "Lohnzettel": the options window comes up over the middle of the employee window, active
+        // (the calendar stays on top of it, beside it)
+        PersForm->findChild<QAbstractButton*>(QStringLiteral("SpeedButton8"))->click();
+        EXPECT_TRUE(warten([this] {
+            return QApplication::activeWindow() == optionen && wmAktiv() == quint64(optionen->winId());
+        })) << lage(optionen);
+        EXPECT_TRUE(kalender->isVisible());
+        EXPECT_FALSE(kalender->frameGeometry().intersects(optionen->frameGeometry()))
+            << "Kalender bei " << kalender->frameGeometry().x() << "," << kalender->frameGeometry().y()
+            << ", Optionen bis " << optionen->frameGeometry().right() << "," << optionen->frameGeometry().bottom();
+        optionen->schliessen();
+
+        Vorholen(kalender);
+        ASSERT_TRUE(warten([&] { return vorne(kalender); })) << lage(kalender);
+        ASSERT_TRUE(echteTaste(0xff1b));  // Escape
+        EXPECT_TRUE(warten([&] { return !kalender || !kalender->isVisible(); }));
+    });
+}
+
+// The dialogs of fixed size get a plain border along their bottom edge from the window manager,
+// as at their sides: no resize handle, whose strip with its grip lines looked like a part of the
+// window cut off.
+TEST_F(Fensterstapel, FesteFensterOhneGriffleisteAmUnterenRand) {
+    schreiben(QStringLiteral("lc.d"), "Vertrag\r\n");
+    const auto pruefen = [](QWidget* w) {
+        SCOPED_TRACE(name(w).toStdString());
+        QList<int> r;
+        EXPECT_TRUE(warten([&] {
+            r = rahmen(w);
+            return w->isVisible() && !r.isEmpty() && r[2] > 0;
+        })) << lage(w);
+        if (r.isEmpty()) return;
+        EXPECT_EQ(r[3], r[0]) << "unten " << r[3] << ", seitlich " << r[0];
+        const QRect frei = w->screen()->availableGeometry();
+        EXPECT_TRUE(frei.contains(w->frameGeometry())) << w->frameGeometry().bottom() << " unter " << frei.bottom();
+    };
+    punkt(*haupt, "Lohnzettel1")->trigger();
+    pruefen(optionen);
+    optionen->schliessen();
+    for (QDialog* d : std::initializer_list<QDialog*>{new TPasswordDlg, new TSoftwareLizenzForm}) {
+        d->show();
+        pruefen(d);
+        d->hide();
+        delete d;
+    }
+    imMitarbeiterfenster([&] {
+        pruefen(PersForm);
+        PersForm->findChild<QAbstractButton*>(QStringLiteral("SpeedButton33"))->click();
+        ASSERT_NE(VideosForm, nullptr);
+        pruefen(VideosForm);
+        VideosForm->close();
+    });
+}
+
+// "mehr Lohnarten ..." opens with the focus in the first code field, as a dialog of fixed size
+TEST_F(Fensterstapel, MehrLohnartenMitFokusImErstenFeld) {
+    imMitarbeiterfenster([] {
+        // an employee and a period: the window asks for them first
+        PersForm->modell().setText(PF::FamNameEdit, QStringLiteral("Berger"));
+        PersForm->modell().setText(PF::MonatComboBox, QStringLiteral("3"));
+        PersForm->modell().setText(PF::JahrComboBox, QStringLiteral("2016"));
+        for (int mal = 1; mal <= 2; ++mal) {
+            SCOPED_TRACE(mal);
+            bool gesehen = false;
+            spaeter([&] {
+                auto* lohnarten = qobject_cast<TPersFormLohnarten*>(QApplication::activeModalWidget());
+                EXPECT_TRUE(warten([&] {
+                    lohnarten = qobject_cast<TPersFormLohnarten*>(QApplication::activeModalWidget());
+                    return lohnarten && vorne(lohnarten);
+                }));
+                if (!lohnarten) return;
+                QWidget* fokus = QApplication::focusWidget();
+                EXPECT_EQ(fokus ? fokus->objectName() : QString(), QStringLiteral("CodeEdit1"));
+                // of fixed size: a plain border along the bottom edge, as at the sides
+                QList<int> r;
+                EXPECT_TRUE(warten([&] { return (r = rahmen(lohnarten)).size() == 4 && r[2] > 0; }));
+                if (r.size() == 4) {
+                    EXPECT_EQ(r[3], r[0]);
+                }
+                // the focus elsewhere when it closes: the next opening starts in the first field again
+                lohnarten->findChild<QWidget*>(QStringLiteral("TextEdit3"))->setFocus();
+                gesehen = true;
+                lohnarten->close();
+            });
+            PersForm->findChild<QAbstractButton*>(QStringLiteral("SpeedButton24"))->click();
+            EXPECT_TRUE(gesehen);
+        }
     });
 }
 

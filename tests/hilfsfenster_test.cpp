@@ -190,7 +190,8 @@ TEST_F(Hilfsfenster, VorEinemModalenFensterNehmenSieEingaben) {
 }
 
 // opened from a window near the bottom of the screen, the calendar and the videos window still
-// lie whole, frame included, on the screen's free area, over the window they belong to
+// lie whole, frame included, on the screen's free area: the videos window over the window it
+// belongs to, the calendar at its right edge (the window leaves no room beside it)
 TEST_F(Hilfsfenster, KalenderUndVideosGanzAufDemBildschirm) {
     const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
     QDialog unten;
@@ -205,7 +206,8 @@ TEST_F(Hilfsfenster, KalenderUndVideosGanzAufDemBildschirm) {
         EXPECT_TRUE(w->isVisible());
         const QRect aussen = w->frameGeometry();
         EXPECT_TRUE(frei.contains(aussen)) << aussen.top() << "+" << aussen.height() << " in " << frei.height();
-        EXPECT_NEAR(aussen.center().x(), unten.frameGeometry().center().x(), 20);
+        const int soll = w == VideosForm ? unten.frameGeometry().center().x() : unten.frameGeometry().right();
+        EXPECT_NEAR(w == VideosForm ? aussen.center().x() : aussen.right(), soll, 20);
     }
     KalenderForm->close();
     delete VideosForm;

@@ -132,9 +132,10 @@ TEST_F(PersFormFenster, HinweisBeimBetretenUndVerbreitern) {
     EXPECT_EQ(datum->width(), 130);
     verlassen(datum);
     EXPECT_EQ(datum->width(), 87);
+    // the box as wide as its longest item, when that is wider
     auto* gruppe = el("BeitragsgruppeComboBox");
     betreten(gruppe);
-    EXPECT_EQ(gruppe->width(), 130);
+    EXPECT_GE(gruppe->width(), 130);
 }
 
 TEST_F(PersFormFenster, FilterUndPruefungen) {

@@ -107,8 +107,13 @@ TEST_F(PersFormRegeln, BeitragsgruppeBeimVerlassen) {
             EXPECT_EQ(m.angehakt(QString::fromLatin1(f.umlage)), !f.ja);
         }
         EXPECT_TRUE(m.angehakt(PF::LK));  // never touched
-        // the box widens only in an edition that adapts its width
-        EXPECT_EQ(el("BeitragsgruppeComboBox")->maximumWidth() == 72, f.ed == E16);
+        // the box widens only in an edition that adapts its width: there its width after leaving is
+        // fixed again, the designed 72 or what its longest item needs
+        QWidget* box = el("BeitragsgruppeComboBox");
+        EXPECT_EQ(box->minimumWidth() == box->maximumWidth(), f.ed == E16);
+        if (f.ed == E16) {
+            EXPECT_GE(box->maximumWidth(), 72);
+        }
         dlg = SkriptDialoge();
     }
 }
