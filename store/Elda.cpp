@@ -4,7 +4,6 @@
 #include "platform/Dialoge.h"
 #include "platform/Shell.h"
 #include "store/Dienstgeberdatensatz.h"
-#include "store/Gleitzahl6.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"

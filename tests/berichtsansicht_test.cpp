@@ -91,8 +91,9 @@ TEST_F(BerichtsansichtTest, GespeicherteSchriftWirdNurMitFesterBreiteGezeigt) {
         TDruckShowForm* f = ZeigeBericht();
         ASSERT_NE(f, nullptr);
         zeigtFesteSchrift(*f);
-        if (!fall.erwartet.isEmpty())
+        if (!fall.erwartet.isEmpty()) {
             EXPECT_EQ(f->FontCombobox->currentText(), fall.erwartet);
+        }
         const QString gezeigt = f->FontCombobox->currentText();
         f->resize(f->width() - 10, f->height() - 10);  // a resize loads the saved font again
         zeigtFesteSchrift(*f);
