@@ -76,7 +76,7 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            const std::int32_t nr = Satzsicht(satz).int32(P::OffPersNr);
             if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(mitarbeiter.size()));
             mitarbeiter.push_back({nr, Feld(satz, P::OffFamName), Feld(satz, P::OffVorname), Feld(satz, P::OffSVNr),
                                    Feld(satz, P::OffBeitragsgruppe)});
@@ -86,13 +86,13 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
         abr.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t monat = rohInt32(satz, A::OffMonat);
-            if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
-            const auto platz = platzVon.constFind(rohInt32(satz, A::OffPersNr));
+            const std::int32_t monat = Satzsicht(satz).int32(A::OffMonat);
+            if (monat < vonMonat || monat > bisMonat || Satzsicht(satz).int32(A::OffJahr) != jahr) return;
+            const auto platz = platzVon.constFind(Satzsicht(satz).int32(A::OffPersNr));
             if (platz == platzVon.constEnd()) return;
             Grundlagen& g = grundlagen[std::size_t(*platz)];
-            addieren(g.laufend, rohZahl(satz, A::OffSVBeitragsgrundlage));
-            addieren(g.sonderzahlung, rohZahl(satz, A::OffSVBeitragsGrundlageSonderzahlung));
+            addieren(g.laufend, Satzsicht(satz).gleitzahl(A::OffSVBeitragsgrundlage));
+            addieren(g.sonderzahlung, Satzsicht(satz).gleitzahl(A::OffSVBeitragsGrundlageSonderzahlung));
             g.ersterMonat = std::min(g.ersterMonat, monat);
             g.letzterMonat = std::max(g.letzterMonat, monat);
         });

@@ -24,10 +24,9 @@
 
 namespace {
 
-using Listen::rohInt32;
 
 // a Kurztext 50 of the employee record, read in place
-QString rohText(const char* satz, int off) { return Listen::rohText(satz, off, Personaldatensatz::TextKapazitaet); }
+QString rohText(const char* satz, int off) { return Satzsicht(satz).kurztext(off, Personaldatensatz::TextKapazitaet); }
 
 } // namespace
 
@@ -50,9 +49,9 @@ struct Pruefung {
 
 // the personnel numbers with a record in the period: only the keys are taken, no record kept
 void erfasstEintragen(QSet<std::int32_t>& erfasst, const Pruefung& p, const char* satz) {
-    const std::int32_t m = rohInt32(satz, A::OffMonat);
-    if (rohInt32(satz, A::OffJahr) == p.jahr && m >= p.vonMonat && m <= p.bisMonat)
-        erfasst.insert(rohInt32(satz, A::OffPersNr));
+    const std::int32_t m = Satzsicht(satz).int32(A::OffMonat);
+    if (Satzsicht(satz).int32(A::OffJahr) == p.jahr && m >= p.vonMonat && m <= p.bisMonat)
+        erfasst.insert(Satzsicht(satz).int32(A::OffPersNr));
 }
 
 QSet<std::int32_t> erfasstLesen(const Pruefung& p) {
@@ -110,7 +109,7 @@ void listeUndFrage(const Pruefung& p, const QSet<std::int32_t>& erfasst, std::in
     {
         Satzdurchgang per(Dienstgeberkennung + QStringLiteral(".PER"), P::Groesse);
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            const std::int32_t nr = Satzsicht(satz).int32(P::OffPersNr);
             const bool pruefen = p.persNr != 0 ? nr == p.persNr : satz[P::OffDNabgemeldet] == 0;
             if (!pruefen || erfasst.contains(nr))
                 return;
