@@ -86,13 +86,14 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
         abr.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t monat = Satzsicht(satz).int32(A::OffMonat);
-            if (monat < vonMonat || monat > bisMonat || Satzsicht(satz).int32(A::OffJahr) != jahr) return;
-            const auto platz = platzVon.constFind(Satzsicht(satz).int32(A::OffPersNr));
+            const Satzsicht sicht(satz);
+            const std::int32_t monat = sicht.int32(A::OffMonat);
+            if (monat < vonMonat || monat > bisMonat || sicht.int32(A::OffJahr) != jahr) return;
+            const auto platz = platzVon.constFind(sicht.int32(A::OffPersNr));
             if (platz == platzVon.constEnd()) return;
             Grundlagen& g = grundlagen[std::size_t(*platz)];
-            addieren(g.laufend, Satzsicht(satz).gleitzahl(A::OffSVBeitragsgrundlage));
-            addieren(g.sonderzahlung, Satzsicht(satz).gleitzahl(A::OffSVBeitragsGrundlageSonderzahlung));
+            addieren(g.laufend, sicht.gleitzahl(A::OffSVBeitragsgrundlage));
+            addieren(g.sonderzahlung, sicht.gleitzahl(A::OffSVBeitragsGrundlageSonderzahlung));
             g.ersterMonat = std::min(g.ersterMonat, monat);
             g.letzterMonat = std::max(g.letzterMonat, monat);
         });

@@ -133,8 +133,9 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
     {
         Satzdurchgang per(perDatei, P::Groesse);
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            if (standort != 0 && Satzsicht(satz).int32(P::OffgehoertZuStandort) != standort) return;
-            const std::int32_t nr = Satzsicht(satz).int32(P::OffPersNr);
+            const Satzsicht sicht(satz);
+            if (standort != 0 && sicht.int32(P::OffgehoertZuStandort) != standort) return;
+            const std::int32_t nr = sicht.int32(P::OffPersNr);
             if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(reihe.size()));
             reihe.push_back(nr);
         });
@@ -145,15 +146,16 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
         // room for every record of the file: the list is never moved while it grows
         saetze.reserve(std::size_t(abr.anzahl()));
         abr.durchlaufen([&](const char* satz, std::int64_t) {
-            if (Satzsicht(satz).int32(A::OffJahr) != jahr) return;
-            const std::int32_t m = Satzsicht(satz).int32(A::OffMonat);
+            const Satzsicht sicht(satz);
+            if (sicht.int32(A::OffJahr) != jahr) return;
+            const std::int32_t m = sicht.int32(A::OffMonat);
             if (m < 1 || m > 12) return;
-            const auto platz = platzVon.constFind(Satzsicht(satz).int32(A::OffPersNr));
+            const auto platz = platzVon.constFind(sicht.int32(A::OffPersNr));
             if (platz == platzVon.constEnd()) return;
             abgerechnet = true;
             Monatssatz s;
             s.gruppe = *platz * 12 + (m - 1);
-            for (int k = 0; k < 5; ++k) s.betraege[k] = Satzsicht(satz).gleitzahl(Betragsfelder[k]);
+            for (int k = 0; k < 5; ++k) s.betraege[k] = sicht.gleitzahl(Betragsfelder[k]);
             saetze.push_back(s);
         });
     }

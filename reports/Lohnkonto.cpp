@@ -295,6 +295,8 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     // one pass over the payroll file: each number's records of the period in file order,
     // partial payrolls included
     std::vector<Kontozeilen> zeilen(std::size_t(platzDerNummer.size()));
+    for (Kontozeilen& z : zeilen)
+        z.reserve(std::size_t(std::clamp(bisMonat - vonMonat + 1, 1, 12)));
     abr.durchlaufen([&](const char* roh, std::int64_t) {
         const Abrechnungssicht satz(roh);
         const std::int32_t monat = satz.Monat();
@@ -303,10 +305,8 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
         const auto it = platzDerNummer.constFind(satz.PersNr());
         if (it == platzDerNummer.cend())
             return;
-        Monatszeile& z = zeilen[std::size_t(*it)].emplace_back();
-        z.satz = L::aus(satz);
-        if (!summenblatt)
-            z.bemerkung = satz.kurztext(A::OffBemerkungen, A::BemerkungenKapazitaet);
+        zeilen[std::size_t(*it)].push_back(
+            {L::aus(satz), summenblatt ? QString() : satz.kurztext(A::OffBemerkungen, A::BemerkungenKapazitaet)});
     });
 
     BerichtText b;

@@ -34,7 +34,7 @@ Lohnkontosatz Lohnkontosatz::aus(const Abrechnungssicht& satz) {
     s.gehoertZuStandort = satz.int32(A::OffgehoertZuStandort);
     s.ueberSechzig = satz.boolean(A::OffueberSechzig);
     for (int f = 0; f < AnzahlFelder; ++f)
-        s.werte[f] = satz.gleitzahl(Offsets[f]);
+        s.werte[f] = double(satz.gleitzahl(Offsets[f]));
     return s;
 }
 

@@ -116,7 +116,7 @@ void summieren(Zeitraum& z, const char* satz, int monat) {
 }
 
 bool genommen(const char* satz, std::int32_t persNr) {
-    return (persNr == 0 || Satzsicht(satz).int32(P::OffPersNr) == persNr) && satz[P::OffDNabgemeldet] == 0;
+    return (persNr == 0 || Satzsicht(satz).int32(P::OffPersNr) == persNr) && !Satzsicht(satz).boolean(P::OffDNabgemeldet);
 }
 
 // The period of every employee taken. The employee records themselves are not kept: the
@@ -151,14 +151,15 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
 
     Satzdurchgang abr(abrDatei, A::Groesse);
     abr.durchlaufen([&](const char* satz, std::int64_t) {
-        const std::int32_t monat = Satzsicht(satz).int32(A::OffMonat);
-        if (Satzsicht(satz).int32(A::OffJahr) != jahr || monat < vonMonat || monat > bisMonat) return;
-        const std::int32_t nr = Satzsicht(satz).int32(A::OffPersNr);
+        const Satzsicht sicht(satz);
+        const std::int32_t monat = sicht.int32(A::OffMonat);
+        if (sicht.int32(A::OffJahr) != jahr || monat < vonMonat || monat > bisMonat) return;
+        const std::int32_t nr = sicht.int32(A::OffPersNr);
         const auto it = std::lower_bound(nummern.cbegin(), nummern.cend(), nr);
         if (it == nummern.cend() || *it != nr) return;
         Zeitraum& z = d.zeitraeume[std::size_t(it - nummern.cbegin())];
         z.abgerechnet = true;
-        const bool auslandMonat = Satzsicht(satz).gleitzahl(A::OffAuslandsTaet) != 0;
+        const bool auslandMonat = sicht.gleitzahl(A::OffAuslandsTaet) != 0;
         if (auslandMonat == ausland) summieren(z, satz, monat);
     });
 
