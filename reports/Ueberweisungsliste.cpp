@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <vector>
 
 using namespace Listen;
@@ -82,17 +81,8 @@ struct Mitarbeiter {
 // a payroll record read where it lies
 using Satz = Abrechnungssicht;
 
-// a Kurztext of the record as its code page 1252 bytes stand (the report text is code page
-// 1252 as well, so they are written as they are)
-void kurztextSchreiben(BerichtText& b, const Satz& s, int off) {
-    const char* p = s.daten() + off;
-    b.roh(p + 1, std::min<int>(static_cast<unsigned char>(*p), A::TextKapazitaet));
-}
-void zahlSchreiben(BerichtText& b, std::int32_t zahl) {
-    char ziffern[12];
-    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
-    b.roh(ziffern, ende - ziffern);
-}
+void kurztextSchreiben(BerichtText& b, const Satz& s, int off) { b.text(s.kurztext(off, A::TextKapazitaet)); }
+void zahlSchreiben(BerichtText& b, std::int32_t n) { b.text(zahl(n)); }
 
 class Liste {
 public:
