@@ -25,7 +25,7 @@ struct Lohnkontosatz {
     std::int32_t Abrechng = 0;            // partial payroll, 0 = the month's main payroll
     std::int32_t gehoertZuStandort = 0;
     bool ueberSechzig = false;            // the month is free of DB and DZ
-    // a stored amount fits a double exactly; long double here costs 0.13 s more at 5,000 employees (first touches)
+    // a stored amount fits a double exactly; long double cost the writer 0.13 s more at 5,000 employees on one core
     double werte[AnzahlFelder] = {};
 
     long double operator[](Feld f) const { return werte[f]; }
