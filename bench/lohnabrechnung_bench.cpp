@@ -20,7 +20,6 @@
 // run prints (berichte_bench.cpp), listed in README.md.
 #include "bench/BenchHilfen.h"
 #include "output/Bericht.h"
-#include "reports/Abrechnungsauszug.h"
 #include "reports/Druckdispatcher.h"
 #include "reports/Lohnabrechnung.h"
 
@@ -112,12 +111,3 @@ ZQ_LZ(LZ_Lohnzettel);
 ZQ_LZ(LZ_NachOK);
 BENCHMARK(LZ_MonatSemikolon)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1000);
 
-namespace {
-// the extract of the payroll file alone (the one read the check and the writer share)
-void LZ_Auszug(benchmark::State& state) {
-    const ImFirmenordner im(firma(int(state.range(0))));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(AbrechnungsauszugLesen(QStringLiteral("BENCH.ABR"), Monat, Monat, LetztesJahr));
-}
-} // namespace
-ZQ_LZ(LZ_Auszug);

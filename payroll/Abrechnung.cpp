@@ -13,7 +13,6 @@
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 
-#include <QtEndian>
 #include <algorithm>
 #include <map>
 
@@ -85,7 +84,7 @@ bool sechstelVonHand(const PersFormModell& m) {
     return Parameter().JahressechstelManuell && m.angehakt(PF::JSmanuellCB);
 }
 
-std::int32_t int32An(const char* satz, int off) { return qFromLittleEndian<std::int32_t>(satz + off); }
+std::int32_t int32An(const char* satz, int off) { return Satzsicht(satz).int32(off); }
 long double gleitzahlAn(const char* satz, int off) {
     return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
 }

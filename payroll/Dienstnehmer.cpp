@@ -13,7 +13,6 @@
 
 #include <QCollator>
 #include <QSet>
-#include <QtEndian>
 #include <QLocale>
 #include <algorithm>
 #include <optional>
@@ -274,7 +273,7 @@ void Dienstnehmerverwaltung::Blaettern(Blaetterrichtung r) {
     // the numbers of the file, read once
     QSet<std::int32_t> nummern;
     Satzdurchgang d(DateinameAufloesen(Dienstgeberkennung + QStringLiteral(".") + PER), PersonaldatensatzGroesse);
-    d.durchlaufen([&](const char* p, std::int64_t) { nummern.insert(qFromLittleEndian<qint32>(p)); });
+    d.durchlaufen([&](const char* p, std::int64_t) { nummern.insert(Satzsicht(p).int32(0)); });
     const std::int32_t ziel = BlaetterZiel(r, TextZuInt(NurZiffern(m_.text(PF::PersNrEdit))), naechste,
                                            [&](std::int32_t n) { return nummern.contains(n); });
     if (ziel != 0) DienstnehmerAuswaehlen(ziel);

@@ -12,8 +12,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <vector>
 
 using namespace Listen;
@@ -28,32 +26,14 @@ struct Grundlagen {
     std::int32_t ersterMonat = 12, letzterMonat = 0;
 };
 
-// a Kurztext of the personnel record as its code page 1252 bytes stand (the report text is
-// code page 1252 as well, so they are written as they are)
-struct Feld {
-    std::uint8_t n = 0;
-    char z[P::TextKapazitaet];
-    Feld(const char* satz, int off) : n(std::uint8_t(std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet))) {
-        std::memcpy(z, satz + off + 1, n);
-    }
-};
-
 struct Mitarbeiter {
     std::int32_t PersNr;
-    Feld FamName, Vorname, SVNr, Beitragsgruppe;
+    QString FamName, Vorname, SVNr, Beitragsgruppe;
 };
 
-// bytes right-aligned in breite; longer ones whole
-void rechts(BerichtText& b, const char* p, int n, int breite) {
-    b.zeichen(' ', breite - n);
-    b.roh(p, n);
-}
-void rechts(BerichtText& b, const Feld& f, int breite) { rechts(b, f.z, f.n, breite); }
-void rechts(BerichtText& b, std::int32_t zahl, int breite) {
-    char ziffern[12];
-    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
-    rechts(b, ziffern, int(ende - ziffern), breite);
-}
+// the text right-aligned in breite; a longer one whole
+void rechts(BerichtText& b, const QString& text, int breite) { b.text(text.rightJustified(breite)); }
+void rechts(BerichtText& b, std::int32_t n, int breite) { rechts(b, zahl(n), breite); }
 
 const QString Regel_(113, QLatin1Char('_'));
 const QString Strich_(113, QLatin1Char('-'));
@@ -76,23 +56,25 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
         Satzdurchgang per(perDatei, P::Groesse);
         mitarbeiter.reserve(std::size_t(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            const std::int32_t nr = Satzsicht(satz).int32(P::OffPersNr);
             if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(mitarbeiter.size()));
-            mitarbeiter.push_back({nr, Feld(satz, P::OffFamName), Feld(satz, P::OffVorname), Feld(satz, P::OffSVNr),
-                                   Feld(satz, P::OffBeitragsgruppe)});
+            const auto text = [&](int off) { return Satzsicht(satz).kurztext(off, P::TextKapazitaet); };
+            mitarbeiter.push_back({nr, text(P::OffFamName), text(P::OffVorname), text(P::OffSVNr),
+                                   text(P::OffBeitragsgruppe)});
         });
     }
     std::vector<Grundlagen> grundlagen(mitarbeiter.size());
     {
         Satzdurchgang abr(abrDatei, A::Groesse);
         abr.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t monat = rohInt32(satz, A::OffMonat);
-            if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
-            const auto platz = platzVon.constFind(rohInt32(satz, A::OffPersNr));
+            const Satzsicht sicht(satz);
+            const std::int32_t monat = sicht.int32(A::OffMonat);
+            if (monat < vonMonat || monat > bisMonat || sicht.int32(A::OffJahr) != jahr) return;
+            const auto platz = platzVon.constFind(sicht.int32(A::OffPersNr));
             if (platz == platzVon.constEnd()) return;
             Grundlagen& g = grundlagen[std::size_t(*platz)];
-            addieren(g.laufend, rohZahl(satz, A::OffSVBeitragsgrundlage));
-            addieren(g.sonderzahlung, rohZahl(satz, A::OffSVBeitragsGrundlageSonderzahlung));
+            addieren(g.laufend, sicht.gleitzahl(A::OffSVBeitragsgrundlage));
+            addieren(g.sonderzahlung, sicht.gleitzahl(A::OffSVBeitragsGrundlageSonderzahlung));
             g.ersterMonat = std::min(g.ersterMonat, monat);
             g.letzterMonat = std::max(g.letzterMonat, monat);
         });

@@ -22,12 +22,8 @@ using A = Abrechnungsdatensatz;
 const QString Strich(80, QLatin1Char('_'));
 
 using Listen::leer;
-using Listen::rohInt32;
-using Listen::rohZahl;
 
 using Listen::addieren;
-
-QString kurztext(const char* satz, int off) { return Listen::rohText(satz, off, A::TextKapazitaet); }
 
 // An amount with "." and two decimals right-aligned in breite; a negated zero keeps its sign
 // ("-0.00"), as the statement's negated bases always showed it.
@@ -59,36 +55,37 @@ Nachweisauswertung::Nachweisauswertung(const QString& abrDatei, std::int32_t von
                                        std::int32_t jahr, std::int32_t kostenstelle)
     : kostenstelle_(kostenstelle) {
     Satzdurchgang abr(abrDatei, A::Groesse);
-    abr.durchlaufen([&](const char* p, std::int64_t) {
-        if (rohInt32(p, A::OffJahr) != jahr) return;
-        const std::int32_t monat = rohInt32(p, A::OffMonat);
+    abr.durchlaufen([&](const char* satz, std::int64_t) {
+        const Satzsicht p(satz);
+        if (p.int32(A::OffJahr) != jahr) return;
+        const std::int32_t monat = p.int32(A::OffMonat);
         if (monat < vonMonat || monat > bisMonat) return;
         Satz s;
         s.Monat = monat;
         s.Jahr = jahr;
-        s.Abrechng = rohInt32(p, A::OffAbrechng);
-        s.Kostenstelle = rohInt32(p, A::OffKostenstelle);
-        s.GeschaeftsFuehrer = p[A::OffGeschaeftsFuehrer] != 0;
-        s.Beitragsgruppe = kurztext(p, A::OffBeitragsgruppe);
-        s.Rueck = kurztext(p, A::OffAMPFG_RueckVerrGruppe);
-        s.RueckSZ = kurztext(p, A::OffAMPFG_RueckVerrGruppe_SZ);
-        s.SVBG = rohZahl(p, A::OffSVBeitragsgrundlage);
-        s.SVBGSZ = rohZahl(p, A::OffSVBeitragsGrundlageSonderzahlung);
-        s.SV_AbzGes = rohZahl(p, A::OffSV_AbzGes);
-        s.KU = rohZahl(p, A::OffKU_Grundlage);
-        s.WF = rohZahl(p, A::OffWF_Grundlage);
-        s.LK = rohZahl(p, A::OffLK_Grundlage);
-        s.SW = rohZahl(p, A::OffSW_Grundlage);
-        s.IE = rohZahl(p, A::OffIE_Grundlage);
-        s.NB = rohZahl(p, A::OffNB_Grundlage);
-        s.Sueberschreitung = rohZahl(p, A::OffSueberschreitung);
-        s.fiktiveBMG = rohZahl(p, A::OfffiktiveBMG);
-        s.SZueberHBGL = rohZahl(p, A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV);
-        s.BMVG = rohZahl(p, A::OffBMVGbetrag);
-        s.MVzuschlag = rohZahl(p, A::OffMVzuschlag);
-        s.eCard = rohZahl(p, A::OffServiceEntgelt_eCard);
-        s.AMPFGLfd = rohZahl(p, A::OffAMPFG_SVGrundlage);
-        s.AMPFGSZ = rohZahl(p, A::OffAMPFG_SVGrundlage_SZ);
+        s.Abrechng = p.int32(A::OffAbrechng);
+        s.Kostenstelle = p.int32(A::OffKostenstelle);
+        s.GeschaeftsFuehrer = p.boolean(A::OffGeschaeftsFuehrer);
+        s.Beitragsgruppe = p.kurztext(A::OffBeitragsgruppe, A::TextKapazitaet);
+        s.Rueck = p.kurztext(A::OffAMPFG_RueckVerrGruppe, A::TextKapazitaet);
+        s.RueckSZ = p.kurztext(A::OffAMPFG_RueckVerrGruppe_SZ, A::TextKapazitaet);
+        s.SVBG = p.gleitzahl(A::OffSVBeitragsgrundlage);
+        s.SVBGSZ = p.gleitzahl(A::OffSVBeitragsGrundlageSonderzahlung);
+        s.SV_AbzGes = p.gleitzahl(A::OffSV_AbzGes);
+        s.KU = p.gleitzahl(A::OffKU_Grundlage);
+        s.WF = p.gleitzahl(A::OffWF_Grundlage);
+        s.LK = p.gleitzahl(A::OffLK_Grundlage);
+        s.SW = p.gleitzahl(A::OffSW_Grundlage);
+        s.IE = p.gleitzahl(A::OffIE_Grundlage);
+        s.NB = p.gleitzahl(A::OffNB_Grundlage);
+        s.Sueberschreitung = p.gleitzahl(A::OffSueberschreitung);
+        s.fiktiveBMG = p.gleitzahl(A::OfffiktiveBMG);
+        s.SZueberHBGL = p.gleitzahl(A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV);
+        s.BMVG = p.gleitzahl(A::OffBMVGbetrag);
+        s.MVzuschlag = p.gleitzahl(A::OffMVzuschlag);
+        s.eCard = p.gleitzahl(A::OffServiceEntgelt_eCard);
+        s.AMPFGLfd = p.gleitzahl(A::OffAMPFG_SVGrundlage);
+        s.AMPFGSZ = p.gleitzahl(A::OffAMPFG_SVGrundlage_SZ);
         const int i = int(saetze_.size());
         nachGruppe_[s.Beitragsgruppe].push_back(i);
         if (!s.Rueck.isEmpty()) nachRueck_[s.Rueck].push_back(i);

@@ -13,11 +13,8 @@ namespace {
 using L = Lohnkontosatz;
 using B = Betriebssummen;
 
-// the value of each summed quantity of one record, each stored amount decoded once
-void werte(const L& s, const Ausgabeparameter& p, long double (&w)[B::AnzahlGroessen]) {
-    long double f[L::AnzahlFelder];
-    for (int i = 0; i < L::AnzahlFelder; ++i)
-        f[i] = Gleitzahl6Lesen(s.gespeichert[i]);
+// the value of each summed quantity of one record
+void werte(const L& f, const Ausgabeparameter& p, long double (&w)[B::AnzahlGroessen]) {
     w[B::Brutto] = f[L::Brutto];
     w[B::Sonderzahlung] = f[L::Sonderzahlung];
     w[B::SZSVfrei] = f[L::SZSVfrei];
@@ -52,7 +49,7 @@ void werte(const L& s, const Ausgabeparameter& p, long double (&w)[B::AnzahlGroe
     w[B::Exekution] = f[L::Exekution];
     w[B::DbDzFrei] = f[L::DbDzKommStFreierBetrag];
     // only the months free of DB and DZ enter their base
-    w[B::FreieMonate] = s.ueberSechzig ? f[L::BruttoGesamt] + f[L::SachbezuegeAbre] - f[L::SonstSZ] : 0;
+    w[B::FreieMonate] = f.ueberSechzig ? f[L::BruttoGesamt] + f[L::SachbezuegeAbre] - f[L::SonstSZ] : 0;
 }
 
 enum class Art { Summe, MVGrundlage, DbDzGrundlage, DB, DZ };

@@ -19,20 +19,20 @@ const QString Regel73(73, QLatin1Char('-'));
 const QString Regel94(94, QLatin1Char('-'));
 
 // the fields of an employee record read where it lies in the pass's block
-QString t(const char* p, int off) { return rohText(p, off, P::TextKapazitaet); }
-QString betrag(const char* p, int off) { return fb(rohZahl(p, off), 9); }
-QString plz(const char* p) { return zahl(rohInt32(p, P::OffPLZ)).rightJustified(4); }
-QString persNr(const char* p) { return zahl(rohInt32(p, P::OffPersNr)); }
+QString t(const char* p, int off) { return Satzsicht(p).kurztext(off, P::TextKapazitaet); }
+QString betrag(const char* p, int off) { return fb(Satzsicht(p).gleitzahl(off), 9); }
+QString plz(const char* p) { return zahl(Satzsicht(p).int32(P::OffPLZ)).rightJustified(4); }
+QString persNr(const char* p) { return zahl(Satzsicht(p).int32(P::OffPersNr)); }
 
 QString stellung(const char* p) {
-    const std::int32_t s = rohInt32(p, P::OffSozialeStellung);
+    const std::int32_t s = Satzsicht(p).int32(P::OffSozialeStellung);
     static const char* const texte[] = {"", "Lehrling", "Arbeiter", "Angestellter"};
     return zahl(s) + QStringLiteral(" = ") + QLatin1String(s >= 1 && s <= 3 ? texte[s] : "");
 }
 
 // one line up to 50 characters, else the first 50 and "-", then the rest under the text
 void bemerkung(BerichtText& b, const char* p, const QString& label) {
-    const QString text = rohText(p, P::OffBemerkungen, P::BemerkungenKapazitaet);
+    const QString text = Satzsicht(p).kurztext(P::OffBemerkungen, P::BemerkungenKapazitaet);
     if (text.size() <= 50) {
         b.zeile(label + text);
     } else {
@@ -95,7 +95,7 @@ void ListeDienstnehmerDaten(const QString& kennung, const QString& endung) {
         b.zeile(QStringLiteral("Sonstiges:"));
         b.zeile(QStringLiteral("      BIC (BLZ/Bank): ") + t(p, P::OffBank));
         b.zeile(QStringLiteral("      IBAN (Konto):   ") + t(p, P::OffBankKtoNr));
-        b.zeile(QStringLiteral("      Familienstand:  ") + rohText(p, P::OffFamStand, P::FamStandKapazitaet));
+        b.zeile(QStringLiteral("      Familienstand:  ") + Satzsicht(p).kurztext(P::OffFamStand, P::FamStandKapazitaet));
         b.zeile(QStringLiteral("      Landeskennz.:   ") + t(p, P::OffStaat));
         b.zeile(QStringLiteral("      Beruf:          ") + t(p, P::OffBeruf));
         b.zeile(QStringLiteral("      Ein/Austritt:   ") + t(p, P::OffEintrittsDatum));

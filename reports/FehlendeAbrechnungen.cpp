@@ -13,10 +13,8 @@
 
 namespace {
 
-using Listen::rohInt32;
-
 // a Kurztext 50 of the employee record, read in place
-QString rohText(const char* satz, int off) { return Listen::rohText(satz, off, Personaldatensatz::TextKapazitaet); }
+QString rohText(const char* satz, int off) { return Satzsicht(satz).kurztext(off, Personaldatensatz::TextKapazitaet); }
 
 } // namespace
 
@@ -55,13 +53,13 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
     // the personnel numbers with a record in the period, from one pass over the payroll file
     QSet<std::int32_t> erfasst;
     Satzdurchgang(abrDatei, A::Groesse).durchlaufen([&](const char* satz, std::int64_t) {
-        const std::int32_t m = rohInt32(satz, A::OffMonat);
-        if (rohInt32(satz, A::OffJahr) == jahr && m >= vonMonat && m <= bisMonat)
-            erfasst.insert(rohInt32(satz, A::OffPersNr));
+        const std::int32_t m = Satzsicht(satz).int32(A::OffMonat);
+        if (Satzsicht(satz).int32(A::OffJahr) == jahr && m >= vonMonat && m <= bisMonat)
+            erfasst.insert(Satzsicht(satz).int32(A::OffPersNr));
     });
     bool fehlt = false;
     Satzdurchgang(perDatei, P::Groesse).durchlaufen([&](const char* satz, std::int64_t) {
-        const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+        const std::int32_t nr = Satzsicht(satz).int32(P::OffPersNr);
         const bool pruefen = persNr != 0 ? nr == persNr : satz[P::OffDNabgemeldet] == 0;
         if (!pruefen || erfasst.contains(nr))
             return;

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <cstring>
 #include <vector>
 
 #include <cerrno>
@@ -57,8 +56,6 @@ namespace {
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
-using Listen::rohInt32;
-using Listen::rohZahl;
 
 using Listen::fb;
 using Listen::links;
@@ -113,10 +110,10 @@ constexpr int Betragsfelder[5] = {A::OffBrutto, A::OffSonderzahlung, A::OffSZSVf
                                   A::OffDbDzKommStFreierBetrag};
 
 // A payroll record of the year as the declaration keeps it until the sums: its group (the
-// employee's place times 12 plus the month's index) and the five amounts in their stored form.
+// employee's place times 12 plus the month's index) and the five amounts.
 struct Monatssatz {
     std::int32_t gruppe;
-    char betraege[5][6];
+    long double betraege[5];
 };
 
 // false when a file could not be opened (the month then prints zeros); abgerechnet tells
@@ -136,8 +133,9 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
     {
         Satzdurchgang per(perDatei, P::Groesse);
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            if (standort != 0 && rohInt32(satz, P::OffgehoertZuStandort) != standort) return;
-            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            const Satzsicht sicht(satz);
+            if (standort != 0 && sicht.int32(P::OffgehoertZuStandort) != standort) return;
+            const std::int32_t nr = sicht.int32(P::OffPersNr);
             if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(reihe.size()));
             reihe.push_back(nr);
         });
@@ -148,15 +146,16 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
         // room for every record of the file: the list is never moved while it grows
         saetze.reserve(std::size_t(abr.anzahl()));
         abr.durchlaufen([&](const char* satz, std::int64_t) {
-            if (rohInt32(satz, A::OffJahr) != jahr) return;
-            const std::int32_t m = rohInt32(satz, A::OffMonat);
+            const Satzsicht sicht(satz);
+            if (sicht.int32(A::OffJahr) != jahr) return;
+            const std::int32_t m = sicht.int32(A::OffMonat);
             if (m < 1 || m > 12) return;
-            const auto platz = platzVon.constFind(rohInt32(satz, A::OffPersNr));
+            const auto platz = platzVon.constFind(sicht.int32(A::OffPersNr));
             if (platz == platzVon.constEnd()) return;
             abgerechnet = true;
             Monatssatz s;
             s.gruppe = *platz * 12 + (m - 1);
-            for (int k = 0; k < 5; ++k) std::memcpy(s.betraege[k], satz + Betragsfelder[k], 6);
+            for (int k = 0; k < 5; ++k) s.betraege[k] = sicht.gleitzahl(Betragsfelder[k]);
             saetze.push_back(s);
         });
     }
@@ -178,11 +177,11 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
             const std::size_t g = std::size_t(platzVon.value(nr)) * 12 + std::size_t(m);
             for (std::int32_t i = beginn[g]; i < beginn[g + 1]; ++i) {
                 const Monatssatz& s = saetze[std::size_t(ordnung[std::size_t(i)])];
-                SummeAddieren(summe.brutto, rohZahl(s.betraege[0], 0));
-                SummeAddieren(summe.sonderzahlung, rohZahl(s.betraege[1], 0));
-                SummeAddieren(summe.szSVfrei, rohZahl(s.betraege[2], 0));
-                SummeAddieren(summe.sachbezuege, rohZahl(s.betraege[3], 0));
-                SummeAddieren(summe.frei, rohZahl(s.betraege[4], 0));
+                SummeAddieren(summe.brutto, s.betraege[0]);
+                SummeAddieren(summe.sonderzahlung, s.betraege[1]);
+                SummeAddieren(summe.szSVfrei, s.betraege[2]);
+                SummeAddieren(summe.sachbezuege, s.betraege[3]);
+                SummeAddieren(summe.frei, s.betraege[4]);
             }
         }
     }

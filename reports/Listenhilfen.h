@@ -1,5 +1,5 @@
 #pragma once
-// What the report writers share: fields read in place, file checks, stored-value sums, fixed-width texts.
+// What the report writers share: file checks, stored-value sums, fixed-width texts.
 #include "platform/Dialoge.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Gleitzahl6.h"
@@ -8,46 +8,9 @@
 #include "store/Zahlen.h"
 
 #include <QString>
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace Listen {
-
-inline std::int32_t rohInt32(const char* satz, int off) {
-    std::int32_t v;
-    std::memcpy(&v, satz + off, 4);
-    return v;
-}
-
-inline long double rohZahl(const char* satz, int off) {
-    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
-}
-
-// a Kurztext read in place, its length byte clamped to the capacity
-inline QString rohText(const char* satz, int off, int cap) {
-    return aus1252(satz + off + 1, std::min<int>(static_cast<unsigned char>(satz[off]), cap));
-}
-
-// A payroll record read where it lies (in a pass's block or a buffer of one record): the
-// accessors of Abrechnungsdatensatz without a copy of its bytes.
-class Abrechnungssicht {
-public:
-    explicit Abrechnungssicht(const char* p) : p_(p) {}
-    std::int32_t int32(int off) const { return rohInt32(p_, off); }
-    bool boolean(int off) const { return p_[off] != 0; }
-    std::uint8_t byte(int off) const { return static_cast<std::uint8_t>(p_[off]); }
-    long double gleitzahl(int off) const { return rohZahl(p_, off); }
-    QString kurztext(int off, int cap) const { return rohText(p_, off, cap); }
-    const char* daten() const { return p_; }
-    std::int32_t PersNr() const { return int32(Abrechnungsdatensatz::OffPersNr); }
-    std::int32_t Jahr() const { return int32(Abrechnungsdatensatz::OffJahr); }
-    std::int32_t Monat() const { return int32(Abrechnungsdatensatz::OffMonat); }
-    std::int32_t Teilabrechnung() const { return int32(Abrechnungsdatensatz::OffTeilabrechnung); }
-
-private:
-    const char* p_;
-};
 
 // The one test of every report whether its record files can be opened now. A file that
 // cannot gives its message (`wiederholt` times) and false.

@@ -2,7 +2,6 @@
 
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
-#include "reports/Abrechnungsauszug.h"
 #include "reports/Listenhilfen.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
@@ -16,10 +15,10 @@
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -28,36 +27,23 @@ namespace {
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
-using Listen::rohInt32;
-using Listen::rohText;
-// a payroll record read where it lies
-using Satz = Listen::Abrechnungssicht;
+using Satz = Abrechnungssicht;
 
 using Listen::addieren;
 using Listen::links;
 using Listen::zahl;
 
-// the texts of an employee that the payslip prints as they stand, in this order
-enum Feld { Vorname, FamName, Strasse, Ort, AnzahlFelder };
-const int FeldOffsets[AnzahlFelder] = {P::OffVorname, P::OffFamName, P::OffStrasse, P::OffOrt};
-
 struct Mitarbeiter {
-    // the texts one after the other as their code page 1252 bytes stand in the record (the
-    // payslip text is code page 1252 as well, so they are written as they are)
-    const char* texte = nullptr;
-    std::uint8_t laenge[AnzahlFelder] = {};
-    QString AdresseLand;
+    QString Vorname, FamName, Strasse, Ort, AdresseLand;
     std::int32_t PersNr = 0, PLZ = 0;
     bool weiblich = false;
 };
 
-void feldSchreiben(BerichtText& b, const Mitarbeiter& m, Feld f) {
-    const char* p = m.texte;
-    for (int i = 0; i < f; ++i) p += m.laenge[i];
-    b.roh(p, m.laenge[f]);
-}
-
-using Konten = Abrechnungsauszug::Konto;
+// UrlaubsKontoTage and ZeitKontoStd summed as stored, in file order: of the payslips' month,
+// and of every record up to that month
+struct Konten {
+    long double urlaubMonat = 0, zeitMonat = 0, urlaubGesamt = 0, zeitGesamt = 0;
+};
 
 // the employee's expense or advance text as stored (up to a character 26); false when it
 // cannot be opened
@@ -97,11 +83,7 @@ void laenderzeileSchreiben(BerichtText& b, const Mitarbeiter& m) {
                              || m.AdresseLand == QLatin1String("D-");
     if (deutschland && m.PLZ >= 1 && m.PLZ <= 9999)
         b.zeichen('0');
-    char ziffern[12];
-    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, m.PLZ).ptr;
-    b.roh(ziffern, ende - ziffern);
-    b.zeichen(' ');
-    feldSchreiben(b, m, Ort);
+    b.text(zahl(m.PLZ) + QLatin1Char(' ') + m.Ort);
 }
 
 struct Ueberstundenart {
@@ -175,9 +157,7 @@ struct Zeile {
     QString text, csv;  // the label in each layout (Text: the whole line)
     QString inhalt;
     QByteArray roh;
-    // Angabe: the content as code page 1252 bytes (a number or a Kurztext of the record)
-    char angabe[64];
-    int angabeN = 0;
+    QString angabe;  // Angabe: a number or a text of the record
     long double w[3] = {0, 0, 0};
     std::int32_t code = 0;
 };
@@ -187,9 +167,9 @@ const QString Doppel56(56, QLatin1Char('='));
 const QString Doppel13 = QString(43, QLatin1Char(' ')) + QString(13, QLatin1Char('='));
 const QString Blank = QStringLiteral(" ");
 
-class Lohnzettel {
+class Abrechnungszettel {
 public:
-    Lohnzettel(const QString& kennung, int zeilen, BerichtText& b) : kennung_(kennung), n_(zeilen), b_(b) {
+    Abrechnungszettel(const QString& kennung, int zeilen, BerichtText& b) : kennung_(kennung), n_(zeilen), b_(b) {
         const DienstgeberTexte& d = Dienstgeberangaben;
         kopf1_ = d.Anrede.trimmed().isEmpty() ? d.Name : d.Anrede + QLatin1Char(' ') + d.Name;
         kopf2_ = d.Plz + QLatin1Char(' ') + d.Ort + QLatin1Char(' ') + d.Strasse;
@@ -250,19 +230,9 @@ private:
         z.csv = csv;
         return z;
     }
-    static void anhaengen(Zeile& z, const char* p, int n) {
-        std::memcpy(z.angabe + z.angabeN, p, std::size_t(n));
-        z.angabeN += n;
-    }
-    static void anhaengen(Zeile& z, const char* text) { anhaengen(z, text, int(std::strlen(text))); }
-    static void anhaengen(Zeile& z, std::int32_t zahl) {
-        z.angabeN = int(std::to_chars(z.angabe + z.angabeN, z.angabe + sizeof z.angabe, zahl).ptr - z.angabe);
-    }
-    void angabe(const QString& text, const QString& csv, std::int32_t zahl) { anhaengen(angabe(text, csv), zahl); }
-    // a Kurztext of the record as it is stored, its length byte clamped to the capacity
+    void angabe(const QString& text, const QString& csv, std::int32_t n) { angabe(text, csv).angabe = zahl(n); }
     void feldAngabe(const QString& text, const QString& csv, const Satz& s, int off) {
-        const char* p = s.daten() + off;
-        anhaengen(angabe(text, csv), p + 1, std::min<int>(static_cast<unsigned char>(*p), A::TextKapazitaet));
+        angabe(text, csv).angabe = t(s, off);
     }
     void betrag(Form form, const QString& text, const QString& csv, long double w, Wo wo = Beide) {
         Zeile& z = neu(Art::Betrag, wo);
@@ -290,7 +260,7 @@ private:
     long double brutto_ = 0, sv_ = 0, lst_ = 0, netto_ = 0, auszahlung_ = 0;
 };
 
-void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
+void Abrechnungszettel::zeilenBilden(const Konten& k, const Satz& s) {
     zeilen_.clear();
     const std::int32_t teil = s.Teilabrechnung();
     const std::int32_t stellung = s.int32(A::OffSozialeStellung);
@@ -302,18 +272,14 @@ void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
                teil + 1);
         teilsummen_ = true;
     }
-    Zeile& monat = angabe(QStringLiteral("Abrechnungsmonat: "), QStringLiteral("Abrechnungsmonat ;"));
-    anhaengen(monat, s.Monat());
-    anhaengen(monat, " / ");
-    anhaengen(monat, s.Jahr());
+    angabe(QStringLiteral("Abrechnungsmonat: "), QStringLiteral("Abrechnungsmonat ;")).angabe =
+        zahl(s.Monat()) + QStringLiteral(" / ") + zahl(s.Jahr());
     angabe(QStringLiteral("PersonalNr: "), QStringLiteral("PersonalNr ;"), s.PersNr());
     feldAngabe(QStringLiteral("BIC (BLZ/Bank): "), QStringLiteral("BIC (BLZ/Bank) ;"), s, A::OffBank);
     feldAngabe(QStringLiteral("IBAN (Konto):   "), QStringLiteral("IBAN (Konto) ;"), s, A::OffBankKtoNr);
     feldAngabe(QStringLiteral("BeitragsGruppe: "), QStringLiteral("BeitragsGruppe ;"), s, A::OffBeitragsgruppe);
-    Zeile& st = angabe(QStringLiteral("Soziale Stellung: "), QStringLiteral("Soziale Stellung: ;"));
-    anhaengen(st, stellung);
-    anhaengen(st, " = ");
-    anhaengen(st, stellungText(stellung));
+    angabe(QStringLiteral("Soziale Stellung: "), QStringLiteral("Soziale Stellung: ;")).angabe =
+        zahl(stellung) + QStringLiteral(" = ") + QLatin1String(stellungText(stellung));
     for (const auto& [text, csv, monat, gesamt] :
          {std::tuple{"Urlaub   :", "Urlaub:    ;", k.urlaubMonat, k.urlaubGesamt},
           std::tuple{"Zeitkonto:", "Zeitkonto: ;", k.zeitMonat, k.zeitGesamt}}) {
@@ -513,7 +479,7 @@ void Lohnzettel::zeilenBilden(const Konten& k, const Satz& s) {
     }
 }
 
-void Lohnzettel::textZeile(const Mitarbeiter& m, const Zeile& z) {
+void Abrechnungszettel::textZeile(const Mitarbeiter& m, const Zeile& z) {
     switch (z.art) {
     case Art::Kopf:
         if (erster_)
@@ -525,14 +491,8 @@ void Lohnzettel::textZeile(const Mitarbeiter& m, const Zeile& z) {
         b_.leerzeilen(std::max(1, n_));
         b_.zeichen(' ', 5);
         b_.zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
-        b_.zeichen(' ', 5);
-        feldSchreiben(b_, m, Vorname);
-        b_.zeichen(' ');
-        feldSchreiben(b_, m, FamName);
-        b_.zeilenende();
-        b_.zeichen(' ', 5);
-        feldSchreiben(b_, m, Strasse);
-        b_.zeilenende();
+        b_.zeile(QStringLiteral("     ") + m.Vorname + QLatin1Char(' ') + m.FamName);
+        b_.zeile(QStringLiteral("     ") + m.Strasse);
         b_.zeichen(' ', 5);
         laenderzeileSchreiben(b_, m);
         b_.zeilenende();
@@ -543,8 +503,7 @@ void Lohnzettel::textZeile(const Mitarbeiter& m, const Zeile& z) {
         b_.zeile(z.text);
         return;
     case Art::Angabe:
-        b_.text(z.text);
-        b_.roh(z.angabe, z.angabeN);
+        b_.text(z.text + z.angabe);
         break;
     case Art::Konto:
         b_.text(z.text);
@@ -604,7 +563,7 @@ void Lohnzettel::textZeile(const Mitarbeiter& m, const Zeile& z) {
     b_.zeilenende();
 }
 
-void Lohnzettel::csvZeile(const Mitarbeiter& m, const Zeile& z) {
+void Abrechnungszettel::csvZeile(const Mitarbeiter& m, const Zeile& z) {
     switch (z.art) {
     case Art::Kopf: {
         const DienstgeberTexte& d = Dienstgeberangaben;
@@ -614,12 +573,8 @@ void Lohnzettel::csvZeile(const Mitarbeiter& m, const Zeile& z) {
         b_.zeile(kopf2_);
         b_.leerzeilen(4);
         b_.zeile(m.weiblich ? QStringLiteral("Frau") : QStringLiteral("Herrn"));
-        feldSchreiben(b_, m, Vorname);
-        b_.zeichen(' ');
-        feldSchreiben(b_, m, FamName);
-        b_.zeilenende();
-        feldSchreiben(b_, m, Strasse);
-        b_.zeilenende();
+        b_.zeile(m.Vorname + QLatin1Char(' ') + m.FamName);
+        b_.zeile(m.Strasse);
         laenderzeileSchreiben(b_, m);
         b_.zeilenende();
         b_.leerzeilen(6);
@@ -633,8 +588,7 @@ void Lohnzettel::csvZeile(const Mitarbeiter& m, const Zeile& z) {
         b_.zeile(z.csv);
         return;
     case Art::Angabe:
-        b_.text(z.csv);
-        b_.roh(z.angabe, z.angabeN);
+        b_.text(z.csv + z.angabe);
         break;
     case Art::Konto:
         b_.text(z.csv);
@@ -711,51 +665,57 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
 
     // employees in file order
     std::vector<Mitarbeiter> mitarbeiter;
-    std::vector<std::int32_t> nummern;
-    // the employees' texts; reserved for the longest texts at once, as the employees point into
-    // it (only what is used is touched)
-    std::vector<char> texte;
     {
         Satzdurchgang per(perDatei, P::Groesse);
-        mitarbeiter.reserve(std::size_t(per.anzahl()));
-        texte.reserve(std::size_t(per.anzahl()) * AnzahlFelder * P::TextKapazitaet);
-        nummern.reserve(std::size_t(per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            const Satzsicht p(satz);
+            const std::int32_t nr = p.int32(P::OffPersNr);
             if (persNr != 0 && nr != persNr)
                 return;
-            Mitarbeiter& m = mitarbeiter.emplace_back();
-            m.PersNr = nr;
-            m.texte = texte.data() + texte.size();
-            for (int f = 0; f < AnzahlFelder; ++f) {
-                // a Kurztext: its length byte clamped to the capacity
-                const char* t = satz + FeldOffsets[f];
-                m.laenge[f] = std::uint8_t(std::min<int>(static_cast<unsigned char>(*t), P::TextKapazitaet));
-                texte.insert(texte.end(), t + 1, t + 1 + m.laenge[f]);
-            }
-            m.PLZ = rohInt32(satz, P::OffPLZ);
-            m.AdresseLand = rohText(satz, P::OffAdresseLand, P::TextKapazitaet);
-            m.weiblich = satz[P::Offweiblich] != 0;
-            nummern.push_back(nr);
+            const auto text = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+            mitarbeiter.push_back({text(P::OffVorname), text(P::OffFamName), text(P::OffStrasse), text(P::OffOrt),
+                                   text(P::OffAdresseLand), nr, p.int32(P::OffPLZ), p.boolean(P::Offweiblich)});
         });
     }
+    // an employee given twice has the sums and records of its first place
+    QHash<std::int32_t, std::int32_t> platzVon;
+    for (std::size_t i = 0; i < mitarbeiter.size(); ++i)
+        if (!platzVon.contains(mitarbeiter[i].PersNr)) platzVon.insert(mitarbeiter[i].PersNr, std::int32_t(i));
 
-    // the payroll file's extract: the account sums in file order and where the month's records lie
-    const auto auszug = AbrechnungsauszugLesen(abrDatei, vonMonat, bisMonat, jahr, &nummern);
-    // the month's records of each employee, in file order
-    std::vector<std::vector<std::int64_t>> saetze(auszug->nummern.size());
-    for (const Abrechnungsauszug::Stelle& st : auszug->periode)
-        saetze[std::size_t(st.platz)].push_back(st.index);
+    // one pass over the payroll file: the account sums in file order, and a copy of each
+    // employee's records of the month in file order
+    std::vector<Konten> konten(mitarbeiter.size());
+    std::vector<std::vector<QByteArray>> saetze(mitarbeiter.size());
+    Satzdurchgang abr(abrDatei, A::Groesse);
+    abr.durchlaufen([&](const char* roh, std::int64_t) {
+        const Satz satz(roh);
+        const std::int32_t j = satz.Jahr();
+        if (j > jahr) return;
+        const std::int32_t p = platzVon.value(satz.PersNr(), -1);
+        if (p < 0) return;
+        const std::int32_t m = satz.Monat();
+        const bool monat = j == jahr && m == vonMonat;
+        if (monat || j < jahr || m < vonMonat) {
+            Konten& k = konten[std::size_t(p)];
+            const long double urlaub = satz.gleitzahl(A::OffUrlaubsKontoTage);
+            const long double zeit = satz.gleitzahl(A::OffZeitKontoStd);
+            if (monat) {
+                addieren(k.urlaubMonat, urlaub);
+                addieren(k.zeitMonat, zeit);
+            }
+            addieren(k.urlaubGesamt, urlaub);
+            addieren(k.zeitGesamt, zeit);
+        }
+        if (j == jahr && m >= vonMonat && m <= bisMonat) saetze[std::size_t(p)].emplace_back(roh, A::Groesse);
+    });
 
     BerichtText b;
-    Lohnzettel zettel(kennung, zeilen, b);
-    // the records read again from the file as the extract's pass saw it
-    Satzfenster fenster(*auszug->datei);
+    Abrechnungszettel zettel(kennung, zeilen, b);
     for (const Mitarbeiter& m : mitarbeiter) {
-        const std::int32_t platz = auszug->platz(m.PersNr);
+        const std::size_t platz = std::size_t(platzVon.value(m.PersNr));
         zettel.neuerMitarbeiter();
-        for (const std::int64_t i : saetze[std::size_t(platz)])
-            zettel.schreiben(m, auszug->konten[std::size_t(platz)], Satz(fenster.satz(i)), optionen.ExportFuerExcel);
+        for (const QByteArray& s : saetze[platz])
+            zettel.schreiben(m, konten[platz], Satz(s.constData()), optionen.ExportFuerExcel);
     }
     b.schreiben();
 }

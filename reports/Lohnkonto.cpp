@@ -15,7 +15,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -119,37 +118,21 @@ const std::vector<Tabelle>& tabellen() {
     return t;
 }
 
-// the header texts of an employee's account, in this order
-constexpr int KopfTexte[] = {P::OffSVNr, P::OffVorname, P::OffFamName, P::OffOrt, P::OffEintrittsDatum,
-                             P::OffBeitragsgruppe, P::OffSVtraeger};
-enum { SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger, AnzahlKopfTexte };
-// each is copied as a whole field of its capacity from the employee record
-static_assert([] {
-    for (const int off : KopfTexte)
-        if (off + 1 + P::TextKapazitaet > P::Groesse)
-            return false;
-    return true;
-}());
-
 struct Mitarbeiter {
     std::int32_t PersNr = 0;
     std::int32_t platz = 0;  // its number's records; employees of the same number share them
-    // its header texts as the record stores them, a length byte and the 1252 bytes, so every
-    // byte reaches the report as it is (only for the accounts)
-    char kopf[AnzahlKopfTexte][1 + P::TextKapazitaet];
+    // the header texts (only for the accounts)
+    QString SVNr, Vorname, FamName, Ort, EintrittsDatum, Beitragsgruppe, SVtraeger;
 };
 
 // a record of the period as its account lines need it
 struct Monatszeile {
-    explicit Monatszeile(const char* roh) : satz(L::aus(roh)) {}
     L satz;
-    std::int32_t bemerkung = 0;  // start of its remark in the remarks' bytes
-    std::uint8_t bemerkungLaenge = 0;
-    std::int32_t naechster = -1;  // the next record of the same number in file order, -1: none
+    QString bemerkung;  // only for the accounts
 };
 
-// the records of one account, in file order
-using Kontozeilen = std::vector<const Monatszeile*>;
+// the records of one number, in file order
+using Kontozeilen = std::vector<Monatszeile>;
 
 // the accounts' fixed texts in code page 1252
 struct Kontotexte {
@@ -177,47 +160,28 @@ struct Kontotexte {
 };
 
 // a whole number right-aligned in breite
-void ganzzahl(BerichtText& b, std::int64_t n, int breite) {
-    b.text(QString::number(n).rightJustified(breite, QLatin1Char(' ')));
-}
+void ganzzahl(BerichtText& b, std::int64_t n, int breite) { b.text(QString::number(n).rightJustified(breite)); }
 
 void kopfSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m) {
-    const auto text = [&](int k) {
-        b.roh(m.kopf[k] + 1, std::min<int>(static_cast<unsigned char>(m.kopf[k][0]), P::TextKapazitaet));
-    };
     b.roh(texte.anfang);
-    b.roh("Personal Nr: ", 13);
+    b.text(QStringLiteral("Personal Nr: "));
     ganzzahl(b, m.PersNr, 0);
     b.zeilenende();
-    b.roh("Name: ", 6);
-    text(FamName);
-    b.zeichen(' ');
-    text(Vorname);
-    b.roh(", ", 2);
-    text(Ort);
-    b.zeilenende();
-    b.zeile(QStringLiteral("Sozialversicherungsträger: ")
-            + VersTraegerText(Listen::rohText(m.kopf[SVtraeger], 0, P::TextKapazitaet)));
-    b.roh("Versicherungs-Nr: ", 18);
-    text(SVNr);
-    b.roh(" BeitragsGruppe: ", 17);
-    text(Beitragsgruppe);
-    b.zeilenende();
-    b.roh("Ein-/Austrittsdatum: ", 21);
-    text(EintrittsDatum);
-    b.zeilenende();
+    b.zeile(QStringLiteral("Name: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
+    b.zeile(QStringLiteral("Sozialversicherungsträger: ") + VersTraegerText(m.SVtraeger));
+    b.zeile(QStringLiteral("Versicherungs-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+    b.zeile(QStringLiteral("Ein-/Austrittsdatum: ") + m.EintrittsDatum);
 }
 
 // a table of the account: a line per record in file order, then the sums, each kept as a
 // stored 6-byte value and added in the order of the records (adding 0 leaves a sum as it is)
 void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, const Kontozeilen& zeilen,
-                      const QByteArray& bemerkungen, bool semi) {
+                      bool semi) {
     const Tabelle& t = tabellen()[nr];
     const Ausgabeparameter& p = Parameter();
     b.roh(texte.tabellenkoepfe[nr]);
     long double summen[L::AnzahlFelder] = {};
-    for (const Monatszeile* zp : zeilen) {
-        const Monatszeile& z = *zp;
+    for (const Monatszeile& z : zeilen) {
         const L& s = z.satz;
         ganzzahl(b, s.Monat, 2);
         b.zeichen(s.Abrechng > 0 ? '*' : ' ');
@@ -236,13 +200,9 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
                 continue;
             }
             if (sp.feld >= 0) {
-                // a stored zero leaves its sum as it is
-                const std::uint8_t* gespeichert = s.gespeichert[sp.feld];
-                b.betrag(Gleitzahl6Lesen(gespeichert), 9);
-                if (gespeichert[0] != 0) {
-                    const long double w = Gleitzahl6Lesen(gespeichert);
-                    Listen::addieren(summen[i], sp.art == Art::CentBetrag ? AufCentGerundet(w) : w);
-                }
+                const long double w = s.werte[sp.feld];
+                b.betrag(w, 9);
+                Listen::addieren(summen[i], sp.art == Art::CentBetrag ? AufCentGerundet(w) : w);
                 continue;
             }
             const long double w = sp.wert(s, p);
@@ -254,7 +214,7 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
                 b.zeichen(';');
             else
                 b.zeichen(' ', 2);
-            b.roh(bemerkungen.constData() + z.bemerkung, z.bemerkungLaenge);
+            b.text(z.bemerkung);
         }
         b.zeilenende();
     }
@@ -275,8 +235,8 @@ void tabelleSchreiben(BerichtText& b, const Kontotexte& texte, std::size_t nr, c
 }
 
 // erster: the report's first account, the only one without a form feed before it
-void kontoSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m,
-                    const Kontozeilen& zeilen, const QByteArray& bemerkungen, bool semi, bool erster) {
+void kontoSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& m, const Kontozeilen& zeilen,
+                    bool semi, bool erster) {
     if (!erster)
         b.zeichen('\f');
     if (semi)
@@ -285,7 +245,7 @@ void kontoSchreiben(BerichtText& b, const Kontotexte& texte, const Mitarbeiter& 
     const Ausgabeparameter& p = Parameter();
     for (std::size_t nr = 0; nr < tabellen().size(); ++nr)
         if (tabellen()[nr].geschrieben(p))
-            tabelleSchreiben(b, texte, nr, zeilen, bemerkungen, semi);
+            tabelleSchreiben(b, texte, nr, zeilen, semi);
     b.roh(texte.fuss);
 }
 
@@ -308,16 +268,23 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     QHash<std::int32_t, std::int32_t> platzDerNummer;
     {
         Satzdurchgang per(perDatei, P::Groesse);
-        mitarbeiter.reserve(std::size_t(persNr != 0 ? 1 : per.anzahl()));
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t nr = Listen::rohInt32(satz, P::OffPersNr);
+            const Satzsicht p(satz);
+            const std::int32_t nr = p.int32(P::OffPersNr);
             if (persNr != 0 && nr != persNr)
                 return;
             Mitarbeiter& m = mitarbeiter.emplace_back();
             m.PersNr = nr;
-            if (!summenblatt)
-                for (int k = 0; k < AnzahlKopfTexte; ++k)
-                    std::memcpy(m.kopf[k], satz + KopfTexte[k], sizeof m.kopf[k]);
+            if (!summenblatt) {
+                const auto text = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+                m.SVNr = text(P::OffSVNr);
+                m.Vorname = text(P::OffVorname);
+                m.FamName = text(P::OffFamName);
+                m.Ort = text(P::OffOrt);
+                m.EintrittsDatum = text(P::OffEintrittsDatum);
+                m.Beitragsgruppe = text(P::OffBeitragsgruppe);
+                m.SVtraeger = text(P::OffSVtraeger);
+            }
             const auto it = platzDerNummer.constFind(nr);
             m.platz = it != platzDerNummer.cend() ? *it : std::int32_t(platzDerNummer.size());
             if (it == platzDerNummer.cend())
@@ -325,34 +292,21 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
         });
     }
 
-    // one pass over the payroll file: the records of the period in file order, partial payrolls
-    // included, each number's records chained from its first to its last
-    std::vector<Monatszeile> saetze;
-    saetze.reserve(std::size_t(abr.anzahl()));  // room for every record; only what is kept is touched
-    std::vector<std::int32_t> erster(std::size_t(platzDerNummer.size()), -1);
-    std::vector<std::int32_t> letzter(std::size_t(platzDerNummer.size()), -1);
-    QByteArray bemerkungen;
-    abr.durchlaufen([&](const char* satz, std::int64_t) {
-        const std::int32_t monat = Listen::rohInt32(satz, A::OffMonat);
-        if (Listen::rohInt32(satz, A::OffJahr) != jahr || monat < vonMonat || monat > bisMonat)
+    // one pass over the payroll file: each number's records of the period in file order,
+    // partial payrolls included
+    std::vector<Kontozeilen> zeilen(std::size_t(platzDerNummer.size()));
+    for (Kontozeilen& z : zeilen)
+        z.reserve(std::size_t(std::clamp(bisMonat - vonMonat + 1, 1, 12)));
+    abr.durchlaufen([&](const char* roh, std::int64_t) {
+        const Abrechnungssicht satz(roh);
+        const std::int32_t monat = satz.Monat();
+        if (satz.Jahr() != jahr || monat < vonMonat || monat > bisMonat)
             return;
-        const auto it = platzDerNummer.constFind(Listen::rohInt32(satz, A::OffPersNr));
+        const auto it = platzDerNummer.constFind(satz.PersNr());
         if (it == platzDerNummer.cend())
             return;
-        const std::int32_t index = std::int32_t(saetze.size());
-        const std::size_t platz = std::size_t(*it);
-        if (letzter[platz] < 0)
-            erster[platz] = index;
-        else
-            saetze[std::size_t(letzter[platz])].naechster = index;
-        letzter[platz] = index;
-        Monatszeile& z = saetze.emplace_back(satz);
-        if (!summenblatt) {
-            const int laenge = std::min<int>(static_cast<unsigned char>(satz[A::OffBemerkungen]), A::BemerkungenKapazitaet);
-            z.bemerkung = std::int32_t(bemerkungen.size());
-            z.bemerkungLaenge = std::uint8_t(laenge);
-            bemerkungen.append(satz + A::OffBemerkungen + 1, laenge);
-        }
+        zeilen[std::size_t(*it)].push_back(
+            {L::aus(satz), summenblatt ? QString() : satz.kurztext(A::OffBemerkungen, A::BemerkungenKapazitaet)});
     });
 
     BerichtText b;
@@ -360,18 +314,14 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
         // employee after employee, each one's records in file order
         Betriebssummen summen;
         for (const Mitarbeiter& m : mitarbeiter)
-            for (std::int32_t i = erster[std::size_t(m.platz)]; i >= 0; i = saetze[std::size_t(i)].naechster)
-                summen.addieren(saetze[std::size_t(i)].satz);
+            for (const Monatszeile& z : zeilen[std::size_t(m.platz)])
+                summen.addieren(z.satz);
         summen.schreiben(b, vonMonat, bisMonat, jahr, optionen.DBedit, optionen.DZedit, optionen.ExportFuerExcel);
     } else {
         const Kontotexte texte(optionen.ExportFuerExcel, vonMonat, bisMonat, jahr);
-        Kontozeilen zeilen;  // used again for every account
-        for (std::size_t m = 0; m < mitarbeiter.size(); ++m) {
-            zeilen.clear();
-            for (std::int32_t i = erster[std::size_t(mitarbeiter[m].platz)]; i >= 0; i = saetze[std::size_t(i)].naechster)
-                zeilen.push_back(&saetze[std::size_t(i)]);
-            kontoSchreiben(b, texte, mitarbeiter[m], zeilen, bemerkungen, optionen.ExportFuerExcel, m == 0);
-        }
+        for (std::size_t m = 0; m < mitarbeiter.size(); ++m)
+            kontoSchreiben(b, texte, mitarbeiter[m], zeilen[std::size_t(mitarbeiter[m].platz)],
+                           optionen.ExportFuerExcel, m == 0);
     }
     b.schreiben();
 }

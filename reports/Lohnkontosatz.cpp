@@ -5,7 +5,6 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Zahlen.h"
 
-#include <cstring>
 #include <iterator>
 
 namespace {
@@ -26,22 +25,16 @@ constexpr int Offsets[L::AnzahlFelder] = {
 };
 static_assert(std::size(Offsets) == L::AnzahlFelder);
 
-std::int32_t int32(const char* satz, int off) {
-    std::int32_t v;
-    std::memcpy(&v, satz + off, 4);
-    return v;
-}
-
 } // namespace
 
-Lohnkontosatz Lohnkontosatz::aus(const char* satz) {
+Lohnkontosatz Lohnkontosatz::aus(const Abrechnungssicht& satz) {
     Lohnkontosatz s;
-    s.Monat = int32(satz, A::OffMonat);
-    s.Abrechng = int32(satz, A::OffAbrechng);
-    s.gehoertZuStandort = int32(satz, A::OffgehoertZuStandort);
-    s.ueberSechzig = satz[A::OffueberSechzig] != 0;
+    s.Monat = satz.Monat();
+    s.Abrechng = satz.Teilabrechnung();
+    s.gehoertZuStandort = satz.int32(A::OffgehoertZuStandort);
+    s.ueberSechzig = satz.boolean(A::OffueberSechzig);
     for (int f = 0; f < AnzahlFelder; ++f)
-        std::memcpy(s.gespeichert[f], satz + Offsets[f], 6);
+        s.werte[f] = double(satz.gleitzahl(Offsets[f]));
     return s;
 }
 

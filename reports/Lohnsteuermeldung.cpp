@@ -27,8 +27,6 @@ namespace {
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
-using Listen::rohInt32;
-using Listen::rohZahl;
 
 using Listen::fb;
 using Listen::leer;
@@ -105,13 +103,14 @@ void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::i
         {
             Satzdurchgang per(perDatei, P::Groesse);
             per.durchlaufen([&](const char* satz, std::int64_t) {
-                const auto text = [&](int off) { return Listen::rohText(satz, off, P::TextKapazitaet); };
+                const Satzsicht sicht(satz);
+                const auto text = [&](int off) { return sicht.kurztext(off, P::TextKapazitaet); };
                 Mitarbeiter m;
-                m.PersNr = rohInt32(satz, P::OffPersNr);
+                m.PersNr = sicht.int32(P::OffPersNr);
                 m.Vorname = text(P::OffVorname);
                 m.FamName = text(P::OffFamName);
                 m.Beitragsgruppe = text(P::OffBeitragsgruppe);
-                m.ueberSechzig = satz[P::OffueberSechzig] != 0;
+                m.ueberSechzig = sicht.boolean(P::OffueberSechzig);
                 auto platz = platzVon.constFind(m.PersNr);
                 if (platz == platzVon.constEnd()) {
                     platz = platzVon.insert(m.PersNr, std::int32_t(abrechnungen.size()));
@@ -124,15 +123,16 @@ void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::i
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
             abr.durchlaufen([&](const char* satz, std::int64_t) {
-                const std::int32_t monat = rohInt32(satz, A::OffMonat);
-                if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
-                if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;
-                const auto platz = platzVon.constFind(rohInt32(satz, A::OffPersNr));
+                const Satzsicht sicht(satz);
+                const std::int32_t monat = sicht.int32(A::OffMonat);
+                if (monat < vonMonat || monat > bisMonat || sicht.int32(A::OffJahr) != jahr) return;
+                if (kostenstelle != 0 && sicht.int32(A::OffKostenstelle) != kostenstelle) return;
+                const auto platz = platzVon.constFind(sicht.int32(A::OffPersNr));
                 if (platz == platzVon.constEnd()) return;
-                const Betraege w = {rohZahl(satz, A::OffBrutto),     rohZahl(satz, A::OffSonderzahlung),
-                                    rohZahl(satz, A::OffSZSVfrei),   rohZahl(satz, A::OffSonstSZ),
-                                    rohZahl(satz, A::OffLstGesamt),  rohZahl(satz, A::OffSachbezuegeAbre),
-                                    rohZahl(satz, A::OffDbDzKommStFreierBetrag)};
+                const Betraege w = {sicht.gleitzahl(A::OffBrutto),     sicht.gleitzahl(A::OffSonderzahlung),
+                                    sicht.gleitzahl(A::OffSZSVfrei),   sicht.gleitzahl(A::OffSonstSZ),
+                                    sicht.gleitzahl(A::OffLstGesamt),  sicht.gleitzahl(A::OffSachbezuegeAbre),
+                                    sicht.gleitzahl(A::OffDbDzKommStFreierBetrag)};
                 Abrechnungen& a = abrechnungen[std::size_t(*platz)];
                 for (int i = 0; i < AnzahlBetraege; ++i) SummeAddieren(a.summen[i], w[i]);
                 if (a.aelter) a.basen.push_back(w[Brutto] + w[Sonderzahlung] + w[SZSVfrei] + w[Sachbezuege] - w[Frei]);

@@ -34,8 +34,6 @@ EldaFeld lfNull(const char* name, int pos) { return {name, pos, 11, E::BetragMit
 
 // ---- reading -------------------------------------------------------------------------------
 
-using Listen::rohInt32;
-using Listen::rohZahl;
 
 // r(x): the month's value in whole cents. Sums of cents are kept as whole numbers, so they are
 // exact and an amount halfway between two units is recognised as such.
@@ -108,8 +106,8 @@ void summieren(Zeitraum& z, const char* satz, int monat) {
     z.ersterMonat = std::min(z.ersterMonat, monat);
     z.letzterMonat = std::max(z.letzterMonat, monat);
     for (const auto& [summe, off] : EinfacheSummen) z.c[summe] += r(satz, off);
-    if (rohZahl(satz, A::OffSonstSZLST) > 0) z.c[SonstSZLST] += r(satz, A::OffSonstSZLST);
-    const long double mv = rohZahl(satz, A::OffBMVGbetrag);
+    if (Satzsicht(satz).gleitzahl(A::OffSonstSZLST) > 0) z.c[SonstSZLST] += r(satz, A::OffSonstSZLST);
+    const long double mv = Satzsicht(satz).gleitzahl(A::OffBMVGbetrag);
     if (mv != 0) {
         z.mvUngerundet = Gleitzahl6Runden(z.mvUngerundet + mv);
         z.mvErster = std::min(z.mvErster, monat);
@@ -118,7 +116,7 @@ void summieren(Zeitraum& z, const char* satz, int monat) {
 }
 
 bool genommen(const char* satz, std::int32_t persNr) {
-    return (persNr == 0 || rohInt32(satz, P::OffPersNr) == persNr) && satz[P::OffDNabgemeldet] == 0;
+    return (persNr == 0 || Satzsicht(satz).int32(P::OffPersNr) == persNr) && !Satzsicht(satz).boolean(P::OffDNabgemeldet);
 }
 
 // The period of every employee taken. The employee records themselves are not kept: the
@@ -139,7 +137,7 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
     std::vector<std::pair<std::int32_t, std::int32_t>> genommene;  // personnel number, record
     genommene.reserve(std::size_t(per.anzahl()));
     per.durchlaufen([&](const char* satz, std::int64_t i) {
-        if (genommen(satz, persNr)) genommene.emplace_back(rohInt32(satz, P::OffPersNr), std::int32_t(i));
+        if (genommen(satz, persNr)) genommene.emplace_back(Satzsicht(satz).int32(P::OffPersNr), std::int32_t(i));
     });
     std::sort(genommene.begin(), genommene.end());
     std::vector<std::int32_t> nummern;  // of the periods, ascending
@@ -153,14 +151,15 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
 
     Satzdurchgang abr(abrDatei, A::Groesse);
     abr.durchlaufen([&](const char* satz, std::int64_t) {
-        const std::int32_t monat = rohInt32(satz, A::OffMonat);
-        if (rohInt32(satz, A::OffJahr) != jahr || monat < vonMonat || monat > bisMonat) return;
-        const std::int32_t nr = rohInt32(satz, A::OffPersNr);
+        const Satzsicht sicht(satz);
+        const std::int32_t monat = sicht.int32(A::OffMonat);
+        if (sicht.int32(A::OffJahr) != jahr || monat < vonMonat || monat > bisMonat) return;
+        const std::int32_t nr = sicht.int32(A::OffPersNr);
         const auto it = std::lower_bound(nummern.cbegin(), nummern.cend(), nr);
         if (it == nummern.cend() || *it != nr) return;
         Zeitraum& z = d.zeitraeume[std::size_t(it - nummern.cbegin())];
         z.abgerechnet = true;
-        const bool auslandMonat = rohZahl(satz, A::OffAuslandsTaet) != 0;
+        const bool auslandMonat = sicht.gleitzahl(A::OffAuslandsTaet) != 0;
         if (auslandMonat == ausland) summieren(z, satz, monat);
     });
 
@@ -179,21 +178,15 @@ QString jaNein(bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); }
 
 // an employee record read where it lies in the pass, with the accessors of Personaldatensatz;
 // the texts both of an employee's records carry are read once
-class Personalsicht {
+class Personalsicht : public Satzsicht {
 public:
     explicit Personalsicht(const char* satz)
-        : satz_(satz), ReferenzNr(kurztext(P::OffGeburtsdaten)), SVNr(kurztext(P::OffSVNr)),
+        : Satzsicht(satz), ReferenzNr(kurztext(P::OffGeburtsdaten)), SVNr(kurztext(P::OffSVNr)),
           FamName(kurztext(P::OffFamName)), Vorname(kurztext(P::OffVorname)) {}
-    bool boolean(int off) const { return satz_[off] != 0; }
-    std::int32_t int32(int off) const { return rohInt32(satz_, off); }
-    long double gleitzahl(int off) const { return rohZahl(satz_, off); }
-    QString kurztext(int off) const { return Listen::rohText(satz_, off, P::TextKapazitaet); }
+    using Satzsicht::kurztext;
+    QString kurztext(int off) const { return kurztext(off, P::TextKapazitaet); }
     std::int32_t PersNr() const { return int32(P::OffPersNr); }
 
-private:
-    const char* satz_;
-
-public:
     const QString ReferenzNr, SVNr, FamName, Vorname;
 };
 
@@ -394,31 +387,6 @@ EldaSatz satzI1(const Lauf& l, std::int32_t anzahl) {
     s.setzen("Anzahl2", anzahl);
     return s;
 }
-
-// One filing file as it is built: the records go through a fixed buffer into the new file under
-// its temporary name, which takes the target's place only when the file is complete (a run that
-// stops early leaves the old file and no temporary one).
-class Ausgabe {
-public:
-    // room for one more record with its line end past a full buffer
-    explicit Ausgabe(int laenge) : laenge_(laenge), datei_(laenge + 2) {}
-    void anhaengen(const EldaSatz& satz) {
-        const qsizetype n = EldaSatzPlatz(satz, laenge_, anzahl_ == 0);
-        EldaSatzAblegen(satz, anzahl_ == 0, datei_.platz(n));
-        ++anzahl_;
-    }
-    int anzahl() const { return anzahl_; }
-    bool voll() const { return datei_.voll(); }
-    bool offen() const { return datei_.offen(); }
-    void oeffnen(const QString& ziel) { datei_.oeffnen(ziel); }
-    void leeren() { datei_.leeren(); }
-    PufferDatei& datei() { return datei_; }
-
-private:
-    int laenge_;
-    int anzahl_ = 0;
-    PufferDatei datei_;
-};
 
 QString zweistellig(const QString& t) { return TextAufLaenge(t, 2, false, u'0'); }
 
@@ -677,68 +645,53 @@ void LohnzettelELDA(const QString& kennung, const QString& endung, std::int32_t 
 
     EldaVorlauf vorlauf = EldaVorlaufDesDienstgebers(o.ELDATestDatenCheckBox, QStringLiteral("BG"),
                                                      QStringLiteral("09"));
-    Ausgabe bg(LaengeSV), lfDatei(LaengeFinanz);
+    EldaDatei bg(LaengeSV), lfDatei(LaengeFinanz);
     bg.anhaengen(EldaVorlaufSatz(LaengeSV, l.kopfSV, vorlauf));
     vorlauf.dateiart = QStringLiteral("LF");
     vorlauf.kennziffer = Parameter().LFKopfJahr;
     lfDatei.anhaengen(EldaVorlaufSatz(LaengeFinanz, l.kopfFinanz, vorlauf));
     lfDatei.anhaengen(satzI1(l, d.abgerechnete));
 
-    // The folder and both targets are checked before either file is opened, and the files
-    // opened when the first records go out; a run refused before that leaves no trace.
-    const QString name = LohnzettelDateiname(kennung, o, auslandstaetigkeit);
-    const auto oeffnen = [&] {
-        const QString ordner = EldaOrdnerBereitstellen();
-        if (ordner.isEmpty()) return false;
-        const QString zielBG = EldaZielPruefen(ordner, name + QStringLiteral(".BG"));
-        if (zielBG.isEmpty()) return false;
-        const QString zielLF = mitLF ? EldaZielPruefen(ordner, name + QStringLiteral(".LF")) : QString();
-        if (mitLF && zielLF.isEmpty()) return false;
-        bg.oeffnen(zielBG);
-        if (mitLF) lfDatei.oeffnen(zielLF);
-        return true;
-    };
-    const auto hinaus = [&] {
-        if (!bg.offen() && !oeffnen()) return false;
-        bg.leeren();
-        if (mitLF) lfDatei.leeren();
-        return true;
-    };
-
-    // The statements go out in file order, each employee's two records together. The first
-    // amount that does not fit stops the run: its message, and neither file takes its place.
-    struct Abgebrochen {};
+    // The statements go in file order, each employee's two records together. The first amount
+    // that does not fit stops the run: its message, and neither file takes its place.
     SVSatz sv(l);
     L1Satz l1(l);
-    try {
-        per.durchlaufen([&](const char* satz, std::int64_t i) {
-            const std::int32_t platz = d.platz[std::size_t(i)];
-            if (platz < 0 || !d.zeitraeume[std::size_t(platz)].zaehlt) return;
-            const Zeitraum& z = d.zeitraeume[std::size_t(platz)];
-            const Personalsicht p(satz);
-            try {
-                if (mitLF) l1.fuellen(lfDatei.anzahl() + 1, p, z);
-                sv.fuellen(bg.anzahl() + 1, p, z);
-            } catch (const EldaBetragZuGross& f) {
-                dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht "
-                                                   "in das Feld %5. Es wurden keine ELDA-Daten erstellt.")
-                                        .arg(p.PersNr())
-                                        .arg(p.FamName, p.Vorname, BetragText(f.betrag),
-                                             f.feldText));
-                throw Abgebrochen{};
-            }
-            if (mitLF) lfDatei.anhaengen(l1.satz());
-            bg.anhaengen(sv.satz());
-            if ((bg.voll() || lfDatei.voll()) && !hinaus()) throw Abgebrochen{};
-        });
-    } catch (const Abgebrochen&) {
-        return;
-    }
+    bool abgebrochen = false;
+    per.durchlaufen([&](const char* satz, std::int64_t i) {
+        const std::int32_t platz = d.platz[std::size_t(i)];
+        if (abgebrochen || platz < 0 || !d.zeitraeume[std::size_t(platz)].zaehlt) return;
+        const Zeitraum& z = d.zeitraeume[std::size_t(platz)];
+        const Personalsicht p(satz);
+        try {
+            if (mitLF) l1.fuellen(lfDatei.anzahl() + 1, p, z);
+            sv.fuellen(bg.anzahl() + 1, p, z);
+        } catch (const EldaBetragZuGross& f) {
+            dialoge().Nachricht(QStringLiteral("Lohnzettel von Personal Nr. %1 (%2 %3): Der Betrag %4 passt nicht "
+                                               "in das Feld %5. Es wurden keine ELDA-Daten erstellt.")
+                                    .arg(p.PersNr())
+                                    .arg(p.FamName, p.Vorname, BetragText(f.betrag), f.feldText));
+            abgebrochen = true;
+            return;
+        }
+        if (mitLF) lfDatei.anhaengen(l1.satz());
+        bg.anhaengen(sv.satz());
+    });
+    if (abgebrochen) return;
     bg.anhaengen(EldaAbschlussSatz(LaengeSV, l.kopfSV, bg.anzahl() + 1, bg.anzahl() + 1));
     lfDatei.anhaengen(EldaAbschlussSatz(LaengeFinanz, l.kopfFinanz, lfDatei.anzahl() + 1, lfDatei.anzahl() + 1));
-    if (!hinaus()) return;
+
+    // the folder and both targets are checked once the files are whole; a run refused here
+    // leaves no trace
+    const QString name = LohnzettelDateiname(kennung, o, auslandstaetigkeit);
+    const QString ordner = EldaOrdnerBereitstellen();
+    if (ordner.isEmpty()) return;
+    const QString zielBG = EldaZielPruefen(ordner, name + QStringLiteral(".BG"));
+    if (zielBG.isEmpty()) return;
+    const QString zielLF = mitLF ? EldaZielPruefen(ordner, name + QStringLiteral(".LF")) : QString();
+    if (mitLF && zielLF.isEmpty()) return;
     // the pair takes its place so that a ".BG" never stands beside an ".LF" of another run
-    EldaPaarAbschliessen(bg.datei(), mitLF ? &lfDatei.datei() : nullptr);
+    const EldaNeueDatei neuBG{zielBG, bg.bytes()}, neuLF{zielLF, lfDatei.bytes()};
+    EldaPaarAbschliessen(neuBG, mitLF ? &neuLF : nullptr);
     // the employer's statement file is left empty, as the program always left it
     const QString elz = DateinameAufloesen(kennung + QStringLiteral(".ELZ"));
     if (!QFileInfo(elz).isFile() || QFileInfo(elz).size() != 0) DateiAtomarSchreiben(elz, {});

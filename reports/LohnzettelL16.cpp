@@ -6,19 +6,16 @@
 #include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
 #include "store/Abrechnungsdatensatz.h"
-#include "store/Gleitzahl6.h"
 #include "store/Elda.h"
 #include "store/Globale.h"
 #include "store/Personaldatensatz.h"
 #include "store/Satzdatei.h"
 #include "store/Standortdatei.h"
-#include "store/Text1252.h"
 #include "store/Zahlen.h"
 
 #include <QHash>
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -37,21 +34,6 @@ constexpr int Offsets[F::AnzahlFelder] = {
     A::OffueberMaxSVBeitrGrdlSZUeberJSechstel_SV,
 };
 static_assert(std::size(Offsets) == F::AnzahlFelder);
-
-std::int32_t int32(const char* satz, int off) {
-    std::int32_t v;
-    std::memcpy(&v, satz + off, 4);
-    return v;
-}
-
-long double zahl(const char* satz, int off) {
-    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off));
-}
-
-QString kurztext(const char* satz, int off) {
-    const int laenge = std::min<int>(static_cast<unsigned char>(satz[off]), P::TextKapazitaet);
-    return aus1252(satz + off + 1, laenge);
-}
 
 QString jn(bool b) { return b ? QStringLiteral("J") : QStringLiteral("N"); }
 QString zahlText(std::int32_t n) { return QString::number(n); }
@@ -85,46 +67,48 @@ L16Standort standortLesen(std::int32_t nummer) {
 
 }  // namespace
 
-L16Dienstnehmer L16Dienstnehmer::lesen(const char* satz) {
+L16Dienstnehmer L16Dienstnehmer::lesen(const char* roh) {
+    const Satzsicht satz(roh);
     L16Dienstnehmer d;
-    d.PersNr = int32(satz, P::OffPersNr);
-    d.SVNr = kurztext(satz, P::OffSVNr);
-    d.Vorname = kurztext(satz, P::OffVorname);
-    d.FamName = kurztext(satz, P::OffFamName);
-    d.Strasse = kurztext(satz, P::OffStrasse);
-    d.PLZ = int32(satz, P::OffPLZ);
-    d.Ort = kurztext(satz, P::OffOrt);
-    d.SozialeStellung = int32(satz, P::OffSozialeStellung);
-    d.AustrittsDatum = kurztext(satz, P::OffAustrittsDatum);
-    d.grPendlPausch = satz[P::OffgrPendlPausch] != 0;
-    d.Alleinverdiener = satz[P::OffAlleinverdiener] != 0;
-    d.AnzahlKinder = int32(satz, P::OffAnzahlKinder);
-    d.gehoertZuStandort = int32(satz, P::OffgehoertZuStandort);
-    d.WERK = int32(satz, P::OffWERK);
-    d.UEBMO = int32(satz, P::OffUEBMO);
-    d.Aufrollung = zahl(satz, P::OffAufrollung);
-    d.ENTW = zahl(satz, P::OffENTW);
-    d.PREI = zahl(satz, P::OffPREI);
-    d.BPEND = zahl(satz, P::OffBPEND);
-    d.ArbeiterNeu = satz[P::OffArbeiterNeu] != 0;
-    d.weiblich = satz[P::Offweiblich] != 0;
-    d.Teilzeit = satz[P::OffTeilzeit] != 0;
-    d.freierDN = satz[P::OfffreierDN] != 0;
-    d.Geringf = satz[P::OffGeringf] != 0;
-    d.SZanspruch = satz[P::OffSZanspruch] != 0;
-    d.SZohneAllgBeitr = satz[P::OffSZohneAllgBeitr] != 0;
-    d.DNabgemeldet = satz[P::OffDNabgemeldet] != 0;
-    d.EPAB = satz[P::OffEPAB] != 0;
-    d.SVtraeger = kurztext(satz, P::OffSVtraeger);
+    d.PersNr = satz.int32(P::OffPersNr);
+    d.SVNr = satz.kurztext(P::OffSVNr, P::TextKapazitaet);
+    d.Vorname = satz.kurztext(P::OffVorname, P::TextKapazitaet);
+    d.FamName = satz.kurztext(P::OffFamName, P::TextKapazitaet);
+    d.Strasse = satz.kurztext(P::OffStrasse, P::TextKapazitaet);
+    d.PLZ = satz.int32(P::OffPLZ);
+    d.Ort = satz.kurztext(P::OffOrt, P::TextKapazitaet);
+    d.SozialeStellung = satz.int32(P::OffSozialeStellung);
+    d.AustrittsDatum = satz.kurztext(P::OffAustrittsDatum, P::TextKapazitaet);
+    d.grPendlPausch = satz.boolean(P::OffgrPendlPausch);
+    d.Alleinverdiener = satz.boolean(P::OffAlleinverdiener);
+    d.AnzahlKinder = satz.int32(P::OffAnzahlKinder);
+    d.gehoertZuStandort = satz.int32(P::OffgehoertZuStandort);
+    d.WERK = satz.int32(P::OffWERK);
+    d.UEBMO = satz.int32(P::OffUEBMO);
+    d.Aufrollung = satz.gleitzahl(P::OffAufrollung);
+    d.ENTW = satz.gleitzahl(P::OffENTW);
+    d.PREI = satz.gleitzahl(P::OffPREI);
+    d.BPEND = satz.gleitzahl(P::OffBPEND);
+    d.ArbeiterNeu = satz.boolean(P::OffArbeiterNeu);
+    d.weiblich = satz.boolean(P::Offweiblich);
+    d.Teilzeit = satz.boolean(P::OffTeilzeit);
+    d.freierDN = satz.boolean(P::OfffreierDN);
+    d.Geringf = satz.boolean(P::OffGeringf);
+    d.SZanspruch = satz.boolean(P::OffSZanspruch);
+    d.SZohneAllgBeitr = satz.boolean(P::OffSZohneAllgBeitr);
+    d.DNabgemeldet = satz.boolean(P::OffDNabgemeldet);
+    d.EPAB = satz.boolean(P::OffEPAB);
+    d.SVtraeger = satz.kurztext(P::OffSVtraeger, P::TextKapazitaet);
     return d;
 }
 
-L16Abrechnung L16Abrechnung::lesen(const char* satz) {
+L16Abrechnung L16Abrechnung::lesen(const char* roh) {
+    const Satzsicht satz(roh);
     L16Abrechnung a;
-    a.Monat = int32(satz, A::OffMonat);
-    a.Jahr = int32(satz, A::OffJahr);
-    a.PersNr = int32(satz, A::OffPersNr);
-    for (int f = 0; f < AnzahlFelder; ++f) a.w[f] = zahl(satz, Offsets[f]);
+    a.Monat = satz.int32(A::OffMonat);
+    a.Jahr = satz.int32(A::OffJahr);
+    a.PersNr = satz.int32(A::OffPersNr);
+    for (int f = 0; f < AnzahlFelder; ++f) a.w[f] = satz.gleitzahl(Offsets[f]);
     return a;
 }
 
@@ -316,13 +300,14 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
         std::vector<L16Summen> summen(personal.size());
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
-            abr.durchlaufen([&](const char* satz, std::int64_t) {
-                const std::int32_t monat = int32(satz, A::OffMonat);
-                if (monat < vonMonat || monat > bisMonat || int32(satz, A::OffJahr) != jahr) return;
-                const bool ausland = zahl(satz, A::OffAuslandsTaet) != 0;
+            abr.durchlaufen([&](const char* roh, std::int64_t) {
+                const Abrechnungssicht satz(roh);
+                const std::int32_t monat = satz.Monat();
+                if (monat < vonMonat || monat > bisMonat || satz.Jahr() != jahr) return;
+                const bool ausland = satz.gleitzahl(A::OffAuslandsTaet) != 0;
                 if (ausland != mitAuslandsTaet) return;
-                const auto it = plaetze.constFind(int32(satz, A::OffPersNr));
-                if (it != plaetze.cend()) summen[*it].hinzu(satz);
+                const auto it = plaetze.constFind(satz.PersNr());
+                if (it != plaetze.cend()) summen[*it].hinzu(roh);
             });
         }
         QHash<std::int32_t, L16Standort> standorte;

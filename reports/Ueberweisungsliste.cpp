@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <vector>
 
 using namespace Listen;
@@ -80,19 +79,10 @@ struct Mitarbeiter {
 };
 
 // a payroll record read where it lies
-using Satz = Listen::Abrechnungssicht;
+using Satz = Abrechnungssicht;
 
-// a Kurztext of the record as its code page 1252 bytes stand (the report text is code page
-// 1252 as well, so they are written as they are)
-void kurztextSchreiben(BerichtText& b, const Satz& s, int off) {
-    const char* p = s.daten() + off;
-    b.roh(p + 1, std::min<int>(static_cast<unsigned char>(*p), A::TextKapazitaet));
-}
-void zahlSchreiben(BerichtText& b, std::int32_t zahl) {
-    char ziffern[12];
-    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
-    b.roh(ziffern, ende - ziffern);
-}
+void kurztextSchreiben(BerichtText& b, const Satz& s, int off) { b.text(s.kurztext(off, A::TextKapazitaet)); }
+void zahlSchreiben(BerichtText& b, std::int32_t n) { b.text(zahl(n)); }
 
 class Liste {
 public:
@@ -381,14 +371,15 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
     {
         Satzdurchgang per(perDatei, P::Groesse);
         per.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+            const Satzsicht p(satz);
+            const std::int32_t nr = p.int32(P::OffPersNr);
             if (persNr != 0 && nr != persNr) return;
             Mitarbeiter m;
             m.PersNr = nr;
             if (modus == 1) {
-                const auto t = [&](int off) { return rohText(satz, off, P::TextKapazitaet); };
+                const auto t = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
                 m.angaben = {t(P::OffFamName), t(P::OffVorname), t(P::OffStrasse), t(P::OffOrt), t(P::OffSVNr),
-                             t(P::OffBeitragsgruppe), t(P::OffBeruf), t(P::OffEintrittsDatum), rohInt32(satz, P::OffPLZ)};
+                             t(P::OffBeitragsgruppe), t(P::OffBeruf), t(P::OffEintrittsDatum), p.int32(P::OffPLZ)};
             }
             mitarbeiter.push_back(std::move(m));
             nummern.push_back(nr);
@@ -399,26 +390,25 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
     for (std::size_t i = 0; i < nummern.size(); ++i)
         if (!index.contains(nummern[i])) index.insert(nummern[i], std::int32_t(i));
 
-    // one pass over the payroll file: where each employee's records of the month lie, in file order
+    // one pass over the payroll file: a copy of each employee's records of the month, in file order
     Satzdurchgang abr(abrDatei, A::Groesse);
-    std::vector<std::vector<std::int64_t>> stellen(nummern.size());
-    abr.durchlaufen([&](const char* satz, std::int64_t i) {
-        if (rohInt32(satz, A::OffJahr) != jahr) return;
-        const std::int32_t m = rohInt32(satz, A::OffMonat);
+    std::vector<std::vector<QByteArray>> saetze(nummern.size());
+    abr.durchlaufen([&](const char* roh, std::int64_t) {
+        const Satz satz(roh);
+        if (satz.Jahr() != jahr) return;
+        const std::int32_t m = satz.Monat();
         if (m < vonMonat || m > bisMonat) return;
-        if (kostenstelle != 0 && rohInt32(satz, A::OffKostenstelle) != kostenstelle) return;
-        const std::int32_t platz = index.value(rohInt32(satz, A::OffPersNr), -1);
-        if (platz >= 0) stellen[std::size_t(platz)].push_back(i);
+        if (kostenstelle != 0 && satz.int32(A::OffKostenstelle) != kostenstelle) return;
+        const std::int32_t platz = index.value(satz.PersNr(), -1);
+        if (platz >= 0) saetze[std::size_t(platz)].emplace_back(roh, A::Groesse);
     });
 
     BerichtText b;
     Liste liste(b, optionen, vonMonat, jahr, kostenstelle);
     liste.kopf(modus);
-    // the records read again from the file as the pass saw it
-    Satzfenster fenster(abr);
     for (const Mitarbeiter& m : mitarbeiter) {
-        for (const std::int64_t i : stellen[std::size_t(index.value(m.PersNr))]) {
-            const Satz s(fenster.satz(i));
+        for (const QByteArray& roh : saetze[std::size_t(index.value(m.PersNr))]) {
+            const Satz s(roh.constData());
             liste.summieren(s);
             if (modus == 1) {
                 // partial payrolls count in the totals only

@@ -13,8 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstring>
 #include <vector>
 
 using namespace Listen;
@@ -24,75 +22,38 @@ namespace {
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 
-// the texts of an employee that the reports print, in this order
-enum Feldname { FamName, Vorname, Ort, SVNr, Beitragsgruppe, AnzahlFelder };
-const int FeldOffsets[AnzahlFelder] = {P::OffFamName, P::OffVorname, P::OffOrt, P::OffSVNr, P::OffBeitragsgruppe};
-
 struct Mitarbeiter {
     std::int32_t PersNr;
-    std::uint32_t anfang;                // its texts in Personal::texte
-    std::uint8_t laenge[AnzahlFelder];
+    QString FamName, Vorname, Ort, SVNr, Beitragsgruppe;
 };
 
-// The employees in file order and their texts one after the other, as the code page 1252
-// bytes stand in the record (the report text is code page 1252 as well, so they are written
-// as they are).
-struct Personal {
-    std::vector<Mitarbeiter> mitarbeiter;
-    std::vector<char> texte;
-    void schreiben(BerichtText& b, const Mitarbeiter& m, Feldname f) const {
-        std::uint32_t von = m.anfang;
-        for (int i = 0; i < f; ++i) von += m.laenge[i];
-        b.roh(texte.data() + von, m.laenge[f]);
-    }
-    // "SV-Nr: ... BeitragsGruppe: ..." and the line end, as both reports head an employee
-    void svZeile(BerichtText& b, const Mitarbeiter& m) const {
-        b.text(QStringLiteral("SV-Nr: "));
-        schreiben(b, m, SVNr);
-        b.text(QStringLiteral(" BeitragsGruppe: "));
-        schreiben(b, m, Beitragsgruppe);
-        b.zeilenende();
-    }
-};
+// "SV-Nr: ... BeitragsGruppe: ..." and the line end, as both reports head an employee
+void svZeile(BerichtText& b, const Mitarbeiter& m) {
+    b.zeile(QStringLiteral("SV-Nr: ") + m.SVNr + QStringLiteral(" BeitragsGruppe: ") + m.Beitragsgruppe);
+}
 
 using Listen::dateienZugreifbar;
 
 // the employees in file order, only persNr when it is not 0
-Personal mitarbeiterLesen(const QString& perDatei, std::int32_t persNr) {
-    Personal p;
+std::vector<Mitarbeiter> mitarbeiterLesen(const QString& perDatei, std::int32_t persNr) {
+    std::vector<Mitarbeiter> mitarbeiter;
     Satzdurchgang per(perDatei, P::Groesse);
-    p.mitarbeiter.reserve(std::size_t(per.anzahl()));
-    // room for the longest texts; only what is used is touched
-    p.texte.reserve(std::size_t(per.anzahl()) * AnzahlFelder * P::TextKapazitaet);
     per.durchlaufen([&](const char* satz, std::int64_t) {
-        const std::int32_t nr = rohInt32(satz, P::OffPersNr);
+        const Satzsicht p(satz);
+        const std::int32_t nr = p.int32(P::OffPersNr);
         if (persNr != 0 && nr != persNr) return;
-        Mitarbeiter& m = p.mitarbeiter.emplace_back();
-        m.PersNr = nr;
-        m.anfang = std::uint32_t(p.texte.size());
-        for (int f = 0; f < AnzahlFelder; ++f) {
-            // a Kurztext: its length byte clamped to the capacity
-            const char* t = satz + FeldOffsets[f];
-            m.laenge[f] = std::uint8_t(std::min<int>(static_cast<unsigned char>(*t), P::TextKapazitaet));
-            p.texte.insert(p.texte.end(), t + 1, t + 1 + m.laenge[f]);
-        }
+        const auto text = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+        mitarbeiter.push_back({nr, text(P::OffFamName), text(P::OffVorname), text(P::OffOrt), text(P::OffSVNr),
+                               text(P::OffBeitragsgruppe)});
     });
-    return p;
+    return mitarbeiter;
 }
 
-// the mark of a month line: "*" for a partial payroll
-char teilMarke(const char* satz) { return rohInt32(satz, A::OffTeilabrechnung) > 0 ? '*' : ' '; }
-
-// the month right-aligned in four places and its mark
-void monatSchreiben(BerichtText& b, std::int32_t monat, char marke) {
-    char ziffern[12];
-    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, monat).ptr;
-    const int n = int(ende - ziffern);
-    if (n < 4) b.zeichen(' ', 4 - n);
-    for (const char* c = ziffern; c != ende; ++c) b.zeichen(*c);
-    b.zeichen(marke);
+// the month right-aligned in four places and its mark: "*" for a partial payroll
+void monatSchreiben(BerichtText& b, std::int32_t monat, bool teil) {
+    b.text(zahl(monat).rightJustified(4));
+    b.zeichen(teil ? '*' : ' ');
 }
-
 
 // an employee given twice has its lines under its first place
 QHash<std::int32_t, std::int32_t> plaetze(const std::vector<Mitarbeiter>& mitarbeiter) {
@@ -102,17 +63,16 @@ QHash<std::int32_t, std::int32_t> plaetze(const std::vector<Mitarbeiter>& mitarb
     return index;
 }
 
-// a month line: the month, its mark and n stored amounts as the record holds them (decoded
-// when the line is written)
+// a month line: the month, whether it is a partial payroll, and n amounts of the record
 template <int N>
 struct Monatszeile {
     std::int32_t monat;
-    char marke;
-    char betraege[6 * N];
-    Monatszeile(const char* satz, std::int32_t m, const int* offsets) : monat(m), marke(teilMarke(satz)) {
-        for (int i = 0; i < N; ++i) std::memcpy(betraege + 6 * i, satz + offsets[i], 6);
+    bool teil;
+    std::array<long double, N> betraege;
+    Monatszeile(const Abrechnungssicht& satz, const int* offsets)
+        : monat(satz.Monat()), teil(satz.Teilabrechnung() > 0) {
+        for (int i = 0; i < N; ++i) betraege[std::size_t(i)] = satz.gleitzahl(offsets[i]);
     }
-    long double betrag(int i) const { return rohZahl(betraege, 6 * i); }
 };
 
 // ---- hours ---------------------------------------------------------------------------------
@@ -142,21 +102,18 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
-    const Personal personal = mitarbeiterLesen(perDatei, 0);
-    const std::vector<Mitarbeiter>& mitarbeiter = personal.mitarbeiter;
+    const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, 0);
     const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
     // one pass: each employee's month lines in file order
     std::vector<std::vector<Monatszeile<Stundenspalten>>> zeilen(mitarbeiter.size());
-    // room for a line per month of the period up front: one allocation per employee
-    const std::size_t monate = std::size_t(std::clamp(bisMonat - vonMonat + 1, 0, 12));
-    for (auto& z : zeilen) z.reserve(monate);
     Satzdurchgang abr(abrDatei, A::Groesse);
-    abr.durchlaufen([&](const char* satz, std::int64_t) {
-        const std::int32_t monat = rohInt32(satz, A::OffMonat);
-        if (monat < vonMonat || monat > bisMonat || rohInt32(satz, A::OffJahr) != jahr) return;
-        const std::int32_t platz = index.value(rohInt32(satz, A::OffPersNr), -1);
+    abr.durchlaufen([&](const char* roh, std::int64_t) {
+        const Abrechnungssicht satz(roh);
+        const std::int32_t monat = satz.Monat();
+        if (monat < vonMonat || monat > bisMonat || satz.Jahr() != jahr) return;
+        const std::int32_t platz = index.value(satz.PersNr(), -1);
         if (platz < 0) return;
-        zeilen[std::size_t(platz)].emplace_back(satz, monat, StundenOffsets);
+        zeilen[std::size_t(platz)].emplace_back(satz, StundenOffsets);
     });
 
     const QString regel(101, QLatin1Char('-'));
@@ -171,14 +128,8 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
         const Mitarbeiter& m = mitarbeiter[j];
         if (j > 0) b.text(QStringLiteral("\f"));
         b.zeile(kopf);
-        b.text(QStringLiteral("DN: "));
-        personal.schreiben(b, m, FamName);
-        b.zeichen(' ');
-        personal.schreiben(b, m, Vorname);
-        b.text(QStringLiteral(", "));
-        personal.schreiben(b, m, Ort);
-        b.zeilenende();
-        personal.svZeile(b, m);
+        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname + QStringLiteral(", ") + m.Ort);
+        svZeile(b, m);
         b.zeile(zeitraum);
         b.zeile(regel);
         b.zeile(QStringLiteral("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   "
@@ -186,11 +137,10 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
         b.zeile(regel);
         std::array<long double, Stundenspalten> summen{};
         for (const Monatszeile<Stundenspalten>& z : zeilen[std::size_t(index.value(m.PersNr))]) {
-            monatSchreiben(b, z.monat, z.marke);
-            for (int i = 0; i < Stundenspalten; ++i) {
-                const long double w = z.betrag(i);
-                b.betrag(w, 12);
-                addieren(summen[std::size_t(i)], w);
+            monatSchreiben(b, z.monat, z.teil);
+            for (std::size_t i = 0; i < summen.size(); ++i) {
+                b.betrag(z.betraege[i], 12);
+                addieren(summen[i], z.betraege[i]);
             }
             b.zeilenende();
         }
@@ -211,20 +161,20 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
-    const Personal personal = mitarbeiterLesen(perDatei, persNr);
-    const std::vector<Mitarbeiter>& mitarbeiter = personal.mitarbeiter;
+    const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, persNr);
     const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
     // one pass: the balances added in file order and the report year's month lines
     std::vector<Konto> konten(mitarbeiter.size());
     Satzdurchgang abr(abrDatei, A::Groesse);
-    abr.durchlaufen([&](const char* satz, std::int64_t) {
-        const std::int32_t j = rohInt32(satz, A::OffJahr);
+    abr.durchlaufen([&](const char* roh, std::int64_t) {
+        const Abrechnungssicht satz(roh);
+        const std::int32_t j = satz.Jahr();
         if (j > jahr) return;
-        const std::int32_t platz = index.value(rohInt32(satz, A::OffPersNr), -1);
+        const std::int32_t platz = index.value(satz.PersNr(), -1);
         if (platz < 0) return;
         Konto& k = konten[std::size_t(platz)];
-        const long double urlaub = rohZahl(satz, A::OffUrlaubsKontoTage);
-        const long double zeit = rohZahl(satz, A::OffZeitKontoStd);
+        const long double urlaub = satz.gleitzahl(A::OffUrlaubsKontoTage);
+        const long double zeit = satz.gleitzahl(A::OffZeitKontoStd);
         // adding 0 leaves a stored sum as it is
         if (urlaub != 0 || zeit != 0) {
             addieren(k.urlaubGesamt, urlaub);
@@ -235,8 +185,8 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
             }
         }
         if (j < jahr) return;
-        const std::int32_t monat = rohInt32(satz, A::OffMonat);
-        if (monat >= 1 && monat <= 12) k.zeilen.emplace_back(satz, monat, KontoOffsets);
+        const std::int32_t monat = satz.Monat();
+        if (monat >= 1 && monat <= 12) k.zeilen.emplace_back(satz, KontoOffsets);
     });
 
     const QString regel(55, QLatin1Char('-'));
@@ -257,15 +207,9 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
         if (i > 0) b.text(QStringLiteral("\f"));
         const Konto& k = konten[std::size_t(index.value(m.PersNr))];
         b.zeile(kopf);
-        b.text(QStringLiteral("DN: "));
-        personal.schreiben(b, m, FamName);
-        b.zeichen(' ');
-        personal.schreiben(b, m, Vorname);
-        b.zeilenende();
-        b.zeichen(' ', 4);
-        personal.schreiben(b, m, Ort);
-        b.zeilenende();
-        personal.svZeile(b, m);
+        b.zeile(QStringLiteral("DN: ") + m.FamName + QLatin1Char(' ') + m.Vorname);
+        b.zeile(QStringLiteral("    ") + m.Ort);
+        svZeile(b, m);
         // the month lines and the balances follow the report year
         b.zeile(zeitraum);
         b.zeile(regel);
@@ -274,9 +218,9 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
         stand(QStringLiteral("    Anfangsstand:"), k.urlaubAnfang, k.zeitAnfang);
         b.zeile(regel);
         for (const Monatszeile<2>& z : k.zeilen) {
-            monatSchreiben(b, z.monat, z.marke);
-            b.betrag(z.betrag(0), 24);
-            b.betrag(z.betrag(1), 24);
+            monatSchreiben(b, z.monat, z.teil);
+            b.betrag(z.betraege[0], 24);
+            b.betrag(z.betraege[1], 24);
             b.zeilenende();
         }
         b.zeile(regel);

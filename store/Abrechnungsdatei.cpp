@@ -4,7 +4,6 @@
 #include "platform/Fehler.h"
 #include "store/Satzdatei.h"
 
-#include <QtEndian>
 #include <stdexcept>
 
 namespace {
@@ -14,7 +13,7 @@ using Stueck = Satzdurchgang::Stueck;
 QString dateiname(const QString& basis, const QString& endung) { return basis + u'.' + endung; }
 QString tempName(const QString& basis) { return basis + QStringLiteral(".TMA"); }
 
-std::int32_t feld(const char* satz, int off) { return qFromLittleEndian<std::int32_t>(satz + off); }
+std::int32_t feld(const char* satz, int off) { return Satzsicht(satz).int32(off); }
 
 struct Schluessel {
     std::int32_t persNr, monat, jahr, abrechng;

@@ -211,3 +211,14 @@ public:
     // both and the special-payment base shows 0; otherwise each shows its stored value.
     Beitragsgrundlagenanzeige grundlagenAnzeige() const;
 };
+
+// A payroll record read where it lies (a pass's block): the getters of Abrechnungsdatensatz
+// without a copy of its bytes.
+class Abrechnungssicht : public Satzsicht {
+public:
+    using Satzsicht::Satzsicht;
+    std::int32_t PersNr() const { return int32(Abrechnungsdatensatz::OffPersNr); }
+    std::int32_t Jahr() const { return int32(Abrechnungsdatensatz::OffJahr); }
+    std::int32_t Monat() const { return int32(Abrechnungsdatensatz::OffMonat); }
+    std::int32_t Teilabrechnung() const { return int32(Abrechnungsdatensatz::OffTeilabrechnung); }
+};

@@ -4,7 +4,6 @@
 #include "store/Satzdatei.h"
 
 #include <QFileInfo>
-#include <QtEndian>
 #include <stdexcept>
 
 namespace {
@@ -17,7 +16,7 @@ QString name13(const QString& basis, const char* endung) { return (basis + QLati
 // a directory in place of the file counts as missing, as the lookup of the employer expects
 bool istDatei(const QString& name) { return QFileInfo(DateinameAufloesen(name)).isFile(); }
 
-std::uint16_t nummer(const char* satz) { return qFromLittleEndian<std::uint16_t>(satz + DienstgeberNummerOffset); }
+std::uint16_t nummer(const char* satz) { return std::uint16_t(Satzsicht(satz).int16(DienstgeberNummerOffset)); }
 
 void satzPruefen(const Datensatz& satz) {
     if (satz.groesse() != DienstgeberdatensatzGroesse)

@@ -13,15 +13,13 @@ void Datensatz::pruefen(int off, int laenge) const {
                                 + " ausserhalb von " + std::to_string(groesse()) + " Bytes");
 }
 
-namespace {
-inline std::uint8_t u8(const QByteArray& d, int i) { return static_cast<std::uint8_t>(d[i]); }
-} // namespace
+QString Satzsicht::kurztext(int off, int cap) const {
+    return aus1252(p_ + off + 1, std::min<int>(byte(off), cap));
+}
 
 std::int32_t Datensatz::int32(int off) const {
     pruefen(off, 4);
-    const std::uint32_t v = std::uint32_t(u8(daten_, off)) | std::uint32_t(u8(daten_, off + 1)) << 8
-                            | std::uint32_t(u8(daten_, off + 2)) << 16 | std::uint32_t(u8(daten_, off + 3)) << 24;
-    return static_cast<std::int32_t>(v);
+    return Satzsicht(daten_.constData()).int32(off);
 }
 
 void Datensatz::setInt32(int off, std::int32_t v) {
@@ -33,8 +31,7 @@ void Datensatz::setInt32(int off, std::int32_t v) {
 
 std::int16_t Datensatz::int16(int off) const {
     pruefen(off, 2);
-    const auto v = std::uint16_t(u8(daten_, off) | (u8(daten_, off + 1) << 8));
-    return static_cast<std::int16_t>(v);
+    return Satzsicht(daten_.constData()).int16(off);
 }
 
 void Datensatz::setInt16(int off, std::int16_t v) {
@@ -46,7 +43,7 @@ void Datensatz::setInt16(int off, std::int16_t v) {
 
 std::uint8_t Datensatz::byte(int off) const {
     pruefen(off, 1);
-    return u8(daten_, off);
+    return Satzsicht(daten_.constData()).byte(off);
 }
 
 void Datensatz::setByte(int off, std::uint8_t v) {
@@ -65,8 +62,7 @@ void Datensatz::setBoolean(int off, bool v) {
 QString Datensatz::kurztext(int off, int cap) const {
     // the whole field must lie in the record; a damaged length byte is clamped to the capacity
     pruefen(off, cap < 0 ? -1 : cap + 1);
-    const int laenge = std::min<int>(u8(daten_, off), cap);
-    return aus1252(daten_.constData() + off + 1, laenge);
+    return Satzsicht(daten_.constData()).kurztext(off, cap);
 }
 
 void Datensatz::setKurztext(int off, int cap, const QString& text) {
@@ -78,7 +74,7 @@ void Datensatz::setKurztext(int off, int cap, const QString& text) {
 
 long double Datensatz::gleitzahl(int off) const {
     pruefen(off, 6);
-    return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(daten_.constData() + off));
+    return Satzsicht(daten_.constData()).gleitzahl(off);
 }
 
 void Datensatz::setGleitzahl(int off, long double v) {

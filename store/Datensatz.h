@@ -2,9 +2,35 @@
 // A record: a byte buffer of its exact size with accessors at explicit offsets.
 // Writing a field touches only that field's bytes; everything else is kept as read.
 // An offset outside the buffer is a programming error (std::out_of_range).
+#include "store/Gleitzahl6.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+
+// A record read where it lies (a pass's block, a buffer): the one reading of a record's fields
+// from its bytes, which Datensatz's getters use too. The caller keeps each field within the
+// record; a Kurztext's length byte is clamped to the capacity.
+class Satzsicht {
+public:
+    explicit Satzsicht(const char* satz) : p_(satz) {}
+    const char* daten() const { return p_; }
+
+    std::int32_t int32(int off) const {
+        const auto b = [this, off](int i) { return std::uint32_t(static_cast<unsigned char>(p_[off + i])); };
+        return static_cast<std::int32_t>(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
+    }
+    std::int16_t int16(int off) const {
+        return static_cast<std::int16_t>(byte(off) | byte(off + 1) << 8);
+    }
+    std::uint8_t byte(int off) const { return static_cast<std::uint8_t>(p_[off]); }
+    bool boolean(int off) const { return p_[off] != 0; }
+    long double gleitzahl(int off) const { return Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(p_ + off)); }
+    QString kurztext(int off, int cap) const;
+
+private:
+    const char* p_;
+};
 
 class Datensatz {
 public:

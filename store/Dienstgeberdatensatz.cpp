@@ -8,7 +8,6 @@
 #include "store/Sperrdatei.h"
 
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <stdexcept>
 
@@ -55,7 +54,7 @@ bool DienstgeberSatzLesen(const QString& kennung, Dienstgeberdatensatz& satz) {
     // cost the employer's data
     QByteArray gefunden;
     d.ersterTreffer([&](const char* p) {
-        if (qFromLittleEndian<std::int16_t>(p + Dienstgeberdatensatz::OffNummer) != Dienstgeberdatensatz::NummerDienstgeber)
+        if (Satzsicht(p).int16(Dienstgeberdatensatz::OffNummer) != Dienstgeberdatensatz::NummerDienstgeber)
             return false;
         gefunden = QByteArray(p, Dienstgeberdatensatz::Groesse);
         return true;

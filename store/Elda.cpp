@@ -420,23 +420,12 @@ EldaSatz EldaAbschlussSatz(int laenge, const EldaKopf& kopf, int nummer, int anz
 
 // ---- files ---------------------------------------------------------------------------------
 
-qsizetype EldaSatzPlatz(const EldaSatz& satz, int laenge, bool erster) {
-    if (satz.text().size() != laenge) throw std::logic_error("EldaDatei: falsche Satzlänge");
-    return (erster ? 0 : 2) + laenge;
-}
-
-void EldaSatzAblegen(const EldaSatz& satz, bool erster, char* ziel) {
-    if (!erster) {
-        *ziel++ = '\r';
-        *ziel++ = '\n';
-    }
-    satz.bytesNach(ziel);
-}
-
 void EldaDatei::anhaengen(const EldaSatz& satz) {
+    if (satz.text().size() != laenge_) throw std::logic_error("EldaDatei: falsche Satzlänge");
+    if (anzahl_ > 0) bytes_.append("\r\n");
     const qsizetype alt = bytes_.size();
-    bytes_.resize(alt + EldaSatzPlatz(satz, laenge_, anzahl_ == 0));
-    EldaSatzAblegen(satz, anzahl_ == 0, bytes_.data() + alt);
+    bytes_.resize(alt + laenge_);
+    satz.bytesNach(bytes_.data() + alt);
     ++anzahl_;
 }
 
@@ -506,27 +495,33 @@ void EldaUnvollstaendigeEntfernen(const QString& ordner) {
     }
 }
 
-void EldaPaarAbschliessen(PufferDatei& bg, PufferDatei* lf, const std::function<void(int)>& nachSchritt) {
+void EldaPaarAbschliessen(const EldaNeueDatei& bg, const EldaNeueDatei* lf, const std::function<void(int)>& nachSchritt) {
     const auto schritt = [&](int k) {
         if (nachSchritt) nachSchritt(k);
     };
-    const QString ordner = QFileInfo(bg.ziel()).path();
-    bg.sichern();
-    if (lf) lf->sichern();
+    const QString ordner = QFileInfo(bg.ziel).path();
+    NeueDatei bgDatei(bg.ziel, NeueDatei::Art{});
+    std::unique_ptr<NeueDatei> lfDatei;
+    if (lf) lfDatei = std::make_unique<NeueDatei>(lf->ziel, NeueDatei::Art{});
+    bgDatei.schreiben(bg.inhalt);
+    if (lf) lfDatei->schreiben(lf->inhalt);
+    bgDatei.sichern();
+    if (lf) lfDatei->sichern();
     schritt(1);
     // the old ".BG" first: from here until step 4 a lone ".LF" tells the pair is incomplete
-    entfernen(bg.ziel());
+    entfernen(bg.ziel);
     OrdnerSichern(ordner);
     schritt(2);
     if (lf) {
-        lf->abschliessen();
+        lfDatei->abschliessen();
+        VerlasseneTempDateienEntfernen(lf->ziel);
     } else {
-        const QString ziel = bg.ziel();
-        entfernen(imOrdner(ordner, QFileInfo(ziel).completeBaseName() + QStringLiteral(".LF")));
+        entfernen(imOrdner(ordner, QFileInfo(bg.ziel).completeBaseName() + QStringLiteral(".LF")));
     }
     OrdnerSichern(ordner);
     schritt(3);
-    bg.abschliessen();
+    bgDatei.abschliessen();
+    VerlasseneTempDateienEntfernen(bg.ziel);
     OrdnerSichern(ordner);
     schritt(4);
 }

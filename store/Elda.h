@@ -179,13 +179,6 @@ EldaSatz EldaAbschlussSatz(int laenge, const EldaKopf& kopf, int nummer, int anz
 
 // ---- files ---------------------------------------------------------------------------------
 
-// A record as a filing file holds it: CR LF before every record but the first, then its laenge
-// bytes. EldaSatzPlatz is how many bytes that is, and throws std::logic_error (a programming
-// error) for a record of another length before anything is written; EldaSatzAblegen then
-// writes them at ziel.
-qsizetype EldaSatzPlatz(const EldaSatz& satz, int laenge, bool erster);
-void EldaSatzAblegen(const EldaSatz& satz, bool erster, char* ziel);
-
 // A file's records: CR LF after every record but the last, code page 1252.
 class EldaDatei {
 public:
@@ -212,17 +205,22 @@ QString EldaOrdnerBereitstellen();
 // pair in place left behind: such files of the folder are removed.
 void EldaUnvollstaendigeEntfernen(const QString& ordner);
 
-class PufferDatei;
+// A file of a filing run: its target (as EldaZielPruefen gives it) and its whole content.
+struct EldaNeueDatei {
+    QString ziel;
+    QByteArray inhalt;
+};
 // Puts a run's annual statement files in place as a pair, so that whenever the run or the
 // machine stops, the folder holds the old pair, the new one, or a lone ".LF" (which the next
-// run removes), never a ".BG" and an ".LF" of different runs. bg and lf (nullptr: this run
-// files no ".LF") are open and written; the steps, each followed by a flush of the folder:
-//   1 both new files complete and flushed under their temporary names
+// run removes), never a ".BG" and an ".LF" of different runs. lf nullptr: this run files no
+// ".LF". The steps, each followed by a flush of the folder:
+//   1 both new files written and flushed under their temporary names (".BG" first)
 //   2 the old ".BG" removed
 //   3 the new ".LF" renamed over the old one (without lf: the old ".LF" removed)
 //   4 the new ".BG" renamed into place
 // nachSchritt(k) runs after step k (tests stop there). EAFehler on failure.
-void EldaPaarAbschliessen(PufferDatei& bg, PufferDatei* lf, const std::function<void(int schritt)>& nachSchritt = {});
+void EldaPaarAbschliessen(const EldaNeueDatei& bg, const EldaNeueDatei* lf,
+                          const std::function<void(int schritt)>& nachSchritt = {});
 // The path of a file of that folder, found without regard to case, or new in the documented
 // spelling; empty, after a message naming the file, when it exists and cannot be replaced.
 QString EldaZielPruefen(const QString& ordner, const QString& dateiname);

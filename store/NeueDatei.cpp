@@ -196,39 +196,3 @@ void NeueDateiSchreiben(const QString& name, const QByteArray& inhalt, const Neu
     d.schreiben(inhalt);
     d.abschliessen();
 }
-
-PufferDatei::PufferDatei(qsizetype reserve) : speicher_(std::size_t(Puffer + reserve)), puffer_(speicher_.data()) {}
-
-void PufferDatei::oeffnen(const QString& ziel) {
-    datei_ = std::make_unique<NeueDatei>(ziel, NeueDatei::Art{});
-    ziel_ = ziel;
-}
-
-void PufferDatei::anhaengen(const char* p, qsizetype n) {
-    if (belegt_ + n > Puffer) {
-        leeren();
-        if (n > Puffer) {
-            datei_->schreiben(p, n);
-            return;
-        }
-    }
-    std::memcpy(puffer_ + belegt_, p, std::size_t(n));
-    belegt_ += n;
-}
-
-void PufferDatei::leeren() {
-    if (!datei_) fehler(EBADF);
-    datei_->schreiben(puffer_, belegt_);
-    belegt_ = 0;
-}
-
-void PufferDatei::sichern() {
-    leeren();
-    datei_->sichern();
-}
-
-void PufferDatei::abschliessen() {
-    leeren();
-    datei_->abschliessen();
-    VerlasseneTempDateienEntfernen(ziel_);
-}

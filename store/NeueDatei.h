@@ -93,44 +93,5 @@ void OrdnerDauerhaftAnlegen(const QString& ordner, mode_t rechte = 0777);
 // the folder's entries flushed to the disk (OrdnerFlushen); EAFehler on failure
 void OrdnerSichern(const QString& ordner);
 
-// A new durable file built through one fixed buffer: the bytes collect in memory; once the file
-// is opened under its temporary name, each full buffer goes to it. abschliessen() puts the file
-// in place and clears away temporary files of runs that died; a file not finished leaves the
-// target as it was.
-class PufferDatei {
-public:
-    static constexpr qsizetype Puffer = qsizetype(256) << 10;
-    // reserve: room beyond a full buffer for pieces written in place before the next leeren()
-    explicit PufferDatei(qsizetype reserve = 0);
-    // EAFehler when the temporary file cannot be created
-    void oeffnen(const QString& ziel);
-    bool offen() const { return datei_ != nullptr; }
-    bool voll() const { return belegt_ >= Puffer; }
-    // n bytes at the end of the buffer, filled by the caller (within the reserve past a full buffer)
-    char* platz(qsizetype n) {
-        char* p = puffer_ + belegt_;
-        belegt_ += n;
-        return p;
-    }
-    // bytes added; a full buffer goes to the open file first, a piece larger than the buffer directly
-    void anhaengen(const char* p, qsizetype n);
-    // the buffer to the open file
-    void leeren();
-    // leeren(), then the file complete under its temporary name, flushed and closed, not yet in
-    // place (as NeueDatei::sichern)
-    void sichern();
-    // leeren(), then the file in place
-    void abschliessen();
-    // the target's name as given to oeffnen
-    const QString& ziel() const { return ziel_; }
-
-private:
-    std::vector<char> speicher_;
-    char* puffer_;
-    qsizetype belegt_ = 0;
-    std::unique_ptr<NeueDatei> datei_;
-    QString ziel_;
-};
-
 // the whole file at once through NeueDatei
 void NeueDateiSchreiben(const QString& name, const QByteArray& inhalt, const NeueDatei::Art& art);

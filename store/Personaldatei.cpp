@@ -5,7 +5,6 @@
 #include "store/Globale.h"
 #include "store/Satzdatei.h"
 
-#include <QtEndian>
 #include <algorithm>
 #include <stdexcept>
 
@@ -16,7 +15,7 @@ using Stueck = Satzdurchgang::Stueck;
 QString dateiname(const QString& basis, const QString& endung) { return basis + u'.' + endung; }
 QString tempName(const QString& basis) { return basis + QStringLiteral(".TMP"); }
 
-std::int32_t schluessel(const char* satz) { return qFromLittleEndian<std::int32_t>(satz + PersonalNrOffset); }
+std::int32_t schluessel(const char* satz) { return Satzsicht(satz).int32(PersonalNrOffset); }
 
 void satzPruefen(const Datensatz& satz) {
     if (satz.groesse() != PersonaldatensatzGroesse) throw std::invalid_argument("Personaldatensatz: falsche Groesse");

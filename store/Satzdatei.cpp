@@ -250,31 +250,6 @@ void Satzdurchgang::saetzeLesen(std::int64_t von, std::int64_t n, char* ziel) co
         throw EAFehler(errno ? EAFehlerAusErrno(errno, EAFehler::LesenHinterDateiende) : EAFehler::LesenHinterDateiende);
 }
 
-Satzfenster::Satzfenster(const Satzdurchgang& d)
-    : d_(d), groesse_(d.satzgroesse()), hoechstens_(std::max<std::int64_t>(1, (std::int64_t(64) << 10) / groesse_)) {}
-
-const char* Satzfenster::satz(std::int64_t i) {
-    if (i >= von_ && i < bis_) return puffer_.data() + (i - von_) * groesse_;
-    // close behind the window: the reads go forward, the next window reaches further
-    weite_ = bis_ > von_ && i >= bis_ && i - bis_ < weite_ ? std::min(2 * weite_, hoechstens_) : 1;
-    std::int64_t n = std::max<std::int64_t>(1, std::min(weite_, d_.anzahl() - i));
-    if (puffer_.size() < std::size_t(n * groesse_)) puffer_.resize(std::size_t(hoechstens_ * groesse_));
-    // a failed read leaves no window behind
-    von_ = bis_ = 0;
-    try {
-        d_.saetzeLesen(i, n, puffer_.data());
-    } catch (const EAFehler&) {
-        // records behind the one asked for that cannot be read are no error of this one
-        if (n == 1) throw;
-        n = 1;
-        weite_ = 1;
-        d_.saetzeLesen(i, 1, puffer_.data());
-    }
-    von_ = i;
-    bis_ = i + n;
-    return puffer_.data();
-}
-
 void Satzdurchgang::umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const {
     // Another writer changed the file since it was read (markers released, another program):
     // its result is kept and ours refused, rather than one silently replacing the other. The

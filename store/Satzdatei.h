@@ -93,22 +93,3 @@ private:
     std::int64_t anzahl_ = 0;
     struct stat stand_{};  // the file as opened: a rewrite checks it is still the same
 };
-
-// Records of a pass's file read by index, as a report reads again the records its pass found.
-// A read of the system costs more than copying a few records, so a record comes from a window
-// of the file read at once: while the records asked for go forward close behind one another the
-// window doubles (up to 64 KiB); at a jump back or a long way forward it is one record again, so
-// scattered reads copy little more than the records themselves.
-class Satzfenster {
-public:
-    explicit Satzfenster(const Satzdurchgang& d);
-    // the bytes of record i, valid until the next call; EAFehler when it cannot be read
-    const char* satz(std::int64_t i);
-
-private:
-    const Satzdurchgang& d_;
-    const int groesse_;
-    const std::int64_t hoechstens_;
-    std::vector<char> puffer_;
-    std::int64_t von_ = 0, bis_ = 0, weite_ = 1;
-};

@@ -3,7 +3,6 @@
 #include "store/Satzdatei.h"
 
 #include <QFileInfo>
-#include <QtEndian>
 
 void StandortedatensatzLesen(const QString& basis, const QString& endung, std::int32_t nummer, bool& gefunden,
                              Datensatz& satz) {
@@ -12,7 +11,7 @@ void StandortedatensatzLesen(const QString& basis, const QString& endung, std::i
     QByteArray letzter;  // the last match wins
     const Satzdurchgang d(name, StandortedatensatzGroesse);
     d.durchlaufen([&](const char* p, std::int64_t) {
-        if (qFromLittleEndian<std::int32_t>(p + StandortNrOffset) == nummer)
+        if (Satzsicht(p).int32(StandortNrOffset) == nummer)
             letzter = QByteArray(p, StandortedatensatzGroesse);
     });
     gefunden = !letzter.isEmpty();

@@ -332,13 +332,8 @@ TEST_F(EldaDateien, PaarWirdNieAusZweiLaeufenGemischt) {
     };
     const auto lauf = [&](bool mitLF, int stoppNach) {
         const QString ordner = EldaOrdnerBereitstellen();
-        PufferDatei bg, lf;
-        bg.oeffnen(EldaZielPruefen(ordner, QStringLiteral("X.BG")));
-        bg.anhaengen("neuBG", 5);
-        if (mitLF) {
-            lf.oeffnen(EldaZielPruefen(ordner, QStringLiteral("X.LF")));
-            lf.anhaengen("neuLF", 5);
-        }
+        const EldaNeueDatei bg{EldaZielPruefen(ordner, QStringLiteral("X.BG")), "neuBG"};
+        const EldaNeueDatei lf{mitLF ? EldaZielPruefen(ordner, QStringLiteral("X.LF")) : QString(), "neuLF"};
         try {
             EldaPaarAbschliessen(bg, mitLF ? &lf : nullptr, [&](int k) {
                 if (k == stoppNach) throw Gestoppt{};

@@ -13,6 +13,8 @@
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
+#include "store/Gleitzahl6.h"
+#include "store/Zahlen.h"
 #include "support/Arbeitsordner.h"
 #include "support/Firmendateien.h"
 #include "support/Golden.h"
@@ -21,6 +23,9 @@
 #include <QFile>
 #include <QComboBox>
 #include <QListView>
+#include <QRegularExpression>
+
+#include <map>
 
 namespace {
 
@@ -482,6 +487,63 @@ TEST_F(LohnabrechnungTest, JederMitarbeiterInDateireihenfolgeMitTeilabrechnung) 
         EXPECT_EQ(nummern, erwartet) << excel;
         EXPECT_EQ(d.count("A B R E C H N U N G - T E I L"), 7) << excel;
     }
+}
+
+// The holiday and time accounts of a payslip on a file of some megabytes whose records lie in
+// no order: the month's movement and everything up to the month (not the later months nor the
+// next year), each summed as stored in file order (the rounding depends on that order), for the
+// employees of the employee file in its order.
+TEST_F(LohnabrechnungTest, KontenSummenInDateireihenfolge) {
+    QList<A> as;
+    std::uint32_t zufall = 5;
+    const auto naechste = [&] { return zufall = zufall * 1103515245u + 12345u; };
+    for (std::int32_t jahr = 2014; jahr <= 2017; ++jahr)
+        for (std::int32_t monat = 1; monat <= 12; ++monat)
+            for (std::int32_t nr = 1; nr <= 60; ++nr) {
+                const std::uint32_t z = naechste() >> 8;
+                A a = abrechnung(nr, jahr, monat);
+                // amounts of many magnitudes, so the stored sums round, and many zeros
+                const long double urlaub =
+                    z % 3 == 0 ? 0 : (long double)(z % 100000) / 7.0L * ((z % 5) ? 1 : 1e6L);
+                a.setZahl("UrlaubsKontoTage", urlaub);
+                a.setZahl("ZeitKontoStd", -urlaub / 3);
+                as << a;
+            }
+    // the records shuffled, so no employee's or month's records stand together
+    for (qsizetype i = as.size() - 1; i > 0; --i) as.swapItemsAt(i, qsizetype(naechste() >> 8) % (i + 1));
+    QList<P> ps;
+    for (std::int32_t nr = 60; nr >= 1; nr -= 2) ps << mitarbeiter(nr, "Eva", "Muster", "", 1010);
+    personal(ps);
+    abrechnungen(as);
+    ASSERT_GT(QFileInfo(QStringLiteral("FIRMA.ABR")).size(), 4 << 20);
+
+    // the sums made here from the records as they were written, in the same order
+    struct Konto {
+        long double urlaubMonat = 0, zeitMonat = 0, urlaubGesamt = 0, zeitGesamt = 0;
+    };
+    std::map<std::int32_t, Konto> konten;
+    for (const A& a : as) {
+        if (a.Jahr() > 2016 || (a.Jahr() == 2016 && a.Monat() > 5)) continue;
+        Konto& k = konten[a.PersNr()];
+        const long double urlaub = a.gleitzahl(A::OffUrlaubsKontoTage), zeit = a.gleitzahl(A::OffZeitKontoStd);
+        if (a.Jahr() == 2016 && a.Monat() == 5) {
+            k.urlaubMonat = Gleitzahl6Runden(k.urlaubMonat + urlaub);
+            k.zeitMonat = Gleitzahl6Runden(k.zeitMonat + zeit);
+        }
+        k.urlaubGesamt = Gleitzahl6Runden(k.urlaubGesamt + urlaub);
+        k.zeitGesamt = Gleitzahl6Runden(k.zeitGesamt + zeit);
+    }
+    QStringList erwartet;
+    for (const P& p : ps) {
+        const Konto& k = konten[p.PersNr()];
+        erwartet << T("Urlaub   :") + FestBreite(k.urlaubMonat, 12, 2) + T(" Gesamt: ") + FestBreite(k.urlaubGesamt, 12, 2)
+                 << T("Zeitkonto:") + FestBreite(k.zeitMonat, 12, 2) + T(" Gesamt: ") + FestBreite(k.zeitGesamt, 12, 2);
+    }
+    Berichtsoptionen o;
+    o.ZeilenEdit = QStringLiteral("6");
+    BerichtLohnabrechnung(QStringLiteral("FIRMA"), QStringLiteral("ABR"), 5, 5, 2016, 0, o);
+    QStringList konto = zeilen().filter(QRegularExpression(QStringLiteral("^(Urlaub   :|Zeitkonto:)")));
+    EXPECT_EQ(konto, erwartet);
 }
 
 TEST_F(LohnabrechnungTest, FehlendeAbrechnungenInEinerGrossenDatei) {

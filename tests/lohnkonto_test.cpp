@@ -315,9 +315,10 @@ TEST_F(LohnkontoTest, SummenInDerReihenfolgeDerAdditionen) {
     std::map<std::int32_t, std::vector<std::pair<std::int32_t, long double>>> spesen;
     std::vector<long double> alleInDateifolge;
     Satzdurchgang(QStringLiteral("FIRMA.ABR"), A::Groesse).durchlaufen([&](const char* satz, std::int64_t) {
-        if (Listen::rohInt32(satz, A::OffJahr) != 2016) return;
-        const long double w = Listen::rohZahl(satz, A::OffSpesenersatz);
-        spesen[Listen::rohInt32(satz, A::OffPersNr)].push_back({Listen::rohInt32(satz, A::OffMonat), w});
+        const Abrechnungssicht s(satz);
+        if (s.Jahr() != 2016) return;
+        const long double w = s.gleitzahl(A::OffSpesenersatz);
+        spesen[s.PersNr()].push_back({s.Monat(), w});
         alleInDateifolge.push_back(w);
     });
     ASSERT_EQ(spesen.size(), 70u);

@@ -251,46 +251,6 @@ TEST_F(SatzdateiTest, ErsterTrefferLiestNichtsDahinter) {
     EXPECT_EQ(p.ersterTreffer([](const char* s) { return *s == 'x'; }), -1);
 }
 
-// A report reads again the records its pass found, mostly one after another, sometimes with
-// gaps, jumps back or far ahead; every pattern gets the records of the file as it was opened.
-TEST_F(SatzdateiTest, SatzfensterLiefertJedenSatzInJederFolge) {
-    constexpr std::int32_t n = 40000;  // more records than one window holds
-    const QByteArray inhalt = nummerierteSaetze(n, 4);
-    schreiben("demo.abr", inhalt);
-    const Satzdurchgang d("DEMO.ABR", 4);
-    // replaced after the pass opened it
-    schreiben("neu.abr", "xxxx");
-    ASSERT_EQ(::rename("neu.abr", "demo.abr"), 0);
-
-    std::vector<std::int64_t> vorwaerts(n), luecken, zurueck, spruenge;
-    for (std::int32_t i = 0; i < n; ++i) vorwaerts[std::size_t(i)] = i;
-    for (std::int32_t i = 5; i < n; i += 3) luecken.push_back(i);
-    for (std::int32_t i = n - 1; i >= 0; i -= 7) zurueck.push_back(i);
-    for (std::int32_t i = 0; i < 200; ++i) spruenge.push_back((std::int64_t(i) * 7919) % n);
-    spruenge.insert(spruenge.end(), {0, 1, 2, 3, n - 2, n - 1, 4, 5, 30000, 30001, 2});
-    for (const auto* folge : {&vorwaerts, &luecken, &zurueck, &spruenge}) {
-        Satzfenster f(d);
-        for (const std::int64_t i : *folge) {
-            ASSERT_EQ(nummer(f.satz(i)), i);
-        }
-    }
-    Satzfenster f(d);
-    EXPECT_THROW(f.satz(-1), std::out_of_range);
-    EXPECT_THROW(f.satz(n), std::out_of_range);
-    EXPECT_EQ(nummer(f.satz(n - 1)), n - 1);
-
-    // cut short in place by another program after the pass opened it: the records still there
-    // are read one after another, one that is gone is an error
-    schreiben("kurz.abr", inhalt.left(4 * 100));
-    const Satzdurchgang k("KURZ.ABR", 4);
-    ASSERT_EQ(::truncate("kurz.abr", 4 * 10), 0);
-    Satzfenster g(k);
-    for (std::int32_t i = 0; i < 10; ++i) {
-        EXPECT_EQ(nummer(g.satz(i)), i);
-    }
-    EXPECT_THROW(g.satz(10), EAFehler);
-}
-
 // A pass over several blocks: every record once, in file order; an error thrown by the caller
 // reaches it.
 TEST_F(SatzdateiTest, DurchgangUeberMehrereBloecke) {
