@@ -20,8 +20,5 @@ TDruckShowForm* ZeigeBericht();
 // (the dispatcher: 10 / "10" for most reports, 8 / "7" for the wage accounts).
 TDruckShowForm* ZeigeBericht(int listenSchriftgrad, const QString& schriftgradText);
 TDruckShowForm* ZeigeBericht(int schriftgrad);
-// Makes a hidden viewer ahead of time (one at most), ready to be shown, while the options window
-// waits for the user; ZeigeBericht takes it when the modal window in front is still the same.
-void BerichtsanzeigeVorbereiten();
 // closes a viewer (hides it; viewers are freed when the program ends)
 void BerichtAnzeigeSchliessen(TDruckShowForm* f);

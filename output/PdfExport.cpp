@@ -563,7 +563,7 @@ void PdfExportAusfuehren(const QString& schriftgradText, PdfOberflaeche& ui) {
         return;
     }
     ui.Fortschritt(QStringLiteral(" "));
-    const QByteArray text = DateiLesen(DateinameAufloesen(QStringLiteral("KALM.TXT")));
+    const QByteArray text = DateiLesen(DateinameAufloesen(QStringLiteral("KALM.TXT")), BerichtHoechstens);
     // a failed export leaves no half file under the user's name
     NeueDatei datei(ziel, NeueDatei::Art{});
     PdfAusBericht(text, n, ErstelltMitDrucken() ? ErstelltMitText() : QString(), uhr().jetzt(),

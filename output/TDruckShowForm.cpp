@@ -235,28 +235,11 @@ void TDruckShowForm::FormCreate() {
         SchriftgradComboBox->addItem(QString::number(i));
     SchriftgradComboBox->setEditText(text);
     SetzeListenBreite();
-    AussenstandLesen();
-}
-
-void TDruckShowForm::AussenstandLesen() {
     printLogoCheckBox->setChecked(LogoDrucken);
-    ListBox1->setFont(QFont());  // the inherited font, as in a new window
     QFont f = ListBox1->font();
     f.setPointSize(TextZuInt(SchriftgradComboBox->currentText()));
     ListBox1->setFont(f);
     Ausfuehren([&] { LadeBerichtFont(); });
-}
-
-void TDruckShowForm::Vorbereiten() {
-    ensurePolished();
-    layout()->activate();
-    sizeHint();
-    QByteArray zeichen;
-    for (int c = 0x20; c <= 0xff; ++c)
-        zeichen += char(c);
-    QFontMetrics(ListBox1->font()).horizontalAdvance(aus1252(zeichen));
-    // what show does first; not winId(), which would make the owner's controls native windows
-    create();
 }
 
 void TDruckShowForm::zeilenSetzen(const QStringList& zeilen) {
@@ -408,36 +391,11 @@ TDruckShowForm::~TDruckShowForm() {
     if (DruckShowForm == this) DruckShowForm = nullptr;
 }
 
-namespace {
-// the viewer made ahead by BerichtsanzeigeVorbereiten; gone with its owner
-QPointer<TDruckShowForm> vorrat;
-
-// a viewer belongs to the modal window in front when it is made (see the constructor): one
-// made ahead fits only while that is still the same
-bool vorratPasst() { return vorrat && vorrat->parentWidget() == Besitzerfenster(); }
-}  // namespace
-
-void BerichtsanzeigeVorbereiten() {
-    if (vorratPasst())
-        return;
-    delete vorrat.data();
-    vorrat = new TDruckShowForm;
-    vorrat->Vorbereiten();
-}
-
 TDruckShowForm* ZeigeBericht() {
     QStringList zeilen;
     if (!BerichtKopienSchreiben(ExportFuerExcel, zeilen))
         return nullptr;
-    TDruckShowForm* f = nullptr;
-    if (vorratPasst()) {
-        f = vorrat.data();
-        f->AussenstandLesen();
-    } else {
-        delete vorrat.data();
-        f = new TDruckShowForm;
-    }
-    vorrat = nullptr;
+    auto* f = new TDruckShowForm;
     DruckShowForm = f;
     f->SpeedButton6->setVisible(ExportFuerExcel);
     f->zeilenSetzen(zeilen);

@@ -19,10 +19,6 @@ public:
     explicit TDruckShowForm(QWidget* parent = nullptr);
     ~TDruckShowForm() override;
 
-    // does now, hidden, what the first show would otherwise do: the controls' style, the layout
-    // with their sizes, the list font with the widths of every character a report can hold, and
-    // the native window
-    void Vorbereiten();
     // takes the lines over at once and selects the first one
     void zeilenSetzen(const QStringList& zeilen);
     // the list font size and the text of the size box (printing and PDF use the box)
@@ -41,9 +37,6 @@ public:
 
     // handlers (named as the window's controls and events)
     void FormCreate();
-    // what FormCreate reads from outside (the logo switch, the report font), read again for a
-    // viewer made ahead of time
-    void AussenstandLesen();
     void ResizeListbox1();
     void SetzeListenBreite();
     void LadeBerichtFont();

@@ -30,13 +30,23 @@ Begrenzt BegrenztLesen(int fd, qint64 hoechstens, QByteArray& inhalt) {
     struct stat st{};
     if (::fstat(fd, &st) != 0) return Begrenzt::Fehler;
     if (st.st_size > hoechstens) return Begrenzt::ZuGross;
-    // room for the whole file: growing piece by piece would copy a large one over and over
+    // room for exactly the whole file at once: growing piece by piece would copy a large one over
+    // and over, and a resize alone may take up to twice the room
     inhalt.reserve(qsizetype(st.st_size));
+    inhalt.resize(qsizetype(st.st_size));
     qsizetype gelesen = 0;
     for (;;) {
         if (gelesen == inhalt.size()) {
-            if (gelesen >= hoechstens) break;
+            // one byte more tells whether the end was reached (a file may grow while it is read)
+            char mehr;
+            const ssize_t k = ::read(fd, &mehr, 1);
+            if (k < 0 && errno == EINTR) continue;
+            if (k < 0) return Begrenzt::Fehler;
+            if (k == 0) return Begrenzt::Ganz;
+            if (gelesen >= hoechstens) return Begrenzt::ZuGross;
             inhalt.resize(qsizetype(std::min<qint64>(hoechstens, qint64(gelesen) + 65536)));
+            inhalt[gelesen++] = mehr;
+            continue;
         }
         const ssize_t k = ::read(fd, inhalt.data() + gelesen, std::size_t(inhalt.size() - gelesen));
         if (k < 0 && errno == EINTR) continue;
@@ -47,14 +57,6 @@ Begrenzt BegrenztLesen(int fd, qint64 hoechstens, QByteArray& inhalt) {
             return k == 0 ? Begrenzt::Ganz : Begrenzt::Fehler;
         }
         gelesen += k;
-    }
-    // one byte more tells whether the end was reached
-    for (;;) {
-        char mehr;
-        const ssize_t k = ::read(fd, &mehr, 1);
-        if (k < 0 && errno == EINTR) continue;
-        if (k < 0) return Begrenzt::Fehler;
-        return k == 0 ? Begrenzt::Ganz : Begrenzt::ZuGross;
     }
 }
 

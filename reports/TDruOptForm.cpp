@@ -499,9 +499,6 @@ void TDruOptForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     Ausfuehren([this] { FormShow(); });
-    // the viewer window is made ahead while the user fills in the options (from the event loop,
-    // so this window comes up first)
-    QTimer::singleShot(0, this, [] { Ausfuehren([] { BerichtsanzeigeVorbereiten(); }); });
 }
 
 void TDruOptForm::reject() {

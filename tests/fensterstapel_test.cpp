@@ -445,26 +445,16 @@ TEST_F(Fensterstapel, BerichtsfensterNachPdfUndDruckVorne) {
     druckdialogSetzen(nullptr);
 }
 
-// the viewer the options window made ahead while it waited is the one that comes to the front
-// after OK, maximised, and takes the keyboard
-TEST_F(Fensterstapel, VorbereitetesBerichtsfensterVorne) {
+// the viewer made after OK comes to the front over the employee window, maximised, and takes
+// the keyboard
+TEST_F(Fensterstapel, BerichtsfensterNachOkVorne) {
     BerichtDatei = QStringLiteral("kalm.doc");
     schreiben(QStringLiteral("kalm.doc"), Bericht);
     imMitarbeiterfenster([this] {
-        const auto versteckte = [] {
-            QList<TDruckShowForm*> v;
-            // the viewer has no meta-object of its own: findChildren would give every widget
-            for (QWidget* w : PersForm->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (auto* f = dynamic_cast<TDruckShowForm*>(w); f && !f->isVisible()) v << f;
-            return v;
-        };
-        const qsizetype vorher = versteckte().size();
         optionen->show();
-        ASSERT_TRUE(warten([&] { return versteckte().size() == vorher + 1; }));
-        TDruckShowForm* vorbereitet = versteckte().last();
         optionen->schliessen();
         TDruckShowForm* ansicht = ZeigeBericht();
-        ASSERT_EQ(ansicht, vorbereitet);
+        ASSERT_NE(ansicht, nullptr);
         EXPECT_TRUE(warten([&] { return vorne(ansicht); })) << lage(ansicht);
         EXPECT_TRUE(ansicht->windowState() & Qt::WindowMaximized);
         QListView* liste = ansicht->ListBox1;
