@@ -252,8 +252,9 @@ TEST_F(PdfExportTest, ExportGleichDemTextImSpeicher) {
     EXPECT_FALSE(PdfAusBericht(seitenweise, 10, {}, zeit.jetzt()).format.quer);
 }
 
-// The export of a long "KALM.TXT" holds the text and one page: the memory in use grows by
-// little more than the text at any page.
+// The export of a long "KALM.TXT" holds the text, one page and one piece of output on its way to
+// the file (64 KiB, room for up to twice that): the memory in use grows by little more than the
+// text at any page.
 TEST_F(PdfExportTest, TextUndEineSeiteImSpeicher) {
     bericht(zeilen(1, 999).repeated(800));  // about 9 MB
     const qsizetype groesse = QFileInfo(pfad("KALM.TXT")).size();
@@ -268,7 +269,7 @@ TEST_F(PdfExportTest, TextUndEineSeiteImSpeicher) {
     PdfExportAusfuehren(QStringLiteral("10"), messung);
     EXPECT_TRUE(lesen(QStringLiteral("Bericht.PDF")).endsWith("%%EOF\n"));
     EXPECT_GE(messung.spitze, groesse);
-    EXPECT_LT(messung.spitze, groesse + (qsizetype(1) << 20)) << messung.spitze << " of " << groesse;
+    EXPECT_LT(messung.spitze, groesse + (qsizetype(1) << 20) + (qsizetype(128) << 10)) << messung.spitze << " of " << groesse;
 }
 
 TEST_F(PdfExportTest, BreiteBerichteQuer) {
