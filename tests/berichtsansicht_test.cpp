@@ -9,6 +9,7 @@
 #include "store/Globale.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Sanitizer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -234,13 +235,7 @@ void knapperSpeicherKind() {
 // from the start. In a child process whose address space is nearly used up, the viewer is drawn
 // or the memory message given, and the child ends.
 TEST(BerichtsansichtSpeicher, KnapperSpeicherZeigtOderMeldetUndHaengtNicht) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's shadow memory needs an unlimited address space";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizer's shadow memory needs an unlimited address space";
-#endif
-#endif
+    if (ZQ_MIT_ASAN) GTEST_SKIP() << "the sanitizer's shadow memory needs an unlimited address space";
     if (qEnvironmentVariableIsSet("ZQ_SPEICHER_KIND")) {
         knapperSpeicherKind();
         return;

@@ -16,6 +16,7 @@
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
 #include "support/PdfWerkzeuge.h"
+#include "support/Sanitizer.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -256,6 +257,7 @@ TEST_F(PdfExportTest, ExportGleichDemTextImSpeicher) {
 // the file (64 KiB, room for up to twice that): the memory in use grows by little more than the
 // text at any page.
 TEST_F(PdfExportTest, TextUndEineSeiteImSpeicher) {
+    if (ZQ_MIT_ASAN) GTEST_SKIP() << "the sanitizer's allocator is not counted by mallinfo2";
     bericht(zeilen(1, 999).repeated(800));  // about 9 MB
     const qsizetype groesse = QFileInfo(pfad("KALM.TXT")).size();
     struct Messung : PdfSkript {
