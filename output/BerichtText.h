@@ -44,7 +44,6 @@ public:
     void zeilenende();
     // the text not yet passed on to the file (all of it for a short report)
     const QByteArray& bytes() const { return text_; }
-    bool leer() const { return text_.isEmpty() && !datei_; }
 
     // puts the text in place of the target (by rename: a reader sees the old or the new file,
     // never half of one) and clears away temporary files of writers that died; EAFehler on

@@ -7,8 +7,10 @@
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace Listen {
 
@@ -51,6 +53,15 @@ inline QString meldezeitraumText(std::int32_t vonMonat, std::int32_t bisMonat, s
         return QStringLiteral("%1/%2").arg(m, 2, 10, QLatin1Char('0')).arg(jahr);
     };
     return vonMonat == bisMonat ? monat(vonMonat) : monat(vonMonat) + QStringLiteral(" bis ") + monat(bisMonat);
+}
+
+// each personnel number's first place in a list of employees (one given twice keeps its first)
+template <typename Mitarbeiter>
+QHash<std::int32_t, std::int32_t> erstePlaetze(const std::vector<Mitarbeiter>& mitarbeiter) {
+    QHash<std::int32_t, std::int32_t> platz;
+    for (std::size_t i = 0; i < mitarbeiter.size(); ++i)
+        if (!platz.contains(mitarbeiter[i].PersNr)) platz.insert(mitarbeiter[i].PersNr, std::int32_t(i));
+    return platz;
 }
 
 }  // namespace Listen

@@ -30,6 +30,7 @@ using P = Personaldatensatz;
 using Satz = Abrechnungssicht;
 
 using Listen::addieren;
+using Listen::erstePlaetze;
 using Listen::links;
 using Listen::zahl;
 
@@ -678,9 +679,7 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
         });
     }
     // an employee given twice has the sums and records of its first place
-    QHash<std::int32_t, std::int32_t> platzVon;
-    for (std::size_t i = 0; i < mitarbeiter.size(); ++i)
-        if (!platzVon.contains(mitarbeiter[i].PersNr)) platzVon.insert(mitarbeiter[i].PersNr, std::int32_t(i));
+    const QHash<std::int32_t, std::int32_t> platzVon = erstePlaetze(mitarbeiter);
 
     // one pass over the payroll file: the account sums in file order, and a copy of each
     // employee's records of the month in file order

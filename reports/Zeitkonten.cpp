@@ -55,14 +55,6 @@ void monatSchreiben(BerichtText& b, std::int32_t monat, bool teil) {
     b.zeichen(teil ? '*' : ' ');
 }
 
-// an employee given twice has its lines under its first place
-QHash<std::int32_t, std::int32_t> plaetze(const std::vector<Mitarbeiter>& mitarbeiter) {
-    QHash<std::int32_t, std::int32_t> index;
-    for (std::size_t i = 0; i < mitarbeiter.size(); ++i)
-        if (!index.contains(mitarbeiter[i].PersNr)) index.insert(mitarbeiter[i].PersNr, std::int32_t(i));
-    return index;
-}
-
 // a month line: the month, whether it is a partial payroll, and n amounts of the record
 template <int N>
 struct Monatszeile {
@@ -103,7 +95,8 @@ void BerichtDienstnehmerZeiten(const QString& kennung, const QString& endung, st
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
     const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, 0);
-    const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
+    // an employee given twice has its lines under its first place
+    const QHash<std::int32_t, std::int32_t> index = erstePlaetze(mitarbeiter);
     // one pass: each employee's month lines in file order
     std::vector<std::vector<Monatszeile<Stundenspalten>>> zeilen(mitarbeiter.size());
     Satzdurchgang abr(abrDatei, A::Groesse);
@@ -162,7 +155,8 @@ void BerichtUrlaubsZeitkonto(const QString& kennung, const QString& endung, std:
     if (!dateienZugreifbar(abrDatei, perDatei)) return;
 
     const std::vector<Mitarbeiter> mitarbeiter = mitarbeiterLesen(perDatei, persNr);
-    const QHash<std::int32_t, std::int32_t> index = plaetze(mitarbeiter);
+    // an employee given twice has its lines under its first place
+    const QHash<std::int32_t, std::int32_t> index = erstePlaetze(mitarbeiter);
     // one pass: the balances added in file order and the report year's month lines
     std::vector<Konto> konten(mitarbeiter.size());
     Satzdurchgang abr(abrDatei, A::Groesse);

@@ -64,10 +64,6 @@ public:
 
     // f(record bytes, index) for every record in file order, read in blocks on the calling thread
     void durchlaufen(const std::function<void(const char* satz, std::int64_t index)>& f) const;
-    // record i into ziel (satzgroesse bytes); EAFehler when it cannot be read
-    void satzLesen(std::int64_t i, char* ziel) const { saetzeLesen(i, 1, ziel); }
-    // records [von, von + n) into ziel with one read; EAFehler when they cannot be read
-    void saetzeLesen(std::int64_t von, std::int64_t n, char* ziel) const;
     // index of the first record for which passt holds, -1 when there is none; reads no
     // record behind it
     std::int64_t ersterTreffer(const std::function<bool(const char* satz)>& passt) const;
@@ -87,6 +83,9 @@ public:
     void umschreiben(const QList<Stueck>& stuecke, const QString& tempName) const;
 
 private:
+    // records [von, von + n) into ziel with one read; EAFehler when they cannot be read
+    void saetzeLesen(std::int64_t von, std::int64_t n, char* ziel) const;
+
     QString name_;
     int groesse_;
     int fd_ = -1;
