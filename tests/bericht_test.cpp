@@ -10,6 +10,7 @@
 #include "store/NeueDatei.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Berichtsanzeigeordner.h"
 #include "support/Berichtsumwandlung.h"
 
 #include <QApplication>
@@ -182,22 +183,7 @@ TEST(ZeigeBerichtUmwandeln, CsvZeichenweiseUmgesetzt) {
     EXPECT_EQ(ZeigeBerichtUmwandeln(werk, true).csv, erwartet);
 }
 
-class BerichtAnzeigeTest : public Arbeitsordner {
-protected:
-    void SetUp() override {
-        Arbeitsordner::SetUp();
-        zqTestApp();
-        shellSetzen(&sh);
-        BerichtDatei = QStringLiteral("kalm.doc");
-        ExportFuerExcel = false;
-    }
-    void TearDown() override {
-        shellSetzen(nullptr);
-        ExportFuerExcel = false;
-        Arbeitsordner::TearDown();
-    }
-    ShellAufzeichnung sh;
-};
+class BerichtAnzeigeTest : public Berichtsanzeigeordner {};
 
 TEST_F(BerichtAnzeigeTest, DateienUndListe) {
     // an existing file of other spelling is the same file

@@ -9,6 +9,7 @@
 #include "store/Globale.h"
 #include "store/Text1252.h"
 #include "support/Arbeitsordner.h"
+#include "support/Berichtsanzeigeordner.h"
 #include "support/Sanitizer.h"
 
 #include <QApplication>
@@ -28,21 +29,12 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-class BerichtsansichtTest : public Arbeitsordner {
+class BerichtsansichtTest : public Berichtsanzeigeordner {
 protected:
     void SetUp() override {
-        Arbeitsordner::SetUp();
-        zqTestApp();
-        shellSetzen(&sh);
-        BerichtDatei = QStringLiteral("kalm.doc");
-        ExportFuerExcel = false;
+        Berichtsanzeigeordner::SetUp();
         schreiben(QStringLiteral("kalm.doc"), "Name        Betrag\r\nMuster      1.00\r\n");
     }
-    void TearDown() override {
-        shellSetzen(nullptr);
-        Arbeitsordner::TearDown();
-    }
-    ShellAufzeichnung sh;
 };
 
 // the family a font is drawn with
