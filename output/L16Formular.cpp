@@ -19,12 +19,23 @@ QString L16BildFehltMeldung(int seite) {
     return QStringLiteral("Bilddatei: ") + L16BildDatei(seite) + QStringLiteral(" nicht gefunden!");
 }
 
+QString L16BildUnlesbarMeldung(int seite) {
+    return QStringLiteral("Bilddatei: ") + L16BildDatei(seite) + QStringLiteral(" kann nicht gelesen werden!");
+}
+
 QImage L16BildLaden(int seite) {
     const QString datei = DateinameAufloesen(L16BildDatei(seite));
-    const QImage bild = DateiExistiert(datei) ? BilddateiLaden(datei, "BMP") : QImage();
+    const bool vorhanden = DateiExistiert(datei);
+    QImage bild;
+    try {
+        if (vorhanden)
+            bild = BilddateiLaden(datei, "BMP");
+    } catch (const DateiZuGross&) {
+        // far larger than any picture of the form: not read, as one that cannot be read
+    }
     if (!bild.isNull())
         return bild.convertToFormat(QImage::Format_RGB32);
-    dialoge().Nachricht(L16BildFehltMeldung(seite));
+    dialoge().Nachricht(vorhanden ? L16BildUnlesbarMeldung(seite) : L16BildFehltMeldung(seite));
     QImage leer(L16SeitenBreite, L16SeitenHoehe, QImage::Format_RGB32);
     leer.fill(Qt::white);
     return leer;

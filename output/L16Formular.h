@@ -26,8 +26,11 @@ constexpr int L16SeitenHoehe = 1450;
 QString L16BildDatei(int seite);
 // "Bilddatei: L16_Seite1_2013.bmp nicht gefunden!"
 QString L16BildFehltMeldung(int seite);
-// The page's picture from the working folder. Missing or unreadable: the message above and a
-// blank white page of the form's size.
+// "Bilddatei: L16_Seite1_2013.bmp kann nicht gelesen werden!"
+QString L16BildUnlesbarMeldung(int seite);
+// The page's picture from the working folder. Missing, or there but not readable as a picture
+// (damaged, protected, a folder): the message that says which, and a blank white page of the
+// form's size.
 QImage L16BildLaden(int seite);
 
 // the drawing font: "Lucida console", 12 points bold, fixed pitch (another fixed-pitch family

@@ -24,6 +24,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -36,6 +37,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
 #include <type_traits>
 
 TDruckShowForm* DruckShowForm = nullptr;
@@ -94,11 +96,18 @@ public:
     }
 };
 
+// nothing under the name, or a plain file (through a link too): the viewer may read and replace it
+bool schriftdateiGewoehnlich(const QString& name) {
+    struct stat st{};
+    return ::stat(QFile::encodeName(name).constData(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
 } // namespace
 
 QString BerichtFontLesen(bool* vorhanden) {
     const QString name = DateinameAufloesen(FontDatei);
-    if (!QFile::exists(name)) {
+    // a folder or pipe under the name holds no font name: passed over like a missing file
+    if (!QFile::exists(name) || !schriftdateiGewoehnlich(name)) {
         if (vorhanden) *vorhanden = false;
         return {};
     }
@@ -270,6 +279,9 @@ void TDruckShowForm::LadeBerichtFont() {
 }
 
 void TDruckShowForm::listenSchriftSetzen(const QString& familie) {
+    // the name is kept for saving even when this system shows another font for it
+    if (!familie.isEmpty())
+        schriftName_ = familie;
     const QString fest = festeSchrift(familie);
     QFont f = ListBox1->font();
     f.setFamily(fest);
@@ -369,7 +381,11 @@ void TDruckShowForm::Label3Click() { shell().Oeffnen(QStringLiteral("HTML\\InfoE
 void TDruckShowForm::Label5Click() { shell().Oeffnen(QStringLiteral("ElUeNoti.TXT")); }
 
 void TDruckShowForm::FormClose() {
-    DateiAtomarSchreiben(DateinameAufloesen(FontDatei), nach1252(ListBox1->font().family()));
+    // the family saved or chosen, never the stand-in shown for it; a folder or pipe under the
+    // name is left alone
+    const QString name = DateinameAufloesen(FontDatei);
+    if (!schriftName_.isEmpty() && schriftdateiGewoehnlich(name))
+        DateiAtomarSchreiben(name, nach1252(schriftName_));
 }
 
 void TDruckShowForm::resizeEvent(QResizeEvent* e) {
@@ -380,6 +396,15 @@ void TDruckShowForm::resizeEvent(QResizeEvent* e) {
 void TDruckShowForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     ResizeListbox1();
+}
+
+void TDruckShowForm::keyPressEvent(QKeyEvent* e) {
+    // Esc closes as "Schließen" and the close box do
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TDruckShowForm::closeEvent(QCloseEvent* e) {

@@ -41,7 +41,7 @@ public:
     void SetzeListenBreite();
     void LadeBerichtFont();
     // the list font's family, or the system's fixed font when this system lacks it or draws it
-    // with proportional widths; the font box shows the family used
+    // with proportional widths; the font box shows the family used, closing saves the one named
     void listenSchriftSetzen(const QString& familie);
     void SchriftgradComboBoxChange();
     void FontComboboxChange();
@@ -64,7 +64,13 @@ public:
 protected:
     void resizeEvent(class QResizeEvent* e) override;
     void showEvent(class QShowEvent* e) override;
+    void keyPressEvent(class QKeyEvent* e) override;
     void closeEvent(class QCloseEvent* e) override;
+
+private:
+    // the list font's family as saved or chosen, which closing saves (the list may show a
+    // stand-in of fixed pitch for it)
+    QString schriftName_;
 };
 
 // "BerichtFont.dat": the text after the last ";" (a final ";" is ignored); empty when missing

@@ -362,52 +362,87 @@ QString PaketNrDateiname() { return QStringLiteral("PaketNr.dat"); }
 
 namespace {
 
-// The counter's lock: a lock of the system (flock) on the open file "PaketNr.lck", so that the
-// system releases it when its holder ends in whatever way; a file a dead holder left behind is
-// taken over at once. The holder removes the file before it lets go, and a waiter that got the
-// lock on a file no longer under the name tries again.
+// The counter's lock: a lock of the system (flock) on the file "PaketNr.lck", so that the
+// system releases it when its holder ends in whatever way. The program creates the file only
+// exclusively and writes its maker into it (a name of its temporary pattern); it is removed by
+// its maker, or by the next holder once that run has ended on this host. A plain file of that
+// name that the program did not make (the user's) serves as the lock as it is and is never
+// written or removed; a link, folder or pipe under the name is refused with a message. A waiter
+// that got the lock on a file no longer under the name tries again.
 class Paketsperre {
 public:
     explicit Paketsperre(int wartenMs) {
-        const QByteArray pfad = QFile::encodeName(QDir::current().filePath(QStringLiteral("PaketNr.lck")));
-        pfad_ = pfad;
         for (;;) {
-            struct stat offen{};
-            fd_ = DateiOhneWartenOeffnen(pfad, O_RDWR | O_CREAT | O_NOFOLLOW, offen);
-            // a folder where nothing may be created (or something odd under the name) is no busy counter
-            if (fd_ < 0) {
-                schliessen();
-                throw EAFehler(EAFehler::ZugriffVerweigert);
+            bool neu = true;
+            fd_ = ::open(Name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd_ < 0 && errno == EEXIST) {
+                neu = false;
+                struct stat st{};
+                fd_ = DateiOhneWartenOeffnen(QByteArray(Name), O_RDONLY | O_NOFOLLOW, st);
+                if (fd_ < 0 && errno == ENOENT) continue;  // its holder removed it meanwhile
+                if (fd_ < 0) throw LohnFehler(fremdMeldung());
+            }
+            // a folder where nothing may be created
+            if (fd_ < 0) throw EAFehler(EAFehlerAusErrno(errno, EAFehler::ZugriffVerweigert));
+            if (neu) {
+                // the maker's name at once, so that no waiter takes the new file for a stranger's
+                const QByteArray macher = QFile::encodeName(EigenerTempname(QString::fromLatin1(Name)));
+                if (!AllesSchreiben(fd_, macher.constData(), macher.size())) {
+                    const int err = errno;
+                    ::unlink(Name);
+                    schliessen();
+                    throw EAFehler(EAFehlerAusErrno(err, EAFehler::SchreibFehler));
+                }
             }
             const Dateisperre ergebnis = DateiSperren(fd_, wartenMs);
-            if (ergebnis == Dateisperre::NichtAngeboten) return;  // none to be had
             if (ergebnis == Dateisperre::Belegt) {
                 schliessen();
                 throw LohnFehler(QStringLiteral("Der Paketzähler \"PaketNr.dat\" wird gerade von einem anderen "
                                                 "Programm verwendet. Versuchen Sie es bitte in einigen Sekunden noch "
                                                 "einmal."));
             }
-            struct stat jetzt{};
-            if (::stat(pfad.constData(), &jetzt) == 0 && jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino)
-                return;
-            schliessen();  // removed by the holder before us: the next one under the name
+            struct stat offen{}, jetzt{};
+            const bool unterDemNamen = ergebnis == Dateisperre::NichtAngeboten
+                                       || (::fstat(fd_, &offen) == 0 && ::lstat(Name, &jetzt) == 0
+                                           && jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino);
+            if (!unterDemNamen) {
+                schliessen();  // removed by the holder before us: the next one under the name
+                continue;
+            }
+            eigen_ = neu || (ergebnis == Dateisperre::Genommen && vonBeendetemLauf());
+            return;
         }
     }
     ~Paketsperre() {
         if (fd_ < 0) return;
-        ::unlink(pfad_.constData());
+        if (eigen_) ::unlink(Name);
         schliessen();
     }
     Paketsperre(const Paketsperre&) = delete;
     Paketsperre& operator=(const Paketsperre&) = delete;
 
 private:
+    static constexpr const char* Name = "PaketNr.lck";
+
+    static QString fremdMeldung() {
+        return QStringLiteral("Der Paketzähler \"PaketNr.dat\" kann nicht gesperrt werden: \"PaketNr.lck\" im "
+                              "Datenordner ist keine lesbare gewöhnliche Datei (eine Verknüpfung, ein Ordner oder "
+                              "eine geschützte Datei). Benennen Sie sie bitte um; es wurde keine Paketnummer "
+                              "vergeben.");
+    }
+    // the file names a run of this program on this host that has ended: its lock, now ours
+    bool vonBeendetemLauf() const {
+        char puffer[256];
+        const ssize_t n = ::pread(fd_, puffer, sizeof puffer, 0);
+        return n > 0 && std::size_t(n) < sizeof puffer
+               && TempnameVerlassen(QFile::decodeName(QByteArray(puffer, int(n))), QString::fromLatin1(Name));
+    }
     void schliessen() {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
     }
-    QByteArray pfad_;
     int fd_ = -1;
+    bool eigen_ = false;  // made by this run or taken over: removed at the end
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "store/Formate.h"
 #include "store/Globale.h"
 #include "store/Installation.h"
+#include "store/NeueDatei.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -54,6 +55,7 @@ int ProgrammStarten(Startoberflaeche& ui, Einzelinstanz& instanz) {
         return ExitLaeuftBereits;
     }
     Freigabe freigabe{instanz};
+    VerlasseneTempDateienAufraeumen();
 
     // an unreadable settings or global file ends the start before any window exists; the
     // file is left as it is

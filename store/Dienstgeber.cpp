@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int KennungMaxLaenge = 8;
@@ -40,12 +44,18 @@ bool vorhanden(const QString& name) {
     return QFileInfo::exists(DateinameAufloesen(name));
 }
 
-// an empty file under the given spelling; it must not exist yet
+// an empty file under the given spelling, which must not exist yet, made to last: flushed and
+// its folder flushed before this returns
 void leereDateiAnlegen(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0666);
+    if (fd < 0)
         throw EAFehler(EAFehler::ZugriffVerweigert);
-    f.close();
+    const int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (err != 0)
+        throw EAFehler(EAFehlerAusErrno(err, EAFehler::SchreibFehler));
+    OrdnerSichern(QStringLiteral("."));
 }
 
 }  // namespace
@@ -73,16 +83,19 @@ int DienstgeberAnlegen(const QString& kennungRoh) {
     const QString per = dateiname(kennung, "PER");
     const QString abr = dateiname(kennung, "ABR");
     const QString adr = dateiname(kennung, "ADR");
-    if (vorhanden(per) && vorhanden(abr)) {
+    if (vorhanden(per) && vorhanden(abr) && vorhanden(adr)) {
         dialoge().Nachricht(DienstgeberMeldung::Existiert);
         return DienstgeberExistiertBereits;
     }
+    // Each file on the disk before the next, the payroll file that lists the employer last: a
+    // creation stopped anywhere (a power loss too) leaves an employer that is not listed yet,
+    // and creating it again makes what is missing.
+    if (!vorhanden(adr))
+        DateiAtomarSchreiben(adr, DienstgeberSatzLeeren().bytes());
     if (!vorhanden(per))
         leereDateiAnlegen(per);
     if (!vorhanden(abr))
         leereDateiAnlegen(abr);
-    if (!vorhanden(adr))
-        DateiAtomarSchreiben(adr, DienstgeberSatzLeeren().bytes());
     // only now: a creation that failed half way leaves the current employer as it was
     Dienstgeberkennung = kennung;
     dialoge().Nachricht(QStringLiteral("Der Dienstgeber ") + kennung +
@@ -202,6 +215,9 @@ bool DienstgeberAuswaehlenBefehl(const QString& datei, const DienstgeberOberflae
         const QString kennung = kennungAusEintrag(datei);
         if (!KennungGueltig(kennung)) {
             dialoge().Nachricht(DienstgeberMeldung::Punkt);
+        } else if (!vorhanden(dateiname(kennung, "ADR"))) {
+            // a creation cut short: no employer to work with, and creating it again finishes it
+            dialoge().Nachricht(DienstgeberMeldung::Unvollstaendig(kennung));
         } else {
             const QString bisher = Dienstgeberkennung;
             Dienstgeberkennung = kennung;

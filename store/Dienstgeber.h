@@ -15,9 +15,10 @@ constexpr int DienstgeberExistiertBereits = 1;
 // path separator, blank or control character).
 bool KennungGueltig(const QString& kennung);
 
-// Creates the employer's missing files: {DG}.PER and {DG}.ABR empty, {DG}.ADR with the default
-// employer record; files that exist keep their records. When both {DG}.PER and {DG}.ABR exist
-// already: "Ein Dienstgeber mit diesem Namen existiert bereits!" and DienstgeberExistiertBereits.
+// Creates the employer's missing files: {DG}.ADR with the default employer record, {DG}.PER and
+// {DG}.ABR empty, each on the disk before the next; files that exist keep their records. When
+// all three exist already: "Ein Dienstgeber mit diesem Namen existiert bereits!" and
+// DienstgeberExistiertBereits (an employer whose creation was cut short is finished instead).
 // Otherwise Dienstgeberkennung := kennung, "Der Dienstgeber " + kennung + ". wurde angelegt und
 // zur Bearbeitung ausgewählt" and DienstgeberAngelegt.
 // A name that breaks KennungGueltig raises LohnFehler before anything is touched; a file that
@@ -45,6 +46,14 @@ inline const QString JetztBearbeiten = QStringLiteral("Wollen Sie jetzt gleich d
 inline const QString NichtSelektiert = QStringLiteral("Bitte selektieren Sie vorher einen Dienstgeber");
 inline const QString DemoLoeschen = QStringLiteral("DEMO-Dienstgeber kann nicht gelöscht werden!");
 inline const QString AktuellenLoeschen = QStringLiteral("Derzeit ausgewählter Dienstgeber kann nicht gelöscht werden!");
+// selecting an employer without its employer file {DG}.ADR
+inline QString Unvollstaendig(const QString& kennung) {
+    return QStringLiteral("Der Dienstgeber ") + kennung + QStringLiteral(" ist nicht vollständig angelegt: "
+                                                                         "die Dienstgeber-Daten (Datei ") +
+           kennung + QStringLiteral(".ADR) fehlen. Legen Sie ihn bitte unter \"neuen Dienstgeber anlegen\" mit "
+                                    "der Kurzbezeichnung ") +
+           kennung + QStringLiteral(" noch einmal an; seine Dienstnehmer und Abrechnungen bleiben erhalten.");
+}
 }  // namespace DienstgeberMeldung
 
 // true when the text typed as a new short name should show the warning
@@ -68,6 +77,7 @@ bool DienstgeberAnlegenBefehl(const QString& eingabe, const DienstgeberOberflaec
 
 // The select command ("A&uswählen"); datei is the selected list entry, empty when none.
 // Automatic backup of the employer current so far first. Returns true when the dialog closed.
+// An employer without {DG}.ADR is not selected: DienstgeberMeldung::Unvollstaendig.
 // When the settings cannot be saved, the switch is undone (the previous employer and its data
 // stay current), a message says so, and the dialog stays open.
 bool DienstgeberAuswaehlenBefehl(const QString& datei, const DienstgeberOberflaeche& ui);

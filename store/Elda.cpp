@@ -449,13 +449,10 @@ QString EldaOrdnerBereitstellen() {
         dialoge().Nachricht(EldaNichtSchreibbarMeldung(ordner));
         return {};
     }
-    EldaUnvollstaendigeEntfernen(ordner);
     return ordner;
 }
 
 namespace {
-
-bool endetAuf(const QString& name, QLatin1StringView endung) { return name.endsWith(endung, Qt::CaseInsensitive); }
 
 // removes the file when there is one; EAFehler when it stays
 void entfernen(const QString& pfad) {
@@ -475,26 +472,6 @@ QString imOrdner(const QString& ordner, const QString& name) {
 
 }  // namespace
 
-void EldaUnvollstaendigeEntfernen(const QString& ordner) {
-    const QStringList eintraege = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    bool entfernt = false;
-    for (const QString& e : eintraege) {
-        if (!endetAuf(e, QLatin1StringView(".LF"))) continue;
-        const QString bg = e.left(e.size() - 3) + QStringLiteral(".BG");
-        bool gefunden = false;
-        for (const QString& andere : eintraege) gefunden = gefunden || andere.compare(bg, Qt::CaseInsensitive) == 0;
-        if (gefunden) continue;
-        // best effort: a file that cannot be removed now is met again by the next run
-        entfernt = ::unlink(QFile::encodeName(ordner + u'/' + e).constData()) == 0 || entfernt;
-    }
-    if (entfernt) {
-        try {
-            OrdnerSichern(ordner);
-        } catch (const EAFehler&) {
-        }
-    }
-}
-
 void EldaPaarAbschliessen(const EldaNeueDatei& bg, const EldaNeueDatei* lf, const std::function<void(int)>& nachSchritt) {
     const auto schritt = [&](int k) {
         if (nachSchritt) nachSchritt(k);
@@ -508,7 +485,7 @@ void EldaPaarAbschliessen(const EldaNeueDatei& bg, const EldaNeueDatei* lf, cons
     bgDatei.sichern();
     if (lf) lfDatei->sichern();
     schritt(1);
-    // the old ".BG" first: from here until step 4 a lone ".LF" tells the pair is incomplete
+    // the old ".BG" first: from here until step 4 no ".BG" stands beside an ".LF" of another run
     entfernen(bg.ziel);
     OrdnerSichern(ordner);
     schritt(2);

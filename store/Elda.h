@@ -198,12 +198,9 @@ private:
 
 // The folder "ELDA" of the working folder as found (without regard to case), created when
 // missing and made to last (EldaOrdnerBereitstellen flushes it and the working folder); empty,
-// after a message, when it cannot be created or written. Clears away what an interrupted
-// pair left (EldaUnvollstaendigeEntfernen).
+// after a message, when it cannot be created or written. Removes nothing: every file of the
+// folder but the ones a run replaces by name is the user's.
 QString EldaOrdnerBereitstellen();
-// An annual statement ".LF" without its ".BG" is what a run stopped in the middle of putting its
-// pair in place left behind: such files of the folder are removed.
-void EldaUnvollstaendigeEntfernen(const QString& ordner);
 
 // A file of a filing run: its target (as EldaZielPruefen gives it) and its whole content.
 struct EldaNeueDatei {
@@ -212,8 +209,9 @@ struct EldaNeueDatei {
 };
 // Puts a run's annual statement files in place as a pair, so that whenever the run or the
 // machine stops, the folder holds the old pair, the new one, or a lone ".LF" (which the next
-// run removes), never a ".BG" and an ".LF" of different runs. lf nullptr: this run files no
-// ".LF". The steps, each followed by a flush of the folder:
+// run of the same name replaces), never a ".BG" and an ".LF" of different runs. Only the two
+// names of this pair are touched; any other ".LF" stays. lf nullptr: this run files no ".LF".
+// The steps, each followed by a flush of the folder:
 //   1 both new files written and flushed under their temporary names (".BG" first)
 //   2 the old ".BG" removed
 //   3 the new ".LF" renamed over the old one (without lf: the old ".LF" removed)

@@ -1,5 +1,6 @@
 #include "store/NeueDatei.h"
 
+#include "store/Dienstgeber.h"
 #include "store/Satzdatei.h"
 
 #include "platform/Fehler.h"
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -102,8 +104,8 @@ QString EigenerTempname(const QString& tempName) {
 bool TempnameVerlassen(const QString& name, const QString& tempName) {
     auto [stamm, endung] = stammUndEndung(tempName);
     stamm = stamm.mid(std::max(stamm.lastIndexOf(u'/'), stamm.lastIndexOf(u'\\')) + 1) + u'~';
-    if (name.size() <= stamm.size() + endung.size() || !name.startsWith(stamm, Qt::CaseInsensitive)
-        || !name.endsWith(endung, Qt::CaseInsensitive))
+    // the program writes its temporary names in one spelling only: another case is someone else's
+    if (name.size() <= stamm.size() + endung.size() || !name.startsWith(stamm) || !name.endsWith(endung))
         return false;
     // host~process~random
     const QStringList teile = name.mid(stamm.size(), name.size() - stamm.size() - endung.size()).split(u'~');
@@ -113,6 +115,41 @@ bool TempnameVerlassen(const QString& name, const QString& tempName) {
     bool zahl = false;
     const qint64 pid = teile[1].toLongLong(&zahl);
     return zahl && pid != ::getpid() && pid_t(pid) == pid && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+void VerlasseneTempDateienAufraeumen() {
+    // the extensions of the writers' temporary names: NeueDatei's default (any file's name before
+    // it) and the record files' (an employer's short name before it)
+    static const QString endungen[] = {QStringLiteral(".tmp"), QStringLiteral(".TMP"), QStringLiteral(".TMA"),
+                                       QStringLiteral(".TMD")};
+    for (const QString& ordner : {QStringLiteral("."), DateinameAufloesen(QStringLiteral("ELDA")),
+                                  DateinameAufloesen(QStringLiteral("XML"))}) {
+        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        DIR* d = ::fdopendir(fd);
+        if (!d) {
+            ::close(fd);
+            continue;
+        }
+        QList<QByteArray> weg;
+        while (const dirent* e = ::readdir(d)) {
+            const QString n = QFile::decodeName(e->d_name);
+            for (const QString& endung : endungen) {
+                if (!n.endsWith(endung)) continue;
+                // stem~host~process~random: the stem is what stands before the last three "~"
+                const QStringList teile = n.chopped(endung.size()).split(u'~');
+                if (teile.size() < 4) continue;
+                const QString stamm = teile.mid(0, teile.size() - 3).join(u'~');
+                const bool satzdatei = endung != endungen[0];
+                struct stat st{};
+                if (!stamm.isEmpty() && (!satzdatei || KennungGueltig(stamm)) && TempnameVerlassen(n, stamm + endung)
+                    && ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+                    weg << QByteArray(e->d_name);
+            }
+        }
+        for (const QByteArray& n : weg) ::unlinkat(fd, n.constData(), 0);
+        ::closedir(d);
+    }
 }
 
 NeueDatei::NeueDatei(const QString& name, const Art& art) : ziel_(QFile::encodeName(name)), art_(art) {

@@ -37,6 +37,10 @@ QString EigenerTempname(const QString& tempName);
 // true when name (without folder) is exactly a temporary name EigenerTempname gave for tempName
 // on this host, to a process that has ended: the run that made it is gone, so nobody finishes it
 bool TempnameVerlassen(const QString& name, const QString& tempName);
+// At the start in a working folder: removes, from it and from its filing folders "ELDA" and "XML",
+// the temporary files this program's writers left there whose run on this host has ended
+// (stem~host~process~random with a writer's extension, TempnameVerlassen), and no other entry.
+void VerlasseneTempDateienAufraeumen();
 
 class NeueDatei {
 public:

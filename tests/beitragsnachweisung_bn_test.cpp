@@ -185,6 +185,23 @@ TEST_P(BNTest, GoldenUndOrakel) {
     EXPECT_FALSE(lesen(QStringLiteral("ELDA/") + name).endsWith("\r\n"));
 }
 
+// the statement touches no ".LF": those of the annual statements and the user's stay byte for byte
+TEST_P(BNTest, LFDateienBleiben) {
+    const std::pair<QString, QByteArray> fremde[] = {
+        {QStringLiteral("ELDA/GROSS20150112.LF"), "altes LF ohne BG"},
+        {QStringLiteral("ELDA/Kopie von GROSS20160112.LF"), "Kopie"},
+        {QStringLiteral("ELDA/notiz.lf"), "Notiz\r\n"},
+    };
+    ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral("ELDA"))));
+    for (const auto& [name, inhalt] : fremde) schreiben(name, inhalt);
+    dlg.frage(BNErstelltFrage(), false);
+    nachweis(3, 3);
+    const QString name = dateiname("0303.BN");
+    bnGolden(QStringLiteral("ELDA/") + name, QStringLiteral("beitragsnachweisung_%1.BN").arg(jahr));
+    for (const auto& [datei, inhalt] : fremde) EXPECT_EQ(lesen(datei), inhalt) << datei.toStdString();
+    EXPECT_EQ(eldaDateien().size(), 4);
+}
+
 // the kind decides the record type and the name's suffix; test data and the folder question
 TEST_P(BNTest, ArtenTestdatenUndOrdner) {
     struct Fall { const char* text; const char* satzart; const char* endung; };

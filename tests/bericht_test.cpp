@@ -204,8 +204,8 @@ TEST_F(BerichtAnzeigeTest, DateienUndListe) {
     EXPECT_EQ(f->SchriftgradComboBox->count(), 13);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Bericht"));
     f->close();
-    // closing saves the list font
-    EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), f->ListBox1->font().family());
+    // closing saves the list font's name (with no saved one, the default's)
+    EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), QStringLiteral("Lucida Console"));
 
     ExportFuerExcel = true;
     TDruckShowForm* g = ZeigeBericht();

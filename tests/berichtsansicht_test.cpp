@@ -17,11 +17,18 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QElapsedTimer>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QFileInfo>
 #include <QListView>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -39,6 +46,13 @@ protected:
 
 // the family a font is drawn with
 QString gezeichnet(const QFont& f) { return QFontInfo(f).family(); }
+
+// Esc pressed where w has the focus
+void escAn(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &esc);
+}
 
 // what the user sees: the list drawn in a fixed-pitch font, and the font box naming it
 void zeigtFesteSchrift(const TDruckShowForm& f) {
@@ -68,13 +82,15 @@ TEST_F(BerichtsansichtTest, GespeicherteSchriftWirdNurMitFesterBreiteGezeigt) {
         bool datei;
         QString inhalt;
         QString erwartet;  // empty: any family of fixed pitch
+        QString gespeichert;  // the family named in the file after closing
     };
+    const QString fehlt = QStringLiteral("Zq Nirgends Schrift");
     const Fall faelle[] = {
-        {"keine Datei", false, {}, {}},
-        {"fehlende Schrift", true, QStringLiteral("Zq Nirgends Schrift"), systemschrift},
-        {"fehlende nach dem letzten ;", true, QStringLiteral("Alt;Zq Nirgends Schrift;"), systemschrift},
-        {"proportionale Schrift", true, proportional, systemschrift},
-        {"feste Schrift", true, fest, fest},
+        {"keine Datei", false, {}, {}, QStringLiteral("Lucida Console")},
+        {"fehlende Schrift", true, fehlt, systemschrift, fehlt},
+        {"fehlende nach dem letzten ;", true, QStringLiteral("Alt;Zq Nirgends Schrift;"), systemschrift, fehlt},
+        {"proportionale Schrift", true, proportional, systemschrift, proportional},
+        {"feste Schrift", true, fest, fest, fest},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -90,9 +106,10 @@ TEST_F(BerichtsansichtTest, GespeicherteSchriftWirdNurMitFesterBreiteGezeigt) {
         const QString gezeigt = f->FontCombobox->currentText();
         f->resize(f->width() - 10, f->height() - 10);  // a resize loads the saved font again
         zeigtFesteSchrift(*f);
-        // closing saves the font shown, and every later viewer shows it again
+        // closing keeps the family saved, not the stand-in shown for it (a folder shared with a
+        // computer that has it keeps the choice), and every later viewer shows the same again
         f->close();
-        EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), gezeigt);
+        EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), fall.gespeichert);
         for (int i = 0; i < 2; ++i) {
             TDruckShowForm* g = ZeigeBericht();
             ASSERT_NE(g, nullptr);
@@ -144,7 +161,17 @@ TEST_F(BerichtsansichtTest, SchriftauswahlBietetNurFesteSchriftenUndBleibtFest) 
         waehlen(wahl);
         zeigtFesteSchrift(*f);
     }
+    // the family chosen last is what closing saves ("... Standard-Schrift" names "Lucida Console")
+    const QString zuletzt = box->itemText(0) == befehle[1] ? QStringLiteral("Lucida Console") : box->itemText(0);
     f->close();
+    EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), zuletzt);
+
+    TDruckShowForm* g = ZeigeBericht();
+    ASSERT_NE(g, nullptr);
+    g->FontCombobox->setCurrentIndex(g->FontCombobox->findText(QStringLiteral("... Standard-Schrift")));
+    g->FontComboboxChange();
+    g->close();
+    EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), QStringLiteral("Lucida Console"));
 }
 
 // A "BerichtFont.dat" of 2 GB (sparse) is no font name: the viewer opens with the default font
@@ -168,8 +195,66 @@ TEST_F(BerichtsansichtTest, RiesigeSchriftdateiWirdNichtGelesen) {
     EXPECT_LT(nachher.ru_maxrss - vorher.ru_maxrss, 64 * 1024) << "KB";
     EXPECT_EQ(QFileInfo(riesig).size(), qint64(2) << 30);
     f->close();
-    EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), f->FontCombobox->currentText());
+    EXPECT_EQ(aus1252(lesen(QStringLiteral("BerichtFont.dat"))), QStringLiteral("Lucida Console"));
     EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+}
+
+// A folder or a named pipe under "BerichtFont.dat" holds no font name: passed over like a missing
+// file when the viewer opens, shows and resizes, left as it is when it closes, and no message.
+TEST_F(BerichtsansichtTest, SchriftdateiAlsOrdnerOderPipeWirdUebergangen) {
+    const QString name = pfad(QStringLiteral("BerichtFont.dat"));
+    const std::function<bool()> anlegen[] = {
+        [&] { return QDir().mkdir(name); },
+        [&] { return ::mkfifo(QFile::encodeName(name).constData(), 0600) == 0; },
+    };
+    for (const auto& a : anlegen) {
+        ASSERT_TRUE(a());
+        TDruckShowForm* f = ZeigeBericht();
+        ASSERT_NE(f, nullptr);
+        zeigtFesteSchrift(*f);
+        f->resize(f->width() - 10, f->height() - 10);
+        f->close();
+        const QFileInfo info(name);
+        EXPECT_TRUE(info.isDir() || (info.exists() && !info.isFile()));
+        EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+        if (info.isDir())
+            ASSERT_TRUE(QDir().rmdir(name));
+        else
+            ASSERT_TRUE(QFile::remove(name));
+    }
+}
+
+// Esc closes the viewer wherever the focus is, as "Schließen" and the close box do (the font is
+// saved on each way)
+TEST_F(BerichtsansichtTest, EscSchliesstWieSchliessen) {
+    const std::function<void(TDruckShowForm&)> wege[] = {
+        [](TDruckShowForm& f) { f.findChild<QToolButton*>(QStringLiteral("SpeedButton5"))->click(); },
+        [](TDruckShowForm& f) { f.close(); },
+        [](TDruckShowForm& f) { escAn(&f); },
+        [](TDruckShowForm& f) { escAn(f.ListBox1); },
+        [](TDruckShowForm& f) { escAn(f.FontCombobox->lineEdit()); },
+        [](TDruckShowForm& f) { escAn(f.SchriftgradComboBox->lineEdit()); },
+        [](TDruckShowForm& f) { escAn(f.printLogoCheckBox); },
+        [](TDruckShowForm& f) { escAn(f.findChild<QToolButton*>(QStringLiteral("SpeedButton13"))); },
+    };
+    int i = 0;
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(i++);
+        QFile::remove(pfad(QStringLiteral("BerichtFont.dat")));
+        TDruckShowForm* f = ZeigeBericht();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->isVisible());
+        weg(*f);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(existiert(QStringLiteral("BerichtFont.dat")));
+    }
+    // Esc with a modifier is not the close key
+    TDruckShowForm* f = ZeigeBericht();
+    ASSERT_NE(f, nullptr);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(f->ListBox1, &esc);
+    EXPECT_TRUE(f->isVisible());
+    f->close();
 }
 
 // the address space of this process in KB

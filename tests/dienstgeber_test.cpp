@@ -5,10 +5,14 @@
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
+#include "store/NeueDatei.h"
 #include "support/Arbeitsordner.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -143,6 +147,78 @@ TEST_F(Dienstgeber, NurFehlendeDateienWerdenAngelegt) {
     dlg.nachricht(Angelegt("BETA"));
     EXPECT_EQ(DienstgeberAnlegen(QStringLiteral("BETA")), DienstgeberAngelegt);
     EXPECT_TRUE(QFileInfo(pfad("BETA.ADR")).isDir());
+}
+
+// A creation stopped part way (a power loss, a kill) leaves some of the three files. Until the
+// payroll file is there the employer is not listed; an older program's stop left PER and ABR
+// without ADR. Selecting such an employer says what is missing and how to finish it; creating it
+// again makes only the missing files, keeps the records and tidies the stopped run's temporary file.
+TEST_F(Dienstgeber, HalbAngelegterWirdBeimNeuenAnlegenFertig) {
+    schreiben("stopAutoBackup.cfg", "Autobackup ausgeschaltet!");
+    const QString tot = QString::number([] {
+        const pid_t p = ::fork();
+        if (p == 0) ::_exit(0);
+        ::waitpid(p, nullptr, 0);
+        return p;
+    }());
+    const QString verlassen = "ACME.ADR~" + TempHostKennung() + "~" + tot + "~0badcafe.tmp";
+    const QByteArray personal(2420, 'P');
+    Dienstgeberdatensatz eigener;
+    eigener.setNummer(1);
+    eigener.setName(QStringLiteral("Acme GmbH"));
+    struct Fall {
+        const char* was;
+        QStringList dateien;  // of ACME, before
+    } faelle[] = {
+        {"PER und ABR, ohne ADR", {"PER", "ABR"}},
+        {"nur ADR", {"ADR"}},
+        {"ADR und PER", {"ADR", "PER"}},
+        {"nur PER", {"PER"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        for (const char* e : {"ACME.PER", "ACME.ABR", "ACME.ADR"}) QFile::remove(pfad(e));
+        for (const QString& e : f.dateien)
+            schreiben("ACME." + e, e == "PER" ? personal : e == "ADR" ? eigener.bytes() : QByteArray());
+        schreiben(verlassen, QByteArray(100, '\0'));
+        Dienstgeberkennung = QStringLiteral("DEMO");
+        ablauf.clear();
+
+        const bool gelistet = f.dateien.contains("ABR");
+        EXPECT_EQ(DienstgeberListe().contains("ACME.ABR"), gelistet);
+        if (gelistet) {
+            dlg.nachricht(DienstgeberMeldung::Unvollstaendig(QStringLiteral("ACME")));
+            EXPECT_FALSE(DienstgeberAuswaehlenBefehl(QStringLiteral("ACME.ABR"), aufzeichnen()));
+            EXPECT_EQ(Dienstgeberkennung, QStringLiteral("DEMO"));
+            EXPECT_EQ(ablauf, QStringList{"anzeigen:DEMO"});
+            ablauf.clear();
+        }
+
+        dlg.nachricht(Angelegt("ACME")).frage(DienstgeberMeldung::JetztBearbeiten, false);
+        EXPECT_TRUE(DienstgeberAnlegenBefehl(QStringLiteral("ACME"), aufzeichnen()));
+        EXPECT_EQ(Dienstgeberkennung, QStringLiteral("ACME"));
+        EXPECT_EQ(lesen("ACME.PER"), f.dateien.contains("PER") ? personal : QByteArray());
+        EXPECT_EQ(lesen("ACME.ABR"), QByteArray());
+        EXPECT_EQ(lesen("ACME.ADR"), f.dateien.contains("ADR") ? eigener.bytes() : DienstgeberSatzLeeren().bytes());
+        EXPECT_EQ(Dienstgeberangaben.Name, f.dateien.contains("ADR") ? QStringLiteral("Acme GmbH") : QString());
+        if (!f.dateien.contains("ADR")) {
+            EXPECT_FALSE(existiert(verlassen));  // tidied by the write of the employer file
+        }
+        EXPECT_TRUE(dlg.vollstaendig()) << dlg.abweichungen().join(u'\n').toStdString();
+
+        // now whole: it is selected, and creating it again is refused as before
+        Dienstgeberkennung = QStringLiteral("DEMO");
+        EXPECT_TRUE(DienstgeberAuswaehlenBefehl(QStringLiteral("ACME.ABR"), aufzeichnen()));
+        EXPECT_EQ(Dienstgeberkennung, QStringLiteral("ACME"));
+        dlg.nachricht(DienstgeberMeldung::Existiert).frage(DienstgeberMeldung::JetztBearbeiten, false);
+        EXPECT_FALSE(DienstgeberAnlegenBefehl(QStringLiteral("ACME"), aufzeichnen()));
+        QFile::remove(pfad(verlassen));
+    }
+    EXPECT_EQ(DienstgeberMeldung::Unvollstaendig(QStringLiteral("ACME")),
+              QStringLiteral("Der Dienstgeber ACME ist nicht vollständig angelegt: die Dienstgeber-Daten (Datei "
+                             "ACME.ADR) fehlen. Legen Sie ihn bitte unter \"neuen Dienstgeber anlegen\" mit der "
+                             "Kurzbezeichnung ACME noch einmal an; seine Dienstnehmer und Abrechnungen bleiben "
+                             "erhalten."));
 }
 
 TEST_F(Dienstgeber, ArbeitgeberdateiNichtLesbarBeimAnlegen) {

@@ -319,9 +319,9 @@ TEST_F(EldaDateien, OrdnerFrageOeffnetUeberDieShell) {
 }
 
 // The annual statements go in place as a pair. Stopped after any step (an error, a kill, a power
-// loss), the folder holds the old pair, the new pair, or no pair, at most with a lone ".LF" that
-// marks it incomplete -- never a ".BG" beside an ".LF" of another run. The next run removes the
-// lone ".LF" (and only lone ones) and puts its own pair in place.
+// loss), the folder holds the old pair, the new pair, or no pair, at most with a lone ".LF" --
+// never a ".BG" beside an ".LF" of another run. The next run of that name puts its own pair in
+// place; every other file of the folder, a lone ".LF" of another name too, stays.
 TEST_F(EldaDateien, PaarWirdNieAusZweiLaeufenGemischt) {
     struct Gestoppt {};
     const QString bgName = QStringLiteral("ELDA/X.BG"), lfName = QStringLiteral("ELDA/X.LF");
@@ -355,7 +355,7 @@ TEST_F(EldaDateien, PaarWirdNieAusZweiLaeufenGemischt) {
         ASSERT_TRUE(QDir().mkdir("ELDA"));
         schreiben(bgName, "altBG");
         schreiben(lfName, "altLF");
-        // other runs' files: a whole pair, a ".BG" filed alone, and a lone ".LF" left by a stop
+        // other files: a whole pair, a ".BG" filed alone, and a lone ".LF" (a stop, or the user's)
         schreiben("ELDA/Z.BG", "z");
         schreiben("ELDA/z.lf", "z");
         schreiben("ELDA/W.BG", "w");
@@ -364,10 +364,10 @@ TEST_F(EldaDateien, PaarWirdNieAusZweiLaeufenGemischt) {
         lauf(f.mitLF, f.stoppNach);
         EXPECT_EQ(stand(), QString::fromLatin1(f.danach)) << was;
 
-        // the next run clears what was left and puts its pair in place
+        // the next run puts its pair in place over what was left
         lauf(f.mitLF, 0);
         EXPECT_EQ(stand(), f.mitLF ? QStringLiteral("neuBG neuLF") : QStringLiteral("neuBG -")) << was;
-        QStringList erwartet{"W.BG", "X.BG", "Z.BG", "z.lf"};
+        QStringList erwartet{"W.BG", "X.BG", "Y.LF", "Z.BG", "z.lf"};
         if (f.mitLF) erwartet.insert(2, "X.LF");
         EXPECT_EQ(QDir(pfad("ELDA")).entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet) << was;
     }

@@ -5,6 +5,7 @@
 #include "platform/Shell.h"
 #include "reports/Kommunalsteuer.h"
 #include "store/Dienstgeberdatensatz.h"
+#include "store/NeueDatei.h"
 #include "store/Text1252.h"
 #include "store/Zahlen.h"
 #include "support/Abgabenordner.h"
@@ -12,12 +13,15 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -406,31 +410,23 @@ TEST_F(KommunalsteuerTest, PaketNummerZaehltWeiter) {
     EXPECT_EQ(QDir().entryList({T("PaketNr*")}, QDir::Files), QStringList{T("PaketNr.dat")});
 }
 
-// The counter's lock ends with its holder: an empty "PaketNr.lck" as a kill between creating
-// and filling it leaves behind, and the lock of a killed process, let the next XML be written
-// at once; a live holder in another process makes the counter wait and refuse.
+// The counter's lock ends with its holder: the lock of a killed run lets the next XML be written
+// at once, and that run's "PaketNr.lck" goes; a live holder in another process makes the counter
+// wait and refuse.
 TEST_F(KommunalsteuerTest, ZaehlersperreEndetMitIhremProzess) {
     personal({mitarbeiter(1, "Anna", "Berger", 0)});
     abrechnungen({abrechnung(1, 2016, 1, 1000)});
     const QString lck = QStringLiteral("PaketNr.lck");
-    schreiben(lck, "");
-    QElapsedTimer uhr;
-    uhr.start();
-    erklaerung();
-    EXPECT_LT(uhr.elapsed(), 2000);
-    EXPECT_EQ(xmlElemente().value("PAKET_NR"), T("31"));
-    EXPECT_FALSE(existiert(lck));
-
     const QByteArray pfadLck = QFile::encodeName(pfad(lck));
     int bereit[2];
     ASSERT_EQ(::pipe(bereit), 0);
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
-        // another program holding the counter: only calls that are safe after fork; it ends by
+        // another run holding the counter: only calls that are safe after fork; it ends by
         // itself should the test stop before killing it
         ::alarm(30);
-        const int fd = ::open(pfadLck.constData(), O_RDWR | O_CREAT, 0666);
+        const int fd = ::open(pfadLck.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
         if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(bereit[1], "x", 1) != 1) ::_exit(1);
         for (;;) ::pause();
     }
@@ -444,6 +440,8 @@ TEST_F(KommunalsteuerTest, ZaehlersperreEndetMitIhremProzess) {
     char c = 0;
     ASSERT_EQ(::read(bereit[0], &c, 1), 1);
     ::close(bereit[0]);
+    // the name its maker writes into it
+    schreiben(lck, QStringLiteral("PaketNr~%1~%2~0badcafe.lck").arg(TempHostKennung()).arg(kind).toLatin1());
     try {
         PaketNrWeiterzaehlen(200);
         ADD_FAILURE() << "Zähler trotz Sperre weitergezählt";
@@ -451,16 +449,75 @@ TEST_F(KommunalsteuerTest, ZaehlersperreEndetMitIhremProzess) {
         EXPECT_EQ(e.text(), T("Der Paketzähler \"PaketNr.dat\" wird gerade von einem anderen Programm verwendet. "
                               "Versuchen Sie es bitte in einigen Sekunden noch einmal."));
     }
-    EXPECT_EQ(lesen(PaketNrDateiname()), QByteArray("1"));
+    EXPECT_FALSE(existiert(PaketNrDateiname()));
+    EXPECT_TRUE(existiert(lck));
     ASSERT_EQ(::kill(kind, SIGKILL), 0);
     ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
     beenden.pid = 0;
 
-    uhr.restart();
+    QElapsedTimer uhr;
+    uhr.start();
     erklaerung();
     EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_EQ(xmlElemente().value("PAKET_NR"), T("31"));
+    EXPECT_FALSE(existiert(lck));
+    // a run of its own leaves none behind
+    erklaerung();
     EXPECT_EQ(xmlElemente().value("PAKET_NR"), T("32"));
     EXPECT_FALSE(existiert(lck));
+}
+
+// A "PaketNr.lck" the program did not make is the user's: a plain file serves as the lock and
+// stays byte for byte (empty too: it may be a stop between creating and naming it, or the
+// user's); a link, a folder or a pipe under the name gives a message, no package number and no
+// change to anything.
+TEST_F(KommunalsteuerTest, FremdeZaehlersperreBleibt) {
+    personal({mitarbeiter(1, "Anna", "Berger", 0)});
+    abrechnungen({abrechnung(1, 2016, 1, 1000)});
+    const QString lck = QStringLiteral("PaketNr.lck");
+    const QByteArray pfadLck = QFile::encodeName(pfad(lck));
+    const QString andererRechner = QStringLiteral("PaketNr~anderer-rechner~12345~0badcafe.lck");
+    int paket = 30;
+    for (const QByteArray& inhalt : {QByteArray("meine Notiz\r\n"), QByteArray(), andererRechner.toLatin1()}) {
+        schreiben(lck, inhalt);
+        erklaerung();
+        EXPECT_EQ(xmlElemente().value("PAKET_NR"), T("3") + QString::number(++paket - 30));
+        EXPECT_EQ(lesen(lck), inhalt);
+    }
+    QFile::remove(pfad(lck));
+
+    const QString meldung = T("Der Paketzähler \"PaketNr.dat\" kann nicht gesperrt werden: \"PaketNr.lck\" im "
+                              "Datenordner ist keine lesbare gewöhnliche Datei (eine Verknüpfung, ein Ordner oder eine "
+                              "geschützte Datei). Benennen Sie sie bitte um; es wurde keine Paketnummer vergeben.");
+    const QByteArray zaehler = lesen(PaketNrDateiname());
+    QDir(pfad("XML")).removeRecursively();
+    struct Fall {
+        const char* was;
+        std::function<void()> anlegen;
+    } faelle[] = {
+        {"Verknüpfung auf den Zähler", [&] { ASSERT_EQ(::symlink("PaketNr.dat", pfadLck.constData()), 0); }},
+        {"Verknüpfung ins Leere", [&] { ASSERT_EQ(::symlink("nirgends/x", pfadLck.constData()), 0); }},
+        {"Ordner", [&] { ASSERT_TRUE(QDir().mkdir(pfad(lck))); }},
+        {"Pipe", [&] { ASSERT_EQ(::mkfifo(pfadLck.constData(), 0600), 0); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.anlegen();
+        try {
+            erklaerung();
+            ADD_FAILURE() << "Zähler weitergezählt";
+        } catch (const LohnFehler& e) {
+            EXPECT_EQ(e.text(), meldung);
+        }
+        EXPECT_EQ(lesen(PaketNrDateiname()), zaehler);
+        EXPECT_FALSE(existiert(QStringLiteral("XML")));
+        const QFileInfo info(pfad(lck));
+        EXPECT_TRUE(info.isSymLink() || info.isDir() || info.exists());
+        if (info.isDir())
+            ASSERT_TRUE(QDir().rmdir(pfad(lck)));
+        else
+            ASSERT_EQ(::unlink(pfadLck.constData()), 0);
+    }
 }
 
 TEST_F(KommunalsteuerTest, ZaehlerOhneGanzeZahlSchreibtKeineXML) {

@@ -60,12 +60,15 @@ TEST_F(L16VorschauTest, FehlendeBilderGemeldetUndLeereSeitenInFormulargroesse) {
     EXPECT_EQ(w.Image2->bild.size(), QSize(L16SeitenBreite, L16SeitenHoehe));
     EXPECT_EQ(w.Image2->bild.pixelColor(900, 1400), QColor(Qt::white));
 
-    // a damaged picture counts as missing
+    // a damaged picture, or a folder under the name, is there but cannot be read: a blank page too
     schreiben(L16BildDatei(1), "kein Bild");
-    dlg.nachricht(L16BildFehltMeldung(1)).nachricht(L16BildFehltMeldung(2));
+    ASSERT_TRUE(QDir().mkdir(pfad(L16BildDatei(2))));
+    dlg.nachricht(L16BildUnlesbarMeldung(1)).nachricht(L16BildUnlesbarMeldung(2));
     w.BilderLaden();
     EXPECT_EQ(w.Image1->bild.size(), QSize(L16SeitenBreite, L16SeitenHoehe));
+    EXPECT_EQ(w.Image2->bild.size(), QSize(L16SeitenBreite, L16SeitenHoehe));
     EXPECT_EQ(L16BildFehltMeldung(1), QStringLiteral("Bilddatei: L16_Seite1_2013.bmp nicht gefunden!"));
+    EXPECT_EQ(L16BildUnlesbarMeldung(2), QStringLiteral("Bilddatei: L16_Seite2_2013.bmp kann nicht gelesen werden!"));
 }
 
 TEST_F(L16VorschauTest, TexteStehenDortWoDasFormularSieVerlangt) {

@@ -525,6 +525,34 @@ TEST_P(LohnzettelELDATest, OhneSteuernummerNurDieSVDatei) {
     goldenVergleichen(QStringLiteral("ELDA/FIRMA20160112.BG"), QStringLiteral("lohnzettel_") + edition() + ".BG");
 }
 
+// Only the pair of this run's name is replaced: an ".LF" of another filing or the user's own,
+// with or without a ".BG" beside it, stays byte for byte, also when the run files no ".LF".
+TEST_P(LohnzettelELDATest, FremdeLFDateienBleiben) {
+    const std::pair<QString, QByteArray> fremde[] = {
+        {QStringLiteral("ELDA/GROSS20150112.LF"), "altes LF ohne BG"},
+        {QStringLiteral("ELDA/FIRMA20150112.LF"), "Vorjahr"},
+        {QStringLiteral("ELDA/Kopie von FIRMA20160112.LF"), "Kopie"},
+        {QStringLiteral("ELDA/notiz.lf"), "Notiz\r\n"},
+    };
+    ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral("ELDA"))));
+    for (const auto& [name, inhalt] : fremde) schreiben(name, inhalt);
+    dlg.frage(LohnzettelELDAFrage(), false);
+    ausfuehren();
+    goldenVergleichen(QStringLiteral("ELDA/FIRMA20160112.BG"), QStringLiteral("lohnzettel_") + edition() + ".BG");
+    goldenVergleichen(QStringLiteral("ELDA/FIRMA20160112.LF"), QStringLiteral("lohnzettel_") + edition() + ".LF");
+    for (const auto& [name, inhalt] : fremde) EXPECT_EQ(lesen(name), inhalt) << name.toStdString();
+
+    // without the tax number this run's own ".LF" goes (no ".BG" beside an old one), no other
+    Dienstgeberangaben.Fax1 = T("St.Nr. fehlt");
+    dlg.nachricht(T("In den Dienstgeberdaten fehlt: Steuernummer. Die Datei ELDA\\FIRMA20160112.BG (Lohnzettel SV) "
+                    "wurde erstellt, die Datei FIRMA20160112.LF (Lohnzettel Finanz) nicht."));
+    dlg.frage(LohnzettelELDAFrage(), false);
+    ausfuehren();
+    EXPECT_FALSE(existiert(QStringLiteral("ELDA/FIRMA20160112.LF")));
+    for (const auto& [name, inhalt] : fremde) EXPECT_EQ(lesen(name), inhalt) << name.toStdString();
+    EXPECT_EQ(eldaDateien().size(), 5);
+}
+
 TEST_P(LohnzettelELDATest, DateiInVerwendungOderUnvollstaendig) {
     // a partial record behind the last whole one is not read: the same files as without it
     const QByteArray abr = lesen(QStringLiteral("FIRMA.ABR"));

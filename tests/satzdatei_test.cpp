@@ -97,6 +97,10 @@ TEST_F(SatzdateiTest, AufraeumenEntferntNurVerlasseneEigeneTempdateien) {
     } faelle[] = {
         {"GROSS~" + host + "~" + beendet + "~0badcafe.TMP", false},
         {"KALM.TXT~" + host + "~" + beendet + "~0badcafe.tmp", false},
+        // the writers use one spelling: another is not theirs
+        {"gross~" + host + "~" + beendet + "~0badcafe.TMP", true},
+        {"GROSS~" + host + "~" + beendet + "~0badcafe.tmp", true},
+        {"Kalm.txt~" + host + "~" + beendet + "~0badcafe.tmp", true},
         {"GROSS.TMP", false},  // the record file's fixed temporary name
         {"GROSS~" + host + "~" + lebt + "~0badcafe.TMP", true},
         {"GROSS~anderer-rechner~" + beendet + "~0badcafe.TMP", true},

@@ -148,10 +148,13 @@ TEST_F(Sonderdateien, LeserUndSchreiberLehnenSofortAb) {
     // the viewer's files and the report logo
     QFile::remove(QStringLiteral("kalm.doc"));
     dlg.nachricht(BerichtDateienBelegtMeldung());
-    mitRohren({QStringLiteral("kalm.doc"), QStringLiteral("BerichtFont.dat"), QStringLiteral("LOGO.bmp")}, [] {
+    mitRohren({QStringLiteral("kalm.doc"), QStringLiteral("BerichtFont.dat"), QStringLiteral("LOGO.bmp")}, [&] {
         QStringList zeilen;
         EXPECT_FALSE(BerichtKopienSchreiben(false, zeilen));
-        EXPECT_EQ(eaCode([] { BerichtFontLesen(); }), 5);
+        // no font name in a pipe: passed over as a missing file
+        bool vorhanden = true;
+        EXPECT_EQ(eaCode([&] { EXPECT_EQ(BerichtFontLesen(&vorhanden), QString()); }), 0);
+        EXPECT_FALSE(vorhanden);
         EXPECT_TRUE(BilddateiLaden(QStringLiteral("LOGO.bmp")).isNull());
     }, "Berichtsdateien");
 }

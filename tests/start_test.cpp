@@ -8,6 +8,7 @@
 #include "store/Einstellungen.h"
 #include "store/Globale.h"
 #include "store/Kennwort.h"
+#include "store/NeueDatei.h"
 #include "support/Arbeitsordner.h"
 #include "support/Ausgabename.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -150,6 +152,60 @@ TEST_F(StartTest, ErsterStartInLeeremOrdner) {
     EXPECT_FALSE(m.isEmpty());
     EXPECT_FALSE(m.contains('\r') || m.contains('\n'));
     EXPECT_EQ(m, QByteArray("Softwarelizenzvertrag angenommen am 05.03.2016 07:04:09"));
+}
+
+// The start tidies what writers of ended runs on this host left in the working folder and its
+// filing folders (a power loss while an employer was created, a killed filing); a live run's
+// file, another host's, another spelling and every name that merely looks alike stay.
+TEST_F(StartTest, StartRaeumtVerlasseneTempdateienAuf) {
+    ordnerVorbereiten(QStringLiteral("kalm"));
+    schreiben("lc_ZQ24.acc", "angenommen");
+    const QString host = TempHostKennung();
+    const QString tot = QString::number([] {
+        const pid_t p = ::fork();
+        if (p == 0) ::_exit(0);
+        ::waitpid(p, nullptr, 0);
+        return p;
+    }());
+    const QString lebt = QString::number(::getppid());
+    ASSERT_TRUE(QDir().mkpath(pfad("ELDA")) && QDir().mkpath(pfad("XML")) && QDir().mkpath(pfad("Briefe")));
+    const struct {
+        QString name;
+        bool bleibt;
+    } faelle[] = {
+        {"ACME.ADR~" + host + "~" + tot + "~0badcafe.tmp", false},
+        {"ACME~" + host + "~" + tot + "~0badcafe.TMA", false},
+        {"ACME~" + host + "~" + tot + "~0badcafe.TMD", false},
+        {"Mein~Brief.doc~" + host + "~" + tot + "~0badcafe.tmp", false},
+        {"ELDA/ACME20160112.BG~" + host + "~" + tot + "~0badcafe.tmp", false},
+        {"XML/KommSt.xml~" + host + "~" + tot + "~0badcafe.tmp", false},
+        {"ACME.ADR~" + host + "~" + lebt + "~0badcafe.tmp", true},
+        {"ACME.ADR~anderer-rechner~" + tot + "~0badcafe.tmp", true},
+        {"acme~" + host + "~" + tot + "~0badcafe.TMP", false},
+        {"ACME.ADR~" + host + "~" + tot + "~0badcafe.TMP", true},
+        {"ACME.ADR~" + host + "~" + tot + "~0BADCAFE.tmp", true},
+        {"ACME~" + host + "~" + tot + "~0badcafe.tma", true},
+        {"ACME.ADR~" + host + "~" + tot + "~0badcafe.bak", true},
+        {"~" + host + "~" + tot + "~0badcafe.tmp", true},
+        {"ACME.ADR~" + host + "~" + tot + "~0badcafe", true},
+        {"Briefe/ACME.ADR~" + host + "~" + tot + "~0badcafe.tmp", true},
+        {"ACME.TMP", true},
+    };
+    for (const auto& f : faelle) schreiben(f.name, "halb");
+    // a folder of the pattern is no file of a writer
+    const QString ordner = "ALT~" + host + "~" + tot + "~0badcafe.tmp";
+    ASSERT_TRUE(QDir().mkdir(pfad(ordner)));
+
+    TestOberflaeche ui;
+    TestEinzelinstanz instanz;
+    EXPECT_EQ(ProgrammStarten(ui, instanz), 0);
+    for (const auto& f : faelle) {
+        EXPECT_EQ(existiert(f.name), f.bleibt) << f.name.toStdString();
+        if (f.bleibt) {
+            EXPECT_EQ(lesen(f.name), "halb") << f.name.toStdString();
+        }
+    }
+    EXPECT_TRUE(QFileInfo(pfad(ordner)).isDir());
 }
 
 TEST_F(StartTest, QtEigeneDialogeSindDeutsch) {
