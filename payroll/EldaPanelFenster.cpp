@@ -274,9 +274,10 @@ void EldaPanelHalter::aufbauen() {
     unten->addWidget(abbrechen);
     unten->addWidget(schliessenKnopf);
     aussen->addLayout(unten);
+    if (alt) alt->addLayout(aussen, 10, 0, 1, 4);
+    // now that the fields lie in the window
     tabfolge << erstellen << abbrechen << schliessenKnopf;
     for (qsizetype i = 1; i < tabfolge.size(); ++i) QWidget::setTabOrder(tabfolge[i - 1], tabfolge[i]);
-    if (alt) alt->addLayout(aussen, 10, 0, 1, 4);
 
     // the days panel over the fields
     tagePanel_ = new QFrame(panel_);
@@ -322,13 +323,14 @@ void EldaPanelHalter::zeigen(const QString& feld) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setStyleSheet(farbe.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: %1; }").arg(farbe));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        // the open list keeps a white ground and a dark highlight with white text: the coloured
-        // box would otherwise lend the highlighted item its ground under light text
+        // the open list's highlighted item white on dark blue: the coloured box would otherwise
+        // lend it its own light ground under white text
         c->setStyleSheet(farbe.isEmpty() ? QString()
-                                         : QStringLiteral("QComboBox { background: %1; } QComboBox QAbstractItemView { "
-                                                          "background: white; color: black; "
-                                                          "selection-background-color: #000080; selection-color: white; }")
+                                         : QStringLiteral("QComboBox { background: %1; selection-background-color: #000080; "
+                                                          "selection-color: white; }")
                                                .arg(farbe));
+        // a style sheet draws the box with other margins
+        c->setFixedWidth(listenbreite(c, c->hasFocus()));
     } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
         k->setEnabled(modell.aktiv(feld));
     }

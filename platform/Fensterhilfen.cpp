@@ -274,6 +274,8 @@ private:
 
 int KombifeldBreite(const QComboBox* box) {
     if (!box) return 0;
+    // in the style and font the box is drawn with: a style sheet takes effect when it is polished
+    box->ensurePolished();
     const QFontMetrics fm = box->fontMetrics();
     int text = fm.horizontalAdvance(box->currentText());
     for (int i = 0; i < box->count(); ++i) text = std::max(text, fm.horizontalAdvance(box->itemText(i)));

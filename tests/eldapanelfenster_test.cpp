@@ -251,7 +251,7 @@ TEST_F(EldaPanelFenster, MarkierterEintragLesbar) {
         QAbstractItemView* ansicht = liste->view();
         QApplication::processEvents();
         const QImage bild = ansicht->viewport()->grab().toImage();
-        const QRect zeile = ansicht->visualRect(ansicht->currentIndex());
+        const QRect zeile = ansicht->visualRect(ansicht->currentIndex()) & bild.rect();
         ASSERT_FALSE(zeile.isEmpty());
         // the ground is the colour at the row's left edge; the text the colour that stands out most
         const QColor grund = bild.pixelColor(zeile.left() + 1, zeile.center().y());

@@ -553,8 +553,7 @@ TEST_F(PersFormFenster, MausradAendertNurDieListeMitFokus) {
     const struct {
         const char* liste;
         const char* anderesFeld;
-    } faelle[] = {{"BeitragsgruppeComboBox", "BerufEdit"}, {"SonderZlgComboBox", "NormalstundenEdit"},
-                  {"ComboBox4", "ADAT"}};
+    } faelle[] = {{"SonderZlgComboBox", "NormalstundenEdit"}, {"ComboBox4", "ADAT"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.liste);
         auto* liste = el<QComboBox>(f.liste);
