@@ -27,6 +27,17 @@
 
 namespace {
 
+// the widths of the field grid: two blocks of caption, field and extra (a "heute" button, a
+// list's code) per row, with a gap between the blocks
+constexpr int Beschriftungsbreite = 132;
+constexpr int Feldbreite = 100;
+constexpr int Heutebreite = 40;
+constexpr int Blockabstand = 8;
+constexpr int Spalt = 3;
+// a list spans the first block's field and extra, the gap and the second block's caption and
+// field: wider, it would push the "heute" buttons out of the panel
+constexpr int ListeHoechstens = 2 * Feldbreite + Heutebreite + Blockabstand + Beschriftungsbreite + 4 * Spalt;
+
 // list widths while focused and after
 int breiteFokussiert(const QString& liste) {
     if (liste == QLatin1String("ComboBox5")) return 260;
@@ -35,13 +46,14 @@ int breiteFokussiert(const QString& liste) {
 }
 constexpr int ListenBreite = 95;
 
-// a list's width, focused or not: at least as wide as its widest item, which it then shows whole
+// a list's width, focused or not: as wide as its widest item where the row has room, so that it
+// shows its items whole; a longer item is shown cut with "…" (Auswahlliste)
 int listenbreite(QComboBox* c, bool fokussiert) {
     const QString name = c->objectName();
     const int breite = fokussiert && breiteFokussiert(name) > 0 ? breiteFokussiert(name)
                        : name == QLatin1String("ComboBox1")  ? 100
                                                               : ListenBreite;
-    return std::max(breite, KombifeldBreite(c));
+    return std::min(ListeHoechstens, std::max(breite, KombifeldBreite(c)));
 }
 
 QString farbText(EldaFarbe f) {
@@ -102,7 +114,6 @@ private:
     QLineEdit* anzTage_ = nullptr;
     std::array<QCheckBox*, 31> tage_{};
     QList<QComboBox*> listen_;
-    QScrollArea* scroll_ = nullptr;
 };
 
 void EldaPanelHalter::aufbauen() {
@@ -140,17 +151,20 @@ void EldaPanelHalter::aufbauen() {
     inhalt->setObjectName(QStringLiteral("EldaFelder"));
     auto* g = new QGridLayout(inhalt);
     g->setContentsMargins(2, 2, 2, 2);
-    g->setHorizontalSpacing(3);
+    g->setHorizontalSpacing(Spalt);
     g->setVerticalSpacing(2);
     scroll->setWidget(inhalt);
     aussen->addWidget(scroll, 1);
-    scroll_ = scroll;
 
     // the fields in table order, two blocks of label, field and extra per row; a list takes a row
     // of its own, its items being longer than a block's field
     const auto& felder = EldaPanelFelder();
     int zeile = 0, block = 0;
+    // Tab goes through the fields as they stand, row by row, left to right (a list, then its code)
+    QList<QWidget*> tabfolge;
     auto platz = [&](QWidget* beschriftung, QWidget* feld, QWidget* extra) {
+        for (QWidget* w : {feld, extra})
+            if (w && (w->focusPolicy() & Qt::TabFocus)) tabfolge << w;
         const bool liste = qobject_cast<QComboBox*>(feld);
         if (liste && block == 1) {
             block = 0;
@@ -215,7 +229,7 @@ void EldaPanelHalter::aufbauen() {
         }
         default: {
             auto* e = new QLineEdit;
-            e->setFixedWidth(100);
+            e->setFixedWidth(Feldbreite);
             neu(e, name, hinweis);
             if (f.art == EldaFeldArt::Code || f.art == EldaFeldArt::Anzeige) e->setReadOnly(true);
             feldBinden(e);
@@ -224,7 +238,7 @@ void EldaPanelHalter::aufbauen() {
             if (f.heute) {
                 extra = knopf(name + QStringLiteral("Heute"), QStringLiteral("heute"),
                               [this, name] { modell.Heute(name); });
-                extra->setFixedWidth(40);
+                extra->setFixedWidth(Heutebreite);
             }
             if (f.art == EldaFeldArt::Versteckt) {
                 e->setParent(panel_);
@@ -237,27 +251,33 @@ void EldaPanelHalter::aufbauen() {
         }
         if (label) {
             label->setBuddy(feld);
-            label->setFixedWidth(132);
+            label->setFixedWidth(Beschriftungsbreite);
             label->setWordWrap(true);
         }
         platz(label, feld, extra);
         if (name == QLatin1String("TAGE")) {
             QPushButton* tage = knopf(QStringLiteral("Button10"), QStringLiteral("Eingabe Tage ..."), [this] { tageZeigen(); });
-            tage->setFixedWidth(100);
+            tage->setFixedWidth(Feldbreite);
             platz(nullptr, tage, nullptr);
         }
     }
-    g->setColumnMinimumWidth(3, 8);
+    g->setColumnMinimumWidth(3, Blockabstand);
     g->setColumnStretch(7, 1);
 
     auto* unten = new QHBoxLayout;
-    unten->addWidget(knopf(QStringLiteral("BitBtn2"), QStringLiteral("Daten für ELDA erstellen"),
-                           [this] { EldaDatenErstellen(form_->verwaltung(), modell); }));
+    QPushButton* erstellen = knopf(QStringLiteral("BitBtn2"), QStringLiteral("Daten für ELDA erstellen"),
+                                   [this] { EldaDatenErstellen(form_->verwaltung(), modell); });
+    QPushButton* abbrechen = knopf(QStringLiteral("Button28"), QStringLiteral("Abbrechen"), [this] { schliessen(); });
+    QPushButton* schliessenKnopf = knopf(QStringLiteral("Button9"), QStringLiteral("Schließen"), [this] { schliessen(); });
+    unten->addWidget(erstellen);
     unten->addStretch(1);
-    unten->addWidget(knopf(QStringLiteral("Button28"), QStringLiteral("Abbrechen"), [this] { schliessen(); }));
-    unten->addWidget(knopf(QStringLiteral("Button9"), QStringLiteral("Schließen"), [this] { schliessen(); }));
+    unten->addWidget(abbrechen);
+    unten->addWidget(schliessenKnopf);
     aussen->addLayout(unten);
     if (alt) alt->addLayout(aussen, 10, 0, 1, 4);
+    // now that the fields lie in the window
+    tabfolge << erstellen << abbrechen << schliessenKnopf;
+    for (qsizetype i = 1; i < tabfolge.size(); ++i) QWidget::setTabOrder(tabfolge[i - 1], tabfolge[i]);
 
     // the days panel over the fields
     tagePanel_ = new QFrame(panel_);
@@ -303,7 +323,14 @@ void EldaPanelHalter::zeigen(const QString& feld) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setStyleSheet(farbe.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: %1; }").arg(farbe));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        c->setStyleSheet(farbe.isEmpty() ? QString() : QStringLiteral("QComboBox { background: %1; }").arg(farbe));
+        // the open list's highlighted item white on dark blue: the coloured box would otherwise
+        // lend it its own light ground under white text
+        c->setStyleSheet(farbe.isEmpty() ? QString()
+                                         : QStringLiteral("QComboBox { background: %1; selection-background-color: #000080; "
+                                                          "selection-color: white; }")
+                                               .arg(farbe));
+        // a style sheet draws the box with other margins
+        c->setFixedWidth(listenbreite(c, c->hasFocus()));
     } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
         k->setEnabled(modell.aktiv(feld));
     }
@@ -319,9 +346,6 @@ void EldaPanelHalter::oeffnen() {
     panel_->setGeometry(342, 32, 638, 532);
     panel_->raise();
     panel_->show();
-    // wider where the longest list needs it, so that the fields do not scroll sideways
-    const int fehlt = scroll_->widget()->minimumSizeHint().width() - scroll_->viewport()->width();
-    if (fehlt > 0) panel_->resize(638 + fehlt, 532);
     form_->inSichtBringen(panel_);
 }
 

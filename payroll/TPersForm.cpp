@@ -611,6 +611,7 @@ TPersForm::TPersForm(QWidget* parent) : QDialog(parent) {
     PersFormSeitenVerbinden(this);
     RechnerVerbinden(this);
     FormCreate();
+    MausradNurMitFokus(this);
 }
 
 TPersForm::~TPersForm() {
@@ -764,7 +765,8 @@ void TPersForm::aufbauen() {
         }
         case K::Combo:
         case K::Liste: {
-            auto* c = new QComboBox;
+            // a drop-down list may be narrower than its longest items; it shows them cut with "…"
+            auto* c = z.k == K::Liste ? new Auswahlliste : new QComboBox;
             c->setEditable(z.k == K::Combo);
             c->setInsertPolicy(QComboBox::NoInsert);
             c->setMinimumWidth(z.fl & BR ? 240 : 60);
@@ -923,7 +925,9 @@ namespace {
 // Where a control stands for the Tab key, as a key that sorts in reading order: the area, then
 // within the area's grid the band (rows up to a row with a control across the area's columns),
 // the column as the user sees it, the row and the grid column; a sub-area is one cell of its
-// area's grid. Controls sharing a cell keep the table's order.
+// area's grid. Controls sharing a cell keep the table's order. A field without a caption of its
+// own shares the caption of the control before it in its row and stands in that control's
+// column, right after it ("Fam.-/Vorname": FamNameEdit, then VornameEdit).
 class Lesefolge {
 public:
     Lesefolge() {
@@ -940,15 +944,26 @@ public:
         for (const Unterbereich& u : Unterbereiche)
             if (u.id == z.b) {
                 k = {bereichsNummer(u.in)};
-                stelle(k, u.in, u.r, u.c);
+                stelle(k, u.in, u.r, u.c, u.c);
             }
         if (k.empty()) k = {bereichsNummer(z.b)};
-        stelle(k, z.b, z.r, z.c);
+        stelle(k, z.b, z.r, z.c, beschriftungsspalte(z));
         k.push_back(index);
         return k;
     }
 
 private:
+    // the grid column of the control whose caption `z` goes by: its own, or for a field without
+    // a caption that of the nearest control before it in its row
+    static int beschriftungsspalte(const Zeile& z) {
+        const bool feld = z.k == K::Edit || z.k == K::Combo || z.k == K::Liste;
+        if (!feld || (z.text && *z.text)) return z.c;
+        int vorher = -1;
+        for (const Zeile& x : Tabelle)
+            if (vorhanden(x) && x.b == z.b && x.r == z.r && x.c < z.c) vorher = std::max(vorher, x.c);
+        return vorher >= 0 ? vorher : z.c;
+    }
+
     static const Bereichzeile& bereich(B b) {
         for (const Bereichzeile& x : Bereiche)
             if (x.id == b) return x;
@@ -965,7 +980,7 @@ private:
     }
     static bool spaltenUebergreifend(B b, int c, int span) { return sichtspalte(b, c) != sichtspalte(b, c + span - 1); }
 
-    void stelle(std::vector<int>& k, B b, int r, int c) const {
+    void stelle(std::vector<int>& k, B b, int r, int c, int spalte) const {
         const auto it = breit_.find(int(b));
         int band = 0;
         if (it != breit_.end()) {
@@ -974,7 +989,7 @@ private:
                 else if (zeile == r) band += 1;
             }
         }
-        k.insert(k.end(), {band, sichtspalte(b, c), r, c});
+        k.insert(k.end(), {band, sichtspalte(b, spalte), r, c});
     }
 
     std::map<int, std::set<int>> breit_;
@@ -983,7 +998,8 @@ private:
 }  // namespace
 
 // Tab goes through the controls as the user reads them: down each column of an area, left to
-// right within a row of a column, and area after area.
+// right within a row of a column, and area after area; fields that share a caption follow each
+// other.
 void TPersForm::tabFolgeSetzen() {
     const Lesefolge folge;
     std::vector<std::pair<std::vector<int>, QWidget*>> reihe;

@@ -2,8 +2,11 @@
 
 #include "platform/Ereignis.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -14,7 +17,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -269,6 +274,8 @@ private:
 
 int KombifeldBreite(const QComboBox* box) {
     if (!box) return 0;
+    // in the style and font the box is drawn with: a style sheet takes effect when it is polished
+    box->ensurePolished();
     const QFontMetrics fm = box->fontMetrics();
     int text = fm.horizontalAdvance(box->currentText());
     for (int i = 0; i < box->count(); ++i) text = std::max(text, fm.horizontalAdvance(box->itemText(i)));
@@ -287,4 +294,81 @@ void KlickVerbinden(QLabel* label, std::function<void()> klick) {
     if (!label) return;
     label->setCursor(Qt::PointingHandCursor);
     new Klickverbindung(label, std::move(klick));
+}
+
+Auswahlliste::Auswahlliste(QWidget* parent) : QComboBox(parent) {}
+
+QString Auswahlliste::angezeigterText() const {
+    if (isEditable()) return currentText();
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    // the room KombifeldBreite gives the text: the style draws it a little in from each side,
+    // after the icon
+    int breite = feld.width() - 4;
+    if (!opt.currentIcon.isNull()) breite -= opt.iconSize.width() + 4;
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, std::max(0, breite));
+}
+
+void Auswahlliste::showPopup() {
+    // the items whole, also where the box is narrower
+    int breite = view()->sizeHintForColumn(0) + 2 * view()->frameWidth();
+    if (count() > maxVisibleItems()) breite += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
+    view()->setMinimumWidth(std::max(width(), breite));
+    QComboBox::showPopup();
+}
+
+bool Auswahlliste::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && angezeigterText() != currentText()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), currentText(), this);
+        return true;
+    }
+    return QComboBox::event(e);
+}
+
+// as QComboBox paints itself, with the text cut to the box
+void Auswahlliste::paintEvent(QPaintEvent*) {
+    QStylePainter maler(this);
+    maler.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    maler.drawComplexControl(QStyle::CC_ComboBox, opt);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        opt.palette.setBrush(QPalette::ButtonText, opt.palette.placeholderText());
+        opt.currentText = placeholderText();
+    } else if (!isEditable()) {
+        opt.currentText = angezeigterText();
+    }
+    maler.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+namespace {
+// lets a list or number field take the wheel only while it has the focus
+class Mausradfilter : public QObject {
+public:
+    explicit Mausradfilter(QObject* eltern) : QObject(eltern) { setObjectName(QStringLiteral("Mausradfilter")); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Wheel) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->hasFocus()) return false;
+        // ignored, the wheel goes on to the widgets under the field (the scroll area)
+        e->ignore();
+        return true;
+    }
+};
+}  // namespace
+
+void MausradNurMitFokus(QWidget* fenster) {
+    if (!fenster) return;
+    auto* filter = new Mausradfilter(fenster);
+    QList<QWidget*> felder;
+    for (QComboBox* c : fenster->findChildren<QComboBox*>()) felder << c;
+    for (QAbstractSpinBox* s : fenster->findChildren<QAbstractSpinBox*>()) felder << s;
+    for (QWidget* w : felder) {
+        // the wheel gives no focus
+        w->setFocusPolicy(Qt::StrongFocus);
+        w->installEventFilter(filter);
+    }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Small window services every window uses.
+#include <QComboBox>
+
 #include <functional>
 
-class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -68,6 +69,28 @@ bool WirdWiederEingeblendet(const QWidget* fenster);
 
 // the width at which a combo box shows its current text and each of its items whole
 int KombifeldBreite(const QComboBox* box);
+
+// A drop-down list that may be narrower than its longest items: the closed box shows its current
+// text cut with "…" where it does not fit, and a tooltip over it then shows the whole text
+// (otherwise the box's own hint); the open list is as wide as its widest item.
+class Auswahlliste : public QComboBox {
+    Q_OBJECT
+public:
+    explicit Auswahlliste(QWidget* parent = nullptr);
+    // the text the closed box shows: the current text, whole or cut with "…"
+    QString angezeigterText() const;
+    void showPopup() override;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// The mouse wheel over a list or number field of `fenster` (combo and spin boxes, those of its
+// pop-up panels too) changes the value only while that field has the focus; otherwise the wheel
+// scrolls what lies under it, and it never gives such a field the focus. Call once the window's
+// controls are built.
+void MausradNurMitFokus(QWidget* fenster);
 
 // A link label: a click on it runs `klick` through the event wrapper. The label shows the
 // pointing-hand cursor; its connection is the label's child named "Klickverbindung".

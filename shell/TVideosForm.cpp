@@ -4,6 +4,7 @@
 #include "shell/Videos.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -69,6 +70,14 @@ TVideosForm::TVideosForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 TVideosForm::~TVideosForm() {
     if (VideosForm == this) VideosForm = nullptr;
+}
+
+void TVideosForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void VideosZeigen() {

@@ -8,6 +8,10 @@ class TVideosForm : public QWidget {
 public:
     explicit TVideosForm(QWidget* parent = nullptr);
     ~TVideosForm() override;
+
+protected:
+    // Esc closes the window as its close box does
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // the program's training videos window

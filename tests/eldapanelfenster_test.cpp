@@ -6,18 +6,29 @@
 #include "payroll/EldaMeldung.h"
 #include "payroll/EldaPanel.h"
 #include "payroll/EldaPanelFenster.h"
+#include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
 #include "store/Globale.h"
 #include "support/PersFormOrdner.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <cmath>
 
 namespace {
 
@@ -78,10 +89,7 @@ TEST_F(EldaPanelFenster, SteuerelementeOeffnenUndSchliessen) {
     EXPECT_FALSE(panel->isVisible());
     el<QPushButton>("BitBtn1")->click();
     EXPECT_TRUE(panel->isVisible());
-    // wider where its longest list needs it
-    EXPECT_EQ(panel->geometry().topLeft(), QPoint(342, 32));
-    EXPECT_EQ(panel->height(), 532);
-    EXPECT_GE(panel->width(), 638);
+    EXPECT_EQ(panel->geometry(), QRect(342, 32, 638, 532));
     klicken("Label103");
     EXPECT_FALSE(panel->isVisible());
     el<QPushButton>("BitBtn1")->click();
@@ -150,6 +158,110 @@ TEST_F(EldaPanelFenster, DatenMitDemDienstnehmerUndMeldungErstellen) {
     EXPECT_EQ(el<QLineEdit>("ADAT")->text(), L("01.03.2016"));
     EXPECT_TRUE(el<QCheckBox>("Testdaten_CB")->isChecked());
     EXPECT_EQ(EldaPanelDesFensters(form.get())->text(L("ADAT")), L("01.03.2016"));
+}
+
+// Tab goes through the panel's rows as they stand, left to right: a list, then the code beside
+// it that shares its caption
+TEST_F(EldaPanelFenster, TabFolgtDenZeilen) {
+    el<QPushButton>("BitBtn1")->click();
+    QApplication::setActiveWindow(form.get());
+    const QStringList erwartet = {"ComboBox1", "DN_Satzart", "Testdaten_CB", "ADAT",  "ADATHeute",
+                                  "FNA1",      "FNA2",       "AKGR",         "STSL",  "RDAT",
+                                  "RDATHeute", "ComboBox2",  "GEGC",         "GEGT",  "ComboBox3",
+                                  "VWVC",      "VWVT",       "BETL",         "ComboBox4", "ZUGE"};
+    el("ComboBox1")->setFocus();
+    QStringList gesehen;
+    for (qsizetype i = 0; i < erwartet.size(); ++i) {
+        QWidget* f = QApplication::focusWidget();
+        gesehen << (f ? f->objectName() : QStringLiteral("(keines)"));
+        if (!f) break;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(f, &tab);
+    }
+    EXPECT_EQ(gesehen, erwartet);
+}
+
+// A long item fits the panel: "Art der Meldung" shows every type whole; the longest reason for
+// deregistration is cut with "…" in the closed list and shown whole in its tooltip and in the open
+// list, and the fields need no scrolling sideways, so the "heute" buttons stay in view
+TEST_F(EldaPanelFenster, LangeEintraegeGekuerztOhneQuerlauf) {
+    el<QPushButton>("BitBtn1")->click();
+    QApplication::setActiveWindow(form.get());
+    auto* art = el<Auswahlliste>("ComboBox1");
+    waehlen("ComboBox1", T("15 Storno Meldung fallweise Beschäftigter"));
+    EXPECT_EQ(art->angezeigterText(), art->currentText());
+
+    auto* grund = el<Auswahlliste>("ComboBox5");
+    const QString lang = T("33 - Familienhospizkarenz (für Neugewährungen ab 2014) (interner SV-Abmeldegrund)");
+    grund->setFocus();
+    waehlen("ComboBox5", lang);
+    EXPECT_EQ(el<QLineEdit>("AGRD")->text(), L("33"));
+    const QString gezeigt = grund->angezeigterText();
+    EXPECT_TRUE(gezeigt.endsWith(QChar(0x2026))) << gezeigt.toStdString();
+    EXPECT_TRUE(lang.startsWith(gezeigt.chopped(1))) << gezeigt.toStdString();
+    // the tooltip holds the whole item; a list showing its item whole keeps its hint
+    for (const auto& [liste, tipp] : {std::pair{grund, lang}, std::pair{art, L("Art der Meldung")}}) {
+        QHelpEvent hilfe(QEvent::ToolTip, QPoint(4, 4), liste->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(liste, &hilfe);
+        EXPECT_EQ(QToolTip::text(), tipp);
+        QToolTip::hideText();
+    }
+    // the open list shows each item whole
+    grund->showPopup();
+    QAbstractItemView* ansicht = grund->view();
+    EXPECT_TRUE(ansicht->isVisible());
+    EXPECT_GE(ansicht->viewport()->width(), ansicht->sizeHintForColumn(0));
+    grund->hidePopup();
+
+    QWidget* felder = el("EldaFelder");
+    auto* bereich = qobject_cast<QScrollArea*>(felder->parentWidget()->parentWidget());
+    ASSERT_NE(bereich, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(el("DnEldaPanel")->width(), 638);
+    EXPECT_EQ(bereich->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(grund->geometry().right(), bereich->viewport()->width());
+    for (const EldaPanelFeld& f : EldaPanelFelder()) {
+        if (!f.heute) continue;
+        QWidget* heute = el((std::string(f.name) + "Heute").c_str());
+        EXPECT_LE(heute->mapTo(felder, QPoint(heute->width(), 0)).x(), bereich->viewport()->width()) << f.name;
+    }
+}
+
+// the relative luminance of a colour and the contrast of two (WCAG)
+double leuchtdichte(QColor c) {
+    auto anteil = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * anteil(c.redF()) + 0.7152 * anteil(c.greenF()) + 0.0722 * anteil(c.blueF());
+}
+double kontrast(QColor a, QColor b) {
+    const double x = leuchtdichte(a), y = leuchtdichte(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// the highlighted item of an open list is readable, also in a list coloured as required
+TEST_F(EldaPanelFenster, MarkierterEintragLesbar) {
+    el<QPushButton>("BitBtn1")->click();
+    QApplication::setActiveWindow(form.get());
+    for (const char* name : {"ComboBox2", "ComboBox5"}) {
+        SCOPED_TRACE(name);
+        auto* liste = el<QComboBox>(name);
+        if (QLatin1String(name) == QLatin1String("ComboBox5")) waehlen("ComboBox1", L("04 Abmeldung"));
+        ASSERT_TRUE(liste->styleSheet().contains(L("#ffff82")));
+        liste->setCurrentIndex(2);
+        liste->showPopup();
+        QAbstractItemView* ansicht = liste->view();
+        QApplication::processEvents();
+        const QImage bild = ansicht->viewport()->grab().toImage();
+        const QRect zeile = ansicht->visualRect(ansicht->currentIndex()) & bild.rect();
+        ASSERT_FALSE(zeile.isEmpty());
+        // the ground is the colour at the row's left edge; the text the colour that stands out most
+        const QColor grund = bild.pixelColor(zeile.left() + 1, zeile.center().y());
+        double bester = 1;
+        for (int y = zeile.top(); y <= zeile.bottom(); ++y)
+            for (int x = zeile.left(); x <= zeile.right(); ++x)
+                bester = std::max(bester, kontrast(grund, bild.pixelColor(x, y)));
+        EXPECT_GE(bester, 4.5) << grund.name().toStdString();
+        liste->hidePopup();
+    }
 }
 
 TEST_F(EldaPanelFenster, ZuruecksetzenZeigtDieErstenEintraegeDerListen) {

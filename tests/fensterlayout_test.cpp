@@ -9,6 +9,7 @@
 #include "output/TPDFvorbereitenForm.h"
 #include "output/TsendenAnDruckerForm.h"
 #include "payroll/TPersForm.h"
+#include "platform/Fensterhilfen.h"
 #include "reports/Berichtsstarter.h"
 #include "reports/TDGAdatenForm.h"
 #include "reports/TDZForm.h"
@@ -40,6 +41,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +51,7 @@
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -89,9 +92,40 @@ QString zuKlein(const QWidget* w, const QString& text, QSize braucht, QSize hat)
         .arg(hat.height());
 }
 
+// A list that may cut its text: the closed box shows its current text whole or cut with "…",
+// and then a tooltip shows the whole text; the open list shows each item whole.
+QStringList ListeGekuerzt(Auswahlliste* a, QRect feld) {
+    QStringList m;
+    const QString gezeigt = a->angezeigterText();
+    const QString ganz = a->currentText();
+    const QString name = a->objectName();
+    if (a->fontMetrics().horizontalAdvance(gezeigt) + 4 > feld.width())
+        m << QStringLiteral("%1 \"%2\" passt nicht in %3").arg(name, gezeigt).arg(feld.width());
+    if (gezeigt != ganz) {
+        if (!gezeigt.endsWith(QChar(0x2026)) || !ganz.startsWith(gezeigt.chopped(1)))
+            m << QStringLiteral("%1 zeigt \"%2\" für \"%3\"").arg(name, gezeigt, ganz);
+        QHelpEvent hilfe(QEvent::ToolTip, QPoint(2, 2), a->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(a, &hilfe);
+        if (QToolTip::text() != ganz) m << QStringLiteral("%1: Tooltip \"%2\" statt \"%3\"").arg(name, QToolTip::text(), ganz);
+        QToolTip::hideText();
+    }
+    if (a->count() > 0) {
+        a->showPopup();
+        const QAbstractItemView* v = a->view();
+        if (v->viewport()->width() < v->sizeHintForColumn(0))
+            m << QStringLiteral("%1: offene Liste %2 breit, Einträge brauchen %3")
+                     .arg(name)
+                     .arg(v->viewport()->width())
+                     .arg(v->sizeHintForColumn(0));
+        a->hidePopup();
+    }
+    return m;
+}
+
 // a text wider or taller than its own control: captions of labels, buttons, check boxes, radio
 // buttons and group boxes, the sections of table heads, and the text a combo box shows (its
-// current text and each item it can show), measured in the control's font
+// current text and each item it can show; a list that cuts its text: ListeGekuerzt), measured in
+// the control's font
 QStringList TexteAbgeschnitten(const QWidget* w) {
     QStringList m;
     const QFontMetrics fm = w->fontMetrics();
@@ -155,6 +189,10 @@ QStringList TexteAbgeschnitten(const QWidget* w) {
         opt.editable = c->isEditable();
         opt.frame = c->hasFrame();
         const QRect feld = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        if (const auto* a = qobject_cast<const Auswahlliste*>(c); a && !a->isEditable()) {
+            m << ListeGekuerzt(const_cast<Auswahlliste*>(a), feld);
+            return m;
+        }
         QString breitester = c->currentText();
         for (int i = 0; i < c->count(); ++i)
             if (fm.horizontalAdvance(c->itemText(i)) > fm.horizontalAdvance(breitester)) breitester = c->itemText(i);
@@ -331,7 +369,7 @@ TEST_F(Fensterlayout, JedesFensterBeimOeffnen) {
     }
 }
 
-// the notification panel of the employee window: its lists show each of their items whole
+// the notification panel of the employee window, as it opens and with the longest items chosen
 TEST_F(Fensterlayout, VersichertenMeldungImMitarbeiterfenster) {
     TPersForm f;
     f.show();
@@ -339,6 +377,18 @@ TEST_F(Fensterlayout, VersichertenMeldungImMitarbeiterfenster) {
     QApplication::processEvents();
     QWidget* panel = f.findChild<QWidget*>(QStringLiteral("DnEldaPanel"));
     ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_TRUE(Maengel(panel).isEmpty()) << text(Maengel(panel));
+    for (const auto& [liste, eintrag] :
+         {std::pair{"ComboBox1", "15 Storno Meldung fallweise Beschäftigter"},
+          std::pair{"ComboBox5", "33 - Familienhospizkarenz (für Neugewährungen ab 2014) (interner SV-Abmeldegrund)"}}) {
+        auto* c = f.findChild<QComboBox*>(QLatin1String(liste));
+        const int i = c->findText(QString::fromUtf8(eintrag));
+        ASSERT_GE(i, 0) << eintrag;
+        c->setFocus();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    QApplication::processEvents();
     EXPECT_TRUE(Maengel(panel).isEmpty()) << text(Maengel(panel));
 }
 

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
@@ -187,6 +188,26 @@ TEST_F(Hilfsfenster, VorEinemModalenFensterNehmenSieEingaben) {
     EXPECT_EQ(VideosForm->windowType(), Qt::Window);
     EXPECT_TRUE(VideosForm->isVisible());
     delete VideosForm;
+}
+
+// Esc closes the videos window as its close box does; the modal window it was opened over stays,
+// and the next opening shows the window again
+TEST_F(Hilfsfenster, VideosfensterSchliesstMitEsc) {
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    VideosZeigen();
+    ASSERT_NE(VideosForm, nullptr);
+    ASSERT_TRUE(VideosForm->isVisible());
+    QWidget* ziel = VideosForm->focusWidget() ? VideosForm->focusWidget() : VideosForm;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &esc);
+    EXPECT_FALSE(VideosForm->isVisible());
+    EXPECT_TRUE(modal.isVisible());
+    VideosZeigen();
+    EXPECT_TRUE(VideosForm->isVisible());
+    delete VideosForm;
+    modal.close();
 }
 
 // opened from a window near the bottom of the screen, the calendar and the videos window still

@@ -21,7 +21,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 
@@ -447,6 +451,21 @@ void taste(QWidget* w, int k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QKeyEvent druck(QEvent::KeyPress, k, mod);
     QCoreApplication::sendEvent(w, &druck);
 }
+
+// one notch of the wheel down over the middle of `w`, delivered as the window system delivers it:
+// to the widget under the pointer, passed on to its parents while it is not taken
+void rad(QWidget* w) {
+    QPoint stelle = w->rect().center();
+    QWidget* ziel = w;
+    if (QWidget* kind = w->childAt(stelle)) {
+        stelle = kind->mapFrom(w, stelle);
+        ziel = kind;
+    }
+    QWheelEvent e(QPointF(stelle), QPointF(ziel->mapToGlobal(stelle)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(ziel, &e);
+}
 }  // namespace
 
 // Esc ends the window exactly as the close box and "Schließen" do: nothing is asked, the typing is
@@ -484,16 +503,18 @@ TEST_F(PersFormFenster, EscSchliesstWieDasSchliessfeld) {
 }
 
 // Tab goes down the columns of the master data as the user sees them, left to right within a
-// row of a column, then on to the lower block; Shift+Tab goes back
+// row of a column, then on to the lower block; fields that share a caption follow each other
+// ("Fam.-/Vorname": the first name right after the family name, not in the right column);
+// Shift+Tab goes back
 TEST_F(PersFormFenster, TabFolgtDenSpaltenDerStammdaten) {
     form->show();
     const QStringList erwartet = {
         // left column
-        "SVNrEdit", "FamNameEdit", "StrasseEdit", "AdresseLandEdit", "PLZEdit", "OrtEdit", "BankEdit",
+        "SVNrEdit", "FamNameEdit", "VornameEdit", "StrasseEdit", "AdresseLandEdit", "PLZEdit", "OrtEdit", "BankEdit",
         "AustrittsDatumEdit", "EintrittsDatumEdit", "BerufEdit", "BeitragsgruppeComboBox", "SpeedButton29",
         "ArbeiterCheckBoxNeu", "GehaltEdit", "SpeedButton30", "StundenlohnEdit",
         // right column
-        "SpeedButton21", "SpeedButton22", "SpeedButton23", "GeburtsdatenEdit", "VornameEdit", "FamStandEdit",
+        "SpeedButton21", "SpeedButton22", "SpeedButton23", "GeburtsdatenEdit", "FamStandEdit",
         "TelefonEdit", "BankKtoNrEdit", "SozialeStellungEdit", "SpeedButton36", "StaatEdit", "AnzahlKinderEdit",
         "UrlaubsAnspruchEdit", "AngestellterCheckBox", "ArbeiterCheckBox", "MehrstdSatzEdit", "MehrstdZuschlagEdit",
         // the lower block, its left column first
@@ -512,8 +533,52 @@ TEST_F(PersFormFenster, TabFolgtDenSpaltenDerStammdaten) {
         if (f) taste(form->focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(gesehen, erwartet);
-    el("VornameEdit")->setFocus();
+    el("StrasseEdit")->setFocus();
     taste(form->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(fokus(), el("GeburtsdatenEdit"));
+    EXPECT_EQ(fokus(), el("VornameEdit"));
+    taste(form->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), el("FamNameEdit"));
+    form->hide();
+}
+
+// The mouse wheel over a list scrolls what lies under it while the list has no focus (the
+// columns, the notification panel's fields) and leaves its value; with the focus it changes the
+// value and nothing scrolls. The wheel gives the list no focus.
+TEST_F(PersFormFenster, MausradAendertNurDieListeMitFokus) {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    // small enough that the columns scroll
+    form->resize(form->width(), 420);
+    el<QPushButton>("BitBtn1")->click();
+    const struct {
+        const char* liste;
+        const char* anderesFeld;
+    } faelle[] = {{"SonderZlgComboBox", "NormalstundenEdit"}, {"ComboBox4", "ADAT"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.liste);
+        auto* liste = el<QComboBox>(f.liste);
+        QAbstractScrollArea* bereich = nullptr;
+        for (QWidget* p = liste->parentWidget(); p && !bereich; p = p->parentWidget())
+            bereich = qobject_cast<QAbstractScrollArea*>(p);
+        ASSERT_NE(bereich, nullptr);
+        QScrollBar* leiste = bereich->verticalScrollBar();
+        ASSERT_GT(leiste->maximum(), 0);
+        ASSERT_GE(liste->count(), 3);
+        liste->setCurrentIndex(0);
+        leiste->setValue(0);
+        el(f.anderesFeld)->setFocus();
+        QApplication::processEvents();
+
+        rad(liste);
+        EXPECT_EQ(liste->currentIndex(), 0);
+        EXPECT_FALSE(liste->hasFocus());
+        EXPECT_GT(leiste->value(), 0);
+
+        liste->setFocus();
+        const int stand = leiste->value();
+        rad(liste);
+        EXPECT_EQ(liste->currentIndex(), 1);
+        EXPECT_EQ(leiste->value(), stand);
+    }
     form->hide();
 }
