@@ -48,28 +48,31 @@ constexpr int Tabweite = 8;
 // is one column), bytes without a character in WinAnsi (control characters and the bytes code
 // page 1252 leaves undefined) as "?".
 void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
-    // room for the longest form made once: growing it as the bytes come cost ~170 ms at 5,000
-    ziel.reserve(ziel.size() + 2 + Tabweite * text.size());
-    ziel += '(';
+    // room for the longest form made once, written in place: appends byte by byte cost ~170 ms at 5,000
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + 2 + Tabweite * text.size());
+    char* z = ziel.data() + alt;
+    *z++ = '(';
     qsizetype mehr = 0;  // columns the tabs so far added beyond their own byte
     for (qsizetype i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\t') {
             const qsizetype blanks = Tabweite - (i + mehr) % Tabweite;
-            ziel.append(blanks, ' ');
+            z = std::fill_n(z, blanks, ' ');
             mehr += blanks - 1;
         } else if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
-            ziel += '?';
+            *z++ = '?';
         } else if (eckig && (c == '(' || c == ')')) {
-            ziel += c == '(' ? '[' : ']';
+            *z++ = c == '(' ? '[' : ']';
         } else if (c == '\\' || c == '(' || c == ')') {
-            ziel += '\\';
-            ziel += char(c);
+            *z++ = '\\';
+            *z++ = char(c);
         } else {
-            ziel += char(c);
+            *z++ = char(c);
         }
     }
-    ziel += ')';
+    *z++ = ')';
+    ziel.resize(z - ziel.constData());
 }
 
 QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
