@@ -194,7 +194,7 @@ EldaBetragZuGross::EldaBetragZuGross(const EldaSatzart& art, const EldaFeld& fel
       betrag(wert) {}
 
 EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
-    // blanks, literals and preset amounts of a kind, built once into its template: ~160 ms at 5,000
+    // blanks, literals and preset amounts are the same in every record of a kind
     if (art.vorlage_.isEmpty()) {
         text_ = QString(art.laenge(), u' ');
         for (const EldaFeld& f : art.felder()) {

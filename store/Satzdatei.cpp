@@ -238,8 +238,7 @@ std::int64_t Satzdurchgang::letzterTreffer(const std::function<bool(const char*)
 }
 
 void Satzdurchgang::durchlaufen(const std::function<void(const char*, std::int64_t)>& f) const {
-    // one block buffer of about 256 KiB of whole records, not cleared: the reads fill it (a read
-    // per record cost ~0.5 s more on the payroll file at 5,000)
+    // one uncleared buffer of whole records, read in blocks of about 256 KiB: a read per record cost ~0.5 s at 5,000
     const std::int64_t n = std::max<std::int64_t>(1, (std::int64_t(256) << 10) / groesse_);
     const std::unique_ptr<char[]> puffer(new char[std::size_t(std::min(n, std::max<std::int64_t>(anzahl_, 1)) * groesse_)]);
     for (std::int64_t i = 0; i < anzahl_; i += n) {
