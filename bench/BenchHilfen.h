@@ -39,6 +39,9 @@ private:
 
 // ---- the generated employer ----------------------------------------------------------------------
 
+// the bound of the benchmarks' whole-file reads, above every file they generate or write
+constexpr qint64 BenchDateiHoechstens = qint64(2) << 30;
+
 // the years of payroll records the generated employers have
 constexpr int MusterErstesJahr = 2014;
 constexpr int MusterJahre = 3;

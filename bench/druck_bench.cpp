@@ -41,7 +41,7 @@ struct Druckfirma : Firmenordner {
                         .abrechnung = abrechnung()}) {
         const ImFirmenordner im(*this);
         BerichtLohnabrechnung(QStringLiteral("DRUCK"), QStringLiteral("ABR"), 6, 6, Jahr, 0, Berichtsoptionen{});
-        DateiAtomarSchreiben(QStringLiteral("KALM.TXT"), DateiLesen(BerichtDateiName()));
+        DateiAtomarSchreiben(QStringLiteral("KALM.TXT"), DateiLesen(BerichtDateiName(), BerichtHoechstens));
     }
 };
 
@@ -53,7 +53,7 @@ Druckfirma& druckfirma() {
 void BM_Druck_KalmTxtLesen(benchmark::State& state) {
     const ImFirmenordner im(druckfirma());
     for (auto _ : state)
-        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("KALM.TXT")));
+        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("KALM.TXT"), BerichtHoechstens));
     state.counters["Bytes"] = double(QFile(QStringLiteral("KALM.TXT")).size());
 }
 BENCHMARK(BM_Druck_KalmTxtLesen)->Unit(benchmark::kMillisecond);
@@ -66,7 +66,7 @@ void BM_Druck_Seitenplan(benchmark::State& state) {
     v.fusszeile = ErstelltMitText();
     std::int64_t seiten = 0;
     for (auto _ : state) {
-        const Druckplan p = DruckplanErstellen(DateiLesen(QStringLiteral("KALM.TXT")), v);
+        const Druckplan p = DruckplanErstellen(DateiLesen(QStringLiteral("KALM.TXT"), BerichtHoechstens), v);
         seiten = p.seiten.size();
         benchmark::DoNotOptimize(seiten);
     }
@@ -79,7 +79,7 @@ void BM_Druck_PdfExport(benchmark::State& state) {
     const QDateTime t(QDate(2016, 6, 30), QTime(12, 0));
     qsizetype groesse = 0;
     for (auto _ : state) {
-        const PdfErgebnis e = PdfAusBericht(DateiLesen(QStringLiteral("KALM.TXT")), 10, ErstelltMitText(), t);
+        const PdfErgebnis e = PdfAusBericht(DateiLesen(QStringLiteral("KALM.TXT"), BerichtHoechstens), 10, ErstelltMitText(), t);
         DateiAtomarSchreiben(QStringLiteral("Bericht.PDF"), e.pdf);
         groesse = e.pdf.size();
     }
@@ -92,7 +92,7 @@ void BM_Druck_PdfAufbau(benchmark::State& state) {
     const ImFirmenordner im(druckfirma());
     const QDateTime t(QDate(2016, 6, 30), QTime(12, 0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(PdfAusBericht(DateiLesen(QStringLiteral("KALM.TXT")), 10, ErstelltMitText(), t));
+        benchmark::DoNotOptimize(PdfAusBericht(DateiLesen(QStringLiteral("KALM.TXT"), BerichtHoechstens), 10, ErstelltMitText(), t));
 }
 BENCHMARK(BM_Druck_PdfAufbau)->Unit(benchmark::kMillisecond);
 

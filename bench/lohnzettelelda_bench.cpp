@@ -57,8 +57,8 @@ BENCHMARK(BM_LohnzettelELDA_DateienEinmalLesen)->Unit(benchmark::kMillisecond);
 void BM_LohnzettelELDA_DateienGanzLesen(benchmark::State& state) {
     const ImOrdner im(firma());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("BENCH.PER")));
-        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("BENCH.ABR")));
+        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("BENCH.PER"), BenchDateiHoechstens));
+        benchmark::DoNotOptimize(DateiLesen(QStringLiteral("BENCH.ABR"), BenchDateiHoechstens));
     }
 }
 BENCHMARK(BM_LohnzettelELDA_DateienGanzLesen)->Unit(benchmark::kMillisecond);

@@ -85,7 +85,7 @@ qint64 groesse(const char* name) { return QFile(name).size(); }
 // the floor of every atomic rewrite: the whole file written once from memory under a
 // temporary name, flushed to the disk and renamed over a copy
 void einmalSchreiben(benchmark::State& st, const char* name) {
-    const QByteArray inhalt = DateiLesen(name);
+    const QByteArray inhalt = DateiLesen(name, BenchDateiHoechstens);
     const QString kopie = QStringLiteral("KOPIE.") + QLatin1String(name).right(3);
     for (auto _ : st) DateiAtomarSchreiben(kopie, inhalt, QStringLiteral("KOPIE.TMP"));
     QFile::remove(kopie);

@@ -2,7 +2,6 @@
 // The report output: the work file writer, the viewer's lines and copies, and the viewer.
 #include "output/BerichtText.h"
 #include "output/Berichtskopien.h"
-#include "output/Berichtszeilen.h"
 
 #include <QString>
 

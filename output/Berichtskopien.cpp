@@ -52,6 +52,10 @@ int schreibfehlerTest = 0;
 
 void BerichtKopienSchreibfehlerSetzen(int err) { schreibfehlerTest = err; }
 
+QString MaxZeilenHinweis() {
+    return QStringLiteral("Max 10.000 Zeilen darstellbar - Klicken Sie auf \"mit Textverarbeitung öffnen\" um alle Zeilen zu sehen!");
+}
+
 QString BerichtDateienBelegtMeldung() {
     return QStringLiteral("Eine der Dateien \"Kalmora.csv\", \"kalm.txt\" oder \"kalm.htm\" wird gerade von einem anderen "
                           "Programm (z.B. Excel) oder von einem anderen Kalmora-Benutzer im Netzwerk verwendet. "
@@ -118,15 +122,6 @@ Berichtsumwandler::Ausgabe an(NeueDatei* d) {
             throw Kopienfehler{errno};
     };
 }
-
-// a descriptor closed when it goes out of scope
-struct Lesedatei {
-    int fd = -1;
-    ~Lesedatei() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 } // namespace
 
@@ -220,9 +215,9 @@ void Berichtsumwandler::ende() { zu_ = true; }
 bool BerichtKopienSchreiben(bool exportFuerExcel, QStringList& zeilen) {
     zeilen.clear();
     const QString name = DateinameAufloesen(BerichtDateiName());
-    Lesedatei ein;
-    struct stat st{};
-    ein.fd = DateiOhneWartenOeffnen(QFile::encodeName(name), O_RDONLY, st);
+    // the work file may be missing: the copies of an empty report
+    OffeneDatei ein;
+    ein.fd = DateiOhneWartenOeffnen(QFile::encodeName(name), O_RDONLY, ein.st);
     if (ein.fd < 0 && errno != ENOENT) {
         // present but not readable (or no plain file): the copies stay as they were
         dialoge().Nachricht(BerichtDateienBelegtMeldung());

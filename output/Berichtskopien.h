@@ -2,14 +2,17 @@
 // The viewer's copies of the work file for other programs: "KALM.TXT" (the text up to a
 // character 26), "KALM.HTM" (for a web browser) and "Kalmora.csv" (for a spreadsheet), made
 // with the viewer's lines in one pass over the work file.
-#include "output/Berichtszeilen.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <string>
+
+// the viewer shows this many lines of a report; the line after them is MaxZeilenHinweis
+constexpr qsizetype MaxZeilen = 10000;
+// the line that replaces line 10001 of the viewer
+QString MaxZeilenHinweis();
 
 // set by the options window's "Export für Excel" box: the ";" layout of the writers, the
 // spreadsheet copy and the spreadsheet button of the viewer

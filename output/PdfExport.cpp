@@ -12,14 +12,12 @@
 #include "store/Text1252.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
-#include <string_view>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,22 +32,6 @@ void zahlAnhaengen(QByteArray& ziel, qint64 n) {
 
 // a number of the PDF syntax appended: at most two decimals, no trailing zeros
 void zahlAnhaengen(QByteArray& ziel, double v) {
-    // a number of hundredths (every number of the pages) is written from that integer: the
-    // double nearest to it rounds to it
-    const double h = std::round(v * 100);
-    if (std::abs(h) < 1e15 && h / 100 == v) {
-        const auto hundertstel = qint64(std::abs(h));
-        if (h < 0)
-            ziel += '-';
-        zahlAnhaengen(ziel, hundertstel / 100);
-        if (const int rest = int(hundertstel % 100)) {
-            ziel += '.';
-            ziel += char('0' + rest / 10);
-            if (rest % 10)
-                ziel += char('0' + rest % 10);
-        }
-        return;
-    }
     QByteArray b = QByteArray::number(v, 'f', 2);
     while (b.endsWith('0'))
         b.chop(1);
@@ -61,74 +43,36 @@ void zahlAnhaengen(QByteArray& ziel, double v) {
 // a tab (a user's text copied into a report) stands for blanks up to the next multiple of 8
 constexpr int Tabweite = 8;
 
-// What a byte becomes in a string literal: itself, escaped with "\\", "?" (WinAnsi has no
-// character for control characters and the bytes of code page 1252 it leaves undefined), or
-// blanks (a tab).
-enum Zeichenart : unsigned char { Selbst, Escape, Fragezeichen, Tab };
-constexpr auto Zeichenarten = [] {
-    std::array<Zeichenart, 256> a{};
-    for (int c = 0; c < 0x20; ++c)
-        a[c] = Fragezeichen;
-    for (const int c : {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
-        a[c] = Fragezeichen;
-    a['\t'] = Tab;
-    a['\\'] = a['('] = a[')'] = Escape;
-    return a;
-}();
-
-// the most bytes the string literal of n bytes takes: a tab gives up to eight blanks
-constexpr qsizetype hoechstensLiteral(qsizetype n) { return 2 + Tabweite * n; }
-
-// Writes the string literal of a text to z, which has room for hoechstensLiteral(text.size())
-// bytes, and returns its end: "\", "(" and ")" escaped (or with eckig "(" and ")" as "[" and
-// "]"), a tab as blanks up to the next multiple of eight columns (an escape is one column), bytes
-// without a character as "?".
-char* zeichenketteSchreiben(char* z, QByteArrayView text, bool eckig) {
+// The string literal of a text appended to ziel: "\", "(" and ")" escaped (or with eckig "("
+// and ")" as "[" and "]"), a tab as blanks up to the next multiple of eight columns (an escape
+// is one column), bytes without a character in WinAnsi (control characters and the bytes code
+// page 1252 leaves undefined) as "?".
+void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig) {
+    // room for the longest form made once, written in place: appends byte by byte cost ~170 ms at 5,000
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + 2 + Tabweite * text.size());
+    char* z = ziel.data() + alt;
     *z++ = '(';
-    const char* t = text.data();
-    qsizetype lauf = 0;  // start of the bytes taken as they are, copied together
     qsizetype mehr = 0;  // columns the tabs so far added beyond their own byte
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(t[i]);
-        const Zeichenart art = Zeichenarten[c];
-        if (art == Selbst)
-            continue;
-        std::memcpy(z, t + lauf, std::size_t(i - lauf));
-        z += i - lauf;
-        lauf = i + 1;
-        if (art == Tab) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\t') {
             const qsizetype blanks = Tabweite - (i + mehr) % Tabweite;
-            std::memset(z, ' ', std::size_t(blanks));
-            z += blanks;
+            z = std::fill_n(z, blanks, ' ');
             mehr += blanks - 1;
-        } else if (art == Fragezeichen) {
+        } else if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
             *z++ = '?';
-        } else if (eckig && c != '\\') {
+        } else if (eckig && (c == '(' || c == ')')) {
             *z++ = c == '(' ? '[' : ']';
-        } else {
+        } else if (c == '\\' || c == '(' || c == ')') {
             *z++ = '\\';
+            *z++ = char(c);
+        } else {
             *z++ = char(c);
         }
     }
-    if (text.size() > lauf) {  // an empty view may have no data at all
-        std::memcpy(z, t + lauf, std::size_t(text.size() - lauf));
-        z += text.size() - lauf;
-    }
     *z++ = ')';
-    return z;
-}
-
-// the string literal of a text appended to ziel between the bytes vor and nach, in room made once
-// for its longest form
-void zeichenketteAnhaengen(QByteArray& ziel, QByteArrayView text, bool eckig, std::string_view vor = "",
-                           std::string_view nach = "") {
-    const qsizetype alt = ziel.size();
-    ziel.resize(alt + qsizetype(vor.size()) + hoechstensLiteral(text.size()) + qsizetype(nach.size()));
-    char* p = ziel.data() + alt;
-    std::memcpy(p, vor.data(), vor.size());
-    p = zeichenketteSchreiben(p + vor.size(), text, eckig);
-    std::memcpy(p, nach.data(), nach.size());
-    ziel.resize(p + nach.size() - ziel.constData());
+    ziel.resize(z - ziel.constData());
 }
 
 QByteArrayView ohneCr(QByteArrayView z) { return z.endsWith('\r') ? z.chopped(1) : z; }
@@ -174,7 +118,9 @@ void PdfSchreiber::textblock(double x, double y, double zeilenabstand) {
 
 void PdfSchreiber::PdfTextAusgeben(double x, double y, QByteArrayView text) {
     textblock(x, y, 0);
-    zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige, " ", " Tj ET\n");
+    inhalt_ += ' ';
+    zeichenketteAnhaengen(inhalt_, text, KlammernAlsEckige);
+    inhalt_ += " Tj ET\n";
 }
 
 void PdfSchreiber::PdfMemoBeginnen(double x, double y) {
@@ -186,8 +132,12 @@ void PdfSchreiber::PdfMemoBeginnen(double x, double y) {
 void PdfSchreiber::PdfMemoZeile(QByteArrayView z) {
     if (z.isEmpty())
         inhalt_ += memoErste_ ? "\n" : "T*\n";
-    else
-        zeichenketteAnhaengen(inhalt_, z, KlammernAlsEckige, memoErste_ ? "" : "T* ", " Tj\n");
+    else {
+        if (!memoErste_)
+            inhalt_ += "T* ";
+        zeichenketteAnhaengen(inhalt_, z, KlammernAlsEckige);
+        inhalt_ += " Tj\n";
+    }
     memoErste_ = false;
 }
 
@@ -312,24 +262,11 @@ public:
         zeilenProSeite_[1] = quer(PdfFormat{}).zeilenProSeite;
     }
     void stueck(const char* p, qsizetype n) {
-        // the next tab or form feed at or after i (n: none)
-        qsizetype tab = -1, ff = -1;
-        const auto naechstes = [&](qsizetype& stelle, char c, qsizetype i) {
-            if (stelle < i) {
-                const void* q = std::memchr(p + i, c, std::size_t(n - i));
-                stelle = q ? static_cast<const char*>(q) - p : n;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (p[i] != '\n') {
+                zeichen(p[i]);
+                continue;
             }
-            return stelle;
-        };
-        for (qsizetype i = 0; i < n;) {
-            const void* lf = std::memchr(p + i, '\n', std::size_t(n - i));
-            const qsizetype e = lf ? static_cast<const char*>(lf) - p : n;
-            if (naechstes(tab, '\t', i) < e || naechstes(ff, '\f', i) < e)
-                zeichenweise(p + i, e - i);
-            else
-                schlicht(p + i, e - i);
-            if (!lf)
-                return;
             zeilenende();
             ++zeilen;
             for (int k = 0; k < 2; ++k)
@@ -337,7 +274,6 @@ public:
                     ++seitenwechsel_[k];
                     zaehler_[k] = 0;
                 }
-            i = e + 1;
         }
     }
     // after the last piece
@@ -353,43 +289,27 @@ public:
     int zeilen = 0;
 
 private:
-    // a piece of a line without tab or form feed: its columns up to the last that is no blank
-    // or CR count
-    void schlicht(const char* z, qsizetype n) {
-        if (n == 0)
-            return;
-        zeilenanfang_ = false;
-        qsizetype bis = n;
-        while (bis > 0 && (z[bis - 1] == ' ' || z[bis - 1] == '\r'))
-            --bis;
-        if (bis > 0)
-            breite_ = spalten_ + bis;
-        spalten_ += n;
-    }
-    // a piece of a line with a tab or a form feed, byte by byte
-    void zeichenweise(const char* z, qsizetype n) {
-        for (qsizetype i = 0; i < n; ++i) {
-            const char c = z[i];
-            if (c == '\f')
-                for (int k = 0; k < 2; ++k) {
-                    ++seitenwechsel_[k];
-                    zaehler_[k] = 0;
-                }
-            if (zeilenanfang_) {
-                zeilenanfang_ = false;
-                // a form feed that begins a line makes it a title
-                if (c == '\f') {
-                    titel_ = true;
-                    continue;
-                }
+    // a character of a line: its columns, those up to the last that is no blank or CR count
+    void zeichen(char c) {
+        if (c == '\f')
+            for (int k = 0; k < 2; ++k) {
+                ++seitenwechsel_[k];
+                zaehler_[k] = 0;
             }
-            if (c == '\t') {
-                spalten_ += Tabweite - spalten_ % Tabweite;
-            } else {
-                ++spalten_;
-                if (c != ' ' && c != '\r')
-                    breite_ = spalten_;
+        if (zeilenanfang_) {
+            zeilenanfang_ = false;
+            // a form feed that begins a line makes it a title
+            if (c == '\f') {
+                titel_ = true;
+                return;
             }
+        }
+        if (c == '\t') {
+            spalten_ += Tabweite - spalten_ % Tabweite;
+        } else {
+            ++spalten_;
+            if (c != ' ' && c != '\r')
+                breite_ = spalten_;
         }
     }
     void zeilenende() {

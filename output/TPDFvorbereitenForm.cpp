@@ -4,6 +4,7 @@
 #include "output/TPDFSpeichernUnterForm.h"
 #include "platform/Fensterhilfen.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ public:
         return d.DateiNameEdit->text();
     }
     void Fortschritt(const QString& zeile) override { zeigen(zeile); }
-    // a repaint per page cost 0.9 s on the 10,000 pages of the payslips at 5,000 employees
+    // the count at most every 100 ms: often enough to see it move
     void ZeilenFortschritt(int zeilen) override {
         if (uhr_.isValid() && uhr_.elapsed() < 100)
             return;
@@ -63,7 +64,9 @@ private:
             f.show();
         uhr_.start();
         f.ZeileLabel->setText(text);
-        f.ZeileLabel->repaint();
+        // The export runs without the event loop: here the window is mapped and painted. The
+        // user's input waits until the export is done, so nothing starts it again meanwhile.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     QElapsedTimer uhr_;
 };

@@ -3,6 +3,7 @@
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "reports/Listenhilfen.h"
+#include "reports/Personaldurchgang.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Globale.h"
@@ -52,17 +53,12 @@ void BerichtBeitragsgrundlagen(const QString& kennung, const QString& endung, st
     // an employee given twice shares the sums of its first place
     std::vector<Mitarbeiter> mitarbeiter;
     QHash<std::int32_t, std::int32_t> platzVon;
-    {
-        Satzdurchgang per(perDatei, P::Groesse);
-        mitarbeiter.reserve(std::size_t(per.anzahl()));
-        per.durchlaufen([&](const char* satz, std::int64_t) {
-            const std::int32_t nr = Satzsicht(satz).int32(P::OffPersNr);
-            if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(mitarbeiter.size()));
-            const auto text = [&](int off) { return Satzsicht(satz).kurztext(off, P::TextKapazitaet); };
-            mitarbeiter.push_back({nr, text(P::OffFamName), text(P::OffVorname), text(P::OffSVNr),
-                                   text(P::OffBeitragsgruppe)});
-        });
-    }
+    Listen::personalDurchlaufen(perDatei, 0, [&](const Satzsicht& satz, std::int32_t nr, std::int64_t) {
+        if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(mitarbeiter.size()));
+        const auto text = [&](int off) { return satz.kurztext(off, P::TextKapazitaet); };
+        mitarbeiter.push_back({nr, text(P::OffFamName), text(P::OffVorname), text(P::OffSVNr),
+                               text(P::OffBeitragsgruppe)});
+    });
     std::vector<Grundlagen> grundlagen(mitarbeiter.size());
     {
         Satzdurchgang abr(abrDatei, A::Groesse);

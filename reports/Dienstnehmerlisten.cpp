@@ -3,6 +3,7 @@
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "reports/Listenhilfen.h"
+#include "reports/Personaldurchgang.h"
 #include "store/Globale.h"
 #include "store/Personaldatensatz.h"
 #include "store/Satzdatei.h"
@@ -51,9 +52,8 @@ void liste(const QString& kennung, const QString& endung,
     if (!personaldateiZugreifbar(datei)) return;
     BerichtText b;
     bool erster = true;
-    Satzdurchgang per(datei, P::Groesse);
-    per.durchlaufen([&](const char* satz, std::int64_t) {
-        teil(b, satz, erster);
+    personalDurchlaufen(datei, 0, [&](const Satzsicht& satz, std::int32_t, std::int64_t) {
+        teil(b, satz.daten(), erster);
         erster = false;
     });
     if (ende) ende(b);

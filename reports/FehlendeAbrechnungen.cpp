@@ -2,6 +2,7 @@
 
 #include "output/Bericht.h"
 #include "reports/Listenhilfen.h"
+#include "reports/Personaldurchgang.h"
 #include "platform/Dialoge.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Globale.h"
@@ -58,10 +59,10 @@ bool PruefeFehlendeAbrechnungen(const QString& kennung, const QString& endung, s
             erfasst.insert(Satzsicht(satz).int32(A::OffPersNr));
     });
     bool fehlt = false;
-    Satzdurchgang(perDatei, P::Groesse).durchlaufen([&](const char* satz, std::int64_t) {
-        const std::int32_t nr = Satzsicht(satz).int32(P::OffPersNr);
-        const bool pruefen = persNr != 0 ? nr == persNr : satz[P::OffDNabgemeldet] == 0;
-        if (!pruefen || erfasst.contains(nr))
+    Listen::personalDurchlaufen(perDatei, persNr, [&](const Satzsicht& sicht, std::int32_t nr, std::int64_t) {
+        const char* satz = sicht.daten();
+        // without a number given only the employees not deregistered
+        if ((persNr == 0 && satz[P::OffDNabgemeldet] != 0) || erfasst.contains(nr))
             return;
         fehlt = true;
         frage += QString::number(nr) + QStringLiteral(", ");

@@ -7,6 +7,7 @@
 #include "platform/Shell.h"
 #include "reports/Berichtssummen.h"
 #include "reports/Listenhilfen.h"
+#include "reports/Personaldurchgang.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Gleitzahl6.h"
@@ -130,16 +131,11 @@ bool monateLesen(const QString& kennung, const QString& endung, std::int32_t jah
     // first place
     std::vector<std::int32_t> reihe;
     QHash<std::int32_t, std::int32_t> platzVon;
-    {
-        Satzdurchgang per(perDatei, P::Groesse);
-        per.durchlaufen([&](const char* satz, std::int64_t) {
-            const Satzsicht sicht(satz);
-            if (standort != 0 && sicht.int32(P::OffgehoertZuStandort) != standort) return;
-            const std::int32_t nr = sicht.int32(P::OffPersNr);
-            if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(reihe.size()));
-            reihe.push_back(nr);
-        });
-    }
+    Listen::personalDurchlaufen(perDatei, 0, [&](const Satzsicht& sicht, std::int32_t nr, std::int64_t) {
+        if (standort != 0 && sicht.int32(P::OffgehoertZuStandort) != standort) return;
+        if (!platzVon.contains(nr)) platzVon.insert(nr, std::int32_t(reihe.size()));
+        reihe.push_back(nr);
+    });
     std::vector<Monatssatz> saetze;
     {
         Satzdurchgang abr(abrDatei, A::Groesse);

@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "output/Bericht.h"
 #include "reports/Listenhilfen.h"
+#include "reports/Personaldurchgang.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehler.h"
 #include "store/Abrechnungsdatensatz.h"
@@ -666,18 +667,11 @@ void lohnzettelSchreiben(const QString& kennung, const QString& endung, std::int
 
     // employees in file order
     std::vector<Mitarbeiter> mitarbeiter;
-    {
-        Satzdurchgang per(perDatei, P::Groesse);
-        per.durchlaufen([&](const char* satz, std::int64_t) {
-            const Satzsicht p(satz);
-            const std::int32_t nr = p.int32(P::OffPersNr);
-            if (persNr != 0 && nr != persNr)
-                return;
-            const auto text = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
-            mitarbeiter.push_back({text(P::OffVorname), text(P::OffFamName), text(P::OffStrasse), text(P::OffOrt),
-                                   text(P::OffAdresseLand), nr, p.int32(P::OffPLZ), p.boolean(P::Offweiblich)});
-        });
-    }
+    Listen::personalDurchlaufen(perDatei, persNr, [&](const Satzsicht& p, std::int32_t nr, std::int64_t) {
+        const auto text = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+        mitarbeiter.push_back({text(P::OffVorname), text(P::OffFamName), text(P::OffStrasse), text(P::OffOrt),
+                               text(P::OffAdresseLand), nr, p.int32(P::OffPLZ), p.boolean(P::Offweiblich)});
+    });
     // an employee given twice has the sums and records of its first place
     const QHash<std::int32_t, std::int32_t> platzVon = erstePlaetze(mitarbeiter);
 

@@ -5,6 +5,7 @@
 #include "reports/Betriebssummenblatt.h"
 #include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
+#include "reports/Personaldurchgang.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Globale.h"
 #include "store/Personaldatensatz.h"
@@ -266,31 +267,24 @@ void BerichtLohnkonten(const QString& kennung, const QString& endung, std::int32
     // the selected employees in file order
     std::vector<Mitarbeiter> mitarbeiter;
     QHash<std::int32_t, std::int32_t> platzDerNummer;
-    {
-        Satzdurchgang per(perDatei, P::Groesse);
-        per.durchlaufen([&](const char* satz, std::int64_t) {
-            const Satzsicht p(satz);
-            const std::int32_t nr = p.int32(P::OffPersNr);
-            if (persNr != 0 && nr != persNr)
-                return;
-            Mitarbeiter& m = mitarbeiter.emplace_back();
-            m.PersNr = nr;
-            if (!summenblatt) {
-                const auto text = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
-                m.SVNr = text(P::OffSVNr);
-                m.Vorname = text(P::OffVorname);
-                m.FamName = text(P::OffFamName);
-                m.Ort = text(P::OffOrt);
-                m.EintrittsDatum = text(P::OffEintrittsDatum);
-                m.Beitragsgruppe = text(P::OffBeitragsgruppe);
-                m.SVtraeger = text(P::OffSVtraeger);
-            }
-            const auto it = platzDerNummer.constFind(nr);
-            m.platz = it != platzDerNummer.cend() ? *it : std::int32_t(platzDerNummer.size());
-            if (it == platzDerNummer.cend())
-                platzDerNummer.insert(nr, m.platz);
-        });
-    }
+    Listen::personalDurchlaufen(perDatei, persNr, [&](const Satzsicht& p, std::int32_t nr, std::int64_t) {
+        Mitarbeiter& m = mitarbeiter.emplace_back();
+        m.PersNr = nr;
+        if (!summenblatt) {
+            const auto text = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+            m.SVNr = text(P::OffSVNr);
+            m.Vorname = text(P::OffVorname);
+            m.FamName = text(P::OffFamName);
+            m.Ort = text(P::OffOrt);
+            m.EintrittsDatum = text(P::OffEintrittsDatum);
+            m.Beitragsgruppe = text(P::OffBeitragsgruppe);
+            m.SVtraeger = text(P::OffSVtraeger);
+        }
+        const auto it = platzDerNummer.constFind(nr);
+        m.platz = it != platzDerNummer.cend() ? *it : std::int32_t(platzDerNummer.size());
+        if (it == platzDerNummer.cend())
+            platzDerNummer.insert(nr, m.platz);
+    });
 
     // one pass over the payroll file: each number's records of the period in file order,
     // partial payrolls included

@@ -5,6 +5,7 @@
 #include "platform/Dialoge.h"
 #include "reports/Berichtssummen.h"
 #include "reports/Listenhilfen.h"
+#include "reports/Personaldurchgang.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Gleitzahl6.h"
@@ -100,26 +101,22 @@ void BerichtLohnsteuerDBDZ(const QString& kennung, const QString& endung, std::i
         std::vector<Mitarbeiter> mitarbeiter;
         QHash<std::int32_t, std::int32_t> platzVon;
         std::vector<Abrechnungen> abrechnungen;
-        {
-            Satzdurchgang per(perDatei, P::Groesse);
-            per.durchlaufen([&](const char* satz, std::int64_t) {
-                const Satzsicht sicht(satz);
-                const auto text = [&](int off) { return sicht.kurztext(off, P::TextKapazitaet); };
-                Mitarbeiter m;
-                m.PersNr = sicht.int32(P::OffPersNr);
-                m.Vorname = text(P::OffVorname);
-                m.FamName = text(P::OffFamName);
-                m.Beitragsgruppe = text(P::OffBeitragsgruppe);
-                m.ueberSechzig = sicht.boolean(P::OffueberSechzig);
-                auto platz = platzVon.constFind(m.PersNr);
-                if (platz == platzVon.constEnd()) {
-                    platz = platzVon.insert(m.PersNr, std::int32_t(abrechnungen.size()));
-                    abrechnungen.emplace_back();
-                }
-                if (m.ueberSechzig) abrechnungen[std::size_t(*platz)].aelter = true;
-                mitarbeiter.push_back(m);
-            });
-        }
+        Listen::personalDurchlaufen(perDatei, 0, [&](const Satzsicht& sicht, std::int32_t nr, std::int64_t) {
+            const auto text = [&](int off) { return sicht.kurztext(off, P::TextKapazitaet); };
+            Mitarbeiter m;
+            m.PersNr = nr;
+            m.Vorname = text(P::OffVorname);
+            m.FamName = text(P::OffFamName);
+            m.Beitragsgruppe = text(P::OffBeitragsgruppe);
+            m.ueberSechzig = sicht.boolean(P::OffueberSechzig);
+            auto platz = platzVon.constFind(m.PersNr);
+            if (platz == platzVon.constEnd()) {
+                platz = platzVon.insert(m.PersNr, std::int32_t(abrechnungen.size()));
+                abrechnungen.emplace_back();
+            }
+            if (m.ueberSechzig) abrechnungen[std::size_t(*platz)].aelter = true;
+            mitarbeiter.push_back(m);
+        });
         {
             Satzdurchgang abr(abrDatei, A::Groesse);
             abr.durchlaufen([&](const char* satz, std::int64_t) {

@@ -3,6 +3,7 @@
 #include "editions/Ausgabeparameter.h"
 #include "platform/Dialoge.h"
 #include "reports/Listenhilfen.h"
+#include "reports/Personaldurchgang.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Gleitzahl6.h"
@@ -115,10 +116,6 @@ void summieren(Zeitraum& z, const char* satz, int monat) {
     }
 }
 
-bool genommen(const char* satz, std::int32_t persNr) {
-    return (persNr == 0 || Satzsicht(satz).int32(P::OffPersNr) == persNr) && !Satzsicht(satz).boolean(P::OffDNabgemeldet);
-}
-
 // The period of every employee taken. The employee records themselves are not kept: the
 // records are built in a second pass over the employee file.
 struct Daten {
@@ -136,8 +133,9 @@ Daten lesen(const Satzdurchgang& per, const QString& abrDatei, std::int32_t vonM
     // one period
     std::vector<std::pair<std::int32_t, std::int32_t>> genommene;  // personnel number, record
     genommene.reserve(std::size_t(per.anzahl()));
-    per.durchlaufen([&](const char* satz, std::int64_t i) {
-        if (genommen(satz, persNr)) genommene.emplace_back(Satzsicht(satz).int32(P::OffPersNr), std::int32_t(i));
+    // only employees not deregistered
+    Listen::personalDurchlaufen(per, persNr, [&](const Satzsicht& satz, std::int32_t nr, std::int64_t i) {
+        if (!satz.boolean(P::OffDNabgemeldet)) genommene.emplace_back(nr, std::int32_t(i));
     });
     std::sort(genommene.begin(), genommene.end());
     std::vector<std::int32_t> nummern;  // of the periods, ascending

@@ -5,6 +5,7 @@
 #include "reports/Druckdispatcher.h"
 #include "reports/Listenhilfen.h"
 #include "reports/Lohnkontosatz.h"
+#include "reports/Personaldurchgang.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Elda.h"
 #include "store/Globale.h"
@@ -286,11 +287,9 @@ void LohnzettelL16(const QString& kennung, const QString& endung, std::int32_t v
     const QString perDatei = Dienstgeberkennung + QStringLiteral(".PER");
     if (Listen::dateienZugreifbar(abrDatei, perDatei)) {
         std::vector<L16Dienstnehmer> personal;
-        {
-            Satzdurchgang per(perDatei, P::Groesse);
-            personal.reserve(std::size_t(per.anzahl()));
-            per.durchlaufen([&](const char* satz, std::int64_t) { personal.push_back(L16Dienstnehmer::lesen(satz)); });
-        }
+        Listen::personalDurchlaufen(perDatei, 0, [&](const Satzsicht& satz, std::int32_t, std::int64_t) {
+            personal.push_back(L16Dienstnehmer::lesen(satz.daten()));
+        });
         // the sums of the period's records, per employee added in file order (an employee
         // given twice shares the sums of its first place); a sum that cannot be stored ends the
         // report with the error of its record

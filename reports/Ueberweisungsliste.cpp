@@ -4,6 +4,7 @@
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "reports/Listenhilfen.h"
+#include "reports/Personaldurchgang.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dienstgeberdatensatz.h"
 #include "store/Globale.h"
@@ -368,23 +369,17 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
     // the employees taken, in file order
     std::vector<Mitarbeiter> mitarbeiter;
     std::vector<std::int32_t> nummern;
-    {
-        Satzdurchgang per(perDatei, P::Groesse);
-        per.durchlaufen([&](const char* satz, std::int64_t) {
-            const Satzsicht p(satz);
-            const std::int32_t nr = p.int32(P::OffPersNr);
-            if (persNr != 0 && nr != persNr) return;
-            Mitarbeiter m;
-            m.PersNr = nr;
-            if (modus == 1) {
-                const auto t = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
-                m.angaben = {t(P::OffFamName), t(P::OffVorname), t(P::OffStrasse), t(P::OffOrt), t(P::OffSVNr),
-                             t(P::OffBeitragsgruppe), t(P::OffBeruf), t(P::OffEintrittsDatum), p.int32(P::OffPLZ)};
-            }
-            mitarbeiter.push_back(std::move(m));
-            nummern.push_back(nr);
-        });
-    }
+    Listen::personalDurchlaufen(perDatei, persNr, [&](const Satzsicht& p, std::int32_t nr, std::int64_t) {
+        Mitarbeiter m;
+        m.PersNr = nr;
+        if (modus == 1) {
+            const auto t = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
+            m.angaben = {t(P::OffFamName), t(P::OffVorname), t(P::OffStrasse), t(P::OffOrt), t(P::OffSVNr),
+                         t(P::OffBeitragsgruppe), t(P::OffBeruf), t(P::OffEintrittsDatum), p.int32(P::OffPLZ)};
+        }
+        mitarbeiter.push_back(std::move(m));
+        nummern.push_back(nr);
+    });
     // an employee given twice has the records of its first place
     QHash<std::int32_t, std::int32_t> index;
     for (std::size_t i = 0; i < nummern.size(); ++i)

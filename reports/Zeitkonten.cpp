@@ -3,6 +3,7 @@
 #include "output/Bericht.h"
 #include "platform/Dialoge.h"
 #include "reports/Listenhilfen.h"
+#include "reports/Personaldurchgang.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Globale.h"
 #include "store/Personaldatensatz.h"
@@ -37,11 +38,7 @@ using Listen::dateienZugreifbar;
 // the employees in file order, only persNr when it is not 0
 std::vector<Mitarbeiter> mitarbeiterLesen(const QString& perDatei, std::int32_t persNr) {
     std::vector<Mitarbeiter> mitarbeiter;
-    Satzdurchgang per(perDatei, P::Groesse);
-    per.durchlaufen([&](const char* satz, std::int64_t) {
-        const Satzsicht p(satz);
-        const std::int32_t nr = p.int32(P::OffPersNr);
-        if (persNr != 0 && nr != persNr) return;
+    Listen::personalDurchlaufen(perDatei, persNr, [&](const Satzsicht& p, std::int32_t nr, std::int64_t) {
         const auto text = [&](int off) { return p.kurztext(off, P::TextKapazitaet); };
         mitarbeiter.push_back({nr, text(P::OffFamName), text(P::OffVorname), text(P::OffOrt), text(P::OffSVNr),
                                text(P::OffBeitragsgruppe)});

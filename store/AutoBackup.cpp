@@ -113,38 +113,20 @@ void ordnerEinsetzen(int tempFd, const QString& tempPfad, const QString& ziel, c
     ::rmdir(t.constData());
 }
 
-struct Dateideskriptor {
-    int fd = -1;
-    ~Dateideskriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 // Copies quelle into the folder under name through a new file of our own there, flushed and
 // renamed over the name (so a link planted under the name is replaced, not written through),
 // with the original's permission bits.
 void kopieren(int ordner, const QString& quelle, const QString& name) {
-    Dateideskriptor ein;
-    struct stat st{};
     // a named pipe or device in a record file's place fails the backup instead of blocking it
-    ein.fd = LesedateiOeffnen(quelle, &st);
+    const OffeneDatei ein(quelle, O_RDONLY);
 
     NeueDatei::Art art;
     art.dauer = NeueDatei::Dauer::Dauerhaft;
     art.ordner = ordner;
     art.tempName = QLatin1Char('.') + name + QStringLiteral(".tmp");
-    art.rechte = int(st.st_mode & 0777);
+    art.rechte = int(ein.st.st_mode & 0777);
     NeueDatei aus(name, art);
-    char puffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(ein.fd, puffer, sizeof puffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw Misslungen{};
-        }
-        if (n == 0) break;
-        aus.schreiben(puffer, n);
-    }
+    DateibereichKopieren(ein.fd, 0, ein.st.st_size, aus.fd());
     aus.abschliessen();
 }
 }  // namespace
@@ -196,8 +178,7 @@ void AutoBackupErstellen(const QString& dienstgeber) {
         // the root's "AutoBackup" folder, made when missing (it may be a link the user set up)
         OrdnerDauerhaftAnlegen(autoBackup, modus);
         verlasseneOrdnerEntfernen(autoBackup);
-        Dateideskriptor zeitOrdner;
-        zeitOrdner.fd = tempOrdnerAnlegen(ordner, modus, tempPfad);
+        const OffeneDatei zeitOrdner(tempOrdnerAnlegen(ordner, modus, tempPfad));
         QStringList kopiert;
         for (const QString& quelle : quellen) {
             kopiert << QFileInfo(quelle).fileName();

@@ -123,24 +123,10 @@ void DateiAtomarSchreiben(const QString& name, const QByteArray& inhalt, const Q
     });
 }
 
-int LesedateiOeffnen(const QString& name, struct stat* st) {
-    OffeneDatei d(name, O_RDONLY);
-    if (st) *st = d.st;
-    return d.freigeben();
-}
-
 DateiZuGross::DateiZuGross(const QString& name, qint64 hoechstens)
     : LohnFehler(QStringLiteral("Die Datei '%1' ist zu groß (mehr als %2 KB) und wird nicht gelesen.")
                      .arg(name)
                      .arg(hoechstens / 1024)) {}
-
-QByteArray DateiLesen(const QString& name) {
-    const OffeneDatei d(name, O_RDONLY);
-    // the size when opened: a file that grows meanwhile is not followed
-    QByteArray inhalt;
-    if (BegrenztLesen(d.fd, d.st.st_size, inhalt) == Begrenzt::Fehler) fehler(errno, EAFehler::LesenHinterDateiende);
-    return inhalt;
-}
 
 QByteArray DateiLesen(const QString& name, qint64 hoechstens) {
     const OffeneDatei d(name, O_RDONLY);

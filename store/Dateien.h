@@ -39,9 +39,6 @@ void DateiAtomarFuellen(const QString& name, const QString& tempName, const std:
 // that stream through NeueDatei themselves.
 void VerlasseneTempDateienEntfernen(const QString& name, const QString& tempName = {});
 
-// the whole file as it was when opened (bytes added meanwhile are not read); throws EAFehler
-// when it cannot be opened or read
-QByteArray DateiLesen(const QString& name);
 // The whole file of a kind that is always small (options, settings): a file of more than
 // hoechstens bytes, or one growing past it while read, is refused with DateiZuGross and not
 // read on. EAFehler when it cannot be opened or read.
@@ -65,9 +62,13 @@ public:
 // flags as for open, without waiting (DateiOhneWartenOeffnen), and its state; closed when it goes
 // out of scope. EAFehler when it cannot be opened, ZugriffVerweigert for anything but a plain file.
 // Every reader of a record or data file opens it through here (or DateiLesen, Satzdurchgang).
+// It is also the one holder of a descriptor opened otherwise (a folder, a file that may be
+// missing), which it closes in the same way.
 class OffeneDatei {
 public:
     OffeneDatei(const QString& name, int flags);
+    // takes over fd (-1: none yet; fd and st may be set later)
+    explicit OffeneDatei(int fd = -1) : fd(fd) {}
     ~OffeneDatei();
     OffeneDatei(const OffeneDatei&) = delete;
     OffeneDatei& operator=(const OffeneDatei&) = delete;
@@ -77,9 +78,6 @@ public:
     struct stat st{};
     int fd = -1;
 };
-// a plain file opened for reading: its descriptor (the caller closes it) and, when st is given,
-// its state; EAFehler as OffeneDatei
-int LesedateiOeffnen(const QString& name, struct stat* st = nullptr);
 
 // A lock of the system (flock) on an open file, which it releases when its holder ends in
 // whatever way; waits up to wartenMs for another holder. NichtAngeboten: the file system has

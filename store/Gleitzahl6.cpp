@@ -2,11 +2,7 @@
 
 #include "platform/Fehler.h"
 
-#include <cfloat>
 #include <cmath>
-#include <cstring>
-
-static_assert(LDBL_MANT_DIG == 64 && sizeof(long double) >= 10, "x87 extended precision");
 
 namespace {
 
@@ -28,25 +24,11 @@ Gleitzahl6Bytes Gleitzahl6Kodieren(long double wert) {
     if (wert == 0.0L)
         return b; // negative zero stores as zero as well
 
-    const bool negativ = std::signbit(wert);
-    // |wert| = (mant / 2^64) * 2^exp2 with bit 63 of mant the leading one, taken from the x87
-    // fields (the calculation rounds millions of values this way); denormals through frexp
-    std::uint64_t mant;
-    std::uint16_t vorzeichenExponent;
-    std::memcpy(&mant, &wert, 8);
-    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
-    int exp2 = int(vorzeichenExponent & 0x7FFF) - 16382;
-    if ((vorzeichenExponent & 0x7FFF) == 0 || !(mant >> 63)) {
-        const long double m = frexpl(std::fabs(wert), &exp2);
-        mant = static_cast<std::uint64_t>(ldexpl(m, 64));
-    }
-
-    // keep the leading one and 39 fraction bits; round to nearest, a tie away from zero
-    constexpr int weg = 64 - 1 - Bruchbits;
-    std::uint64_t r = mant >> weg;
-    const std::uint64_t rest = mant & ((std::uint64_t(1) << weg) - 1);
-    if (rest >= (std::uint64_t(1) << (weg - 1)))
-        ++r;
+    // |wert| = m * 2^exp2 with m in [0.5, 1); the leading one and 39 fraction bits are m * 2^40,
+    // rounded to the nearest, a tie away from zero (both steps exact in extended precision)
+    int exp2 = 0;
+    const long double m = std::frexp(std::fabs(wert), &exp2);
+    auto r = static_cast<std::uint64_t>(std::round(std::ldexp(m, Bruchbits + 1)));
     if (r >> (Bruchbits + 1)) { // carry out of the fraction: 1.111.. rounded up to 10.000..
         r >>= 1;
         ++exp2;
@@ -65,9 +47,20 @@ Gleitzahl6Bytes Gleitzahl6Kodieren(long double wert) {
     b[0] = std::uint8_t(e);
     for (int i = 0; i < 5; ++i)
         b[1 + i] = std::uint8_t(f >> (8 * i));
-    if (negativ)
+    if (std::signbit(wert))
         b[5] |= 0x80;
     return b;
+}
+
+long double Gleitzahl6Lesen(const std::uint8_t* b) {
+    if (b[0] == 0)
+        return 0.0L;
+    // the leading one and the 39 fraction bits, least significant byte first
+    std::uint64_t mantisse = std::uint64_t(b[5] & 0x7F) | (std::uint64_t(1) << 7);
+    for (int i = 4; i >= 1; --i)
+        mantisse = (mantisse << 8) | b[i];
+    const long double betrag = std::ldexp(static_cast<long double>(mantisse), int(b[0]) - Bias - Bruchbits);
+    return (b[5] & 0x80) ? -betrag : betrag;
 }
 
 long double Gleitzahl6Dekodieren(const Gleitzahl6Bytes& b) { return Gleitzahl6Lesen(b.data()); }
@@ -78,4 +71,4 @@ void Gleitzahl6Schreiben(std::uint8_t* sechsBytes, long double wert) {
         sechsBytes[i] = b[i];
 }
 
-long double Gleitzahl6RundenLang(long double wert) { return Gleitzahl6Dekodieren(Gleitzahl6Kodieren(wert)); }
+long double Gleitzahl6Runden(long double wert) { return Gleitzahl6Dekodieren(Gleitzahl6Kodieren(wert)); }

@@ -22,6 +22,10 @@
 #include <vector>
 #include <sys/stat.h>
 
+// Copies n bytes of quelle from off to the current position of ziel, in the kernel where it can,
+// else through a buffer; EAFehler when a read or write fails or quelle ends before.
+void DateibereichKopieren(int quelle, std::int64_t off, std::int64_t n, int ziel);
+
 class Satzdatei {
 public:
     Satzdatei(const QString& name, int satzgroesse) : name_(name), groesse_(satzgroesse) {}

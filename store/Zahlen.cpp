@@ -3,6 +3,7 @@
 #include "platform/Fehler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -231,7 +232,7 @@ constexpr std::uint64_t Zehn[20] = {1ull,
 
 int stellenVon(std::uint64_t n) { // n > 0
     // from the bit length: log10(2) ~ 1233 / 4096, at most one too small
-    const int bits = 64 - __builtin_clzll(n | 1);
+    const int bits = 64 - std::countl_zero(n | 1);
     const int t = (bits * 1233) >> 12; // 0 .. 19
     return t + 1 - (n < Zehn[t] ? 1 : 0);
 }

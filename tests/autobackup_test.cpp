@@ -64,6 +64,19 @@ TEST_F(AutoBackup, KopiertVorhandeneDateien) {
     EXPECT_EQ(inhalt(Ordner).size(), 6);
 }
 
+// A payroll file of megabytes (more than any piece a copy takes at once) arrives byte for byte,
+// an empty file stays empty.
+TEST_F(AutoBackup, GrosseUndLeereDateienGanzKopiert) {
+    QByteArray gross;
+    for (int i = 0; gross.size() < (3 << 20) + 123; ++i) gross += QByteArray::number(i * 7919) + ';';
+    schreiben("ACME.ABR", gross);
+    schreiben("ACME.PER", "");
+    AutoBackupErstellen("ACME");
+    EXPECT_EQ(lesen(Ordner + "/ACME.ABR"), gross);
+    EXPECT_TRUE(QFileInfo::exists(pfad(Ordner + "/ACME.PER")));
+    EXPECT_EQ(lesen(Ordner + "/ACME.PER"), QByteArray());
+}
+
 // Someone who can write into the backup folders plants links: a copy never writes through one.
 TEST_F(AutoBackup, KopienFolgenKeinenVerweisen) {
     schreiben("ACME.PER", "personal");

@@ -146,10 +146,13 @@ TEST(L16Tage, BetraegeWieGespeichertGelesen) {
                 std::uint64_t f = 0;
                 std::memcpy(&f, b + 1, 5);
                 f &= (std::uint64_t(1) << 39) - 1;
-                const long double soll =
-                    e == 0 ? 0.0L
-                           : ErweitertAusTeilen(((std::uint64_t(1) << 39) | f) << 24,
-                                                std::uint16_t(e - 129 + 16383) | (zeichen ? 0x8000 : 0));
+                const std::uint64_t mantisse = ((std::uint64_t(1) << 39) | f) << 24;
+                const std::uint16_t vorzeichenExponent = std::uint16_t(e - 129 + 16383) | (zeichen ? 0x8000 : 0);
+                unsigned char roh[sizeof(long double)] = {};
+                std::memcpy(roh, &mantisse, 8);
+                std::memcpy(roh + 8, &vorzeichenExponent, 2);
+                long double soll = 0.0L;
+                if (e != 0) std::memcpy(&soll, roh, sizeof soll);
                 const long double gelesen = Gleitzahl6Lesen(b);
                 const long double ist = L16Abrechnung::lesen(satz.constData())[L16Abrechnung::Brutto];
                 ASSERT_EQ(std::memcmp(&gelesen, &soll, 10), 0) << e << " " << m << " " << zeichen;

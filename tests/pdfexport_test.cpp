@@ -23,12 +23,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -563,6 +565,47 @@ TEST_F(PdfFensterTest, ExportMitDenFenstern) {
     EXPECT_EQ(PDFvorbereitenForm().ZeileLabel->text(), QStringLiteral("fertigstellen ..."));
     ASSERT_EQ(sh.aufrufe.size(), 1);
     EXPECT_EQ(sh.aufrufe[0].ziel, QStringLiteral("Lohn.PDF"));
+}
+
+// The progress window is painted while the export runs and the user sees its count move: the
+// export lets it paint at most every 100 ms (here a timer that takes 120 ms whenever events run
+// makes every page's end such a moment).
+TEST_F(PdfFensterTest, FortschrittWirdWaehrendDesExportsGemalt) {
+    bericht(zeilen(1, 250));
+    QLabel* zeile = PDFvorbereitenForm().ZeileLabel;
+    // the label's text at each of its paints
+    struct Maler : QObject {
+        QStringList gemalt;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) gemalt << static_cast<QLabel*>(o)->text();
+            return false;
+        }
+    } maler;
+    zeile->installEventFilter(&maler);
+    const QStringList& gemalt = maler.gemalt;
+    QTimer langsam;
+    QObject::connect(&langsam, &QTimer::timeout, [] { QThread::msleep(120); });
+    QTimer bediener;
+    QObject::connect(&bediener, &QTimer::timeout, [&] {
+        TPDFSpeichernUnterForm& d = PDFSpeichernUnterForm();
+        if (QApplication::activeModalWidget() != &d || !d.isVisible()) return;
+        d.Button1->click();
+        langsam.start(0);
+    });
+    bediener.start(10);
+    PdfExportAusfuehren(QStringLiteral("10"), pdfOberflaeche());
+    bediener.stop();
+    langsam.stop();
+    zeile->removeEventFilter(&maler);
+    EXPECT_TRUE(lesen(QStringLiteral("Kalmora.PDF")).startsWith("%PDF-1.4"));
+    EXPECT_FALSE(PDFvorbereitenForm().isVisible());
+    QList<int> zahlen;
+    for (const QString& t : gemalt)
+        if (bool zahl = false; t.toInt(&zahl), zahl) zahlen << t.toInt();
+    ASSERT_GE(zahlen.size(), 3) << gemalt.join(u'|').toStdString();
+    EXPECT_TRUE(std::is_sorted(zahlen.cbegin(), zahlen.cend())) << gemalt.join(u'|').toStdString();
+    EXPECT_LT(zahlen.first(), zahlen.last());
+    EXPECT_EQ(zahlen.last(), 250);
 }
 
 // The file-name dialog closed by Esc or its close box cancels like "Abbrechen": no file written

@@ -48,7 +48,7 @@ TEST_F(SatzdateiTest, NamenWerdenOhneRuecksichtAufGrossKleinschreibungGefunden) 
     EXPECT_EQ(DateinameAufloesen("./DEMO.PER"), "./DEMO.PER");  // a path is taken as it is
     EXPECT_EQ(DateinameAufloesen(QString("DEMO\n.PER")), QString("DEMO\n.PER"));
     EXPECT_TRUE(DateiExistiert("Demo.Per"));
-    EXPECT_EQ(DateiLesen("DEMO.PER"), "x");
+    EXPECT_EQ(DateiLesen("DEMO.PER", 1), "x");
 }
 
 TEST_F(SatzdateiTest, ZugreifbarNurFuerVorhandeneDateiUndOhneSieZuAendern) {

@@ -136,7 +136,7 @@ TEST_F(Sonderdateien, LeserUndSchreiberLehnenSofortAb) {
     // appending a record and reading a whole data file: the I/O error
     mitRohren({abr}, [&] {
         EXPECT_EQ(eaCode([&] { Satzdatei(abr, AbrechnungsdatensatzGroesse).anhaengen(Abrechnungsdatensatz()); }), 5);
-        EXPECT_EQ(eaCode([&] { DateiLesen(abr); }), 5);
+        EXPECT_EQ(eaCode([&] { DateiLesen(abr, OptionsdateiHoechstens); }), 5);
     }, "Anhaengen und Lesen");
 
     // the backup: its failure message, the command goes on
