@@ -239,7 +239,8 @@ TEST_F(StarterTest, HauptfensterBefehleUndHaken) {
         EXPECT_EQ(berichte->title(), QStringLiteral("Be&richte"));
         QStringList namen;
         for (QAction* a : berichte->actions()) namen << a->objectName();
-        EXPECT_EQ(namen.size(), 16);
+        EXPECT_EQ(namen.size(), 17);
+        EXPECT_EQ(namen.value(2), QStringLiteral("SepaUeberweisung1"));
         QAction* lohnzettel = w.findChild<QAction*>("Lohnzettel1");
         ASSERT_NE(lohnzettel, nullptr);
         EXPECT_EQ(lohnzettel->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
