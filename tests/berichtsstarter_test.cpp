@@ -74,7 +74,7 @@ QList<Erwartung> erwartungen() {
         {Berichtsart::Lohnabrechnung, "Lohn- / Gehaltsabrechnung",
          menge({Periode, PersNr, Csv, {"ZeilenEdit", "ZeilenLabel"}})},
         {Berichtsart::Ueberweisungsliste, "Überweisungsliste Lohn- / Gehaltsabrechnung",
-         menge({Periode, PersNr, Kostenstelle, {"KontierungCheckBox", "LohnartenDetailCheckBox"}})},
+         menge({Periode, PersNr, Kostenstelle, {"KontierungCheckBox", "LohnartenDetailCheckBox", "SepaCheckBox"}})},
         {Berichtsart::Arbeitsbestaetigung, "Arbeits- und Lohnbestätigung", menge({Periode, PersNr})},
         {Berichtsart::LohnzettelL16, "JahresLohnzettel mit Formular L16", menge({Periode, PersNr, Ausland})},
         {Berichtsart::LohnzettelELDA, "elektronische Übermittlung Lohnzettel",
