@@ -358,12 +358,9 @@ QString TDruOptForm::text(const QString& name) const {
 }
 
 void TDruOptForm::setzeText(const QString& name, const QString& text) {
-    if (modell_.hatText(name)) {
-        modell_.setzeText(name, text);
-        return;
-    }
     QWidget* w = steuer(name);
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    if (modell_.hatText(name)) modell_.setzeText(name, text);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
     // the SEPA box belongs to the transfer list and shows the employer's last choice
     if (name == u"DruckErgebnis") {

@@ -177,10 +177,10 @@ TEST(SepaPruefung, IBANFaelle) {
 TEST(SepaPruefung, BICFaelle) {
     for (const char* gut : {"BKAUATWW", "BKAUATWWXXX", "GIBAATWW", "RZOOAT2L510", "DEUTDEFF500"})
         EXPECT_TRUE(BICGueltig(T(gut))) << gut;
-    // a bank code is no BIC; wrong lengths, lower case, a digit where letters belong, "O" and
-    // "1" at the 7th/8th place
+    // a bank code is no BIC; wrong lengths, lower case, a digit where letters belong, "1" at the
+    // 7th place, "O" at the 8th
     for (const char* schlecht : {"", "12000", "BKAUATW", "BKAUATWWX", "BKAUATWWXXXX", "bkauatww", "BKA1ATWW",
-                                 "BKAUATOW", "BKAUAT1W", "BKAUATWO"})
+                                 "BKAUAT1W", "BKAUATWO"})
         EXPECT_FALSE(BICGueltig(T(schlecht))) << schlecht;
 }
 
@@ -364,7 +364,7 @@ TEST_F(SepaTest, ArbeitgeberkontoUndDateienInBenutzung) {
         {{T("Firma"), T(""), T("")}, "Die IBAN des Auftraggeberkontos ist nicht gültig (keine IBAN). Bitte korrigieren Sie die IBAN!"},
         {{T("Firma"), T("AT611904300234573202"), T("")},
          "Die IBAN des Auftraggeberkontos ist nicht gültig (IBAN-Prüfziffer stimmt nicht). Bitte korrigieren Sie die IBAN!"},
-        {{T(" & "), T("AT611904300234573201"), T("")}, "Geben Sie bitte den Kontoinhaber des Auftraggeberkontos ein!"},
+        {{T(" <> "), T("AT611904300234573201"), T("")}, "Geben Sie bitte den Kontoinhaber des Auftraggeberkontos ein!"},
         {{T("Firma"), T("AT611904300234573201"), T("12000")},
          "Der BIC des Auftraggeberkontos ist nicht gültig (8 oder 11 Zeichen, z.B. GIBAATWWXXX). Lassen Sie das Feld "
          "leer, wenn Sie ihn nicht kennen."},

@@ -184,6 +184,7 @@ TEST_F(SepaFensterTest, MenuepunktImHauptfenster) {
 
 // Leaving the employee window's IBAN field with wrong check digits: a hint, the text as typed.
 TEST_F(SepaFensterTest, IBANHinweisImDienstnehmerfenster) {
+    leereFirmaEinrichten();
     TPersForm pers;
     auto* iban = pers.findChild<QLineEdit*>(QStringLiteral("BankKtoNrEdit"));
     auto* bic = pers.findChild<QLineEdit*>(QStringLiteral("BankEdit"));
