@@ -158,8 +158,8 @@ void TSepaForm::zeigen(const SepaAuswahl& auswahl) {
     AnOeffnerBinden(this);
     Vorholen(this);
     static_cast<QPushButton*>(steuer(QStringLiteral("OKButton")))->setDefault(true);
-    // the account holder first; with an account known the date is what changes each month
-    QWidget* start = steuer(modell_.text(SepaModell::IBAN).isEmpty() ? SepaModell::Kontoinhaber : SepaModell::Ausfuehrung);
+    // the first field, whatever had the focus when the window was closed
+    QWidget* start = steuer(SepaModell::Kontoinhaber);
     start->setFocus(Qt::OtherFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(start)) e->selectAll();
 }

@@ -61,7 +61,7 @@ TEST_F(SepaFensterTest, OeffnenKnoepfeUndHinweise) {
               T("Abrechnungsmonat 03/2016, alle Dienstnehmer, alle Kostenstellen"));
     EXPECT_EQ(feld(SepaModell::Ausfuehrung)->text(), T("07.03.2016"));
     EXPECT_EQ(feld(SepaModell::Datei)->text(), T("SEPA/FIRMA1_Lohn_2016-03.xml"));
-    // no account yet: the account holder first; OK is the default button
+    // the first field has the focus; OK is the default button
     EXPECT_EQ(sepa->focusWidget(), feld(SepaModell::Kontoinhaber));
     EXPECT_TRUE(knopf("OKButton")->isDefault());
     BedienelementePruefen(sepa.get(), {});
@@ -98,6 +98,13 @@ TEST_F(SepaFensterTest, OeffnenKnoepfeUndHinweise) {
     EXPECT_TRUE(sepa->isVisible());
     EXPECT_EQ(sepa->focusWidget(), feld(SepaModell::IBAN));
     EXPECT_FALSE(existiert(QStringLiteral("FIRMA1_SEPA.dat")));
+
+    // opened again: the first field again, OK the default button again
+    knopf("DateiButton")->setFocus();
+    sepa->hide();
+    sepa->zeigen(auswahl);
+    EXPECT_EQ(sepa->focusWidget(), feld(SepaModell::Kontoinhaber));
+    EXPECT_TRUE(knopf("OKButton")->isDefault());
 }
 
 // "Abbrechen", Esc and the close box close the window and write nothing, however far the user got.
