@@ -307,8 +307,13 @@ void SepaDateiSchreiben(const QString& ziel, const QByteArray& inhalt) {
 QString SepaOrdner() { return QStringLiteral("SEPA"); }
 
 QString SepaVorschlagDatei(const SepaAuswahl& w) {
+    // a file of one employee or cost centre never takes the place of the whole month's
+    QString filter;
+    if (w.persNr != 0) filter += QStringLiteral("_PNr%1").arg(w.persNr);
+    if (w.kostenstelle != 0) filter += QStringLiteral("_KSt%1").arg(w.kostenstelle);
     return SepaOrdner() + QLatin1Char('/') + w.kennung
-           + QStringLiteral("_Lohn_%1-%2.xml").arg(w.jahr).arg(w.monat, 2, 10, QLatin1Char('0'));
+           + QStringLiteral("_Lohn_%1-%2").arg(w.jahr).arg(w.monat, 2, 10, QLatin1Char('0')) + filter
+           + QStringLiteral(".xml");
 }
 
 QDate SepaNaechsterBankarbeitstag(const QDate& heute) {

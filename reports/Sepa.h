@@ -67,7 +67,8 @@ void SepaDateiSchreiben(const QString& ziel, const QByteArray& inhalt);
 // tests: the next writes fail with this errno value (0: the real writes again)
 void SepaSchreibfehlerSetzen(int err);
 
-// the default folder and file name: "SEPA/{DG}_Lohn_{yyyy}-{mm}.xml"
+// the default folder and file name: "SEPA/{DG}_Lohn_{yyyy}-{mm}.xml", with "_PNr{n}" and
+// "_KSt{n}" before ".xml" for a selection of one employee or one cost centre
 QString SepaOrdner();
 QString SepaVorschlagDatei(const SepaAuswahl& auswahl);
 // the next bank working day (Monday to Friday) after heute

@@ -531,6 +531,8 @@ TEST_F(SepaOkTest, VorschlagUndEingabefehler) {
     EXPECT_EQ(m.text(SepaModell::Ausfuehrung), T("07.03.2016"));
     EXPECT_EQ(m.text(SepaModell::Datei), datei);
     EXPECT_EQ(m.text(SepaModell::Auswahl), T("Abrechnungsmonat 03/2016, alle Dienstnehmer, alle Kostenstellen"));
+    EXPECT_EQ(SepaVorschlagDatei(auswahl(7, 0)), T("SEPA/FIRMA_Lohn_2016-03_PNr7.xml"));
+    EXPECT_EQ(SepaVorschlagDatei(auswahl(7, 12)), T("SEPA/FIRMA_Lohn_2016-03_PNr7_KSt12.xml"));
     EXPECT_EQ(SepaNaechsterBankarbeitstag(QDate(2016, 3, 7)), QDate(2016, 3, 8));
     EXPECT_EQ(SepaNaechsterBankarbeitstag(QDate(2016, 3, 11)), QDate(2016, 3, 14));
 
@@ -614,7 +616,7 @@ TEST_F(SepaOkTest, NichtsZuZahlenUndVollePlatte) {
     dlg.nachricht(T("Für Abrechnungsmonat 03/2016, Personal-Nr. 3, alle Kostenstellen gibt es keine Überweisung. "
                     "Es wird keine SEPA-Datei erstellt."));
     EXPECT_TRUE(ok());
-    EXPECT_FALSE(existiert(T("SEPA/FIRMA_Lohn_2016-03.xml")));
+    EXPECT_FALSE(existiert(T("SEPA")));
 
     m.oeffnen(auswahl(1, 0));
     kontoEintragen();
