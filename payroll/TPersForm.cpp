@@ -17,6 +17,7 @@
 #include "store/Globale.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
+#include "store/SepaPruefung.h"
 #include "store/Zahlen.h"
 
 #include <QCheckBox>
@@ -1026,6 +1027,15 @@ void TPersForm::binden() {
             bindung_->beimVerlassen(w, [this, w] { verlassen(w); });
         }
     }
+    // an IBAN is stored as typed; wrong check digits only give a hint, kept in front of the next
+    // field's hint
+    if (auto* iban = qobject_cast<QLineEdit*>(steuer_.value(QStringLiteral("BankKtoNrEdit"))))
+        bindung_->beimVerlassen(iban, [this, iban] {
+            if (OhneBlanks(iban->text()).isEmpty() || IBANPruefzifferStimmt(iban->text())) return;
+            const QString text = QStringLiteral("IBAN-Prüfziffer stimmt nicht");
+            StatusBar1->setProperty("zqNachVerlassen", text);
+            StatusBar1->showMessage(text);
+        });
     beobachter_ = modell_.anmelden([this](PF f, Aenderungsquelle q) { feldGeaendert(f, q); });
 
     LandarbFreiMarkieren = [this] {
@@ -1297,12 +1307,18 @@ QString TPersForm::hinweis(const QString& name) const {
 
 // on entering: the hint in the status bar, the cover panels, widening
 void TPersForm::betreten(QWidget* w) {
+    const QString vorher = StatusBar1->property("zqNachVerlassen").toString();
+    StatusBar1->setProperty("zqNachVerlassen", QVariant());
     const int i = zeileVon_.value(w, -1);
     if (i < 0) return;
     const Zeile& z = Tabelle[i];
     const QString name = QString::fromLatin1(z.name);
     if (z.fl & LEER) StatusBar1->clearMessage();
     else if (z.fl & H) StatusBar1->showMessage(QStringLiteral("Hinweis: ") + hinweis(name));
+    if (!vorher.isEmpty()) {
+        const QString neu = StatusBar1->currentMessage();
+        StatusBar1->showMessage(neu.isEmpty() ? vorher : vorher + QStringLiteral("  -  ") + neu);
+    }
     if (z.fl & P1) Panel1Ausblenden();
     if (z.fl & P2) Panel2Ausblenden();
     if (const int b = feldbreite(z, w, true)) w->setFixedWidth(b);

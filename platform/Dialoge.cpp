@@ -32,17 +32,23 @@ void FensterDialoge::Fehler(const QString& text) {
     box.exec();
 }
 
-bool FensterDialoge::Frage(const QString& text) {
+namespace {
+bool frage(const QString& text, bool standardJa) {
     // the window that showed the box gets the focus back when it closes
     const FensterZurueckholen zurueck;
     QMessageBox box(QMessageBox::Question, titel(), text, QMessageBox::NoButton, zurueck.fenster());
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
+    box.setDefaultButton(standardJa ? ja : nein);
     box.setEscapeButton(nein);
     box.exec();
     return box.clickedButton() == ja;
 }
+}  // namespace
+
+bool FensterDialoge::Frage(const QString& text) { return frage(text, true); }
+
+bool FensterDialoge::FrageStandardNein(const QString& text) { return frage(text, false); }
 
 bool FensterDialoge::Eingabe(const QString& t, const QString& aufforderung, QString& wert, bool maskiert) {
     // the window that showed the box gets the focus back when it closes

@@ -12,6 +12,8 @@ public:
     virtual void Fehler(const QString& text) = 0;
     // question with "&Ja" / "&Nein"; true for Ja
     virtual bool Frage(const QString& text) = 0;
+    // the same question with "&Nein" as the default button, where Yes repeats something costly
+    virtual bool FrageStandardNein(const QString& text) { return Frage(text); }
     // input box; returns false when cancelled (wert is then left empty)
     virtual bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert, bool maskiert) = 0;
 };
@@ -27,5 +29,6 @@ public:
     void Nachricht(const QString& text) override;
     void Fehler(const QString& text) override;
     bool Frage(const QString& text) override;
+    bool FrageStandardNein(const QString& text) override;
     bool Eingabe(const QString& titel, const QString& aufforderung, QString& wert, bool maskiert) override;
 };

@@ -10,6 +10,7 @@
 #include "reports/FehlendeAbrechnungen.h"
 #include "reports/Kommunalsteuer.h"
 #include "reports/RueckVerrAV56.h"
+#include "reports/SepaModell.h"
 #include "reports/Lohnabrechnung.h"
 #include "reports/Lohnkonto.h"
 #include "reports/Lohnsteuermeldung.h"
@@ -245,7 +246,10 @@ void zeileAusfuehren(DruOptFenster& f, const QString& k, const Werte& w) {
         if (!s.Ueberweisungsliste) nichtVerfuegbar();
         else if (vorpruefen(w, w.von, w.bis)) {
             s.Ueberweisungsliste(w.kennung, abr, w.von, w.bis, w.jahr, w.persNr, w.kostenstelle, 0, o);
-            anzeigen(10, QStringLiteral("10"));
+            // the bank file of the same records, once the list is in view
+            if (anzeigen(10, QStringLiteral("10")) && f.sichtbar(QStringLiteral("SepaCheckBox"))
+                && f.angehakt(QStringLiteral("SepaCheckBox")) && SepaFensterOeffnen)
+                SepaFensterOeffnen({w.kennung, w.jahr, w.von, w.persNr, w.kostenstelle});
         }
     }
     if (k == BS::Arbeitsbestaetigung) {

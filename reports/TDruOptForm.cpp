@@ -13,6 +13,7 @@
 #include "reports/TDGAdatenForm.h"
 #include "reports/TDZForm.h"
 #include "reports/TRueckVerrAV56Form.h"
+#include "reports/TSepaForm.h"
 #include "store/Globale.h"
 #include "store/Routinen.h"
 
@@ -114,6 +115,7 @@ const Steuerelement Steuertabelle[] = {
     {"AuslandstaetHilfeLabel", Art::Label, 232, 208, 30, 20, " (?) ", "", false, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"KontierungCheckBox", Art::Check, 400, 262, 230, 22, "Kontierungsvorschlag mit Konten", "Konten zum Kontierungsvorschlag anzeigen", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"LohnartenDetailCheckBox", Art::Check, 152, 233, 170, 22, "Lohnarten im Detail", "Lohnarten werden detailliert dargestellt", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
+    {"SepaCheckBox", Art::Check, 8, 292, 440, 22, "SEPA-Überweisungsdatei für das Online-Banking erstellen", "nach der Liste die Datei mit diesen Überweisungen für die Bank erstellen", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     // electronic filing
     {"ELDADateiCheckBox", Art::Check, 8, 262, 210, 22, "ELDA-Datenträger erstellen", "Daten zur elektronischen Übermittlung erstellen", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
     {"ELDATestDatenCheckBox", Art::Check, 222, 262, 150, 22, "ELDA Testdaten", "Testdaten für eine Testübermittlung erstellen", true, Filter::Keiner, Ausgang::Keiner, nullptr, 0},
@@ -154,7 +156,7 @@ const QStringList BerichtsspezifischImmer = {
     QStringLiteral("vonTagEdit"), QStringLiteral("bisTagEdit"), QStringLiteral("DGAabzugEdit"),
     QStringLiteral("DGAabzugLabel"), QStringLiteral("befreitDGA"), QStringLiteral("Label2"),
     QStringLiteral("nurStandortEdit"), QStringLiteral("nurStandortLabel"), QStringLiteral("SpeedButton3"),
-    QStringLiteral("CheckBox1"), QStringLiteral("CSVimage"),
+    QStringLiteral("CheckBox1"), QStringLiteral("CSVimage"), QStringLiteral("SepaCheckBox"),
 };
 // hidden by "Abbrechen" but left by the dispatcher's reset
 const QStringList NurBeimAbbrechen = {
@@ -210,12 +212,14 @@ TDruOptForm::TDruOptForm(QWidget* parent) : QDialog(parent), bindung_(new Feldbi
     dzForm_ = new TDZForm(*this, this);
     dgaForm_ = new TDGAdatenForm(this);
     rueckVerrForm_ = new TRueckVerrAV56Form(this);
+    sepaForm_ = new TSepaForm();
     BerichtPersonalnummerVorgeben = [this](const QString& nr) { setzeText(QStringLiteral("nurEinePersNrEdit"), nr); };
 }
 
 TDruOptForm::~TDruOptForm() {
     // the widgets' last signals while they go must not reach the model, which goes first
     delete bindung_;
+    delete sepaForm_.data();
     if (DruOptForm == this) {
         DruOptForm = nullptr;
         BerichtPersonalnummerVorgeben = nullptr;
@@ -354,13 +358,16 @@ QString TDruOptForm::text(const QString& name) const {
 }
 
 void TDruOptForm::setzeText(const QString& name, const QString& text) {
-    if (modell_.hatText(name)) {
-        modell_.setzeText(name, text);
-        return;
-    }
     QWidget* w = steuer(name);
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    if (modell_.hatText(name)) modell_.setzeText(name, text);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+    // the SEPA box belongs to the transfer list and shows the employer's last choice
+    if (name == u"DruckErgebnis") {
+        const bool liste = text == Berichtsschluessel::Ueberweisungsliste;
+        setzeSichtbar(QStringLiteral("SepaCheckBox"), liste);
+        if (liste) setzeAngehakt(QStringLiteral("SepaCheckBox"), SepaEinstellungenLesen(Dienstgeberkennung).dateiErstellen);
+    }
 }
 
 bool TDruOptForm::angehakt(const QString& name) const { return modell_.angehakt(name); }
@@ -612,6 +619,14 @@ void TDruOptForm::druckOKClick() {
             OptionsdateiSchreiben(DGADruOptDateiname(Dienstgeberkennung, text(jahr),
                                                      text(QStringLiteral("AbfrageMonatVonEdit"))),
                                   dga);
+        }
+        // the SEPA box is remembered beside the employer's SEPA account, not in the option file
+        if (sichtbar(QStringLiteral("SepaCheckBox"))) {
+            SepaEinstellungen sepa = SepaEinstellungenLesen(Dienstgeberkennung);
+            if (sepa.dateiErstellen != angehakt(QStringLiteral("SepaCheckBox"))) {
+                sepa.dateiErstellen = angehakt(QStringLiteral("SepaCheckBox"));
+                SepaEinstellungenSchreiben(Dienstgeberkennung, sepa);
+            }
         }
 
         // empty the report work file; the report runs anyway

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <functional>
 
 class QCheckBox;
@@ -19,6 +20,7 @@ class Feldbindung;
 class TDGAdatenForm;
 class TDZForm;
 class TRueckVerrAV56Form;
+class TSepaForm;
 
 class TDruOptForm : public QDialog, public DruOptFenster {
 public:
@@ -86,4 +88,6 @@ private:
     TDZForm* dzForm_ = nullptr;
     TDGAdatenForm* dgaForm_ = nullptr;
     TRueckVerrAV56Form* rueckVerrForm_ = nullptr;
+    // a window of its own: it stays open after this one closes
+    QPointer<TSepaForm> sepaForm_;
 };

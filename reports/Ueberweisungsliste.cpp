@@ -352,6 +352,13 @@ private:
 
 }  // namespace
 
+bool UeberweisungSatzGewaehlt(const Abrechnungssicht& satz, std::int32_t vonMonat, std::int32_t bisMonat,
+                              std::int32_t jahr, std::int32_t kostenstelle) {
+    const std::int32_t m = satz.Monat();
+    return satz.Jahr() == jahr && m >= vonMonat && m <= bisMonat
+           && (kostenstelle == 0 || satz.int32(A::OffKostenstelle) == kostenstelle);
+}
+
 void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, std::int32_t vonMonat,
                                std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
                                std::int32_t kostenstelle, std::int32_t modus, const Berichtsoptionen& optionen) {
@@ -390,10 +397,7 @@ void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, st
     std::vector<std::vector<QByteArray>> saetze(nummern.size());
     abr.durchlaufen([&](const char* roh, std::int64_t) {
         const Satz satz(roh);
-        if (satz.Jahr() != jahr) return;
-        const std::int32_t m = satz.Monat();
-        if (m < vonMonat || m > bisMonat) return;
-        if (kostenstelle != 0 && satz.int32(A::OffKostenstelle) != kostenstelle) return;
+        if (!UeberweisungSatzGewaehlt(satz, vonMonat, bisMonat, jahr, kostenstelle)) return;
         const std::int32_t platz = index.value(satz.PersNr(), -1);
         if (platz >= 0) saetze[std::size_t(platz)].emplace_back(roh, A::Groesse);
     });

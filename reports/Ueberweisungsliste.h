@@ -2,6 +2,7 @@
 // The month's transfer list with the booking list behind it (modus 0), or the work and wage
 // confirmation of one employee (modus 1), from the stored employee and payroll records.
 #include "reports/Berichtsoptionen.h"
+#include "store/Abrechnungsdatensatz.h"
 #include <QString>
 #include <cstdint>
 
@@ -18,3 +19,8 @@
 void BerichtUeberweisungsliste(const QString& kennung, const QString& endung, std::int32_t vonMonat,
                                std::int32_t bisMonat, std::int32_t jahr, std::int32_t persNr,
                                std::int32_t kostenstelle, std::int32_t modus, const Berichtsoptionen& optionen);
+
+// The records the transfer list takes of the employees it lists: months vonMonat to bisMonat of
+// jahr, and only cost centre kostenstelle unless it is 0. The SEPA transfer file takes the same.
+bool UeberweisungSatzGewaehlt(const Abrechnungssicht& satz, std::int32_t vonMonat, std::int32_t bisMonat,
+                              std::int32_t jahr, std::int32_t kostenstelle);

@@ -130,6 +130,7 @@ void THauptmenue::berichteAufbauen() {
         {"Lohnzettel1", "&Lohn- Gehaltszettel", &H::Lohnzettel1Click, QKeySequence(Qt::CTRL | Qt::Key_L)},
         {"berweisungslisteLohnzettel1", "Über&weisungs- und Buchungsliste Lohn / Gehaltszettel",
          &H::berweisungslisteLohnzettel1Click, {}},
+        {"SepaUeberweisung1", "SEPA-Überweisungsdatei für das &Online-Banking ...", &H::SepaUeberweisung1Click, {}},
         {"Beitragsnachweisung1", "Be&itragsnachweisung", &H::Beitragsnachweisung1Click, {}},
         {"D1", "Lohnsteuer &DB DZ Kommunalsteuer", &H::D1Click, {}},
         {"JahreslohnzettelmitFormularL16ab20071", "Jahreslohnzettel mit &Formular L16",
@@ -191,6 +192,13 @@ void THauptmenue::berichteAufbauen() {
 
 void THauptmenue::BerichtClick(Berichtsart art) {
     Ausfuehren([art] { BerichtVorbereiten(art); });
+}
+
+void THauptmenue::SepaUeberweisung1Click() {
+    Ausfuehren([] {
+        BerichtVorbereiten(Berichtsart::Ueberweisungsliste);
+        if (DruOptForm) DruOptForm->setzeAngehakt(QStringLiteral("SepaCheckBox"), true);
+    });
 }
 
 void THauptmenue::SpeedButton7Click() {

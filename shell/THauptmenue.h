@@ -37,6 +37,8 @@ public:
     void BerichtClick(Berichtsart art);
     void Lohnzettel1Click() { BerichtClick(Berichtsart::Lohnabrechnung); }
     void berweisungslisteLohnzettel1Click() { BerichtClick(Berichtsart::Ueberweisungsliste); }
+    // the transfer list's options with the SEPA box ticked: the list first, then the bank file
+    void SepaUeberweisung1Click();
     void Beitragsnachweisung1Click() { BerichtClick(Berichtsart::Beitragsnachweisung); }
     void D1Click() { BerichtClick(Berichtsart::LohnsteuerDBDZ); }
     void JahreslohnzettelmitFormularL16ab20071Click() { BerichtClick(Berichtsart::LohnzettelL16); }

@@ -74,7 +74,7 @@ QList<Erwartung> erwartungen() {
         {Berichtsart::Lohnabrechnung, "Lohn- / Gehaltsabrechnung",
          menge({Periode, PersNr, Csv, {"ZeilenEdit", "ZeilenLabel"}})},
         {Berichtsart::Ueberweisungsliste, "Überweisungsliste Lohn- / Gehaltsabrechnung",
-         menge({Periode, PersNr, Kostenstelle, {"KontierungCheckBox", "LohnartenDetailCheckBox"}})},
+         menge({Periode, PersNr, Kostenstelle, {"KontierungCheckBox", "LohnartenDetailCheckBox", "SepaCheckBox"}})},
         {Berichtsart::Arbeitsbestaetigung, "Arbeits- und Lohnbestätigung", menge({Periode, PersNr})},
         {Berichtsart::LohnzettelL16, "JahresLohnzettel mit Formular L16", menge({Periode, PersNr, Ausland})},
         {Berichtsart::LohnzettelELDA, "elektronische Übermittlung Lohnzettel",
@@ -239,7 +239,8 @@ TEST_F(StarterTest, HauptfensterBefehleUndHaken) {
         EXPECT_EQ(berichte->title(), QStringLiteral("Be&richte"));
         QStringList namen;
         for (QAction* a : berichte->actions()) namen << a->objectName();
-        EXPECT_EQ(namen.size(), 16);
+        EXPECT_EQ(namen.size(), 17);
+        EXPECT_EQ(namen.value(2), QStringLiteral("SepaUeberweisung1"));
         QAction* lohnzettel = w.findChild<QAction*>("Lohnzettel1");
         ASSERT_NE(lohnzettel, nullptr);
         EXPECT_EQ(lohnzettel->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));

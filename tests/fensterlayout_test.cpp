@@ -13,6 +13,7 @@
 #include "reports/Berichtsstarter.h"
 #include "reports/TDGAdatenForm.h"
 #include "reports/TDZForm.h"
+#include "reports/TSepaForm.h"
 #include "reports/TDruOptForm.h"
 #include "reports/TRueckVerrAV56Form.h"
 #include "shell/Hilfe.h"
@@ -327,6 +328,12 @@ TEST_F(Fensterlayout, JedesFensterBeimOeffnen) {
         {"TDGAdatenForm", [] { return std::make_unique<TDGAdatenForm>(); }},
         {"TDZForm", [&] { return std::make_unique<TDZForm>(optionen); }},
         {"TRueckVerrAV56Form", [] { return std::make_unique<TRueckVerrAV56Form>(); }},
+        {"TSepaForm",
+         [] {
+             auto f = std::make_unique<TSepaForm>();
+             f->modell().oeffnen({QStringLiteral("FIRMA"), 2016, 12, 2147483647, 2147483647});
+             return f;
+         }},
         {"TPersForm", [] { return std::make_unique<TPersForm>(); }},
         {"TDatOpenForm", [] { return std::make_unique<TDatOpenForm>(); }},
         {"TDatenForm", [] { return std::make_unique<TDatenForm>(); }},

@@ -1,0 +1,124 @@
+#pragma once
+// The SEPA credit transfer file (pain.001.001.03) of a month's net wages: one transfer per
+// payroll record the transfer list selects, with a valid IBAN and a payout above 0,00; the
+// employer's account and the files written so far kept beside the employer's records.
+#include "store/SepaPruefung.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// what the transfer list was made of: employer, month, year and its two filters (0 = all)
+struct SepaAuswahl {
+    QString kennung;
+    std::int32_t jahr = 0, monat = 0;
+    std::int32_t persNr = 0, kostenstelle = 0;
+};
+
+// the employer's account the wages are paid from (BIC may be empty)
+struct SepaKonto {
+    QString inhaber, iban, bic;
+};
+
+struct SepaUeberweisung {
+    std::int32_t persNr = 0, teilabrechnung = 0;
+    QString name;  // first and family name in the SEPA character set
+    QString iban, bic;  // normalised; bic empty when the record holds none
+    std::int64_t cent = 0;
+};
+
+// a selected record that is not paid by the file, with what the user sees of it
+struct SepaAuslassung {
+    std::int32_t persNr = 0, teilabrechnung = 0;
+    QString name;  // family and first name as stored
+    QString iban;  // as stored
+    QString grund;
+};
+
+struct SepaListe {
+    std::vector<SepaUeberweisung> ueberweisungen;
+    std::vector<SepaAuslassung> ausgelassen;
+    std::int64_t summeCent() const;
+};
+
+// The transfers of the records the transfer list selects (in its order) and the records left
+// out: no IBAN, an IBAN that is wrong or outside SEPA, a payout of 0,00 or less or above
+// 999.999.999,99, no name, or an earlier record of the same employee, month and partial payroll
+// (the last one counts, as everywhere). One pass over {DG}.PER and the payroll file. A file that
+// cannot be opened raises its message ("Personaldatei wird gerade verwendet", ...).
+SepaListe SepaListeLesen(const SepaAuswahl& auswahl);
+
+// The employer account's fault as a message, empty when it can be used.
+QString SepaKontoFehler(const SepaKonto& konto);
+
+// The file's bytes (UTF-8). jetzt: the creation time, which also makes the message ids.
+QByteArray SepaXML(const SepaListe& liste, const SepaAuswahl& auswahl, const SepaKonto& konto,
+                   const QDate& ausfuehrung, const QDateTime& jetzt);
+
+// Writes the bytes under a temporary name, flushed, then renamed to ziel. A failure raises a
+// LohnFehler with its German message; ziel is then as it was and no temporary file remains.
+void SepaDateiSchreiben(const QString& ziel, const QByteArray& inhalt);
+// tests: the next writes fail with this errno value (0: the real writes again)
+void SepaSchreibfehlerSetzen(int err);
+
+// the default folder and file name: "SEPA/{DG}_Lohn_{yyyy}-{mm}.xml", with "_PNr{n}" and
+// "_KSt{n}" before ".xml" for a selection of one employee or one cost centre
+QString SepaOrdner();
+QString SepaVorschlagDatei(const SepaAuswahl& auswahl);
+// the next bank working day (Monday to Friday) after heute
+QDate SepaNaechsterBankarbeitstag(const QDate& heute);
+// "Lohn/Gehalt MM/JJJJ"
+QString SepaVerwendungszweck(std::int32_t monat, std::int32_t jahr);
+
+struct SepaErgebnis {
+    bool geschrieben = false;
+    int anzahl = 0;
+    std::int64_t summeCent = 0;
+    std::vector<SepaAuslassung> ausgelassen;
+};
+// What the window's OK does without the window and without its questions: the transfers read,
+// the file written (only when there is at least one transfer) and the run logged. An unusable
+// employer account raises its message; a date before today is the caller's to refuse.
+SepaErgebnis SepaDateiErstellen(const SepaAuswahl& auswahl, const SepaKonto& konto, const QDate& ausfuehrung,
+                                const QString& ziel);
+// the writing and logging step of SepaDateiErstellen for a list already read
+void SepaSchreibenUndProtokollieren(const SepaListe& liste, const SepaAuswahl& auswahl, const SepaKonto& konto,
+                                    const QDate& ausfuehrung, const QString& ziel);
+
+// ---- per-employer settings and log ------------------------------------------------------
+
+struct SepaEinstellungen {
+    SepaKonto konto;
+    bool dateiErstellen = false;  // the options window's check box
+};
+QString SepaEinstellungenDateiname(const QString& kennung);  // {DG}_SEPA.dat
+QString SepaProtokollDateiname(const QString& kennung);      // {DG}_SEPA.log
+// a missing, too large or damaged file gives the defaults
+SepaEinstellungen SepaEinstellungenLesen(const QString& kennung);
+void SepaEinstellungenSchreiben(const QString& kennung, const SepaEinstellungen& e);
+
+struct SepaProtokolleintrag {
+    QDateTime zeit;
+    QString datei;
+    int anzahl = 0;
+    std::int64_t summeCent = 0;
+    std::int32_t monat = 0, jahr = 0, persNr = 0, kostenstelle = 0;
+};
+// the entries in file order; lines that cannot be read are passed over
+std::vector<SepaProtokolleintrag> SepaProtokollLesen(const QString& kennung);
+// adds an entry; the log keeps the newest SepaProtokollHoechstens entries
+void SepaProtokollErgaenzen(const QString& kennung, const SepaProtokolleintrag& eintrag);
+constexpr int SepaProtokollHoechstens = 1000;
+// the newest entry of the same month, year and filters
+std::optional<SepaProtokolleintrag> SepaFruehererLauf(const SepaAuswahl& auswahl);
+
+// cents as the messages show them: "1234,56"
+QString SepaBetragText(std::int64_t cent);
+// "Abrechnungsmonat 03/2016, alle Dienstnehmer, alle Kostenstellen"
+QString SepaAuswahlText(const SepaAuswahl& auswahl);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Fetches the official pain.001.001.03 schema for the SEPA tests into the folder $1: Debian's
+# package tryton-modules-account-payment-sepa ships it; the package is downloaded and unpacked
+# there, never installed. Nothing is fetched when the schema is there already.
+set -euo pipefail
+ziel="$1"
+mkdir -p "$ziel"
+if [ -n "$(find "$ziel" -name pain.001.001.03.xsd -print -quit)" ]; then exit 0; fi
+cd "$ziel"
+rm -rf paket ./*.deb
+apt-get download tryton-modules-account-payment-sepa
+dpkg -x tryton-modules-account-payment-sepa_*.deb paket
+test -n "$(find paket -name pain.001.001.03.xsd -print -quit)"
