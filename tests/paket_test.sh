@@ -105,10 +105,10 @@ mkdir -m 700 "$arbeit/laufzeit"
 export HOME="$heim" XDG_RUNTIME_DIR="$arbeit/laufzeit" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
 unset XDG_CONFIG_HOME XDG_DATA_HOME QT_SCALE_FACTOR
 
-# the visible top-level windows of a process, one "id name" a line
+# the visible top-level windows of a process, one "id name" a line, the newest first
 fenster() {
   local w
-  for w in $(xdotool search --onlyvisible --pid "$1" --name '' 2>/dev/null); do
+  for w in $(xdotool search --all --onlyvisible --pid "$1" --name '.' 2>/dev/null | sort -rn); do
     echo "$w $(xdotool getwindowname "$w" 2>/dev/null)"
   done
 }
@@ -116,31 +116,26 @@ fenster() {
 taste() {   # window, keys
   xdotool windowactivate --sync "$1" >/dev/null 2>&1
   sleep 0.3
-  xdotool key --clearmodifiers --window "$1" "${@:2}" >/dev/null 2>&1 || xdotool key --clearmodifiers "${@:2}"
+  xdotool key --clearmodifiers "${@:2}"
 }
 
-# Answers the start's dialogs (licence: "&Ja", a message: its default button) until the main
-# window with the title $2 is the only window of process $1 left besides the start assistant.
+# Answers the newest dialog of process $1 (licence: "&Ja", any other: its default button) until
+# only its main window with the title $2 is left, and stays so for two seconds.
 durchstarten() {
-  local pid=$1 titel=$2 ende=$((SECONDS + 90)) ruhig=0
+  local pid=$1 titel=$2 ende=$((SECONDS + 90)) ruhig=0 w name
   while [ $SECONDS -lt $ende ]; do
     kill -0 "$pid" 2>/dev/null || fehler "$titel: das Programm hat sich beendet"
-    local liste haupt=0 offen=0
-    liste=$(fenster "$pid")
-    while read -r w name; do
-      [ -n "$w" ] || continue
+    read -r w name < <(fenster "$pid" | grep -v " $titel\$")
+    if [ -n "${w:-}" ]; then
+      ruhig=0
+      echo "Dialog: $name"
       case "$name" in
-        "$titel") haupt=1 ;;
-        Softwarelizenzvertrag*) offen=1; taste "$w" alt+j ;;
-        *Start-Assistent*|*Startassistent*|"") ;;
-        *) offen=1; echo "Meldung: $name"; taste "$w" Return ;;
+        Softwarelizenzvertrag*) taste "$w" alt+j ;;
+        *) taste "$w" Return ;;
       esac
-    done <<<"$liste"
-    if [ $haupt -eq 1 ] && [ $offen -eq 0 ]; then
+    elif fenster "$pid" | grep -q " $titel\$"; then
       ruhig=$((ruhig + 1))
       [ $ruhig -ge 4 ] && return 0
-    else
-      ruhig=0
     fi
     sleep 0.5
   done
@@ -157,30 +152,33 @@ echo "zq2016 gestartet nach $((SECONDS - start)) s"
 cmp -s "$daten/lc.d" /usr/share/$PAKET/lc.d || fehler "~/Lohnverrechnung/lc.d ist nicht der Lizenztext"
 
 # a new employer: "&Dienstgeber" / "neu", the short name, "&Anlegen"
-haupt=$(xdotool search --onlyvisible --pid $zq2016 --name '^Kalmora Lohnverrechnung - Version 2016$' | head -n 1)
+haupt=$(xdotool search --all --onlyvisible --pid $zq2016 --name '^Kalmora Lohnverrechnung - Version 2016$' | head -n 1)
 taste "$haupt" alt+d
-sleep 0.5
+sleep 0.7
 xdotool key Return
-warten 20 sh -c "xdotool search --onlyvisible --pid $zq2016 --name 'Dienstgeber auswählen' >/dev/null" \
+warten 20 sh -c "xdotool search --all --onlyvisible --pid $zq2016 --name 'Dienstgeber auswählen' >/dev/null" \
   || fehler "das Fenster zum Anlegen eines Dienstgebers erscheint nicht"
-auswahl=$(xdotool search --onlyvisible --pid $zq2016 --name 'Dienstgeber auswählen' | head -n 1)
+auswahl=$(xdotool search --all --onlyvisible --pid $zq2016 --name 'Dienstgeber auswählen' | head -n 1)
 xdotool windowactivate --sync "$auswahl" >/dev/null 2>&1
 xdotool type --delay 50 PAKET1
 xdotool key Tab space
 warten 30 sh -c "ls '$daten' | grep -qi '^PAKET1'" || fehler "die Dateien des Dienstgebers PAKET1 fehlen"
 echo "Dienstgeber PAKET1 angelegt: $(ls "$daten" | grep -i '^PAKET1' | tr '\n' ' ')"
-# whatever the creation opened is closed again
+# the question whether to edit the new employer's data now: "Nein" (Esc), then the window closes
 for i in 1 2 3 4 5 6; do
-  w=$(fenster $zq2016 | grep -v ' Kalmora Lohnverrechnung - Version 2016$' | head -n 1 | cut -d' ' -f1)
-  [ -n "$w" ] || break
+  read -r w name < <(fenster $zq2016 | grep -v ' Kalmora Lohnverrechnung - Version 2016$')
+  [ -n "${w:-}" ] || break
+  echo "Dialog: $name"
   taste "$w" Escape
-  sleep 0.5
+  sleep 0.7
 done
 
 # the 2015 edition from "&Bearbeiten" / "Jahr 2015 bearbeiten ..." (the menu's last item)
 taste "$haupt" alt+b
-sleep 0.5
-xdotool key Up Return
+sleep 0.7
+xdotool key Up
+sleep 0.3
+xdotool key Return
 sleep 1
 durchstarten $zq2016 "Kalmora Lohnverrechnung - Version 2016"
 warten 60 sh -c "xdotool search --onlyvisible --name '^Kalmora Lohnverrechnung - Version 2015$|^Softwarelizenzvertrag' >/dev/null" \
@@ -197,6 +195,17 @@ for p in $zq2015 $zq2016; do
   kill "$p"
   wait "$p" 2>/dev/null || warten 10 sh -c "! kill -0 $p 2>/dev/null"
 done
+
+# a data folder that cannot be created: a message, then exit code 2
+"${befehl[0]}" --datenordner /proc/kein-ordner >"$arbeit/fehler.log" 2>&1 &
+falsch=$!
+pids+=($falsch)
+warten 30 sh -c "xdotool search --all --onlyvisible --pid $falsch --name '.' >/dev/null" \
+  || fehler "keine Meldung zum Datenordner, der nicht angelegt werden kann"
+taste "$(xdotool search --all --onlyvisible --pid $falsch --name '.' | head -n 1)" Return
+wait $falsch
+rc=$?
+[ $rc -eq 2 ] || fehler "Exit-Code $rc statt 2 bei einem Datenordner, der nicht angelegt werden kann"
 
 # ---- removal: every file of the user stays as it was
 bestand() { (cd "$heim" && find . -printf '%y %m %p\n' | sort && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
