@@ -1,9 +1,12 @@
 #include "shell/Fenster.h"
 
 #include "editions/Ausgabeparameter.h"
+#include "platform/Dialoge.h"
 #include "platform/Einzelinstanz.h"
+#include "platform/Fehler.h"
 #include "platform/Zeichnen.h"
 #include "reports/TDruOptForm.h"
+#include "shell/Startoptionen.h"
 #include "shell/TDatenForm.h"
 #include "shell/THauptmenue.h"
 #include "shell/TPasswordDlg.h"
@@ -11,6 +14,7 @@
 #include "shell/TStartAssistentForm.h"
 #include "shell/TVideosForm.h"
 #include "shell/TWartenForm.h"
+#include "store/Installation.h"
 
 #include <QApplication>
 
@@ -69,6 +73,14 @@ int ProgrammAusfuehren(int argc, char** argv) {
     QApplication app(argc, argv);
     ZeichenhelferStarten();
     QApplication::setApplicationName(Parameter().Programmname);
+    // the data folder becomes the working folder before anything of it is read
+    try {
+        DatenordnerWaehlen(StartoptionenLesen(QApplication::arguments().mid(1)), MitgelieferteDateienOrdner());
+    } catch (const LohnFehler& e) {
+        QtUebersetzungLaden();
+        dialoge().Fehler(e.text());
+        return ExitDatenordnerFehler;
+    }
     SperrdateiEinzelinstanz instanz(Parameter().Titel);
     Fensteroberflaeche ui;
     return ProgrammStarten(ui, instanz);

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -48,8 +49,17 @@ QString NeujahrsHinweisText() {
            + HerstellerWebadresse + QStringLiteral(" oder per e-Mail: ") + HerstellerBueroMail;
 }
 
+QString ProgrammImOrdner(const QString& ordner, const QString& name) {
+    QString stamm = name;
+    if (stamm.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)) stamm.chop(4);
+    const QDir d(ordner);
+    if (!QFileInfo(d.filePath(stamm)).isFile() && QFileInfo(d.filePath(stamm.toLower())).isFile())
+        return ordner + u'/' + name.toLower();
+    return ordner + u'/' + name;
+}
+
 QString ProgrammImProgrammordner(const QString& name) {
-    return QCoreApplication::applicationDirPath() + u'/' + name;
+    return ProgrammImOrdner(QCoreApplication::applicationDirPath(), name);
 }
 
 void VorjahrStarten() {

@@ -20,8 +20,11 @@ void VorjahrStarten();
 // the same for the outside edition of the months 7 to 12 of 2014
 void Halbjahr2014Starten();
 
-// the full path of a program beside the running one ("ZQ2015.exe" -> "<folder>/ZQ2015.exe")
+// the full path of a program beside the running one ("ZQ2015.exe" -> "<folder>/ZQ2015.exe");
+// when the folder holds the program only under its lower-case name (the installed programs),
+// that name ("<folder>/zq2015.exe"; the program table drops ".exe")
 QString ProgrammImProgrammordner(const QString& name);
+QString ProgrammImOrdner(const QString& ordner, const QString& name);
 
 // "meine Notizen": {DG}_ZQ_Notizen.TXT, created with its first line when missing, then opened
 void MeineNotizenOeffnen();

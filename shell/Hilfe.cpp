@@ -1,5 +1,6 @@
 #include "shell/Hilfe.h"
 
+#include "store/Installation.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
 
@@ -16,7 +17,7 @@ QString hilfeDatei(const QString& datei) {
     const QString hier = DateinameAufloesen(datei);
     if (DateiExistiert(hier) || datei.contains(u'/') || datei.contains(u'\\')) return hier;
     QString ordner = HilfeProgrammordner;
-    if (ordner.isEmpty() && QCoreApplication::instance()) ordner = QCoreApplication::applicationDirPath();
+    if (ordner.isEmpty() && QCoreApplication::instance()) ordner = MitgelieferteDateienOrdner();
     if (ordner.isEmpty()) return hier;
     const QString beigelegt = QDir(ordner).filePath(datei);
     return QFileInfo(beigelegt).isFile() ? beigelegt : hier;

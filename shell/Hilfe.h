@@ -5,8 +5,8 @@
 
 // the file the next text viewer shows, relative to the working folder
 extern QString HilfeTextDatei;
-// the folder of the texts shipped with the program (the code lists); empty: the program's own
-// folder. A text missing in the working folder is read from there.
+// the folder of the texts shipped with the program (the code lists); empty: the shipped files
+// folder (MitgelieferteDateienOrdner). A text missing in the working folder is read from there.
 extern QString HilfeProgrammordner;
 
 // The lines as the viewer lists them: a carriage return ends a line, line feeds are dropped,

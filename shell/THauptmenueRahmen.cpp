@@ -25,7 +25,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
@@ -76,7 +75,7 @@ void hintergrund(QWidget* w, const QColor& c) {
 
 // a picture of the program folder's "bilder" folder; without it the label stays empty
 void bildLaden(QLabel* l, const QString& name) {
-    const QPixmap bild(QCoreApplication::applicationDirPath() + QStringLiteral("/bilder/") + name);
+    const QPixmap bild(MitgelieferteDateienOrdner() + QStringLiteral("/bilder/") + name);
     if (!bild.isNull()) {
         l->setPixmap(bild);
         l->setScaledContents(true);

@@ -7,8 +7,8 @@
 #include "reports/DruOptFenster.h"
 #include "shell/StartAssistent.h"
 #include "shell/TVideosForm.h"
+#include "store/Installation.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
@@ -105,7 +105,7 @@ TStartAssistentForm::TStartAssistentForm(QWidget* parent) : QWidget(parent, Qt::
         }
         case Art::Bild: {
             auto* l = new QLabel(eltern);
-            const QPixmap bild(QCoreApplication::applicationDirPath() + QStringLiteral("/bilder/") + text);
+            const QPixmap bild(MitgelieferteDateienOrdner() + QStringLiteral("/bilder/") + text);
             if (!bild.isNull()) {
                 l->setPixmap(bild);
                 l->setScaledContents(true);

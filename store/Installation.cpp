@@ -3,6 +3,8 @@
 #include "platform/Fehler.h"
 #include "store/Satzdatei.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -59,4 +61,13 @@ void InstallationLaden(const QString& datei) {
     nehmen("SozDok", SozDokAdresse);
     if (s.contains(QStringLiteral("Programminhaber")))
         Programminhaber = s.value(QStringLiteral("Programminhaber")).toString().trimmed();
+}
+
+QString MitgelieferteDateienOrdner(const QString& programmordner) {
+    const QString installiert = QDir::cleanPath(programmordner + QStringLiteral("/../share/" ZQ_PAKETNAME));
+    return QFileInfo(installiert).isDir() ? installiert : programmordner;
+}
+
+QString MitgelieferteDateienOrdner() {
+    return MitgelieferteDateienOrdner(QCoreApplication::applicationDirPath());
 }

@@ -27,3 +27,10 @@ QString ProgramminhaberVorgabe();
 QString InstallationsDatei();
 // takes the values of the file (a missing file or key keeps the value)
 void InstallationLaden(const QString& datei = InstallationsDatei());
+
+// The folder of the files shipped with the program (licence text, code lists, pictures): beside
+// the program in the build tree, "<prefix>/share/<package>" when the program is installed into
+// "<prefix>/bin"
+QString MitgelieferteDateienOrdner();
+// the same for a program in programmordner (testable without an application object)
+QString MitgelieferteDateienOrdner(const QString& programmordner);
