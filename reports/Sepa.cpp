@@ -3,6 +3,7 @@
 #include "platform/Fehler.h"
 #include "platform/Uhr.h"
 #include "reports/Listenhilfen.h"
+#include "reports/Personaldurchgang.h"
 #include "reports/Ueberweisungsliste.h"
 #include "store/Abrechnungsdatensatz.h"
 #include "store/Dateien.h"
@@ -114,10 +115,8 @@ SepaListe SepaListeLesen(const SepaAuswahl& w) {
         std::int32_t PersNr = 0;
     };
     std::vector<Mitarbeiter> mitarbeiter;
-    Satzdurchgang(perDatei, P::Groesse).durchlaufen([&](const char* satz, std::int64_t) {
-        const std::int32_t nr = Satzsicht(satz).int32(P::OffPersNr);
-        if (w.persNr == 0 || nr == w.persNr) mitarbeiter.push_back({nr});
-    });
+    Listen::personalDurchlaufen(perDatei, w.persNr,
+                                [&](const Satzsicht&, std::int32_t nr, std::int64_t) { mitarbeiter.push_back({nr}); });
     const QHash<std::int32_t, std::int32_t> platz = Listen::erstePlaetze(mitarbeiter);
 
     std::vector<std::vector<Satz>> saetze(mitarbeiter.size());

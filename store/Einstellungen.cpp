@@ -110,17 +110,20 @@ void StartdatenLaden() {
         DateiAtomarSchreiben(glob, GlobSatz.bytes());
     }
     const QString dg = Dienstgeberkennung;
-    // a stored name that is no valid short name is treated like a missing employer
-    const bool vorhanden = KennungGueltig(dg) && DateiExistiert(dg + QStringLiteral(".PER")) &&
-                           DateiExistiert(dg + QStringLiteral(".ABR"));
+    // a stored name that is no valid short name is treated like a missing employer, and so is
+    // one whose creation was cut short before its employer record was written
+    const auto ganz = [](const QString& k) {
+        return DateiExistiert(k + QStringLiteral(".PER")) && DateiExistiert(k + QStringLiteral(".ABR")) &&
+               DateiExistiert(k + QStringLiteral(".ADR"));
+    };
+    const bool vorhanden = KennungGueltig(dg) && ganz(dg);
     if (!vorhanden) {
         dialoge().Nachricht(
             QStringLiteral("Kalmora Lohnverrechnung - Die Daten des zuletzt bearbeiteten Dienstgebers \"") + dg +
             QStringLiteral("\" sind beschädigt, oder existieren nicht mehr - wählen Sie bitte nach dem "
                            "Programmstart einen anderen Dienstgeber aus!"));
         Dienstgeberkennung = QStringLiteral("DEMO");
-        if (!DateiExistiert(QStringLiteral("DEMO.PER")) || !DateiExistiert(QStringLiteral("DEMO.ABR")))
-            DienstgeberAnlegen(QStringLiteral("DEMO"));
+        if (!ganz(QStringLiteral("DEMO"))) DienstgeberAnlegen(QStringLiteral("DEMO"));
     }
     GlobSatz = einzelsatzLesen(glob, G::Groesse);
 }

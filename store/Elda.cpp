@@ -193,29 +193,13 @@ EldaBetragZuGross::EldaBetragZuGross(const EldaSatzart& art, const EldaFeld& fel
                    .arg(art.name())),
       betrag(wert) {}
 
-EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art) {
-    // blanks, literals and preset amounts are the same in every record of a kind
-    if (art.vorlage_.isEmpty()) {
-        text_ = QString(art.laenge(), u' ');
-        for (const EldaFeld& f : art.felder()) {
-            if (f.art == EldaArt::Fest)
-                platzieren(f, TextAufLaenge(QString::fromLatin1(f.vorgabe), f.breite, true, u' '));
-            else if (f.betrag() && f.vorgabe[0])
-                betragSetzen(f, TextZuZahl(QString::fromLatin1(f.vorgabe)));
-        }
-        art.vorlage_ = text_;
-        return;
+EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art), text_(art.laenge(), u' ') {
+    for (const EldaFeld& f : art.felder()) {
+        if (f.art == EldaArt::Fest)
+            platzieren(f, TextAufLaenge(QString::fromLatin1(f.vorgabe), f.breite, true, u' '));
+        else if (f.betrag() && f.vorgabe[0])
+            betragSetzen(f, TextZuZahl(QString::fromLatin1(f.vorgabe)));
     }
-    text_ = art.vorlage_;
-}
-
-void EldaSatz::leeren() {
-    const QString& vorlage = art_->vorlage_;
-    if (text_.size() != vorlage.size()) {
-        text_ = vorlage;
-        return;
-    }
-    std::copy(vorlage.cbegin(), vorlage.cend(), text_.begin());
 }
 
 void EldaSatz::bytesNach(char* p) const {

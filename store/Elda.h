@@ -92,9 +92,6 @@ private:
     int laenge_;
     std::vector<EldaFeld> felder_;
     QHash<QLatin1StringView, int> index_;  // views of the table's names
-    // a new record: blanks, literals, presets; made by the first record of the kind
-    mutable QString vorlage_;
-    friend class EldaSatz;
 };
 
 // An amount that does not fit its field: the filing is refused.
@@ -132,8 +129,6 @@ public:
     // the field's characters as they stand
     QString feldText(const char* feld) const;
     const QString& text() const { return text_; }
-    // back to a new record of its kind, in the same memory (a writer reuses one per kind)
-    void leeren();
     // the record in code page 1252 into ziel (laenge bytes)
     void bytesNach(char* ziel) const;
 

@@ -68,6 +68,7 @@ TEST_F(Einstellungen, LetzterDienstgeberWirdAktuell) {
     schreiben("Lohnver.LOA", volleEinstellungen("ACME"));
     schreiben("ACME.PER", {});
     schreiben("ACME.ABR", {});
+    schreiben("ACME.ADR", QByteArray(4136, '\0'));
     StartdatenLaden();  // no message
     EXPECT_EQ(Dienstgeberkennung, "ACME");
     EXPECT_FALSE(existiert("DEMO.PER"));
@@ -82,16 +83,19 @@ TEST_F(Einstellungen, FehlendeOderUngueltigeDatenFuehrenZuDemo) {
         {"ACME", {"ACME.PER"}},           // payroll file missing
         {"ACME", {"ACME.ABR"}},           // employee file missing
         {"A-B", {"A-B.PER", "A-B.ABR"}},  // no valid short name
+        {"ACME", {"ACME.PER", "ACME.ABR"}},  // creation cut short before the employer record
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.kennung.toStdString());
         schreiben("Lohnver.LOA", volleEinstellungen(f.kennung));
         for (const QString& d : f.dateien) schreiben(d, {});
         QFile::remove("DEMO.PER");
+        QFile::remove("DEMO.ADR");
         dlg.nachricht(Fallback1 + QString::fromLatin1(f.kennung) + Fallback2).nachricht(DemoAngelegt);
         StartdatenLaden();
         EXPECT_EQ(Dienstgeberkennung, "DEMO");
         EXPECT_TRUE(existiert("DEMO.PER"));
+        EXPECT_TRUE(existiert("DEMO.ADR"));
         for (const QString& d : f.dateien) QFile::remove(d);
     }
 }
@@ -120,6 +124,7 @@ TEST_F(Einstellungen, SpeichernBehaeltAlleUebrigenBytes) {
 TEST_F(Einstellungen, FalscheLaengeOderUnlesbarBeendetDenStartOhneUeberschreiben) {
     schreiben("ACME.PER", {});
     schreiben("ACME.ABR", {});
+    schreiben("ACME.ADR", QByteArray(4136, '\0'));
     const QByteArray gut = volleEinstellungen("ACME");
     for (int laenge : {0, 415, 417}) {
         SCOPED_TRACE(laenge);
@@ -170,8 +175,9 @@ TEST_F(Einstellungen, DateinamenOhneRuecksichtAufGrossKlein) {
     schreiben("glob.dat", QByteArray(3252, '\0'));
     schreiben("acme.per", {});
     schreiben("acme.abr", {});
+    schreiben("acme.adr", QByteArray(4136, '\0'));
     StartdatenLaden();
     EXPECT_EQ(Dienstgeberkennung, "ACME");
     EinstellungenSpeichern();
-    EXPECT_EQ(dateien(), QStringList({"acme.abr", "acme.per", "glob.dat", "lohnver.loa"}));
+    EXPECT_EQ(dateien(), QStringList({"acme.abr", "acme.adr", "acme.per", "glob.dat", "lohnver.loa"}));
 }
