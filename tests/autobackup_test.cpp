@@ -68,7 +68,7 @@ TEST_F(AutoBackup, KopiertVorhandeneDateien) {
 // an empty file stays empty.
 TEST_F(AutoBackup, GrosseUndLeereDateienGanzKopiert) {
     QByteArray gross;
-    for (int i = 0; gross.size() < (3 << 20) + 123; ++i) gross += QByteArray::number(i * 7919) + ';';
+    for (int i = 0; gross.size() < (3 << 20) + 123; ++i) gross += QByteArray::number(qint64(i) * 7919) + ';';
     schreiben("ACME.ABR", gross);
     schreiben("ACME.PER", "");
     AutoBackupErstellen("ACME");
