@@ -3,6 +3,7 @@
 #include "platform/Fehler.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -71,4 +72,38 @@ void Gleitzahl6Schreiben(std::uint8_t* sechsBytes, long double wert) {
         sechsBytes[i] = b[i];
 }
 
-long double Gleitzahl6Runden(long double wert) { return Gleitzahl6Dekodieren(Gleitzahl6Kodieren(wert)); }
+// Sums are rounded once per addition (~170 ms of the company totals sheet at 5,000 employees):
+// a normal value that stays in the stored range is rounded on its own x87 mantissa, as storing
+// rounds it (40 significant bits, a tie away from zero); everything else goes the long way.
+long double Gleitzahl6Runden(long double wert) {
+    if (wert == 0)
+        return 0.0L;  // stored without its sign
+    constexpr int weg = 64 - 1 - Bruchbits;
+    std::uint64_t mant;
+    std::uint16_t vorzeichenExponent;
+    std::memcpy(&mant, &wert, 8);
+    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char*>(&wert) + 8, 2);
+    const int biasExp = vorzeichenExponent & 0x7FFF;
+    if (biasExp != 0 && biasExp != 0x7FFF && (mant >> 63)) {
+        std::uint64_t r = mant >> weg;
+        if ((mant & ((std::uint64_t(1) << weg) - 1)) >= (std::uint64_t(1) << (weg - 1)))
+            ++r;
+        int uebertrag = 0;
+        if (r >> (Bruchbits + 1)) {
+            r >>= 1;
+            uebertrag = 1;
+        }
+        const int e = biasExp + uebertrag - 16383 + Bias;  // the stored exponent byte
+        if (e > 0 && e <= 255) {
+            const std::uint64_t m = r << weg;
+            const std::uint16_t ve = std::uint16_t((vorzeichenExponent & 0x8000) | (biasExp + uebertrag));
+            unsigned char roh[sizeof(long double)] = {};
+            std::memcpy(roh, &m, 8);
+            std::memcpy(roh + 8, &ve, 2);
+            long double ergebnis;
+            std::memcpy(&ergebnis, roh, sizeof ergebnis);
+            return ergebnis;
+        }
+    }
+    return Gleitzahl6Dekodieren(Gleitzahl6Kodieren(wert));
+}
