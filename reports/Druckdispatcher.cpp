@@ -246,10 +246,12 @@ void zeileAusfuehren(DruOptFenster& f, const QString& k, const Werte& w) {
         if (!s.Ueberweisungsliste) nichtVerfuegbar();
         else if (vorpruefen(w, w.von, w.bis)) {
             s.Ueberweisungsliste(w.kennung, abr, w.von, w.bis, w.jahr, w.persNr, w.kostenstelle, 0, o);
-            // the bank file of the same records, once the list is in view
+            // the bank file of the same records, once the list is in view; it pays one month
             if (anzeigen(10, QStringLiteral("10")) && f.sichtbar(QStringLiteral("SepaCheckBox"))
-                && f.angehakt(QStringLiteral("SepaCheckBox")) && SepaFensterOeffnen)
-                SepaFensterOeffnen({w.kennung, w.jahr, w.von, w.persNr, w.kostenstelle});
+                && f.angehakt(QStringLiteral("SepaCheckBox")) && SepaFensterOeffnen) {
+                if (w.von != w.bis) dialoge().Nachricht(SepaEinMonatMeldung());
+                else SepaFensterOeffnen({w.kennung, w.jahr, w.von, w.persNr, w.kostenstelle});
+            }
         }
     }
     if (k == BS::Arbeitsbestaetigung) {

@@ -20,7 +20,6 @@
 #include <QXmlStreamWriter>
 
 #include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -287,11 +286,12 @@ void SepaSchreibfehlerSetzen(int err) { schreibfehlerTest = err; }
 
 void SepaDateiSchreiben(const QString& ziel, const QByteArray& inhalt) {
     try {
-        NeueDatei d(ziel, NeueDatei::Art{});
-        const bool ok = schreibfehlerTest == 0 && AllesSchreiben(d.fd(), inhalt.constData(), inhalt.size())
-                        && ::fsync(d.fd()) == 0;
-        if (!ok) throw LohnFehler(schreibfehlerMeldung(ziel, schreibfehlerTest ? schreibfehlerTest : errno));
-        d.abschliessen();
+        DateiAtomarFuellen(ziel, {}, [&](int fd) {
+            const int err = schreibfehlerTest ? schreibfehlerTest
+                            : AllesSchreiben(fd, inhalt.constData(), inhalt.size()) ? 0
+                                                                                     : errno;
+            if (err) throw LohnFehler(schreibfehlerMeldung(ziel, err));
+        });
     } catch (const EAFehler& e) {
         const int err = errno;
         const int code = e.code() == EAFehler::DateiNichtGefunden ? ENOENT
@@ -299,11 +299,15 @@ void SepaDateiSchreiben(const QString& ziel, const QByteArray& inhalt) {
                                                                     : err;
         throw LohnFehler(schreibfehlerMeldung(ziel, code));
     }
-    // what a run killed while it wrote this file left behind
-    VerlasseneTempDateienEntfernen(ziel);
 }
 
 QString SepaOrdner() { return QStringLiteral("SEPA"); }
+
+void SepaOrdnerAnlegen(const QString& datei) {
+    const QString ordner = QDir::cleanPath(QFileInfo(datei).path());
+    if (ordner.compare(SepaOrdner(), Qt::CaseInsensitive) == 0 && !QFileInfo::exists(ordner))
+        OrdnerDauerhaftAnlegen(SepaOrdner());
+}
 
 QString SepaVorschlagDatei(const SepaAuswahl& w) {
     // a file of one employee or cost centre never takes the place of the whole month's
@@ -335,21 +339,6 @@ void SepaSchreibenUndProtokollieren(const SepaListe& liste, const SepaAuswahl& a
     e.persNr = auswahl.persNr;
     e.kostenstelle = auswahl.kostenstelle;
     SepaProtokollErgaenzen(auswahl.kennung, e);
-}
-
-SepaErgebnis SepaDateiErstellen(const SepaAuswahl& auswahl, const SepaKonto& konto, const QDate& ausfuehrung,
-                                const QString& ziel) {
-    const QString fehler = SepaKontoFehler(konto);
-    if (!fehler.isEmpty()) throw LohnFehler(fehler);
-    const SepaListe liste = SepaListeLesen(auswahl);
-    SepaErgebnis e;
-    e.ausgelassen = liste.ausgelassen;
-    e.anzahl = int(liste.ueberweisungen.size());
-    e.summeCent = liste.summeCent();
-    if (liste.ueberweisungen.empty()) return e;
-    SepaSchreibenUndProtokollieren(liste, auswahl, konto, ausfuehrung, ziel);
-    e.geschrieben = true;
-    return e;
 }
 
 // ---- settings and log ---------------------------------------------------------------------

@@ -70,24 +70,15 @@ void SepaSchreibfehlerSetzen(int err);
 // the default folder and file name: "SEPA/{DG}_Lohn_{yyyy}-{mm}.xml", with "_PNr{n}" and
 // "_KSt{n}" before ".xml" for a selection of one employee or one cost centre
 QString SepaOrdner();
+// makes the folder "SEPA" (durably) when datei lies in it and it is not there yet
+void SepaOrdnerAnlegen(const QString& datei);
 QString SepaVorschlagDatei(const SepaAuswahl& auswahl);
 // the next bank working day (Monday to Friday) after heute
 QDate SepaNaechsterBankarbeitstag(const QDate& heute);
 // "Lohn/Gehalt MM/JJJJ"
 QString SepaVerwendungszweck(std::int32_t monat, std::int32_t jahr);
 
-struct SepaErgebnis {
-    bool geschrieben = false;
-    int anzahl = 0;
-    std::int64_t summeCent = 0;
-    std::vector<SepaAuslassung> ausgelassen;
-};
-// What the window's OK does without the window and without its questions: the transfers read,
-// the file written (only when there is at least one transfer) and the run logged. An unusable
-// employer account raises its message; a date before today is the caller's to refuse.
-SepaErgebnis SepaDateiErstellen(const SepaAuswahl& auswahl, const SepaKonto& konto, const QDate& ausfuehrung,
-                                const QString& ziel);
-// the writing and logging step of SepaDateiErstellen for a list already read
+// The file written for a list already read (at least one transfer), and the run logged.
 void SepaSchreibenUndProtokollieren(const SepaListe& liste, const SepaAuswahl& auswahl, const SepaKonto& konto,
                                     const QDate& ausfuehrung, const QString& ziel);
 

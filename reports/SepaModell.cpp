@@ -6,7 +6,6 @@
 #include "reports/Listenhilfen.h"
 #include "store/Dateien.h"
 #include "store/Formate.h"
-#include "store/NeueDatei.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,10 +116,7 @@ bool SepaModell::ok(QString& fokus) {
                      SepaBetragText(frueher->summeCent), QDir::toNativeSeparators(frueher->datei));
         if (!dialoge().FrageStandardNein(frage)) return true;
     }
-    // the default folder is made where the program keeps its filings
-    if (QDir::cleanPath(QFileInfo(ziel).path()).compare(SepaOrdner(), Qt::CaseInsensitive) == 0
-        && !QFileInfo::exists(QFileInfo(ziel).path()))
-        OrdnerDauerhaftAnlegen(SepaOrdner());
+    SepaOrdnerAnlegen(ziel);
     SepaSchreibenUndProtokollieren(liste, auswahl_, konto, datum, ziel);
     dialoge().Nachricht(QStringLiteral("Die SEPA-Überweisungsdatei wurde erstellt:\n%1\n\n%2, Summe %3 EUR, "
                                        "Ausführungsdatum %4.")

@@ -51,6 +51,12 @@ private:
 // the left-out list written into the report work file
 void SepaAuslassungenSchreiben(const SepaListe& liste, const SepaAuswahl& auswahl);
 
+// the dispatcher's message for a transfer list of several months: a SEPA file pays one month
+inline QString SepaEinMonatMeldung() {
+    return QStringLiteral("Die SEPA-Überweisungsdatei wird für einen Abrechnungsmonat erstellt. Wählen Sie bitte "
+                          "für \"von\" und \"bis\" denselben Monat!");
+}
+
 // the window the dispatcher opens after the transfer list when its check box is ticked (set by
 // the window when it is created)
 inline std::function<void(const SepaAuswahl&)> SepaFensterOeffnen;

@@ -5,7 +5,6 @@
 #include "platform/Feldbindung.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Hilfsfenster.h"
-#include "store/NeueDatei.h"
 
 #include <QDir>
 #include <QEvent>
@@ -191,9 +190,7 @@ void TSepaForm::DateiButtonClick() {
         QString vorschlag = modell_.text(SepaModell::Datei).trimmed();
         if (vorschlag.isEmpty()) vorschlag = SepaVorschlagDatei(modell_.auswahl());
         // the dialog starts in the program's own folder for these files
-        if (QFileInfo(vorschlag).path().compare(SepaOrdner(), Qt::CaseInsensitive) == 0
-            && !QFileInfo::exists(SepaOrdner()))
-            OrdnerDauerhaftAnlegen(SepaOrdner());
+        SepaOrdnerAnlegen(vorschlag);
         const QString datei = Dateiwahl()(this, QFileInfo(vorschlag).absoluteFilePath());
         if (datei.isEmpty()) return;
         // a file in the working folder keeps its short name

@@ -125,7 +125,7 @@ QString ZuletztVerwendeterOrdner(const QString& datei) {
 void ZuletztVerwendetMerken(const QString& ordner, const QString& datei) {
     // the configuration folder is the user's alone
     ordnerpfadAnlegen(QFileInfo(datei).absolutePath(), 0700);
-    NeueDateiSchreiben(datei, ordner.toUtf8() + '\n', NeueDatei::Art{});
+    DateiAtomarSchreiben(datei, ordner.toUtf8() + '\n');
 }
 
 void DatenordnerEinrichten(const QString& ordner, const QString& mitgeliefert) {

@@ -28,6 +28,26 @@ namespace {
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
+// what the window's OK does, without the window and its questions: the transfers read, the file
+// written (only when there is at least one transfer) and the run logged
+struct SepaErgebnis {
+    bool geschrieben = false;
+    int anzahl = 0;
+    std::int64_t summeCent = 0;
+    std::vector<SepaAuslassung> ausgelassen;
+};
+SepaErgebnis SepaDateiErstellen(const SepaAuswahl& auswahl, const SepaKonto& konto, const QDate& ausfuehrung,
+                                const QString& ziel) {
+    const QString fehler = SepaKontoFehler(konto);
+    if (!fehler.isEmpty()) throw LohnFehler(fehler);
+    const SepaListe liste = SepaListeLesen(auswahl);
+    SepaErgebnis e{false, int(liste.ueberweisungen.size()), liste.summeCent(), liste.ausgelassen};
+    if (liste.ueberweisungen.empty()) return e;
+    SepaSchreibenUndProtokollieren(liste, auswahl, konto, ausfuehrung, ziel);
+    e.geschrieben = true;
+    return e;
+}
+
 using A = Abrechnungsdatensatz;
 using P = Personaldatensatz;
 

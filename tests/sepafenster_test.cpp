@@ -173,6 +173,17 @@ TEST_F(SepaFensterTest, KastenImOptionsfensterUndDispatcher) {
     EXPECT_EQ(anzeigen, 2);
     EXPECT_EQ(geoeffnet.size(), 1);
     EXPECT_FALSE(SepaEinstellungenLesen(QStringLiteral("FIRMA1")).dateiErstellen);
+
+    // a list of several months gets no bank file, only the message
+    BerichtVorbereiten(Berichtsart::Ueberweisungsliste, form.get());
+    form->findChild<QCheckBox*>(QStringLiteral("SepaCheckBox"))->click();
+    form->setzeText(QStringLiteral("AbfrageMonatVonEdit"), QStringLiteral("3"));
+    form->setzeText(QStringLiteral("AbfrageMonatBisEdit"), QStringLiteral("4"));
+    form->setzeText(QStringLiteral("AbfrageJahrEdit"), QStringLiteral("2016"));
+    dlg.nachricht(SepaEinMonatMeldung());
+    form->druckOKClick();
+    EXPECT_EQ(anzeigen, 3);
+    EXPECT_EQ(geoeffnet.size(), 1);
 }
 
 // The main window's item opens the transfer list's options with the box ticked: the clerk sees
