@@ -11,6 +11,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Fensterhilfen.h"
 #include "platform/Shell.h"
+#include "reports/SepaModell.h"
 #include "reports/TDruOptForm.h"
 #include "shell/THauptmenue.h"
 #include "shell/TKalenderForm.h"
@@ -462,6 +463,31 @@ TEST_F(Fensterstapel, BerichtsfensterNachOkVorne) {
         QKeyEvent druck(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QCoreApplication::sendEvent(liste, &druck);
         EXPECT_EQ(liste->currentIndex().row(), 1);
+        ansicht->close();
+        delete ansicht;
+    });
+}
+
+// the SEPA window that follows the transfer list's viewer, opened from the employee window,
+// comes in front of the maximised viewer, takes the keyboard in its first field and goes with Esc
+TEST_F(Fensterstapel, SepaFensterNachDemBerichtVorne) {
+    BerichtDatei = QStringLiteral("kalm.doc");
+    schreiben(QStringLiteral("kalm.doc"), Bericht);
+    imMitarbeiterfenster([this] {
+        TDruckShowForm* ansicht = ZeigeBericht();
+        ASSERT_NE(ansicht, nullptr);
+        EXPECT_TRUE(warten([&] { return vorne(ansicht); })) << lage(ansicht);
+        ASSERT_TRUE(SepaFensterOeffnen);
+        SepaFensterOeffnen({Dienstgeberkennung, 2016, 3, 0, 0});
+        QWidget* sepa = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("SepaForm") && w->isVisible()) sepa = w;
+        ASSERT_NE(sepa, nullptr);
+        EXPECT_TRUE(warten([&] { return vorne(sepa); })) << lage(sepa);
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                  QStringLiteral("KontoinhaberEdit"));
+        EXPECT_TRUE(echteTaste(0xff1b));  // Esc
+        EXPECT_TRUE(warten([&] { return !sepa->isVisible(); }));
         ansicht->close();
         delete ansicht;
     });
