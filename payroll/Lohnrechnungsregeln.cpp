@@ -124,8 +124,11 @@ bool DienstgeberInWien(const QString& plz) { return BundeslandAusPLZ(plz) == Bun
 
 long double BVBeitragsanteil(const Lohnrechnungswerte& w, const QString& einAustritt, int jahr, int monat) {
     if (!w.BVErsterMonatFrei) return 1;
-    const QDate ein = EintrittsdatumAusText(einAustritt);
-    if (!ein.isValid()) return 1;
+    return BVBeitragsanteil(w, EintrittsdatumAusText(einAustritt), AustrittsdatumAusText(einAustritt), jahr, monat);
+}
+
+long double BVBeitragsanteil(const Lohnrechnungswerte& w, const QDate& ein, const QDate& aus, int jahr, int monat) {
+    if (!w.BVErsterMonatFrei || !ein.isValid()) return 1;
     // the first day after the first month: that day of the next month, or the 1st of the month
     // after when the next month is too short for it
     QDate beginn = ein.addMonths(1);
@@ -133,7 +136,6 @@ long double BVBeitragsanteil(const Lohnrechnungswerte& w, const QString& einAust
     const QDate erster(jahr, monat, 1);
     if (!erster.isValid()) return 1;
     const QDate letzter = erster.addDays(erster.daysInMonth() - 1);
-    const QDate aus = AustrittsdatumAusText(einAustritt);
     const QDate bis = aus.isValid() && aus < letzter ? aus : letzter;
     const QDate von = std::max(erster, ein);
     if (bis < von) return 1;  // not employed in the month by these dates: the pay decides

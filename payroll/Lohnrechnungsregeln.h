@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+class QDate;
+
 struct Lohnrechnungswerte;
 class Beitragssatztabelle;
 
@@ -50,6 +52,8 @@ bool DienstgeberInWien(const QString& plz);
 // the days employed in the month, else 1. 1 as well where the edition has no free first month
 // or the entry date cannot be read. einAustritt: "TT.MM.JJJJ-TT.MM.JJJJ" as typed.
 long double BVBeitragsanteil(const Lohnrechnungswerte& w, const QString& einAustritt, int jahr, int monat);
+// the same with the dates read (either invalid where missing or unreadable)
+long double BVBeitragsanteil(const Lohnrechnungswerte& w, const QDate& ein, const QDate& aus, int jahr, int monat);
 
 // The AV reduction for low incomes: which schedule an employment takes and the step of a base.
 // The second schedule (Lohnrechnungswerte::AMPFGNeu) belongs to an employment that began on or

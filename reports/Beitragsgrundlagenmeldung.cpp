@@ -63,21 +63,62 @@ std::vector<EldaFeld> mit(std::vector<EldaFeld> a, const std::vector<EldaFeld>& 
     return a;
 }
 
-// a number field: its digits, zero-filled; a number too long for it refuses the record
-void zahl(EldaSatz& s, const char* feld, std::int64_t wert) {
-    const EldaFeld& f = s.art().feld(feld);
-    const QString ziffern = QString::number(wert);
-    if (wert < 0 || ziffern.size() > f.breite) throw EldaBetragZuGross(s.art(), f, wert / 100.0L);
-    s.setzen(f, ziffern);
+// a whole number into a number field, its digits zero-filled; false when it is negative or
+// longer than the field
+bool ziffernSetzen(EldaSatz& s, const EldaFeld& f, std::int64_t wert) {
+    if (wert < 0) return false;
+    char z[20];
+    const int n = int(std::to_chars(z, z + sizeof z, wert).ptr - z);
+    if (n > f.breite) return false;
+    char16_t u[20];
+    std::copy(z, z + n, u);
+    s.setzen(f, QStringView(u, n));
+    return true;
 }
 
-// every number field of a new record holds zeros until it is set
-void grundstellung(EldaSatz& s) {
-    for (const EldaFeld& f : s.art().felder())
-        if (f.art == E::Zahl) s.setzen(f, QString());
+// a number field of the reports: a number too long for it refuses the record
+void zahl(EldaSatz& s, const EldaFeld& f, std::int64_t wert) {
+    if (!ziffernSetzen(s, f, wert)) throw EldaBetragZuGross(s.art(), f, wert / 100.0L);
 }
 
-QString zeichen(bool negativ) { return negativ ? QStringLiteral("-") : QStringLiteral("+"); }
+QStringView zeichen(bool negativ) { return negativ ? u"-" : u"+"; }
+
+// The records of one kind: each starts as a copy of the kind's first state (every number field
+// zeros, the head with the kind and the sender), then takes its sequence number.
+class Satzvorlage {
+public:
+    Satzvorlage(const EldaSatzart& a, const char* satzart, const EldaKopf& kopf)
+        : leer_(a), nummer_(a.feld("Satznummer")) {
+        for (const EldaFeld& f : a.felder())
+            if (f.art == E::Zahl) leer_.setzen(f, QStringView());
+        EldaKopfSetzen(leer_, QString::fromLatin1(satzart), 0, kopf);
+    }
+    EldaSatz neu(int& nummer) const {
+        EldaSatz s = leer_;
+        if (!ziffernSetzen(s, nummer_, nummer)) throw EldaBetragZuGross::Zahl(s.art(), nummer_, nummer);
+        ++nummer;
+        return s;
+    }
+
+private:
+    EldaSatz leer_;
+    const EldaFeld& nummer_;
+};
+
+// the fields of a tariff block of one kind of employment
+struct Blockfelder {
+    explicit Blockfelder(const EldaSatzart& a)
+        : gruppe(a.feld("BSGR")),
+          ergaenzungen{&a.feld("ERGB1"), &a.feld("ERGB2"), &a.feld("ERGB3"), &a.feld("ERGB4"), &a.feld("ERGB5")},
+          tag(a.finden("VVON") ? a.feld("VVON") : a.finden("FTAG") ? a.feld("FTAG") : a.feld("BTAB")),
+          bisTag(a.finden("BTBS")),
+          keue(a.finden("KEUE")) {}
+    const EldaFeld& gruppe;
+    std::array<const EldaFeld*, 5> ergaenzungen;
+    const EldaFeld& tag;     // regular: first day settled; by the day: the day; short: first day
+    const EldaFeld* bisTag;  // short employment only
+    const EldaFeld* keue;    // not by the day
+};
 
 const char* art(Folge f, bool storno) {
     static const char* const g[] = {"G1", "G3", "G5"};
@@ -184,43 +225,46 @@ std::int64_t Summe(const Meldung& m) {
 }
 
 void SaetzeSchreiben(const Paket& p, const EldaKopf& kopf, const std::function<void(const EldaSatz&)>& weiter) {
-    // the record being filled; each is complete when the next begins
-    std::optional<EldaSatz> s;
-    // each kind's basic setting and head, set once: a record starts from a copy
-    std::map<std::pair<const EldaSatzart*, QString>, EldaSatz> vorlagen;
+    const EldaSatzart &pa = PaketSatzart(), &ma = MeldungSatzart(), &ba = BasisSatzart(), &va = PositionSatzart();
+    const Satzvorlage ps(pa, "PS", kopf), pe(pa, "PE", kopf), bs(ba, "BS", kopf), v1(va, "V1", kopf);
+    std::vector<Satzvorlage> meldung, storno, block, ohneVerrechnung;
+    std::vector<Blockfelder> blockfelder;
+    for (const Folge f : {Folge::Regelmaessig, Folge::Fallweise, Folge::KuerzerAlsMonat}) {
+        meldung.emplace_back(ma, art(f, false), kopf);
+        storno.emplace_back(ma, art(f, true), kopf);
+        block.emplace_back(TarifblockSatzart(f), blockart(f, false), kopf);
+        ohneVerrechnung.emplace_back(TarifblockSatzart(f), blockart(f, true), kopf);
+        blockfelder.emplace_back(TarifblockSatzart(f));
+    }
+    const EldaFeld &refp = pa.feld("REFP"), &anzm = pa.feld("ANZM");
+    const EldaFeld &refw = ma.feld("REFW"), &refu = ma.feld("REFU"), &vsnr = ma.feld("VSNR"), &fana = ma.feld("FANA"),
+                   &vona = ma.feld("VONA"), &vsum = ma.feld("VSUM"), &verg = ma.feld("VERG"), &inf1 = ma.feld("INF1"),
+                   &inf2 = ma.feld("INF2");
+    const EldaFeld &vbty = ba.feld("VBTY"), &vbbt = ba.feld("VBBT");
+    const EldaFeld &vpty = va.feld("VPTY"), &vpvz = va.feld("VPVZ"), &vpta = va.feld("VPTA"), &rsvz = va.feld("RSVZ"),
+                   &rsum = va.feld("RSUM");
+
     int nummer = 2;  // the opening record is the first
-    const auto neu = [&](const EldaSatzart& a, const QString& satzart) -> EldaSatz& {
-        if (s) weiter(*s);
-        auto v = vorlagen.find({&a, satzart});
-        if (v == vorlagen.end()) {
-            EldaSatz leer(a);
-            grundstellung(leer);
-            EldaKopfSetzen(leer, satzart, 0, kopf);
-            v = vorlagen.emplace(std::pair(&a, satzart), std::move(leer)).first;
-        }
-        s = v->second;
-        s->setzen("Satznummer", nummer++);
-        return *s;
-    };
     std::int64_t gesamt = 0;
     for (const Meldung& m : p.meldungen) gesamt += m.storno() ? -Summe(m) : Summe(m);
-    const auto paket = [&](const QString& satzart) {
-        EldaSatz& r = neu(PaketSatzart(), satzart);
-        r.setzen("REFP", p.referenz);
-        zahl(r, "ANZM", std::int64_t(p.meldungen.size()));
-        return std::ref(r);
+    const auto paket = [&](const Satzvorlage& v) {
+        EldaSatz r = v.neu(nummer);
+        r.setzen(refp, p.referenz);
+        zahl(r, anzm, std::int64_t(p.meldungen.size()));
+        return r;
     };
 
-    EldaSatz& ps = paket(QStringLiteral("PS"));
-    ps.setzen("BKNR", p.beitragskonto);
-    ps.setzen("DGNA", p.dienstgebername);
-    ps.setzen("MPKE", p.paketkennung);
-    ps.setzen("JAGB", p.geringfuegigeJaehrlich ? QStringLiteral("J") : QStringLiteral("N"));
-    ps.setzen("DTEL", p.telefon);
-    ps.setzen("MAIL", p.mail);
-    zahl(ps, "BZRM", std::int64_t(p.monat) * 10000 + p.jahr);
-    ps.setzen("GSVZ", zeichen(gesamt < 0));
-    zahl(ps, "GSUM", std::abs(gesamt));
+    EldaSatz kopfsatz = paket(ps);
+    kopfsatz.setzen(pa.feld("BKNR"), p.beitragskonto);
+    kopfsatz.setzen(pa.feld("DGNA"), p.dienstgebername);
+    kopfsatz.setzen(pa.feld("MPKE"), p.paketkennung);
+    kopfsatz.setzen(pa.feld("JAGB"), p.geringfuegigeJaehrlich ? u"J" : u"N");
+    kopfsatz.setzen(pa.feld("DTEL"), p.telefon);
+    kopfsatz.setzen(pa.feld("MAIL"), p.mail);
+    zahl(kopfsatz, pa.feld("BZRM"), std::int64_t(p.monat) * 10000 + p.jahr);
+    kopfsatz.setzen(pa.feld("GSVZ"), zeichen(gesamt < 0));
+    zahl(kopfsatz, pa.feld("GSUM"), std::abs(gesamt));
+    weiter(kopfsatz);
 
     for (const Meldung& m : p.meldungen) {
         const std::int64_t summe = Summe(m);
@@ -228,57 +272,53 @@ void SaetzeSchreiben(const Paket& p, const EldaKopf& kopf, const std::function<v
             throw LohnFehler(QStringLiteral("Die Summe der Beiträge von %1 %2 ist negativ (%3); eine mBGM trägt "
                                             "kein Vorzeichen.")
                                  .arg(m.famName, m.vorname, BetragText(summe / 100.0L)));
-        EldaSatz& g = neu(MeldungSatzart(), QString::fromLatin1(art(m.folge, m.storno())));
-        g.setzen("REFW", m.referenz);
-        g.setzen("VSNR", m.vsnr);
-        zahl(g, "VSUM", summe);
-        g.setzen("INF1", m.info1);
-        g.setzen("INF2", m.info2);
+        const int folge = int(m.folge);
+        EldaSatz g = (m.storno() ? storno : meldung)[folge].neu(nummer);
+        g.setzen(refw, m.referenz);
+        g.setzen(vsnr, m.vsnr);
+        zahl(g, vsum, summe);
+        g.setzen(inf1, m.info1);
+        g.setzen(inf2, m.info2);
         if (m.storno()) {
-            g.setzen("REFU", m.storniert);
+            g.setzen(refu, m.storniert);
+            weiter(g);
             continue;
         }
-        g.setzen("FANA", m.famName);
-        g.setzen("VONA", m.vorname);
-        g.setzen("VERG", QString(m.verrechnungsgrundlage));
+        g.setzen(fana, m.famName);
+        g.setzen(vona, m.vorname);
+        g.setzen(verg, QStringView(&m.verrechnungsgrundlage, 1));
+        weiter(g);
 
+        const Blockfelder& f = blockfelder[folge];
         for (const Tarifblock& t : m.bloecke) {
-            EldaSatz& b = neu(TarifblockSatzart(m.folge), QString::fromLatin1(blockart(m.folge, t.ohneVerrechnung)));
-            b.setzen("BSGR", t.gruppe);
-            static const char* const erg[] = {"ERGB1", "ERGB2", "ERGB3", "ERGB4", "ERGB5"};
-            for (int i = 0; i < std::min<int>(5, int(t.ergaenzungen.size())); ++i) b.setzen(erg[i], t.ergaenzungen[i]);
-            const QString keue = t.kuendigungsentschaedigung && !t.ohneVerrechnung ? QStringLiteral("J") : QString();
-            switch (m.folge) {
-            case Folge::Regelmaessig:
-                zahl(b, "VVON", t.tag);
-                b.setzen("KEUE", keue);
-                break;
-            case Folge::Fallweise: zahl(b, "FTAG", t.tag); break;
-            case Folge::KuerzerAlsMonat:
-                zahl(b, "BTAB", t.tag);
-                zahl(b, "BTBS", t.bisTag);
-                b.setzen("KEUE", keue);
-                break;
-            }
+            EldaSatz b = (t.ohneVerrechnung ? ohneVerrechnung : block)[folge].neu(nummer);
+            b.setzen(f.gruppe, t.gruppe);
+            for (int i = 0; i < std::min<int>(5, int(t.ergaenzungen.size())); ++i)
+                b.setzen(*f.ergaenzungen[i], t.ergaenzungen[i]);
+            zahl(b, f.tag, t.tag);
+            if (f.bisTag) zahl(b, *f.bisTag, t.bisTag);
+            if (f.keue) b.setzen(*f.keue, t.kuendigungsentschaedigung && !t.ohneVerrechnung ? u"J" : u"");
+            weiter(b);
             for (const Basis& basis : t.basen) {
-                EldaSatz& bs = neu(BasisSatzart(), QStringLiteral("BS"));
-                bs.setzen("VBTY", basis.typ);
-                zahl(bs, "VBBT", basis.cent);
+                EldaSatz s = bs.neu(nummer);
+                s.setzen(vbty, basis.typ);
+                zahl(s, vbbt, basis.cent);
+                weiter(s);
                 for (const Position& pos : basis.positionen) {
                     const std::int64_t betrag = Beitrag(basis.cent, pos.tausendstel);
-                    EldaSatz& v = neu(PositionSatzart(), QStringLiteral("V1"));
-                    v.setzen("VPTY", pos.typ);
-                    v.setzen("VPVZ", zeichen(pos.tausendstel < 0));
-                    zahl(v, "VPTA", std::abs(pos.tausendstel));
+                    EldaSatz v = v1.neu(nummer);
+                    v.setzen(vpty, pos.typ);
+                    v.setzen(vpvz, zeichen(pos.tausendstel < 0));
+                    zahl(v, vpta, std::abs(pos.tausendstel));
                     // an amount rounded to 0,00 carries "+"
-                    v.setzen("RSVZ", zeichen(betrag < 0));
-                    zahl(v, "RSUM", std::abs(betrag));
+                    v.setzen(rsvz, zeichen(betrag < 0));
+                    zahl(v, rsum, std::abs(betrag));
+                    weiter(v);
                 }
             }
         }
     }
-    paket(QStringLiteral("PE"));
-    weiter(*s);
+    weiter(paket(pe));
 }
 
 std::vector<EldaSatz> Saetze(const Paket& p, const EldaKopf& kopf) {
@@ -365,8 +405,6 @@ Monatssatz monatssatz(const char* roh) {
 struct Person {
     std::int32_t nr = 0;
     QString svnr, famName, vorname, eintritt;
-    std::vector<Monatssatz> monat;     // the records of the month, one per partial payroll
-    std::int64_t szVorher = 0;         // special-payment bases of the year's earlier months
     // eintritt read once for all months: its dates, and whether it could be read
     QDate ein, aus;
     bool eintrittLesbar = true;
@@ -483,11 +521,12 @@ void personPruefen(Person& e) {
     e.personUmschrieben = p.umschreibungen();
 }
 
-// the report of one employee, or nothing (with its reasons in the list); `dagFaellig`: the
-// employer owes the flat levy on the month's marginal pay
-bool meldungBilden(const Person& e, std::int32_t monat, std::int32_t jahr, const QString& referenz,
-                   bool dagFaellig, std::vector<Auslassung>& liste, std::vector<EldaUmschreibung>& umschreibungen,
-                   std::vector<Auslassung>& ohneCode, Meldung& m) {
+// the report of one employee from the month's records (one per partial payroll), or nothing
+// (with its reasons in the list); szVorher: the special-payment bases of the year's earlier
+// months; `dagFaellig`: the employer owes the flat levy on the month's marginal pay
+bool meldungBilden(const Person& e, const std::vector<Monatssatz>& saetze, std::int64_t szVorher, std::int32_t monat,
+                   std::int32_t jahr, const QString& referenz, bool dagFaellig, std::vector<Auslassung>& liste,
+                   std::vector<EldaUmschreibung>& umschreibungen, std::vector<Auslassung>& ohneCode, Meldung& m) {
     const Ausgabeparameter& par = Parameter();
     const Lohnrechnungswerte& w = *par.Lohnrechnung;
     const Beitragsmeldewerte& bw = *par.Beitragsmeldung;
@@ -517,10 +556,10 @@ bool meldungBilden(const Person& e, std::int32_t monat, std::int32_t jahr, const
     }
 
     // the month's records: one group, their bases added up
-    const Monatssatz& letzter = e.monat.back();
+    const Monatssatz& letzter = saetze.back();
     Monatssatz s = letzter;
     s.ab = s.sz = s.bv = s.serviceEntgelt = 0;
-    for (const Monatssatz& r : e.monat) {
+    for (const Monatssatz& r : saetze) {
         if (r.gruppe != letzter.gruppe)
             p.fehler(QStringLiteral("Beschäftigtengruppe"),
                      QStringLiteral("die Teilabrechnungen des Monats haben verschiedene Gruppen (%1, %2); der Tag "
@@ -561,10 +600,10 @@ bool meldungBilden(const Person& e, std::int32_t monat, std::int32_t jahr, const
                  QStringLiteral("%1 liegt über der Höchstbeitragsgrundlage %2 (%3 Tage)")
                      .arg(betrag(s.ab), betrag(decke))
                      .arg(tage));
-    if (s.sz > 0 && e.szVorher + s.sz > EldaCent(par.HBGLSonderzahlungenJahr))
+    if (s.sz > 0 && szVorher + s.sz > EldaCent(par.HBGLSonderzahlungenJahr))
         p.fehler(QStringLiteral("Beitragsgrundlage Sonderzahlung"),
                  QStringLiteral("die Sonderzahlungen des Jahres (%1) liegen über der Höchstbeitragsgrundlage %2")
-                     .arg(betrag(e.szVorher + s.sz), betrag(par.HBGLSonderzahlungenJahr)));
+                     .arg(betrag(szVorher + s.sz), betrag(par.HBGLSonderzahlungenJahr)));
 
     // the rates: the group's with the levies the record holds
     const long double tabelleDG = par.Beitragssaetze->Suchen(s.gruppe).Dienstgeber;
@@ -716,7 +755,7 @@ Monatsleser::Monatsleser(const QString& kennung, std::int32_t vonMonat, std::int
                                     const auto t = [&](int off) { return s.kurztext(off, P::TextKapazitaet); };
                                     z.platz.insert(nr, z.personen.size());
                                     z.personen.push_back({nr, t(P::OffSVNr), t(P::OffFamName), t(P::OffVorname),
-                                                          t(P::OffEintrittsDatum), {}, 0, {}, {}, true, {}, {}});
+                                                          t(P::OffEintrittsDatum), {}, {}, true, {}, {}});
                                     Person& e = z.personen.back();
                                     e.eintrittLesbar = eintrittAustritt(e.eintritt, e.ein, e.aus);
                                     personPruefen(e);
@@ -741,7 +780,7 @@ void Monatsleser::satz(const char* roh) {
     Monatssatz m = monatssatz(roh);
     // within the provision's free first month the calculation charged a share of the month's
     // pay, or the clerk entered the amount: the base is the one the amount was taken from
-    if (BVBeitragsanteil(*Parameter().Lohnrechnung, e.eintritt, z.jahr, s.Monat()) < 1)
+    if (BVBeitragsanteil(*Parameter().Lohnrechnung, e.ein, e.aus, z.jahr, s.Monat()) < 1)
         m.bv = m.bvBetrag != 0 ? EldaCent(MVGrundlage(s.gleitzahl(A::OffBMVGbetrag))) : 0;
     std::vector<Monatssatz>& monat = z.monate[*it][std::size_t(s.Monat() - z.von)];
     const auto gleich = std::find_if(monat.begin(), monat.end(), [&](const Monatssatz& x) { return x.teil == m.teil; });
@@ -785,13 +824,14 @@ Monatsdaten Monatsleser::monat(std::int32_t monat, const QString& jetzt) const {
         if (saetze.empty()) continue;
         // an employee without social insurance files nothing
         if (std::all_of(saetze.begin(), saetze.end(), [](const Monatssatz& m) { return m.gruppe == u"-"; })) continue;
-        Person e = z.personen[i];
-        e.monat = saetze;
+        const Person& e = z.personen[i];
+        std::int64_t szVorher = 0;
         for (const auto& [schluessel, cent] : z.frueher[i])
-            if (schluessel.first < monat) e.szVorher += cent;
+            if (schluessel.first < monat) szVorher += cent;
         Meldung m;
         const QString referenz = p.referenz + u'-' + QString::number(++laufend);
-        if (meldungBilden(e, monat, jahr, referenz, dagFaellig, d.ausgelassen, d.umgeschrieben, d.ohneCode, m)) {
+        if (meldungBilden(e, saetze, szVorher, monat, jahr, referenz, dagFaellig, d.ausgelassen, d.umgeschrieben,
+                          d.ohneCode, m)) {
             p.meldungen.push_back(m);
             d.eintraege.push_back({e.nr, std::move(m)});
         }
@@ -812,18 +852,25 @@ void OhneCodeAuslassen(Monatsdaten& d) {
 
 namespace {
 
-QString basisText(const QString& typ) {
-    static const QHash<QString, QString> texte = {
+// the text of a code of the tables; empty for another
+const QString& text(const std::pair<QString, QString>* tabelle, std::size_t n, const QString& code) {
+    static const QString keiner;
+    const auto* t = std::find_if(tabelle, tabelle + n, [&](const auto& z) { return z.first == code; });
+    return t == tabelle + n ? keiner : t->second;
+}
+
+const QString& basisText(const QString& typ) {
+    static const std::pair<QString, QString> texte[] = {
         {QStringLiteral("AB"), QStringLiteral("allgemeine Beitragsgrundlage")},
         {QStringLiteral("SZ"), QStringLiteral("Sonderzahlung")},
         {QStringLiteral("BV"), QStringLiteral("Beitragsgrundlage zur BV")},
         {QStringLiteral("SE"), QStringLiteral("Service-Entgelt")},
     };
-    return texte.value(typ);
+    return text(texte, std::size(texte), typ);
 }
 
-QString positionText(const QString& typ) {
-    static const QHash<QString, QString> texte = {
+const QString& positionText(const QString& typ) {
+    static const std::pair<QString, QString> texte[] = {
         {QStringLiteral("T01"), QStringLiteral("Standard-Tarifgruppenverrechnung")},
         {QStringLiteral("T02"), QStringLiteral("Standard-Tarifgruppenverrechnung (Sonderzahlung)")},
         {QStringLiteral("V01"), QStringLiteral("Betriebliche Vorsorge")},
@@ -836,7 +883,7 @@ QString positionText(const QString& typ) {
         {QStringLiteral("Z02"), QStringLiteral("Service-Entgelt")},
         {QStringLiteral("Z14"), QStringLiteral("Zuschlag zum WF in Wien")},
     };
-    return texte.value(typ);
+    return text(texte, std::size(texte), typ);
 }
 
 // the text filled with blanks on the left to n characters (a longer text whole)
