@@ -463,24 +463,25 @@ bool steuernummerPruefzifferStimmt(const QString& neun) {
 
 // Every text value the file writes: who it belongs to (persNr 0: the employer), the field in
 // words, the code of the receiving side's check of that field (empty when it has none), the
-// record table and field, and the value.
+// record table and field, and the value; handed to f one after the other, nothing collected.
 struct L16Text {
     std::int32_t persNr;
-    QString name, feld;
+    const QString& name;
+    const QString& feld;
     const char* code;
     const EldaSatzart* art;
     const EldaFeld* satzfeld;
-    QString wert;
+    const QString& wert;
 };
 
-std::vector<L16Text> textwerte(const L16Uebermittlung& u) {
+template <typename F>
+void textwerteDurchgehen(const L16Uebermittlung& u, F&& f) {
     const EldaSatzart& i1 = L16InfoSatzart();
     const EldaSatzart& l1 = L16MitteilungSatzart();
     const EldaSatzart& vorlauf = EldaBestandVorlaufSatzart(LohnzettelFinanz::LaengeL1);
     const EldaSatzart& schluss = EldaBestandSchlussSatzart(LohnzettelFinanz::LaengeL1);
-    std::vector<L16Text> t;
     const auto dg = [&](const char* feld, const EldaSatzart& art, const char* satzfeld, const QString& wert) {
-        t.push_back({0, u.name, QString::fromUtf8(feld), "", &art, &art.feld(satzfeld), wert});
+        f(L16Text{0, u.name, QString::fromUtf8(feld), "", &art, &art.feld(satzfeld), wert});
     };
     dg("Name des Dienstgebers", i1, "ANAM", u.name);
     dg("Titel des Dienstgebers", i1, "ATIT", u.titel);
@@ -491,27 +492,32 @@ std::vector<L16Text> textwerte(const L16Uebermittlung& u) {
     dg("Telefon des Dienstgebers", vorlauf, "Telefon", u.telefon);
     dg("E-Mail des Dienstgebers", schluss, "EMail", u.mail);
     dg("Programm", l1, "REFN175", u.programm);
+    const EldaFeld& refn = l1.feld("REFN");
+    const EldaFeld& anam = l1.feld("ANAM");
+    const EldaFeld& aadr = l1.feld("AADR");
+    const EldaFeld& alkz = l1.feld("ALKZ");
+    const EldaFeld& aplz = l1.feld("APLZ");
+    const EldaFeld& aort = l1.feld("AORT");
     for (const L16Lohnzettel& lz : u.lohnzettel) {
         const QString name = lzName(lz);
-        const auto dn = [&](const char* code, const QString& feld, const QByteArray& satzfeld, const QString& wert) {
-            t.push_back({lz.persNr, name, feld, code, &l1, &l1.feld(satzfeld.constData()), wert});
+        const auto dn = [&](const char* code, const QString& feld, const EldaFeld& satzfeld, const QString& wert) {
+            f(L16Text{lz.persNr, name, feld, code, &l1, &satzfeld, wert});
         };
-        dn("F1000", QStringLiteral("Referenznummer"), "REFN", lz.referenz);
-        dn("F2100", QStringLiteral("Name"), "ANAM", anamText(lz));
-        dn("F2300", QStringLiteral("Straße"), "AADR", lz.strasse);
-        dn("F2400", QStringLiteral("Staat"), "ALKZ", lz.staat);
-        dn("F2500", QStringLiteral("PLZ"), "APLZ", lz.plz);
-        dn("F2600", QStringLiteral("Ort"), "AORT", lz.ort);
+        dn("F1000", QStringLiteral("Referenznummer"), refn, lz.referenz);
+        dn("F2100", QStringLiteral("Name"), anam, anamText(lz));
+        dn("F2300", QStringLiteral("Straße"), aadr, lz.strasse);
+        dn("F2400", QStringLiteral("Staat"), alkz, lz.staat);
+        dn("F2500", QStringLiteral("PLZ"), aplz, lz.plz);
+        dn("F2600", QStringLiteral("Ort"), aort, lz.ort);
         int k = 0;
         for (const L16Kind& kind : lz.kinder) {
             if (++k > LohnzettelFinanz::KinderHoechstens) break;
             const QString feld = QStringLiteral("Kind %1 ").arg(k);
-            dn("", feld + QStringLiteral("Familienname"), kindname("KFAM", k), kind.familienname);
-            dn("", feld + QStringLiteral("Vorname"), kindname("KVON", k), kind.vorname);
-            dn("", feld + QStringLiteral("Wohnsitzstaat"), kindname("KSTAAT", k), kind.wohnsitzstaat);
+            dn("", feld + QStringLiteral("Familienname"), l1.feld(kindname("KFAM", k)), kind.familienname);
+            dn("", feld + QStringLiteral("Vorname"), l1.feld(kindname("KVON", k)), kind.vorname);
+            dn("", feld + QStringLiteral("Wohnsitzstaat"), l1.feld(kindname("KSTAAT", k)), kind.wohnsitzstaat);
         }
     }
-    return t;
 }
 
 }  // namespace
@@ -521,7 +527,7 @@ namespace {
 // every text in its field's character set, in one pass: what does not fit is a finding, what the
 // set holds in another form is listed
 void textePruefen(const L16Uebermittlung& u, std::vector<L16Befund>* befunde, std::vector<EldaUmschreibung>* anders) {
-    for (const L16Text& t : textwerte(u)) {
+    textwerteDurchgehen(u, [&](const L16Text& t) {
         const Umschrift s = EldaFeldtext(*t.art, *t.satzfeld, t.wert);
         if (!s.passt()) {
             if (befunde)
@@ -529,7 +535,7 @@ void textePruefen(const L16Uebermittlung& u, std::vector<L16Befund>* befunde, st
         } else if (anders && !s.geaendert.empty()) {
             anders->push_back({t.persNr, t.name, t.feld, t.wert, s.text});
         }
-    }
+    });
 }
 
 }  // namespace
