@@ -501,17 +501,25 @@ bool steuernummerPruefzifferStimmt(const QString& neun) {
     return (10 - summe % 10) % 10 == neun[8].unicode() - u'0';
 }
 
-// Every text value the file writes: who it belongs to (persNr 0: the employer), the field in
-// words, the code of the receiving side's check of that field (empty when it has none), the
-// record table and field, and the value; handed to f one after the other, nothing collected.
+// Every text value the file writes: whose it is (no statement: the employer's), the field in
+// words (of child kind, when not 0), the code of the receiving side's check of that field (empty
+// when it has none), the record table and field, and the value; handed to f one after the
+// other, nothing collected. Names and words are put together only for the list.
 struct L16Text {
-    std::int32_t persNr;
-    const QString& name;
-    const QString& feld;
+    const L16Lohnzettel* lz;
+    const char* feld;
+    int kind;
     const char* code;
     const EldaSatzart* art;
     const EldaFeld* satzfeld;
     const QString& wert;
+
+    std::int32_t persNr() const { return lz ? lz->persNr : 0; }
+    QString name(const L16Uebermittlung& u) const { return lz ? lzName(*lz) : u.name; }
+    QString feldText() const {
+        const QString w = QString::fromUtf8(feld);
+        return kind ? QStringLiteral("Kind %1 ").arg(kind) + w : w;
+    }
 };
 
 template <typename F>
@@ -521,7 +529,7 @@ void textwerteDurchgehen(const L16Uebermittlung& u, F&& f) {
     const EldaSatzart& vorlauf = EldaBestandVorlaufSatzart(LohnzettelFinanz::LaengeL1);
     const EldaSatzart& schluss = EldaBestandSchlussSatzart(LohnzettelFinanz::LaengeL1);
     const auto dg = [&](const char* feld, const EldaSatzart& art, const char* satzfeld, const QString& wert) {
-        f(L16Text{0, u.name, QString::fromUtf8(feld), "", &art, &art.feld(satzfeld), wert});
+        f(L16Text{nullptr, feld, 0, "", &art, &art.feld(satzfeld), wert});
     };
     dg("Name des Dienstgebers", i1, "ANAM", u.name);
     dg("Titel des Dienstgebers", i1, "ATIT", u.titel);
@@ -534,23 +542,20 @@ void textwerteDurchgehen(const L16Uebermittlung& u, F&& f) {
     dg("Programm", l1, "REFN175", u.programm);
     const MitteilungFelder& l1f = mitteilungFelder();
     for (const L16Lohnzettel& lz : u.lohnzettel) {
-        const QString name = lzName(lz);
-        const auto dn = [&](const char* code, const QString& feld, const EldaFeld& satzfeld, const QString& wert) {
-            f(L16Text{lz.persNr, name, feld, code, &l1, &satzfeld, wert});
-        };
-        dn("F1000", QStringLiteral("Referenznummer"), l1f.refn, lz.referenz);
-        dn("F2100", QStringLiteral("Name"), l1f.anam, anamText(lz));
-        dn("F2300", QStringLiteral("Straße"), l1f.aadr, lz.strasse);
-        dn("F2400", QStringLiteral("Staat"), l1f.alkz, lz.staat);
-        dn("F2500", QStringLiteral("PLZ"), l1f.aplz, lz.plz);
-        dn("F2600", QStringLiteral("Ort"), l1f.aort, lz.ort);
+        const auto dn = [&](const char* code, const char* feld, const EldaFeld& satzfeld, const QString& wert,
+                            int kind = 0) { f(L16Text{&lz, feld, kind, code, &l1, &satzfeld, wert}); };
+        dn("F1000", "Referenznummer", l1f.refn, lz.referenz);
+        dn("F2100", "Name", l1f.anam, anamText(lz));
+        dn("F2300", "Straße", l1f.aadr, lz.strasse);
+        dn("F2400", "Staat", l1f.alkz, lz.staat);
+        dn("F2500", "PLZ", l1f.aplz, lz.plz);
+        dn("F2600", "Ort", l1f.aort, lz.ort);
         int k = 0;
         for (const L16Kind& kind : lz.kinder) {
             if (++k > LohnzettelFinanz::KinderHoechstens) break;
-            const QString feld = QStringLiteral("Kind %1 ").arg(k);
-            dn("", feld + QStringLiteral("Familienname"), l1f.kind("KFAM", k), kind.familienname);
-            dn("", feld + QStringLiteral("Vorname"), l1f.kind("KVON", k), kind.vorname);
-            dn("", feld + QStringLiteral("Wohnsitzstaat"), l1f.kind("KSTAAT", k), kind.wohnsitzstaat);
+            dn("", "Familienname", l1f.kind("KFAM", k), kind.familienname, k);
+            dn("", "Vorname", l1f.kind("KVON", k), kind.vorname, k);
+            dn("", "Wohnsitzstaat", l1f.kind("KSTAAT", k), kind.wohnsitzstaat, k);
         }
     }
 }
@@ -566,9 +571,10 @@ void textePruefen(const L16Uebermittlung& u, std::vector<L16Befund>* befunde, st
         const Umschrift s = EldaFeldtext(*t.art, *t.satzfeld, t.wert);
         if (!s.passt()) {
             if (befunde)
-                befunde->push_back({t.persNr, t.name, t.feld, QString::fromLatin1(t.code), EldaZeichenGrund(s)});
+                befunde->push_back(
+                    {t.persNr(), t.name(u), t.feldText(), QString::fromLatin1(t.code), EldaZeichenGrund(s)});
         } else if (anders && !s.geaendert.empty()) {
-            anders->push_back({t.persNr, t.name, t.feld, t.wert, s.text});
+            anders->push_back({t.persNr(), t.name(u), t.feldText(), t.wert, s.text});
         }
     });
 }
