@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStringBuilder>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -374,9 +375,15 @@ struct Monatssatz {
     std::int32_t svTage = 0;
 };
 
+// a stored amount of the record in cents
+std::int64_t gespeicherteCent(const char* roh, int off) {
+    return EldaCentGespeichert(reinterpret_cast<const std::uint8_t*>(roh + off));
+}
+
 Monatssatz monatssatz(const char* roh) {
     const Abrechnungssicht s(roh);
     const auto g = [&](int off) { return s.gleitzahl(off); };
+    const auto cent = [&](int off) { return gespeicherteCent(roh, off); };
     Monatssatz m;
     m.teil = s.Teilabrechnung();
     m.gruppe = s.kurztext(A::OffBeitragsgruppe, A::TextKapazitaet).trimmed();
@@ -384,12 +391,12 @@ Monatssatz monatssatz(const char* roh) {
     m.ampfgSZ = s.kurztext(A::OffAMPFG_RueckVerrGruppe_SZ, A::TextKapazitaet).trimmed();
     m.ampfgGrundlage = g(A::OffAMPFG_SVGrundlage);
     m.ampfgGrundlageSZ = g(A::OffAMPFG_SVGrundlage_SZ);
-    m.ab = EldaCent(g(A::OffSVBeitragsgrundlage));
-    m.sz = EldaCent(g(A::OffSVBeitragsGrundlageSonderzahlung));
-    m.bvBetrag = EldaCent(g(A::OffBMVGbetrag));
+    m.ab = cent(A::OffSVBeitragsgrundlage);
+    m.sz = cent(A::OffSVBeitragsGrundlageSonderzahlung);
+    m.bvBetrag = cent(A::OffBMVGbetrag);
     // the employee provision's base as the calculation forms it
     m.bv = m.bvBetrag != 0 ? EldaCent(g(A::OffBruttoGesamt) + g(A::OffSachbezuegeAbre)) : 0;
-    m.serviceEntgelt = EldaCent(g(A::OffServiceEntgelt_eCard));
+    m.serviceEntgelt = cent(A::OffServiceEntgelt_eCard);
     m.dn = g(A::OffDNAnteil);
     m.dg = g(A::OffDGAnteil);
     m.ku = g(A::OffKU_Grundlage) != 0;
@@ -774,7 +781,7 @@ void Monatsleser::satz(const char* roh) {
     if (s.Jahr() != z.jahr || s.Monat() > z.bis || s.Monat() < 1) return;
     const auto it = z.platz.constFind(s.PersNr());
     if (it == z.platz.constEnd()) return;
-    z.frueher[*it][{s.Monat(), s.Teilabrechnung()}] = EldaCent(s.gleitzahl(A::OffSVBeitragsGrundlageSonderzahlung));
+    z.frueher[*it][{s.Monat(), s.Teilabrechnung()}] = gespeicherteCent(roh, A::OffSVBeitragsGrundlageSonderzahlung);
     if (s.Monat() < z.von) return;
     const Person& e = z.personen[*it];
     Monatssatz m = monatssatz(roh);
@@ -886,10 +893,10 @@ const QString& positionText(const QString& typ) {
     return text(texte, std::size(texte), typ);
 }
 
-// the text filled with blanks on the left to n characters (a longer text whole)
-void rechts(BerichtText& b, const QString& t, int n) {
-    if (t.size() < n) b.zeichen(' ', int(n - t.size()));
-    b.text(t);
+// the blanks that fill a text of `laenge` characters to n (none when it is as long or longer)
+QStringView fuellung(qsizetype laenge, qsizetype n) {
+    static constexpr char16_t leer[] = u"                                                            ";
+    return QStringView(leer, std::clamp<qsizetype>(n - laenge, 0, qsizetype(std::size(leer)) - 1));
 }
 
 }  // namespace
@@ -920,45 +927,40 @@ void BerichtSchreiben(const Monatsdaten& d) {
     UmschreibungenSchreiben(b, d.umgeschrieben);
 
     std::int64_t gesamt = 0;
+    QString z;  // an employee's lines after the first, which hold no name, written as one text
     for (const Eintrag& e : d.eintraege) {
         const Meldung& m = e.meldung;
         const std::int64_t summe = Summe(m);
         gesamt += summe;
-        // each line written piece by piece as its texts are
+        // the names as entered, each on its own into the code page
         b.text(QStringLiteral("Personal-Nr. ") + QString::number(e.persNr) + QStringLiteral("   "));
         b.text(m.famName);
         b.zeichen(' ');
         b.text(m.vorname);
         b.text(QStringLiteral("   Versicherungsnummer "));
         b.zeile(m.vsnr);
+        z.resize(0);
         for (const Tarifblock& t : m.bloecke) {
-            b.text(QStringLiteral("  Beschäftigtengruppe "));
-            b.text(t.gruppe);
-            if (!t.ergaenzungen.isEmpty()) b.text(QStringLiteral(", Ergänzungen ") + t.ergaenzungen.join(u' '));
-            b.zeile(QStringLiteral(", Beginn der Verrechnung am ") + QString::number(t.tag) + u'.');
+            z += u"  Beschäftigtengruppe " % t.gruppe;
+            if (!t.ergaenzungen.isEmpty()) z += u", Ergänzungen " % t.ergaenzungen.join(u' ');
+            z += u", Beginn der Verrechnung am " % QString::number(t.tag) % u".\r\n";
             for (const Basis& basis : t.basen) {
-                b.zeichen(' ', 2);
-                b.text(basis.typ);
-                b.zeichen(' ');
-                b.links(basisText(basis.typ), 50);
-                rechts(b, BetragText(basis.cent / 100.0L), 14);
-                b.zeilenende();
+                const QString& text = basisText(basis.typ);
+                const QString betrag = BetragText(basis.cent / 100.0L);
+                z += u"  " % basis.typ % u' ' % text % fuellung(text.size(), 50) % fuellung(betrag.size(), 14) % betrag
+                     % u"\r\n";
                 for (const Position& pos : basis.positionen) {
-                    b.zeichen(' ', 6);
-                    b.text(pos.typ);
-                    b.zeichen(' ');
-                    b.links(positionText(pos.typ), 46);
-                    rechts(b, BetragText(pos.tausendstel / 1000.0L, 3) + QStringLiteral(" %"), 12);
-                    rechts(b, BetragText(Beitrag(basis.cent, pos.tausendstel) / 100.0L), 14);
-                    b.zeilenende();
+                    const QString& text = positionText(pos.typ);
+                    const QString satz = BetragText(pos.tausendstel / 1000.0L, 3);
+                    const QString betrag = BetragText(Beitrag(basis.cent, pos.tausendstel) / 100.0L);
+                    z += u"      " % pos.typ % u' ' % text % fuellung(text.size(), 46) % fuellung(satz.size() + 2, 12)
+                         % satz % u" %" % fuellung(betrag.size(), 14) % betrag % u"\r\n";
                 }
             }
         }
-        b.text(QStringLiteral("  Summe der Beiträge"));
-        b.zeichen(' ', 48);
-        rechts(b, BetragText(summe / 100.0L), 14);
-        b.zeilenende();
-        b.zeile();
+        const QString betrag = BetragText(summe / 100.0L);
+        z += u"  Summe der Beiträge" % fuellung(0, 48) % fuellung(betrag.size(), 14) % betrag % u"\r\n\r\n";
+        b.text(z);
     }
     b.zeile(QStringLiteral("Gemeldete Dienstnehmer: %1, Summe der Beiträge: %2")
                 .arg(d.eintraege.size())

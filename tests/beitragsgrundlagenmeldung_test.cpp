@@ -619,6 +619,42 @@ TEST_F(MbgmMonat, ErgaenzungenSchlechtwetterUndNachtschwerarbeit) {
     EXPECT_EQ(positionen(m), (QStringList{T("AB 300000: T01 44250 132750"), T("SZ 100000: T02 38950 38950")}));
 }
 
+// The viewer's list of a report: the employee, the group with its supplements, each basis with its
+// amount in a column and each position with its rate and amount in theirs, the sum, then the total.
+TEST_F(MbgmMonat, ListeDerMeldungInSpalten) {
+    A a = monat(1, "B001", 3000);
+    a.setZahl("SW_Grundlage", 4000);
+    a.setZahl("NB_Grundlage", 3000);
+    a.setZahl("SVBeitragsGrundlageSonderzahlung", 1000);
+    a.setZahl("BMVGbetrag", 0);
+    FirmenpersonalSchreiben({person(1, "Bauer", "Bernd", "1237010180")});
+    FirmenabrechnungenSchreiben({a});
+    BerichtSchreiben(lesen());
+    const QStringList zeilen = aus1252(Arbeitsordner::lesen(T("kalm.doc"))).split(T("\r\n"));
+    const auto basis = [](const char* typ, const char* text, const char* betrag) {
+        return (T("  ") + T(typ) + u' ' + T(text)).leftJustified(2 + 3 + 50) + T(betrag).rightJustified(14);
+    };
+    const auto position = [](const char* typ, const char* text, const char* satz, const char* betrag) {
+        return (T("      ") + T(typ) + u' ' + T(text)).leftJustified(6 + 4 + 46) + T(satz).rightJustified(12)
+               + T(betrag).rightJustified(14);
+    };
+    const QStringList erwartet = {
+        T("Personal-Nr. 1   Bernd Bauer   Versicherungsnummer 1237010180"),
+        T("  Beschäftigtengruppe B001, Ergänzungen E01 E02, Beginn der Verrechnung am 1."),
+        basis("AB", "allgemeine Beitragsgrundlage", "3000,00"),
+        position("T01", "Standard-Tarifgruppenverrechnung", "44,250 %", "1327,50"),
+        basis("SZ", "Sonderzahlung", "1000,00"),
+        // a text longer than its column pushes the figures to the right
+        T("      T02 Standard-Tarifgruppenverrechnung (Sonderzahlung)    38,950 %        389,50"),
+        T("  Summe der Beiträge") + QString(48, u' ') + T("1717,00").rightJustified(14),
+        QString(),
+        T("Gemeldete Dienstnehmer: 1, Summe der Beiträge: 1717,00"),
+    };
+    const qsizetype anfang = zeilen.indexOf(erwartet[0]);
+    ASSERT_GE(anfang, 0) << zeilen.join(u'\n').toStdString();
+    EXPECT_EQ(zeilen.mid(anfang, erwartet.size()), erwartet) << zeilen.join(u'\n').toStdString();
+}
+
 // Every check of the catalogue the month's data can fail: the employee is left out with field and
 // reason, the others are reported.
 TEST_F(MbgmMonat, JedePruefungLaesstDenDienstnehmerAus) {
