@@ -457,24 +457,37 @@ bool minderung(const Lohnrechnungswerte& w, const QString& code, std::int64_t& s
            || (n.Ab != 0 && (suchen(n.Codes, n.Saetze) || suchen(n.CodesLehrlinge, n.SaetzeLehrlinge)));
 }
 
+// an employee's name in the lists
+QString listenname(const Person& e) { return OhneBlanks(e.famName + u' ' + e.vorname); }
+
 class Pruefung {
 public:
+    // an employee's: the name is put together at the first finding
+    Pruefung(std::vector<Auslassung>& liste, const Person& e) : liste_(liste), nr_(e.nr), person_(&e) {}
     Pruefung(std::vector<Auslassung>& liste, std::int32_t nr, QString name)
         : liste_(liste), nr_(nr), name_(std::move(name)) {}
     void fehler(const QString& feld, const QString& grund) {
-        liste_.push_back({nr_, name_, feld, QString(), grund});
+        liste_.push_back({nr_, name(), feld, QString(), grund});
         ok_ = false;
     }
     // a value the file holds in another form (a name in its character set)
     void umgeschrieben(const QString& feld, const QString& eingegeben, const QString& geschrieben) {
-        umschreibungen_.push_back({nr_, name_, feld, eingegeben, geschrieben});
+        umschreibungen_.push_back({nr_, name(), feld, eingegeben, geschrieben});
     }
     bool ok() const { return ok_; }
     const std::vector<EldaUmschreibung>& umschreibungen() const { return umschreibungen_; }
 
 private:
+    const QString& name() {
+        if (person_) {
+            name_ = listenname(*person_);
+            person_ = nullptr;
+        }
+        return name_;
+    }
     std::vector<Auslassung>& liste_;
     std::int32_t nr_;
+    const Person* person_ = nullptr;
     QString name_;
     bool ok_ = true;
     std::vector<EldaUmschreibung> umschreibungen_;
@@ -502,7 +515,7 @@ void textPruefen(Pruefung& p, const QString& feld, const EldaSatzart& art, const
 // the checks of a person's own data, the same in every month: into e's personFehler and
 // personUmschrieben
 void personPruefen(Person& e) {
-    Pruefung p(e.personFehler, e.nr, OhneBlanks(e.famName + u' ' + e.vorname));
+    Pruefung p(e.personFehler, e);
     // insured person
     const QString svnr = e.svnr.trimmed();
     if (svnr.isEmpty()) {
@@ -537,7 +550,7 @@ bool meldungBilden(const Person& e, const std::vector<Monatssatz>& saetze, std::
     const Ausgabeparameter& par = Parameter();
     const Lohnrechnungswerte& w = *par.Lohnrechnung;
     const Beitragsmeldewerte& bw = *par.Beitragsmeldung;
-    Pruefung p(liste, e.nr, OhneBlanks(e.famName + u' ' + e.vorname));
+    Pruefung p(liste, e);
     for (const Auslassung& a : e.personFehler) p.fehler(a.feld, a.grund);
     for (const EldaUmschreibung& u : e.personUmschrieben) p.umgeschrieben(u.feld, u.eingegeben, u.geschrieben);
 
@@ -658,7 +671,7 @@ bool meldungBilden(const Person& e, const std::vector<Monatssatz>& saetze, std::
     if (!p.ok()) return false;
     // a wrong code would be filed as a wrong contribution: the file leaves the employee out
     if (codeOffen)
-        ohneCode.push_back({e.nr, OhneBlanks(e.famName + u' ' + e.vorname), QStringLiteral("AV-Minderung"), {},
+        ohneCode.push_back({e.nr, listenname(e), QStringLiteral("AV-Minderung"), {},
                             QStringLiteral("der Code dieser Stufe ist für %1 noch nicht veröffentlicht (Codeliste E.32)")
                                 .arg(par.ABRECHNUNGSjAHRconst)});
 
