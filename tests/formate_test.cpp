@@ -56,7 +56,8 @@ TEST_F(Formate, DatumLesen) {
     EXPECT_EQ(DatumLesen(QStringLiteral(" 5.3.2016 ")), QDate(2016, 3, 5));
     EXPECT_EQ(DatumLesen(QStringLiteral("29.02.2016")), QDate(2016, 2, 29));
     for (const char* falsch : {"", "29.02.2015", "31.04.2016", "5.3.16", "05.03.02016", "5-3-2016", "a.3.2016",
-                               "0.3.2016", "5.3.2016.", "+5.3.2016", "5.13.2016"})
+                               "0.3.2016", "5.3.2016.", "+5.3.2016", "5.13.2016", "5..2016", ".3.2016", "5.3.",
+                               "1.2.3.2016", "5.3.2016999999999", "005.3.2016", "5.3.2016 x"})
         EXPECT_FALSE(DatumLesen(QString::fromUtf8(falsch)).isValid()) << falsch;
     int t = -1, m = 0, j = 0;
     EXPECT_TRUE(DatumLesen(QStringLiteral("0.3.2016"), true, t, m, j));
