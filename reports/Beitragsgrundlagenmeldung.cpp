@@ -423,15 +423,15 @@ struct Person {
 // "TT.MM.JJJJ-TT.MM.JJJJ": the entry and the exit date (either may be missing); false when a
 // date is given that cannot be read
 bool eintrittAustritt(const QString& text, QDate& ein, QDate& aus) {
-    const QStringList teile = text.split(u'-');
-    if (teile.size() > 2) return false;
-    const auto datum = [](const QString& t, QDate& d) {
-        const QString x = t.trimmed();
-        if (x.isEmpty()) return true;
-        d = DatumLesen(x);
+    const qsizetype strich = text.indexOf(u'-');
+    if (strich >= 0 && text.indexOf(u'-', strich + 1) >= 0) return false;
+    const auto datum = [](QStringView t, QDate& d) {
+        if (t.trimmed().isEmpty()) return true;
+        d = DatumLesen(t.toString());
         return d.isValid();
     };
-    return datum(teile.value(0), ein) && (teile.size() < 2 || datum(teile.value(1), aus));
+    const QStringView t(text);
+    return strich < 0 ? datum(t, ein) : datum(t.first(strich), ein) && datum(t.sliced(strich + 1), aus);
 }
 
 QString gruppenListe(const Lohnrechnungswerte& w) {
@@ -1288,7 +1288,7 @@ void StornosEinfuegen(Monatsdaten& d, const std::vector<Protokolleintrag>& frueh
         if (const auto it = jeDienstnehmer.constFind(e.persNr); it != jeDienstnehmer.cend())
             for (const Protokolleintrag* f : *it) {
                 Meldung s;
-                s.referenz = d.paket.referenz + QStringLiteral("-S%1").arg(++n);
+                s.referenz = d.paket.referenz % u"-S" % QString::number(++n);
                 s.vsnr = f->vsnr;
                 s.storniert = f->referenz;
                 s.stornoCent = f->cent;
