@@ -999,7 +999,9 @@ namespace {
 
 constexpr QStringView NeuEndung = u".neu";
 
-std::optional<Protokolleintrag> zeileLesen(QStringView z) {
+// vorige: the line before, whose file names the line shares when they are the same (a filing's
+// lines name one file)
+std::optional<Protokolleintrag> zeileLesen(QStringView z, const Protokolleintrag* vorige) {
     // the parts as views into the line: only the texts an entry keeps are copied
     std::array<QStringView, 7> t;
     qsizetype teile = 0;
@@ -1022,8 +1024,8 @@ std::optional<Protokolleintrag> zeileLesen(QStringView z) {
             || (!neu.isEmpty() && (!neu.startsWith(datei) || !neu.sliced(datei.size()).startsWith(u'~')
                                    || !neu.endsWith(NeuEndung))))
             return std::nullopt;
-        e.datei = datei.toString();
-        e.neu = neu.toString();
+        e.datei = vorige && datei == vorige->datei ? vorige->datei : datei.toString();
+        e.neu = vorige && neu == vorige->neu ? vorige->neu : neu.toString();
     }
     if (!(ok[0] && ok[1] && ok[2] && ok[3] && ok[4])) return std::nullopt;
     return e;
@@ -1127,7 +1129,7 @@ std::vector<Protokolleintrag> ProtokollzeilenLesen(const QString& kennung) {
         // a line a report of a month: 5.000 employees over two years stay well below the bound; each
         // line is read once, by its check
         SchutzprotokollLesen(ProtokollDateiname(kennung), TextdateiHoechstens, [&](const QString& z) {
-            std::optional<Protokolleintrag> e = zeileLesen(z);
+            std::optional<Protokolleintrag> e = zeileLesen(z, l.empty() ? nullptr : &l.back());
             if (e) l.push_back(std::move(*e));
             return e.has_value();
         });
