@@ -906,9 +906,10 @@ const QString& positionText(const QString& typ) {
     return text(texte, std::size(texte), typ);
 }
 
-// the blanks that fill a text of `laenge` characters to n (none when it is as long or longer)
+// the blanks that fill a text of `laenge` characters to n, the list's widest column (none when
+// it is as long or longer)
 QStringView fuellung(qsizetype laenge, qsizetype n) {
-    static constexpr char16_t leer[] = u"                                                            ";
+    static constexpr char16_t leer[] = u"                                                  ";
     return QStringView(leer, std::clamp<qsizetype>(n - laenge, 0, qsizetype(std::size(leer)) - 1));
 }
 
