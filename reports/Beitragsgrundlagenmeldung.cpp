@@ -1164,6 +1164,7 @@ void ProtokollErgaenzen(const QString& kennung, const Paket& p, const std::vecto
     for (std::size_t i = 0; i < alle.size(); ++i)
         if (!unfertig(alle[i])) letzte[schluessel(alle[i])] = i;
     std::vector<Protokolleintrag> zeilen;
+    zeilen.reserve(alle.size() + eintraege.size());
     for (std::size_t i = 0; i < alle.size(); ++i) {
         Protokolleintrag& e = alle[i];
         // two years back are enough to correct a month
