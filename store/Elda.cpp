@@ -15,6 +15,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -149,8 +151,17 @@ bool steuerzeichen(QChar c) {
 }
 // a value a field of that set holds as it is
 bool passtUnveraendert(QStringView wert, Zeichensatz satz) {
-    return std::all_of(wert.begin(), wert.end(),
-                       [satz](QChar c) { return !steuerzeichen(c) && ImZeichensatz(c.unicode(), satz); });
+    // the ASCII characters each set holds as they are, looked up once
+    static const auto ascii = [] {
+        std::array<std::array<bool, 128>, 5> t{};
+        for (int s = 0; s < int(t.size()); ++s)
+            for (char16_t c = 0; c < 128; ++c) t[std::size_t(s)][c] = !steuerzeichen(QChar(c)) && ImZeichensatz(c, Zeichensatz(s));
+        return t;
+    }();
+    const auto& imSatz = ascii.at(std::size_t(satz));
+    return std::all_of(wert.begin(), wert.end(), [&](QChar c) {
+        return c.unicode() < 128 ? imSatz[c.unicode()] : !steuerzeichen(c) && ImZeichensatz(c.unicode(), satz);
+    });
 }
 }  // namespace
 
@@ -365,41 +376,40 @@ void EldaSatz::setzen(const EldaFeld& f, QStringView wert) {
     // number 1234010180). Too long: the first ones stay.
     char16_t puffer[128];  // not cleared: only the first n count
     std::vector<char16_t> gross;
-    char16_t* z = puffer;
-    if (f.breite > 128) {
-        gross.resize(std::size_t(f.breite));
-        z = gross.data();
-    }
-    int n = 0;
-    for (qsizetype i = 0; i < wert.size() && n < f.breite; ++i) {
-        const QChar c = wert[i];
-        if (!ziffern && c.unicode() >= 0x20 && c.unicode() < 0x7F) {
-            z[n++] = c.unicode();  // the common case: printable ASCII
-        } else if (ziffern) {
-            if (c >= u'0' && c <= u'9') z[n++] = c.unicode();
-        } else {
-            z[n++] = c.unicode();
+    if (ziffern) {
+        char16_t* z = puffer;
+        if (f.breite > 128) {
+            gross.resize(std::size_t(f.breite));
+            z = gross.data();
         }
+        int n = 0;
+        for (qsizetype i = 0; i < wert.size() && n < f.breite; ++i)
+            if (wert[i] >= u'0' && wert[i] <= u'9') z[n++] = wert[i].unicode();
+        wert = QStringView(z, n);
     }
+    const qsizetype n = std::min<qsizetype>(wert.size(), f.breite);
     QChar* ziel = text_.data() + (f.position - 1);
-    const int rest = f.breite - n;
+    const qsizetype rest = f.breite - n;
     if (links) {
-        std::copy(z, z + n, ziel);
+        std::copy(wert.begin(), wert.begin() + n, ziel);
         std::fill(ziel + n, ziel + f.breite, fuell);
     } else {
         std::fill(ziel, ziel + rest, fuell);
-        std::copy(z, z + n, ziel + rest);
+        std::copy(wert.begin(), wert.begin() + n, ziel + rest);
     }
 }
 
 void EldaSatz::setzen(const char* name, std::int64_t zahl) { setzen(art_->feld(name), zahl); }
 
 void EldaSatz::setzen(const EldaFeld& f, std::int64_t zahl) {
-    const QString text = QString::number(zahl);
+    char z[24];
+    const int n = int(std::to_chars(z, z + sizeof z, zahl).ptr - z);
     // a number field holds digits only: a "-" would vanish and leave another number
     const bool nurZiffern = f.art == EldaArt::Zahl || f.art == EldaArt::ZahlLinks;
-    if ((nurZiffern && zahl < 0) || text.size() > f.breite) throw EldaBetragZuGross::Zahl(*art_, f, zahl);
-    setzen(f, text);
+    if ((nurZiffern && zahl < 0) || n > f.breite) throw EldaBetragZuGross::Zahl(*art_, f, zahl);
+    char16_t text[24];
+    std::copy(z, z + n, text);
+    setzen(f, QStringView(text, n));
 }
 
 void EldaSatz::betrag(const char* name, long double wert) { betragSetzen(art_->feld(name), wert); }
