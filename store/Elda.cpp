@@ -330,13 +330,8 @@ void EldaSatz::bytesNach(char* p) const {
 void EldaSatz::bytesNachIso885915(char* p) const {
     const QChar* t = text_.constData();
     const qsizetype n = text_.size();
-    // nearly every record is ASCII throughout (a record holds no control character): Qt's
-    // conversion by blocks, a third of the L16 file's instructions at 5,000 character by character
-    if (QtPrivate::isAscii(QStringView(text_))) {
-        const QByteArray b = text_.toLatin1();
-        std::memcpy(p, b.constData(), std::size_t(n));
-        return;
-    }
+    // nearly every record is ASCII throughout (and holds no control character)
+    if (AsciiNach(text_, p)) return;
     for (qsizetype i = 0; i < n; ++i) {
         // printable ASCII is itself, as in bytesNach
         const char16_t u = t[i].unicode();

@@ -3,6 +3,7 @@
 #include "store/Umschrift.h"
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -59,8 +60,16 @@ QByteArray nach1252(const QString& text) {
     return b;
 }
 
+bool AsciiNach(QStringView text, char* z) {
+    if (!QtPrivate::isAscii(text)) return false;
+    const QByteArray b = text.toLatin1();
+    std::memcpy(z, b.constData(), std::size_t(b.size()));
+    return true;
+}
+
 qsizetype nach1252(QStringView text, char* z) {
     const qsizetype n = text.size();
+    if (AsciiNach(text, z)) return n;
     qsizetype k = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
