@@ -69,7 +69,6 @@ bool AsciiNach(QStringView text, char* z) {
 
 qsizetype nach1252(QStringView text, char* z) {
     const qsizetype n = text.size();
-    if (AsciiNach(text, z)) return n;
     qsizetype k = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];

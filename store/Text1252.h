@@ -17,7 +17,8 @@ qsizetype nach1252(QStringView text, char* ziel);
 // one character; '?' when it has no byte
 char zeichenNach1252(QChar c);
 // A text of ASCII only into ziel as its bytes, which every code page here shares, converted by
-// blocks; false and nothing written when it holds another character.
+// blocks (for long texts, such as whole records); false and nothing written when it holds
+// another character.
 bool AsciiNach(QStringView text, char* ziel);
 
 // ISO-8859-15, the character set of the monthly contribution report: the byte of a character,
