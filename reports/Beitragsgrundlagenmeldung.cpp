@@ -1129,7 +1129,7 @@ std::vector<Protokolleintrag> ProtokollzeilenLesen(const QString& kennung) {
     try {
         // a line a report of a month: 5.000 employees over two years stay well below the bound; each
         // line is read once, by its check
-        SchutzprotokollLesen(ProtokollDateiname(kennung), TextdateiHoechstens, [&](const QString& z) {
+        SchutzprotokollLesen(ProtokollDateiname(kennung), TextdateiHoechstens, [&](QStringView z) {
             std::optional<Protokolleintrag> e = zeileLesen(z, l.empty() ? nullptr : &l.back());
             if (e) l.push_back(std::move(*e));
             return e.has_value();

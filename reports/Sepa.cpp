@@ -404,16 +404,17 @@ std::optional<SepaProtokolleintrag> protokollzeileLesen(const QString& z) {
 }  // namespace
 
 std::vector<SepaProtokolleintrag> SepaProtokollLesen(const QString& kennung) {
-    QStringList zeilen;
+    std::vector<SepaProtokolleintrag> eintraege;
     try {
         // the log keeps at most SepaProtokollHoechstens short lines, far below the bound
-        zeilen = SchutzprotokollLesen(SepaProtokollDateiname(kennung), OptionsdateiHoechstens,
-                                      [](const QString& z) { return protokollzeileLesen(z).has_value(); });
+        SchutzprotokollLesen(SepaProtokollDateiname(kennung), OptionsdateiHoechstens, [&](QStringView z) {
+            std::optional<SepaProtokolleintrag> e = protokollzeileLesen(z.toString());
+            if (e) eintraege.push_back(std::move(*e));
+            return e.has_value();
+        });
     } catch (const SchutzprotokollUnlesbar& f) {
         throw SchutzprotokollUnlesbar(f.text() + QStringLiteral(" Es wird keine SEPA-Überweisungsdatei erstellt."));
     }
-    std::vector<SepaProtokolleintrag> eintraege;
-    for (const QString& z : zeilen) eintraege.push_back(*protokollzeileLesen(z));
     return eintraege;
 }
 

@@ -46,13 +46,12 @@ const QString Wiederherstellen =
 
 }  // namespace
 
-QStringList SchutzprotokollLesen(const QString& name, qint64 hoechstens,
-                                 const std::function<bool(const QString&)>& zeileGueltig) {
+void SchutzprotokollLesen(const QString& name, qint64 hoechstens, const std::function<bool(QStringView)>& zeile) {
     const QString datei = DateinameAufloesen(name);
     struct stat st{};
     // only a name that is not there at all is an empty log; a link that leads nowhere is not
     if (::lstat(QFile::encodeName(datei).constData(), &st) != 0) {
-        if (errno == ENOENT) return {};
+        if (errno == ENOENT) return;
         oeffnenFehler(datei, errno);
     }
     OffeneDatei d;
@@ -68,14 +67,15 @@ QStringList SchutzprotokollLesen(const QString& name, qint64 hoechstens,
     case Begrenzt::Fehler:
         oeffnenFehler(datei, errno);
     }
-    QStringList zeilen;
-    const QStringList alle = aus1252(inhalt).split(QStringLiteral("\r\n"));
-    for (qsizetype i = 0; i < alle.size(); ++i) {
-        const QString& z = alle[i];
-        if (z.isEmpty()) continue;
-        if (!zeileGueltig(z))
-            unlesbar(datei, QStringLiteral("Die Zeile %1 ist beschädigt.").arg(i + 1), Wiederherstellen);
-        zeilen << z;
+    const QString text = aus1252(inhalt);
+    qsizetype nummer = 0;
+    for (qsizetype anfang = 0; anfang <= text.size();) {
+        qsizetype ende = text.indexOf(QStringLiteral("\r\n"), anfang);
+        if (ende < 0) ende = text.size();
+        ++nummer;
+        const QStringView z = QStringView(text).sliced(anfang, ende - anfang);
+        if (!z.isEmpty() && !zeile(z))
+            unlesbar(datei, QStringLiteral("Die Zeile %1 ist beschädigt.").arg(nummer), Wiederherstellen);
+        anfang = ende + 2;
     }
-    return zeilen;
 }

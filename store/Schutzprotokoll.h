@@ -16,9 +16,8 @@ public:
     using LohnFehler::LohnFehler;
 };
 
-// The lines (CR LF, code page 1252) of the guard log name in the working folder, empty lines
-// left out; none when no entry of that name exists. SchutzprotokollUnlesbar when it exists but
-// is no plain file, cannot be opened or read, holds more than hoechstens bytes or a line that
-// zeileGueltig refuses (a damaged log).
-QStringList SchutzprotokollLesen(const QString& name, qint64 hoechstens,
-                                 const std::function<bool(const QString& zeile)>& zeileGueltig);
+// The lines (CR LF, code page 1252) of the guard log name in the working folder handed to zeile
+// in order, each once, empty lines left out; none when no entry of that name exists.
+// SchutzprotokollUnlesbar when it exists but is no plain file, cannot be opened or read, holds
+// more than hoechstens bytes or a line that zeile refuses (returns false: a damaged log).
+void SchutzprotokollLesen(const QString& name, qint64 hoechstens, const std::function<bool(QStringView zeile)>& zeile);

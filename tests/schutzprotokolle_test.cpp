@@ -228,7 +228,14 @@ TEST_F(Schutzprotokolle, UnlesbaresProtokollHaeltDenLaufAn) {
 // but counted; the code page's letters come back as written.
 TEST_F(Schutzprotokolle, ZeilenEndenNurAnCrLf) {
     const QString log = T("X_SEPA.log");
-    const auto alle = [](const QString&) { return true; };
+    const auto alle = [&](const QString& name) {
+        QStringList l;
+        SchutzprotokollLesen(name, 100, [&](QStringView z) {
+            l << z.toString();
+            return true;
+        });
+        return l;
+    };
     const std::vector<std::pair<QByteArray, QStringList>> faelle = {
         {"", {}},
         {"a\r\nb\r\n", {T("a"), T("b")}},
@@ -239,11 +246,11 @@ TEST_F(Schutzprotokolle, ZeilenEndenNurAnCrLf) {
     };
     for (const auto& [inhalt, zeilen] : faelle) {
         schreiben(log, inhalt);
-        EXPECT_EQ(SchutzprotokollLesen(log, 100, alle), zeilen) << inhalt.toStdString();
+        EXPECT_EQ(alle(log), zeilen) << inhalt.toStdString();
     }
     schreiben(log, "gut\r\n\r\nschlecht\r\n");
     try {
-        SchutzprotokollLesen(log, 100, [](const QString& z) { return z == T("gut"); });
+        SchutzprotokollLesen(log, 100, [](QStringView z) { return z == T("gut"); });
         ADD_FAILURE();
     } catch (const SchutzprotokollUnlesbar& e) {
         EXPECT_TRUE(e.text().contains(T("Die Zeile 3 ist beschädigt."))) << e.text().toStdString();
