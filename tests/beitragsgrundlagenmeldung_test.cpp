@@ -600,10 +600,8 @@ TEST_F(MbgmMonat, DienstgeberabgabeUeberAlleGeringfuegigen) {
     }
 }
 
-// The supplements of the employee group for the bad-weather and the night-work levies: in the
-// group's rates of the tariff system (Schlechtwetter 0,7 % a side, also on special payments;
-// NB 3,8 % on regular pay).
-TEST_F(MbgmMonat, ErgaenzungenSchlechtwetterUndNachtschwerarbeit) {
+// a construction worker's month with the bad-weather and the night-work levies and a special payment
+void bauarbeiterMonatSchreiben() {
     A a = monat(1, "B001", 3000);
     a.setZahl("SW_Grundlage", 4000);
     a.setZahl("NB_Grundlage", 3000);
@@ -611,6 +609,13 @@ TEST_F(MbgmMonat, ErgaenzungenSchlechtwetterUndNachtschwerarbeit) {
     a.setZahl("BMVGbetrag", 0);
     FirmenpersonalSchreiben({person(1, "Bauer", "Bernd", "1237010180")});
     FirmenabrechnungenSchreiben({a});
+}
+
+// The supplements of the employee group for the bad-weather and the night-work levies: in the
+// group's rates of the tariff system (Schlechtwetter 0,7 % a side, also on special payments;
+// NB 3,8 % on regular pay).
+TEST_F(MbgmMonat, ErgaenzungenSchlechtwetterUndNachtschwerarbeit) {
+    bauarbeiterMonatSchreiben();
     const Monatsdaten d = lesen();
     ASSERT_EQ(d.eintraege.size(), 1u);
     const Meldung& m = d.eintraege[0].meldung;
@@ -622,13 +627,7 @@ TEST_F(MbgmMonat, ErgaenzungenSchlechtwetterUndNachtschwerarbeit) {
 // The viewer's list of a report: the employee, the group with its supplements, each basis with its
 // amount in a column and each position with its rate and amount in theirs, the sum, then the total.
 TEST_F(MbgmMonat, ListeDerMeldungInSpalten) {
-    A a = monat(1, "B001", 3000);
-    a.setZahl("SW_Grundlage", 4000);
-    a.setZahl("NB_Grundlage", 3000);
-    a.setZahl("SVBeitragsGrundlageSonderzahlung", 1000);
-    a.setZahl("BMVGbetrag", 0);
-    FirmenpersonalSchreiben({person(1, "Bauer", "Bernd", "1237010180")});
-    FirmenabrechnungenSchreiben({a});
+    bauarbeiterMonatSchreiben();
     BerichtSchreiben(lesen());
     const QStringList zeilen = aus1252(Arbeitsordner::lesen(T("kalm.doc"))).split(T("\r\n"));
     const auto basis = [](const char* typ, const char* text, const char* betrag) {
