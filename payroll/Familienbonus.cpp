@@ -205,18 +205,18 @@ Kinderdatensatz FamilienSatz(std::int32_t persNr, const Familiendaten& d) {
     s.setGanzzahl("AnzahlKinder", n);
     for (int i = 0; i < n; ++i) {
         const Kind& k = d.kinder[std::size_t(i)];
-        auto f = [i](const char* name) -> const Satzfeld& { return Kinderdatensatz::kindfeld(name, i + 1); };
-        FeldTextSetzen(s, f("Familienname"), k.familienname);
-        FeldTextSetzen(s, f("Vorname"), k.vorname);
-        FeldTextSetzen(s, f("Wohnsitzstaat"), k.wohnsitzstaat);
-        FeldTextSetzen(s, f("SVNr"), k.svnr);
+        auto f = [i](const char* name) { return Kinderdatensatz::kindfeld(name, i + 1); };
+        s.setText(f("Familienname"), k.familienname);
+        s.setText(f("Vorname"), k.vorname);
+        s.setText(f("Wohnsitzstaat"), k.wohnsitzstaat);
+        s.setText(f("SVNr"), k.svnr);
         // the share in the byte that held "half" (0/1): 2 and 3 are the 75 and the 25 of a 75:25 split
-        s.setByte(f("Halb").offset, std::uint8_t(k.anteil));
-        s.setInt16(f("Rolle").offset, std::int16_t(k.rolle));
+        s.setByte(s.feld(f("Halb")).offset, std::uint8_t(k.anteil));
+        s.setInt16(s.feld(f("Rolle")).offset, std::int16_t(k.rolle));
         const QDate& g = k.geburtsdatum;
-        FeldInt32Setzen(s, f("Geburtsdatum"), g.isValid() ? g.year() * 10000 + g.month() * 100 + g.day() : 0);
-        FeldInt32Setzen(s, f("AbMonat"), k.abMonat);
-        FeldInt32Setzen(s, f("BisMonat"), k.bisMonat);
+        s.setGanzzahl(f("Geburtsdatum"), g.isValid() ? g.year() * 10000 + g.month() * 100 + g.day() : 0);
+        s.setGanzzahl(f("AbMonat"), k.abMonat);
+        s.setGanzzahl(f("BisMonat"), k.bisMonat);
     }
     return s;
 }
@@ -228,20 +228,20 @@ Familiendaten FamilieAusSatz(const Kinderdatensatz& s) {
     // a count the file cannot hold is cut to what it can
     const int n = std::clamp(s.ganzzahl("AnzahlKinder"), 0, int(Kinderdatensatz::KinderHoechstens));
     for (int i = 0; i < n; ++i) {
-        auto f = [i](const char* name) -> const Satzfeld& { return Kinderdatensatz::kindfeld(name, i + 1); };
+        auto f = [i](const char* name) { return Kinderdatensatz::kindfeld(name, i + 1); };
         Kind k;
-        k.familienname = FeldText(s, f("Familienname"));
-        k.vorname = FeldText(s, f("Vorname"));
-        k.wohnsitzstaat = FeldText(s, f("Wohnsitzstaat"));
-        k.svnr = FeldText(s, f("SVNr"));
-        const std::uint8_t anteil = s.byte(f("Halb").offset);
+        k.familienname = s.text(f("Familienname"));
+        k.vorname = s.text(f("Vorname"));
+        k.wohnsitzstaat = s.text(f("Wohnsitzstaat"));
+        k.svnr = s.text(f("SVNr"));
+        const std::uint8_t anteil = s.byte(s.feld(f("Halb")).offset);
         k.anteil = anteil <= 3 ? Kind::Anteil(anteil) : Kind::Anteil::Halb;
-        const std::int16_t rolle = s.int16(f("Rolle").offset);
+        const std::int16_t rolle = s.int16(s.feld(f("Rolle")).offset);
         k.rolle = rolle == 2 ? Kind::Rolle::Partner : rolle == 3 ? Kind::Rolle::Unterhalt : Kind::Rolle::Familienbeihilfe;
-        const std::int32_t g = FeldInt32(s, f("Geburtsdatum"));
+        const std::int32_t g = s.ganzzahl(f("Geburtsdatum"));
         k.geburtsdatum = QDate(g / 10000, g / 100 % 100, g % 100);
-        k.abMonat = FeldInt32(s, f("AbMonat"));
-        k.bisMonat = FeldInt32(s, f("BisMonat"));
+        k.abMonat = s.ganzzahl(f("AbMonat"));
+        k.bisMonat = s.ganzzahl(f("BisMonat"));
         d.kinder.push_back(k);
     }
     return d;

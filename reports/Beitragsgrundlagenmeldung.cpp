@@ -37,7 +37,6 @@
 #include <QStringBuilder>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -64,22 +63,10 @@ std::vector<EldaFeld> mit(std::vector<EldaFeld> a, const std::vector<EldaFeld>& 
     return a;
 }
 
-// a whole number into a number field, its digits zero-filled; false when it is negative or
-// longer than the field
-bool ziffernSetzen(EldaSatz& s, const EldaFeld& f, std::int64_t wert) {
-    if (wert < 0) return false;
-    char z[20];
-    const int n = int(std::to_chars(z, z + sizeof z, wert).ptr - z);
-    if (n > f.breite) return false;
-    char16_t u[20];
-    std::copy(z, z + n, u);
-    s.setzen(f, QStringView(u, n));
-    return true;
-}
-
-// a number field of the reports: a number too long for it refuses the record
+// a number field of the reports: a number too long for it (or negative) refuses the record
 void zahl(EldaSatz& s, const EldaFeld& f, std::int64_t wert) {
-    if (!ziffernSetzen(s, f, wert)) throw EldaBetragZuGross(s.art(), f, wert / 100.0L);
+    if (wert < 0 || QString::number(wert).size() > f.breite) throw EldaBetragZuGross(s.art(), f, wert / 100.0L);
+    s.setzen(f, wert);
 }
 
 QStringView zeichen(bool negativ) { return negativ ? u"-" : u"+"; }
@@ -96,8 +83,7 @@ public:
     }
     EldaSatz neu(int& nummer) const {
         EldaSatz s = leer_;
-        if (!ziffernSetzen(s, nummer_, nummer)) throw EldaBetragZuGross::Zahl(s.art(), nummer_, nummer);
-        ++nummer;
+        s.setzen(nummer_, nummer++);
         return s;
     }
 
@@ -377,7 +363,7 @@ struct Monatssatz {
 
 // a stored amount of the record in cents
 std::int64_t gespeicherteCent(const char* roh, int off) {
-    return EldaCentGespeichert(reinterpret_cast<const std::uint8_t*>(roh + off));
+    return EldaCent(Satzsicht(roh).gleitzahl(off));
 }
 
 Monatssatz monatssatz(const char* roh) {
@@ -423,15 +409,15 @@ struct Person {
 // "TT.MM.JJJJ-TT.MM.JJJJ": the entry and the exit date (either may be missing); false when a
 // date is given that cannot be read
 bool eintrittAustritt(const QString& text, QDate& ein, QDate& aus) {
-    const qsizetype strich = text.indexOf(u'-');
-    if (strich >= 0 && text.indexOf(u'-', strich + 1) >= 0) return false;
-    const auto datum = [](QStringView t, QDate& d) {
-        if (t.trimmed().isEmpty()) return true;
-        d = DatumLesen(t.toString());
+    const QStringList teile = text.split(u'-');
+    if (teile.size() > 2) return false;
+    const auto datum = [](const QString& t, QDate& d) {
+        const QString x = t.trimmed();
+        if (x.isEmpty()) return true;
+        d = DatumLesen(x);
         return d.isValid();
     };
-    const QStringView t(text);
-    return strich < 0 ? datum(t, ein) : datum(t.first(strich), ein) && datum(t.sliced(strich + 1), aus);
+    return datum(teile.value(0), ein) && (teile.size() < 2 || datum(teile.value(1), aus));
 }
 
 QString gruppenListe(const Lohnrechnungswerte& w) {
@@ -462,32 +448,23 @@ QString listenname(const Person& e) { return OhneBlanks(e.famName + u' ' + e.vor
 
 class Pruefung {
 public:
-    // an employee's: the name is put together at the first finding
-    Pruefung(std::vector<Auslassung>& liste, const Person& e) : liste_(liste), nr_(e.nr), person_(&e) {}
+    Pruefung(std::vector<Auslassung>& liste, const Person& e) : Pruefung(liste, e.nr, listenname(e)) {}
     Pruefung(std::vector<Auslassung>& liste, std::int32_t nr, QString name)
         : liste_(liste), nr_(nr), name_(std::move(name)) {}
     void fehler(const QString& feld, const QString& grund) {
-        liste_.push_back({nr_, name(), feld, QString(), grund});
+        liste_.push_back({nr_, name_, feld, QString(), grund});
         ok_ = false;
     }
     // a value the file holds in another form (a name in its character set)
     void umgeschrieben(const QString& feld, const QString& eingegeben, const QString& geschrieben) {
-        umschreibungen_.push_back({nr_, name(), feld, eingegeben, geschrieben});
+        umschreibungen_.push_back({nr_, name_, feld, eingegeben, geschrieben});
     }
     bool ok() const { return ok_; }
     const std::vector<EldaUmschreibung>& umschreibungen() const { return umschreibungen_; }
 
 private:
-    const QString& name() {
-        if (person_) {
-            name_ = listenname(*person_);
-            person_ = nullptr;
-        }
-        return name_;
-    }
     std::vector<Auslassung>& liste_;
     std::int32_t nr_;
-    const Person* person_ = nullptr;
     QString name_;
     bool ok_ = true;
     std::vector<EldaUmschreibung> umschreibungen_;
@@ -1000,9 +977,7 @@ namespace {
 
 constexpr QStringView NeuEndung = u".neu";
 
-// vorige: the line before, whose file names the line shares when they are the same (a filing's
-// lines name one file)
-std::optional<Protokolleintrag> zeileLesen(QStringView z, const Protokolleintrag* vorige) {
+std::optional<Protokolleintrag> zeileLesen(QStringView z) {
     // the parts as views into the line: only the texts an entry keeps are copied
     std::array<QStringView, 7> t;
     qsizetype teile = 0;
@@ -1025,8 +1000,8 @@ std::optional<Protokolleintrag> zeileLesen(QStringView z, const Protokolleintrag
             || (!neu.isEmpty() && (!neu.startsWith(datei) || !neu.sliced(datei.size()).startsWith(u'~')
                                    || !neu.endsWith(NeuEndung))))
             return std::nullopt;
-        e.datei = vorige && datei == vorige->datei ? vorige->datei : datei.toString();
-        e.neu = vorige && neu == vorige->neu ? vorige->neu : neu.toString();
+        e.datei = datei.toString();
+        e.neu = neu.toString();
     }
     if (!(ok[0] && ok[1] && ok[2] && ok[3] && ok[4])) return std::nullopt;
     return e;
@@ -1064,50 +1039,9 @@ std::tuple<std::int32_t, std::int32_t, std::int32_t> schluessel(const Protokolle
     return {e.jahr, e.monat, e.persNr};
 }
 
-// the line as zeileText makes it, straight into the log's bytes; false when a text has a
-// character without a byte in the code page
-bool zeileAnhaengen(QByteArray& b, const Protokolleintrag& e) {
-    const auto zahl = [&](std::int64_t n, int stellen) {
-        char z[24];
-        const int laenge = int(std::to_chars(z, z + sizeof z, n).ptr - z);
-        if (laenge < stellen) b.append(stellen - laenge, '0');
-        b.append(z, laenge);
-    };
-    const auto text = [&](QStringView t) {
-        const qsizetype alt = b.size();
-        b.resize(alt + t.size());
-        const qsizetype n = nach1252(t, b.data() + alt);
-        b.resize(alt + std::max<qsizetype>(n, 0));
-        return n >= 0;
-    };
-    zahl(e.jahr, 4);
-    zahl(e.monat, 2);
-    b += ';';
-    zahl(e.persNr, 0);
-    b += ';';
-    if (!text(e.vsnr)) return false;
-    b += ';';
-    if (!text(e.referenz)) return false;
-    b += ';';
-    zahl(e.cent, 0);
-    if (e.datei.isEmpty()) return true;
-    b += ';';
-    if (!text(e.datei)) return false;
-    b += ';';
-    return text(e.neu);
-}
-
 void protokollSchreiben(const QString& kennung, const std::vector<Protokolleintrag>& zeilen) {
     QByteArray b;
-    for (const Protokolleintrag& e : zeilen) {
-        const qsizetype anfang = b.size();
-        if (!zeileAnhaengen(b, e)) {
-            // the whole line as the transliteration brings it into the code page
-            b.truncate(anfang);
-            b += nach1252(zeileText(e));
-        }
-        b += "\r\n";
-    }
+    for (const Protokolleintrag& e : zeilen) b += nach1252(zeileText(e)) + "\r\n";
     DateiAtomarSchreiben(DateinameAufloesen(ProtokollDateiname(kennung)), b);
 }
 
@@ -1130,7 +1064,7 @@ std::vector<Protokolleintrag> ProtokollzeilenLesen(const QString& kennung) {
         // a line a report of a month: 5.000 employees over two years stay well below the bound; each
         // line is read once, by its check
         SchutzprotokollLesen(ProtokollDateiname(kennung), TextdateiHoechstens, [&](QStringView z) {
-            std::optional<Protokolleintrag> e = zeileLesen(z, l.empty() ? nullptr : &l.back());
+            std::optional<Protokolleintrag> e = zeileLesen(z);
             if (e) l.push_back(std::move(*e));
             return e.has_value();
         });

@@ -40,7 +40,9 @@ EldaFeld lfNull(const char* name, int pos) { return {name, pos, 11, E::BetragMit
 
 // r(x): the month's value in whole cents. Sums of cents are kept as whole numbers, so they are
 // exact and an amount halfway between two units is recognised as such.
-std::int64_t r(const char* satz, int off) { return EldaCentGespeichert(reinterpret_cast<const std::uint8_t*>(satz + off)); }
+std::int64_t r(const char* satz, int off) {
+    return EldaCent(Gleitzahl6Lesen(reinterpret_cast<const std::uint8_t*>(satz + off)));
+}
 long double ct(std::int64_t cent) { return cent / 100.0L; }
 
 // the plain sums: Σx += r(x)

@@ -316,97 +316,57 @@ EldaSatz mitteilungVorlage(const L16Uebermittlung& u) {
     return s;
 }
 
-// The fields of "L1" each statement fills, looked up once for all statements.
-struct MitteilungFelder {
-    const EldaSatzart& a = L16MitteilungSatzart();
-    const EldaFeld& f(const char* name) const { return a.feld(name); }
-    const EldaFeld &satznummer = f("Satznummer"), &refn = f("REFN"), &artl = f("ARTL"), &find = f("FIND"),
-                   &belz = f("BELZ"), &enlz = f("ENLZ"), &sozs = f("SOZS"), &vnr = f("VNR"), &anam = f("ANAM"),
-                   &aadr = f("AADR"), &alkz = f("ALKZ"), &aplz = f("APLZ"), &aort = f("AORT"), &gesw = f("GESW"),
-                   &gesm = f("GESM"), &gesd = f("GESD"), &voll = f("VOLL"), &teil = f("TEIL"), &avab = f("AVAB"),
-                   &pvnr = f("PVNR"), &aeab = f("AEAB"), &korr = f("KORR"), &anzk = f("ANZK"), &epab = f("EPAB"),
-                   &werk = f("WERK"), &uebmo = f("UEBMO"), &bfabo = f("BFABO"), &kfabo = f("KFABO"),
-                   &gebd = f("GEBD");
-    // in the order of Betraege
-    std::vector<const EldaFeld*> betraege = [this] {
-        std::vector<const EldaFeld*> v;
-        for (const Betragsfeld& b : Betraege) v.push_back(&f(b.name));
-        return v;
-    }();
-    // per child k = 1..15 its fields in the order of KindFelder
-    std::vector<std::vector<const EldaFeld*>> kinder = [this] {
-        std::vector<std::vector<const EldaFeld*>> v(LohnzettelFinanz::KinderHoechstens);
-        for (int k = 1; k <= LohnzettelFinanz::KinderHoechstens; ++k)
-            for (const Kindfeld& kf : KindFelder)
-                v[std::size_t(k - 1)].push_back(kf.name[0] ? &f(kindname(kf.name, k)) : nullptr);
-        return v;
-    }();
-    // the field of child k of that name in KindFelder ("KFAM", 3: KFAM3)
-    const EldaFeld& kind(const char* name, int k) const {
-        for (std::size_t i = 0; i < std::size(KindFelder); ++i)
-            if (std::strcmp(KindFelder[i].name, name) == 0) return *kinder[std::size_t(k - 1)][i];
-        throw std::out_of_range("kind");
-    }
-};
-
-const MitteilungFelder& mitteilungFelder() {
-    static const MitteilungFelder f;
-    return f;
-}
-
 EldaSatz mitteilungSatz(const EldaSatz& vorlage, const L16Lohnzettel& lz, int nummer) {
-    const MitteilungFelder& f = mitteilungFelder();
     EldaSatz s = vorlage;
-    s.setzen(f.satznummer, nummer);
-    s.setzen(f.refn, lz.referenz);
-    s.setzen(f.artl, lz.art == 0 ? 1 : lz.art);
-    s.setzen(f.find, ja(lz.fehlerindikator));
-    s.setzen(f.belz, ttmm(lz.vonTag, lz.vonMonat));
-    s.setzen(f.enlz, ttmm(lz.bisTag, lz.bisMonat));
-    s.setzen(f.sozs, QString::number(lz.sozialeStellung).left(1));
-    s.setzen(f.vnr, lz.svnr);
-    s.setzen(f.anam, anamText(lz));
-    s.setzen(f.aadr, lz.strasse);
-    s.setzen(f.alkz, lz.staat);
-    s.setzen(f.aplz, lz.plz);
-    s.setzen(f.aort, lz.ort);
-    s.setzen(f.gesw, ja(lz.geschlecht == LZ::Geschlecht::Weiblich));
-    s.setzen(f.gesm, ja(lz.geschlecht == LZ::Geschlecht::Maennlich));
-    s.setzen(f.gesd, ja(lz.geschlecht == LZ::Geschlecht::Divers));
-    s.setzen(f.voll, ja(!lz.teilzeit));
-    s.setzen(f.teil, ja(lz.teilzeit));
-    s.setzen(f.avab, ja(lz.alleinverdiener));
-    s.setzen(f.pvnr, lz.partnerSVNr);
-    s.setzen(f.aeab, ja(lz.alleinerzieher));
+    s.setzen("Satznummer", nummer);
+    s.setzen("REFN", lz.referenz);
+    s.setzen("ARTL", lz.art == 0 ? 1 : lz.art);
+    s.setzen("FIND", ja(lz.fehlerindikator));
+    s.setzen("BELZ", ttmm(lz.vonTag, lz.vonMonat));
+    s.setzen("ENLZ", ttmm(lz.bisTag, lz.bisMonat));
+    s.setzen("SOZS", QString::number(lz.sozialeStellung).left(1));
+    s.setzen("VNR", lz.svnr);
+    s.setzen("ANAM", anamText(lz));
+    s.setzen("AADR", lz.strasse);
+    s.setzen("ALKZ", lz.staat);
+    s.setzen("APLZ", lz.plz);
+    s.setzen("AORT", lz.ort);
+    s.setzen("GESW", ja(lz.geschlecht == LZ::Geschlecht::Weiblich));
+    s.setzen("GESM", ja(lz.geschlecht == LZ::Geschlecht::Maennlich));
+    s.setzen("GESD", ja(lz.geschlecht == LZ::Geschlecht::Divers));
+    s.setzen("VOLL", ja(!lz.teilzeit));
+    s.setzen("TEIL", ja(lz.teilzeit));
+    s.setzen("AVAB", ja(lz.alleinverdiener));
+    s.setzen("PVNR", lz.partnerSVNr);
+    s.setzen("AEAB", ja(lz.alleinerzieher));
     // the copy holds every amount as 0; a correcting statement files nothing else
     if (!lz.korrektur)
-        for (std::size_t i = 0; i < std::size(Betraege); ++i)
-            if (lz.*Betraege[i].wert != 0) s.betragCent(*f.betraege[i], lz.*Betraege[i].wert);
-    s.setzen(f.korr, lz.korrektur ? QStringLiteral("K") : QStringLiteral(" "));
-    s.setzen(f.anzk, lz.anzahlKinder);
-    s.setzen(f.epab, ja(lz.erhoehterPAB));
-    s.setzen(f.werk, lz.werkverkehrMonate);
-    s.setzen(f.uebmo, lz.kfzMonate);
-    s.setzen(f.bfabo, ja(!lz.kinder.empty()));
-    s.setzen(f.kfabo, int(lz.kinder.size()));
-    s.setzen(f.gebd, ttmmjjjj(lz.geburtsdatum));
+        for (const Betragsfeld& b : Betraege)
+            if (lz.*b.wert != 0) s.betragCent(b.name, lz.*b.wert);
+    s.setzen("KORR", lz.korrektur ? QStringLiteral("K") : QStringLiteral(" "));
+    s.setzen("ANZK", lz.anzahlKinder);
+    s.setzen("EPAB", ja(lz.erhoehterPAB));
+    s.setzen("WERK", lz.werkverkehrMonate);
+    s.setzen("UEBMO", lz.kfzMonate);
+    s.setzen("BFABO", ja(!lz.kinder.empty()));
+    s.setzen("KFABO", int(lz.kinder.size()));
+    s.setzen("GEBD", ttmmjjjj(lz.geburtsdatum));
     int k = 0;
     for (const L16Kind& kind : lz.kinder) {
         if (++k > LohnzettelFinanz::KinderHoechstens) break;
-        const auto kf = [&](const char* name) -> const EldaFeld& { return f.kind(name, k); };
-        s.setzen(kf("KFAM"), kindFamilienname(lz, kind));
-        s.setzen(kf("KVON"), kind.vorname);
-        s.setzen(kf("KSTAAT"), kind.wohnsitzstaat);
-        s.setzen(kf("KSTWE"), ja(kind.staatGewechselt));
-        s.setzen(kf("KVSNR"), kind.svnr);
-        s.setzen(kf("KGEBD"), ttmmjjjj(kind.geburtsdatum));
-        s.setzen(kf("KAFBZ"), ja(kind.rolle == 1));
-        s.setzen(kf("KAPFB"), ja(kind.rolle == 2));
-        s.setzen(kf("KAUHZ"), ja(kind.rolle == 3));
-        s.setzen(kf("KBGFP"), kind.ganzVon);
-        s.setzen(kf("KEGFP"), kind.ganzBis);
-        s.setzen(kf("KBHFP"), kind.halbVon);
-        s.setzen(kf("KEHFP"), kind.halbBis);
+        s.setzen(kindname("KFAM", k), kindFamilienname(lz, kind));
+        s.setzen(kindname("KVON", k), kind.vorname);
+        s.setzen(kindname("KSTAAT", k), kind.wohnsitzstaat);
+        s.setzen(kindname("KSTWE", k), ja(kind.staatGewechselt));
+        s.setzen(kindname("KVSNR", k), kind.svnr);
+        s.setzen(kindname("KGEBD", k), ttmmjjjj(kind.geburtsdatum));
+        s.setzen(kindname("KAFBZ", k), ja(kind.rolle == 1));
+        s.setzen(kindname("KAPFB", k), ja(kind.rolle == 2));
+        s.setzen(kindname("KAUHZ", k), ja(kind.rolle == 3));
+        s.setzen(kindname("KBGFP", k), kind.ganzVon);
+        s.setzen(kindname("KEGFP", k), kind.ganzBis);
+        s.setzen(kindname("KBHFP", k), kind.halbVon);
+        s.setzen(kindname("KEHFP", k), kind.halbBis);
     }
     return s;
 }
@@ -501,35 +461,26 @@ bool steuernummerPruefzifferStimmt(const QString& neun) {
     return (10 - summe % 10) % 10 == neun[8].unicode() - u'0';
 }
 
-// Every text value the file writes: whose it is (no statement: the employer's), the field in
-// words (of child kind, when not 0), the code of the receiving side's check of that field (empty
-// when it has none), the record table and field, and the value; handed to f one after the
-// other, nothing collected. Names and words are put together only for the list.
+// Every text value the file writes: who it belongs to (persNr 0: the employer), the field in
+// words, the code of the receiving side's check of that field (empty when it has none), the
+// record table and field, and the value.
 struct L16Text {
-    const L16Lohnzettel* lz;
-    const char* feld;
-    int kind;
+    std::int32_t persNr;
+    QString name, feld;
     const char* code;
     const EldaSatzart* art;
     const EldaFeld* satzfeld;
-    const QString& wert;
-
-    std::int32_t persNr() const { return lz ? lz->persNr : 0; }
-    QString name(const L16Uebermittlung& u) const { return lz ? lzName(*lz) : u.name; }
-    QString feldText() const {
-        const QString w = QString::fromUtf8(feld);
-        return kind ? QStringLiteral("Kind %1 ").arg(kind) + w : w;
-    }
+    QString wert;
 };
 
-template <typename F>
-void textwerteDurchgehen(const L16Uebermittlung& u, F&& f) {
+std::vector<L16Text> textwerte(const L16Uebermittlung& u) {
     const EldaSatzart& i1 = L16InfoSatzart();
     const EldaSatzart& l1 = L16MitteilungSatzart();
     const EldaSatzart& vorlauf = EldaBestandVorlaufSatzart(LohnzettelFinanz::LaengeL1);
     const EldaSatzart& schluss = EldaBestandSchlussSatzart(LohnzettelFinanz::LaengeL1);
+    std::vector<L16Text> t;
     const auto dg = [&](const char* feld, const EldaSatzart& art, const char* satzfeld, const QString& wert) {
-        f(L16Text{nullptr, feld, 0, "", &art, &art.feld(satzfeld), wert});
+        t.push_back({0, u.name, QString::fromUtf8(feld), "", &art, &art.feld(satzfeld), wert});
     };
     dg("Name des Dienstgebers", i1, "ANAM", u.name);
     dg("Titel des Dienstgebers", i1, "ATIT", u.titel);
@@ -540,24 +491,27 @@ void textwerteDurchgehen(const L16Uebermittlung& u, F&& f) {
     dg("Telefon des Dienstgebers", vorlauf, "Telefon", u.telefon);
     dg("E-Mail des Dienstgebers", schluss, "EMail", u.mail);
     dg("Programm", l1, "REFN175", u.programm);
-    const MitteilungFelder& l1f = mitteilungFelder();
     for (const L16Lohnzettel& lz : u.lohnzettel) {
-        const auto dn = [&](const char* code, const char* feld, const EldaFeld& satzfeld, const QString& wert,
-                            int kind = 0) { f(L16Text{&lz, feld, kind, code, &l1, &satzfeld, wert}); };
-        dn("F1000", "Referenznummer", l1f.refn, lz.referenz);
-        dn("F2100", "Name", l1f.anam, anamText(lz));
-        dn("F2300", "Straße", l1f.aadr, lz.strasse);
-        dn("F2400", "Staat", l1f.alkz, lz.staat);
-        dn("F2500", "PLZ", l1f.aplz, lz.plz);
-        dn("F2600", "Ort", l1f.aort, lz.ort);
+        const QString name = lzName(lz);
+        const auto dn = [&](const char* code, const QString& feld, const QByteArray& satzfeld, const QString& wert) {
+            t.push_back({lz.persNr, name, feld, code, &l1, &l1.feld(satzfeld.constData()), wert});
+        };
+        dn("F1000", QStringLiteral("Referenznummer"), "REFN", lz.referenz);
+        dn("F2100", QStringLiteral("Name"), "ANAM", anamText(lz));
+        dn("F2300", QStringLiteral("Straße"), "AADR", lz.strasse);
+        dn("F2400", QStringLiteral("Staat"), "ALKZ", lz.staat);
+        dn("F2500", QStringLiteral("PLZ"), "APLZ", lz.plz);
+        dn("F2600", QStringLiteral("Ort"), "AORT", lz.ort);
         int k = 0;
         for (const L16Kind& kind : lz.kinder) {
             if (++k > LohnzettelFinanz::KinderHoechstens) break;
-            dn("", "Familienname", l1f.kind("KFAM", k), kind.familienname, k);
-            dn("", "Vorname", l1f.kind("KVON", k), kind.vorname, k);
-            dn("", "Wohnsitzstaat", l1f.kind("KSTAAT", k), kind.wohnsitzstaat, k);
+            const QString feld = QStringLiteral("Kind %1 ").arg(k);
+            dn("", feld + QStringLiteral("Familienname"), kindname("KFAM", k), kind.familienname);
+            dn("", feld + QStringLiteral("Vorname"), kindname("KVON", k), kind.vorname);
+            dn("", feld + QStringLiteral("Wohnsitzstaat"), kindname("KSTAAT", k), kind.wohnsitzstaat);
         }
     }
+    return t;
 }
 
 }  // namespace
@@ -567,16 +521,15 @@ namespace {
 // every text in its field's character set, in one pass: what does not fit is a finding, what the
 // set holds in another form is listed
 void textePruefen(const L16Uebermittlung& u, std::vector<L16Befund>* befunde, std::vector<EldaUmschreibung>* anders) {
-    textwerteDurchgehen(u, [&](const L16Text& t) {
+    for (const L16Text& t : textwerte(u)) {
         const Umschrift s = EldaFeldtext(*t.art, *t.satzfeld, t.wert);
         if (!s.passt()) {
             if (befunde)
-                befunde->push_back(
-                    {t.persNr(), t.name(u), t.feldText(), QString::fromLatin1(t.code), EldaZeichenGrund(s)});
+                befunde->push_back({t.persNr, t.name, t.feld, QString::fromLatin1(t.code), EldaZeichenGrund(s)});
         } else if (anders && !s.geaendert.empty()) {
-            anders->push_back({t.persNr(), t.name(u), t.feldText(), t.wert, s.text});
+            anders->push_back({t.persNr, t.name, t.feld, t.wert, s.text});
         }
-    });
+    }
 }
 
 }  // namespace

@@ -30,9 +30,7 @@ namespace {
 
 using P = Personaldatensatz;
 
-std::int64_t cent(const Personalsicht& p, int off) {
-    return EldaCentGespeichert(reinterpret_cast<const std::uint8_t*>(p.daten() + off));
-}
+std::int64_t cent(const Personalsicht& p, int off) { return EldaCent(p.gleitzahl(off)); }
 
 // the children's blocks: the children with bonus months within the employee's months
 std::vector<L16Kind> kinderBloecke(const QHash<std::int32_t, Kinderdatensatz>& kinder, std::int32_t persNr,
@@ -155,7 +153,6 @@ L16Uebermittlung uebermittlungHeute(const Lauf& l, const QString& kennung, const
     u.programm = l.programm;
     if (const Beitragsmeldewerte* w = Parameter().Beitragsmeldung) u.version = QString::fromLatin1(w->VersionLohnzettel);
     const QHash<std::int32_t, Kinderdatensatz> kinder = KinderdatensaetzeLesen(kennung);
-    u.lohnzettel.reserve(d.zeitraeume.size());
     per.durchlaufen([&](const char* satz, std::int64_t i) {
         const std::int32_t platz = d.platz[std::size_t(i)];
         if (platz < 0 || !d.zeitraeume[std::size_t(platz)].zaehlt) return;

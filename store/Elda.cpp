@@ -4,7 +4,6 @@
 #include "platform/Dialoge.h"
 #include "platform/Shell.h"
 #include "store/Dienstgeberdatensatz.h"
-#include "store/Gleitzahl6.h"
 #include "store/Routinen.h"
 #include "store/Satzdatei.h"
 #include "store/Text1252.h"
@@ -15,12 +14,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -43,53 +39,38 @@ long double zehnHoch(int n) {
 // itself.
 long double ganzeEinheiten(long double wert, int dezimalen) { return std::rint(std::fabs(wert) * zehnHoch(dezimalen)); }
 
-// The field of an amount kind in ziel, breite characters: the absolute amount in units of its
-// last decimal, its digits "0"-filled on the left (one before the decimals at least: "005" for
-// 0,05), the sign as the kind has it; false when the amount does not fit.
-bool betragZeichen(EldaArt art, std::uint64_t einheiten, bool negativ, int dezimalen, int breite, QChar* ziel) {
+// The field of an amount kind, breite characters: the absolute amount rounded by EldaRunden
+// (with 0 decimals its whole part, truncated) in units of its last decimal, its digits
+// "0"-filled on the left (one before the decimals at least: "005" for 0,05), the sign as the
+// kind has it; empty when the amount does not fit (or is no number).
+QString betragFeld(EldaArt art, long double betrag, int dezimalen, int breite) {
+    dezimalen = std::max(dezimalen, 0);
+    const long double einheiten =
+        dezimalen == 0 ? std::trunc(std::fabs(betrag)) : ganzeEinheiten(betrag, dezimalen);
     const int platz = art == EldaArt::BetragMitZeichen ? breite - 1 : breite;
-    if (platz < dezimalen + 1) return false;
+    if (!(einheiten < 1e18L) || platz < dezimalen + 1) return {};
+    std::uint64_t rest = std::uint64_t(einheiten);
     // a value that is written as zero carries no sign
-    const bool null = einheiten == 0;
-    std::fill(ziel, ziel + breite, QChar(u'0'));
-    for (int i = breite - 1; einheiten != 0; --i, einheiten /= 10) {
-        if (i < breite - platz) return false;
-        ziel[i] = QChar(char16_t(u'0' + einheiten % 10));
+    const bool null = rest == 0;
+    QString feld(breite, u'0');
+    for (int i = breite - 1; rest != 0; --i, rest /= 10) {
+        if (i < breite - platz) return {};
+        feld[i] = QChar(char16_t(u'0' + rest % 10));
     }
     switch (art) {
     case EldaArt::Ziffern:
-        return true;
+        return feld;
     case EldaArt::ZiffernMitVorzeichen:
-        if (!negativ || null) return true;
-        if (ziel[0] != u'0') return false;
-        ziel[0] = u'-';
-        return true;
+        if (betrag >= 0 || null) return feld;
+        if (feld[0] != u'0') return {};
+        feld[0] = u'-';
+        return feld;
     case EldaArt::BetragMitZeichen:
-        ziel[0] = null ? u' ' : negativ ? u'-' : u'+';
-        return true;
+        feld[0] = null ? u' ' : betrag > 0 ? u'+' : u'-';
+        return feld;
     default:
-        return false;
-    }
-}
-
-// The units of an amount: rounded by EldaRunden (with 0 decimals its whole part, truncated);
-// false when there are too many (or it is no number).
-bool betragEinheiten(long double betrag, int dezimalen, std::uint64_t& einheiten) {
-    const long double e = dezimalen == 0 ? std::trunc(std::fabs(betrag)) : ganzeEinheiten(betrag, dezimalen);
-    if (!(e < 1e18L)) return false;
-    einheiten = std::uint64_t(e);
-    return true;
-}
-
-// the field as a text; empty when the amount does not fit
-QString betragFeld(EldaArt art, long double betrag, int dezimalen, int breite) {
-    dezimalen = std::max(dezimalen, 0);
-    std::uint64_t einheiten = 0;
-    QString feld(breite, u'0');
-    if (!betragEinheiten(betrag, dezimalen, einheiten)
-        || !betragZeichen(art, einheiten, betrag < 0, dezimalen, breite, feld.data()))
         return {};
-    return feld;
+    }
 }
 
 }  // namespace
@@ -105,27 +86,6 @@ std::int64_t EldaCent(long double wert) {
     if (!std::isfinite(wert) || std::fabs(wert) >= 9e16L) throw KonvertierungsFehler::Fliesskomma(BetragText(wert));
     const auto c = static_cast<std::int64_t>(ganzeEinheiten(wert, 2));
     return wert < 0 ? -c : c;
-}
-
-std::int64_t EldaCentGespeichert(const std::uint8_t* b) {
-    if (b[0] == 0) return 0;
-    // the value is m * 2^(b[0] - 168) with the leading one and 39 fraction bits in m; in cents
-    // m * 100 (47 bits) shifted right, a remainder of exactly half to the even neighbour
-    std::uint64_t m = std::uint64_t(b[5] & 0x7F) | 0x80;
-    for (int i = 4; i >= 1; --i) m = (m << 8) | b[i];
-    const int rechts = 168 - int(b[0]);
-    // 2^39 euros and more: the general rounding, which refuses what no field holds
-    if (rechts < 0) return EldaCent(Gleitzahl6Lesen(b));
-    const std::uint64_t p = m * 100;
-    std::uint64_t c = 0;
-    if (rechts == 0) {
-        c = p;
-    } else if (rechts < 48) {
-        c = p >> rechts;
-        const std::uint64_t rest = p & ((std::uint64_t(1) << rechts) - 1), halb = std::uint64_t(1) << (rechts - 1);
-        if (rest > halb || (rest == halb && (c & 1))) ++c;
-    }  // else below half a cent
-    return (b[5] & 0x80) ? -std::int64_t(c) : std::int64_t(c);
 }
 
 QString ZiffernFeld(long double betrag, int dezimalen, int breite) {
@@ -148,20 +108,6 @@ bool steuerzeichen(QChar c) {
     if (c.unicode() >= 0x20 && c.unicode() < 0x7F) return false;
     const auto k = c.category();
     return k == QChar::Other_Control || k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
-}
-// a value a field of that set holds as it is
-bool passtUnveraendert(QStringView wert, Zeichensatz satz) {
-    // the ASCII characters each set holds as they are, looked up once
-    static const auto ascii = [] {
-        std::array<std::array<bool, 128>, 5> t{};
-        for (int s = 0; s < int(t.size()); ++s)
-            for (char16_t c = 0; c < 128; ++c) t[std::size_t(s)][c] = !steuerzeichen(QChar(c)) && ImZeichensatz(c, Zeichensatz(s));
-        return t;
-    }();
-    const auto& imSatz = ascii.at(std::size_t(satz));
-    return std::all_of(wert.begin(), wert.end(), [&](QChar c) {
-        return c.unicode() < 128 ? imSatz[c.unicode()] : !steuerzeichen(c) && ImZeichensatz(c.unicode(), satz);
-    });
 }
 }  // namespace
 
@@ -271,14 +217,10 @@ Zeichensatz EldaZeichensatz(const EldaSatzart& art, const EldaFeld& feld) {
 }
 
 Umschrift EldaFeldtext(const EldaSatzart& art, const EldaFeld& feld, QStringView wert) {
-    const Zeichensatz satz = EldaZeichensatz(art, feld);
-    // what fits as it is stays as it is
-    if (passtUnveraendert(wert, satz))
-        return Umschrift{wert.toString(), {}, {}, {}, {}};
     QString t = wert.toString();
     for (QChar& c : t)
         if (steuerzeichen(c)) c = u' ';
-    return Umschreiben(t, satz);
+    return Umschreiben(t, EldaZeichensatz(art, feld));
 }
 
 QString EldaZeichenGrund(const Umschrift& u) {
@@ -330,8 +272,6 @@ void EldaSatz::bytesNach(char* p) const {
 void EldaSatz::bytesNachIso885915(char* p) const {
     const QChar* t = text_.constData();
     const qsizetype n = text_.size();
-    // nearly every record is ASCII throughout (and holds no control character)
-    if (AsciiNach(text_, p)) return;
     for (qsizetype i = 0; i < n; ++i) {
         // printable ASCII is itself, as in bytesNach
         const char16_t u = t[i].unicode();
@@ -361,11 +301,15 @@ void EldaSatz::setzen(const EldaFeld& f, QStringView wert) {
     }
     // a text within the field's character set (a value that fits as it is stays untouched)
     QString umgeschrieben;
-    if (!ziffern && !passtUnveraendert(wert, EldaZeichensatz(*art_, f))) {
-        const Umschrift u = EldaFeldtext(*art_, f, wert);
-        if (!u.passt()) throw EldaZeichenFehlt(*art_, f, u);
-        umgeschrieben = u.text;
-        wert = umgeschrieben;
+    if (!ziffern) {
+        const Zeichensatz satz = EldaZeichensatz(*art_, f);
+        if (!std::all_of(wert.begin(), wert.end(),
+                         [satz](QChar c) { return !steuerzeichen(c) && ImZeichensatz(c.unicode(), satz); })) {
+            const Umschrift u = EldaFeldtext(*art_, f, wert);
+            if (!u.passt()) throw EldaZeichenFehlt(*art_, f, u);
+            umgeschrieben = u.text;
+            wert = umgeschrieben;
+        }
     }
     // the characters the field takes: a number field holds digits only ("1234 010180" is the
     // number 1234010180). Too long: the first ones stay.
@@ -397,48 +341,25 @@ void EldaSatz::setzen(const EldaFeld& f, QStringView wert) {
 void EldaSatz::setzen(const char* name, std::int64_t zahl) { setzen(art_->feld(name), zahl); }
 
 void EldaSatz::setzen(const EldaFeld& f, std::int64_t zahl) {
-    char z[24];
-    const int n = int(std::to_chars(z, z + sizeof z, zahl).ptr - z);
+    const QString text = QString::number(zahl);
     // a number field holds digits only: a "-" would vanish and leave another number
     const bool nurZiffern = f.art == EldaArt::Zahl || f.art == EldaArt::ZahlLinks;
-    if ((nurZiffern && zahl < 0) || n > f.breite) throw EldaBetragZuGross::Zahl(*art_, f, zahl);
-    char16_t text[24];
-    std::copy(z, z + n, text);
-    setzen(f, QStringView(text, n));
+    if ((nurZiffern && zahl < 0) || text.size() > f.breite) throw EldaBetragZuGross::Zahl(*art_, f, zahl);
+    setzen(f, text);
 }
 
 void EldaSatz::betrag(const char* name, long double wert) { betragSetzen(art_->feld(name), wert); }
 
 void EldaSatz::betragCent(const char* name, std::int64_t cent) { betragCent(art_->feld(name), cent); }
 
-void EldaSatz::betragCent(const EldaFeld& f, std::int64_t cent) {
-    // whole cents are the units of a field of two decimals
-    if (f.dezimalen != 2 || cent == std::numeric_limits<std::int64_t>::min()) return betragSetzen(f, cent / 100.0L);
-    betragPlatzieren(f, std::uint64_t(std::abs(cent)), cent < 0, cent / 100.0L);
-}
+void EldaSatz::betragCent(const EldaFeld& f, std::int64_t cent) { betragSetzen(f, cent / 100.0L); }
 
 void EldaSatz::betragSetzen(const EldaFeld& f, long double wert) {
-    std::uint64_t einheiten = 0;
-    if (!betragEinheiten(wert, std::max(f.dezimalen, 0), einheiten)) {
-        if (!f.betrag()) throw std::logic_error("EldaSatz::betrag: kein Betragsfeld");
-        throw EldaBetragZuGross(*art_, f, wert);
-    }
-    betragPlatzieren(f, einheiten, wert < 0, wert);
-}
-
-void EldaSatz::betragPlatzieren(const EldaFeld& f, std::uint64_t einheiten, bool negativ, long double wert) {
     if (!f.betrag()) throw std::logic_error("EldaSatz::betrag: kein Betragsfeld");
-    // a filed amount never vanishes into blanks, and the record keeps what it held
-    QChar puffer[32];
-    std::vector<QChar> gross;
-    QChar* zeichen = puffer;
-    if (f.breite > int(std::size(puffer))) {
-        gross.resize(std::size_t(f.breite));
-        zeichen = gross.data();
-    }
-    if (!betragZeichen(f.art, einheiten, negativ, std::max(f.dezimalen, 0), f.breite, zeichen))
-        throw EldaBetragZuGross(*art_, f, wert);
-    std::copy(zeichen, zeichen + f.breite, text_.data() + (f.position - 1));
+    const QString feld = betragFeld(f.art, wert, f.dezimalen, f.breite);
+    // a filed amount never vanishes into blanks
+    if (feld.isEmpty()) throw EldaBetragZuGross(*art_, f, wert);
+    platzieren(f, feld);
 }
 
 QString EldaSatz::feldText(const char* name) const {

@@ -24,9 +24,6 @@
 long double EldaRunden(long double wert, int dezimalen);
 // the same rounding to the cent as a whole number of cents (exact sums of cent amounts)
 std::int64_t EldaCent(long double wert);
-// The same for a stored 6-byte real (store/Gleitzahl6.h), taken from its bits:
-// EldaCent(Gleitzahl6Lesen(b)) without the detour through extended precision.
-std::int64_t EldaCentGespeichert(const std::uint8_t* sechsBytes);
 
 // The digits of the absolute amount with `dezimalen` decimals (rounded by EldaRunden; with 0
 // decimals the whole part, truncated), without separator and sign, "0"-filled on the left to
@@ -190,8 +187,6 @@ public:
 private:
     void platzieren(const EldaFeld& f, const QString& zeichen);
     void betragSetzen(const EldaFeld& f, long double wert);
-    // wert only names the amount when it does not fit
-    void betragPlatzieren(const EldaFeld& f, std::uint64_t einheiten, bool negativ, long double wert);
     const EldaSatzart* art_;
     QString text_;
 };

@@ -22,22 +22,16 @@ QString ZeitLang(const QTime& t) {
 QString DatumZeitText(const QDateTime& z) { return DatumKurz(z.date()) + u' ' + ZeitLang(z.time()); }
 
 bool DatumLesen(const QString& text, bool tagNull, int& t, int& m, int& j) {
-    // three numbers between dots: day and month of one or two digits, the year of four
-    int zahl[3] = {}, stellen[3] = {}, teil = 0;
-    for (const QChar c : QStringView(text).trimmed()) {
-        if (c == u'.') {
-            if (++teil == 3) return false;
-        } else if (c < u'0' || c > u'9' || ++stellen[teil] > 4) {
-            return false;
-        } else {
-            zahl[teil] = zahl[teil] * 10 + (c.unicode() - u'0');
-        }
-    }
-    if (teil != 2 || stellen[0] < 1 || stellen[0] > 2 || stellen[1] < 1 || stellen[1] > 2 || stellen[2] != 4)
-        return false;
-    t = zahl[0];
-    m = zahl[1];
-    j = zahl[2];
+    const QStringList teile = text.trimmed().split(u'.');
+    if (teile.size() != 3) return false;
+    const auto zahl = [](const QString& s, int min, int max, int& wert) {
+        if (s.size() < min || s.size() > max) return false;
+        for (const QChar c : s)
+            if (c < u'0' || c > u'9') return false;
+        wert = s.toInt();
+        return true;
+    };
+    if (!zahl(teile[0], 1, 2, t) || !zahl(teile[1], 1, 2, m) || !zahl(teile[2], 4, 4, j)) return false;
     if (j < 1) return false;
     if (tagNull && t == 0) return m >= 1 && m <= 12;
     return QDate(j, m, t).isValid();

@@ -5,9 +5,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <cassert>
-#include <cstring>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -36,23 +33,14 @@ constexpr Kindfeld Kindfelder[] = {
 
 }  // namespace
 
-// the head's fields before the children's
-constexpr std::size_t KopfFelder = 5;
-
-const Satzfeld& Kinderdatensatz::kindfeld(const char* name, int k) {
-    if (k >= 1 && k <= KinderHoechstens)
-        for (std::size_t i = 0; i < std::size(Kindfelder); ++i)
-            if (std::strcmp(Kindfelder[i].name, name) == 0)
-                return Layout().felder()[KopfFelder + std::size_t(k - 1) * std::size(Kindfelder) + i];
-    throw std::out_of_range("Kinderdatensatz::kindfeld");
-}
+QString Kinderdatensatz::kindfeld(const char* name, int k) { return QString::fromLatin1(name) + QString::number(k); }
 
 const Satzlayout& Kinderdatensatz::Layout() {
     // the names live as long as the layout
     static const std::vector<QByteArray> namen = [] {
         std::vector<QByteArray> n;
         for (int k = 1; k <= KinderHoechstens; ++k)
-            for (const Kindfeld& f : Kindfelder) n.push_back(QByteArray(f.name) + QByteArray::number(k));
+            for (const Kindfeld& f : Kindfelder) n.push_back(kindfeld(f.name, k).toLatin1());
         return n;
     }();
     static const std::vector<Satzfeld> felder = [] {
@@ -63,7 +51,6 @@ const Satzlayout& Kinderdatensatz::Layout() {
             {"AnzahlKinder", Feldtyp::Int32, 12, 0, 1, Feldrolle::Feld, "", Anzeige::Nein},
             {"", Feldtyp::Bytes, 16, 16, 1, Feldrolle::Null, "", Anzeige::Nein},
         };
-        assert(v.size() == KopfFelder);
         std::size_t i = 0;
         for (int k = 0; k < KinderHoechstens; ++k)
             for (const Kindfeld& f : Kindfelder)

@@ -38,8 +38,8 @@ public:
     Kinderdatensatz() : Layoutdatensatz(Layout()) {}
     explicit Kinderdatensatz(const Datensatz& satz) : Layoutdatensatz(Layout(), satz) {}
 
-    // child k's field of that name (1..15): kindfeld("Vorname", 3) is the field "Vorname3"
-    static const Satzfeld& kindfeld(const char* name, int k);
+    // the name of a child's field: feld("Vorname", 3) -> "Vorname3"
+    static QString kindfeld(const char* name, int k);
 };
 
 // {basis}.KIN: the employee's record (the last one with the key) into satz; false when the

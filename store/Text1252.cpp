@@ -3,7 +3,6 @@
 #include "store/Umschrift.h"
 
 #include <array>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -58,13 +57,6 @@ QByteArray nach1252(const QString& text) {
     if (n < 0) return nach1252(Umschreiben(text, Zeichensatz::Cp1252).text);
     b.truncate(n);
     return b;
-}
-
-bool AsciiNach(QStringView text, char* z) {
-    if (!QtPrivate::isAscii(text)) return false;
-    const QByteArray b = text.toLatin1();
-    std::memcpy(z, b.constData(), std::size_t(b.size()));
-    return true;
 }
 
 qsizetype nach1252(QStringView text, char* z) {

@@ -16,10 +16,6 @@ QByteArray nach1252(const QString& text);
 qsizetype nach1252(QStringView text, char* ziel);
 // one character; '?' when it has no byte
 char zeichenNach1252(QChar c);
-// A text of ASCII only into ziel as its bytes, which every code page here shares, converted by
-// blocks (for long texts, such as whole records); false and nothing written when it holds
-// another character.
-bool AsciiNach(QStringView text, char* ziel);
 
 // ISO-8859-15, the character set of the monthly contribution report: the byte of a character,
 // or 0 when the set has none (C0/C1 controls count as none).

@@ -96,31 +96,9 @@ TEST(EldaRunden, GanzeCentEinesGespeichertenBetrags) {
         {2.345L, 235}, {-2.345L, -235}, {1234.565L, 123456}, {0.004999L, 0}, {99999999.995L, 9999999999},
         {3e14L, 30000000000000000},
     };
-    for (const auto& [wert, cent] : faelle) {
+    for (const auto& [wert, cent] : faelle)
         EXPECT_EQ(EldaCent(Gleitzahl6Runden(wert)), cent) << double(wert);
-        // read from the stored bytes the same
-        EXPECT_EQ(EldaCentGespeichert(Gleitzahl6Kodieren(wert).data()), cent) << double(wert);
-    }
     EXPECT_THROW(EldaCent(1e20L), KonvertierungsFehler);
-    EXPECT_THROW(EldaCentGespeichert(Gleitzahl6Kodieren(1e20L).data()), KonvertierungsFehler);
-    // every exponent from below a tenth of a cent to beyond 2^39, with fractions that end on a
-    // half cent, beside it and anywhere: the bytes give what the value gives
-    std::uint64_t zufall = 0x9E3779B97F4A7C15u;
-    for (int e = 100; e <= 200; ++e)
-        for (int i = 0; i < 64; ++i) {
-            zufall = zufall * 6364136223846793005u + 1442695040888963407u;
-            Gleitzahl6Bytes b{};
-            b[0] = std::uint8_t(e);
-            const std::uint64_t bruch = i < 8 ? (std::uint64_t(1) << (i * 4)) : (zufall >> 25);
-            for (int k = 0; k < 5; ++k) b[1 + k] = std::uint8_t(bruch >> (8 * k));
-            b[5] = std::uint8_t((b[5] & 0x7F) | (i % 2 ? 0x80 : 0));
-            const long double wert = Gleitzahl6Dekodieren(b);
-            if (std::fabs(wert) >= 9e16L) {
-                EXPECT_THROW(EldaCentGespeichert(b.data()), KonvertierungsFehler);
-                continue;
-            }
-            ASSERT_EQ(EldaCentGespeichert(b.data()), EldaCent(wert)) << double(wert) << " " << e;
-        }
 }
 
 TEST(EldaSatz, BytesInCodepage1252) {

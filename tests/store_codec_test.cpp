@@ -74,20 +74,6 @@ TEST(Text1252, ZeichenOhneByteNieAlsFragezeichen) {
     EXPECT_TRUE(aus1252(nullptr, 3).isEmpty());
 }
 
-TEST(Text1252, AsciiAlsBytesSonstNichts) {
-    char z[16];
-    std::memset(z, '#', sizeof z);
-    // line ends and every other ASCII code stay as they are
-    EXPECT_TRUE(AsciiNach(u"A-1 \r\n~", z));
-    EXPECT_EQ(QByteArray(z, 8), QByteArray("A-1 \r\n~#"));
-    // any other character: nothing written, and the text goes through its code page
-    std::memset(z, '#', sizeof z);
-    EXPECT_FALSE(AsciiNach(u"Gr\u00FC\u00DFe", z));
-    EXPECT_EQ(QByteArray(z, 5), QByteArray("#####"));
-    EXPECT_EQ(nach1252(u"Gr\u00FC\u00DFe", z), 5);
-    EXPECT_EQ(QByteArray(z, 5), QByteArray("Gr\xFC\xDF" "e"));
-}
-
 // ---- Gleitzahl6 ----
 
 TEST(Gleitzahl6, BekannteBeispieleUndKodiertabelle) {
