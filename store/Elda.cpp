@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -43,7 +45,7 @@ long double ganzeEinheiten(long double wert, int dezimalen) { return std::rint(s
 // (with 0 decimals its whole part, truncated) in units of its last decimal, its digits
 // "0"-filled on the left (one before the decimals at least: "005" for 0,05), the sign as the
 // kind has it; empty when the amount does not fit (or is no number).
-QString betragFeld(EldaArt art, long double betrag, int dezimalen, int breite) {
+QByteArray betragFeld(EldaArt art, long double betrag, int dezimalen, int breite) {
     dezimalen = std::max(dezimalen, 0);
     const long double einheiten =
         dezimalen == 0 ? std::trunc(std::fabs(betrag)) : ganzeEinheiten(betrag, dezimalen);
@@ -52,21 +54,21 @@ QString betragFeld(EldaArt art, long double betrag, int dezimalen, int breite) {
     std::uint64_t rest = std::uint64_t(einheiten);
     // a value that is written as zero carries no sign
     const bool null = rest == 0;
-    QString feld(breite, u'0');
+    QByteArray feld(breite, '0');
     for (int i = breite - 1; rest != 0; --i, rest /= 10) {
         if (i < breite - platz) return {};
-        feld[i] = QChar(char16_t(u'0' + rest % 10));
+        feld[i] = char('0' + rest % 10);
     }
     switch (art) {
     case EldaArt::Ziffern:
         return feld;
     case EldaArt::ZiffernMitVorzeichen:
         if (betrag >= 0 || null) return feld;
-        if (feld[0] != u'0') return {};
-        feld[0] = u'-';
+        if (feld[0] != '0') return {};
+        feld[0] = '-';
         return feld;
     case EldaArt::BetragMitZeichen:
-        feld[0] = null ? u' ' : betrag > 0 ? u'+' : u'-';
+        feld[0] = null ? ' ' : betrag > 0 ? '+' : '-';
         return feld;
     default:
         return {};
@@ -90,14 +92,14 @@ std::int64_t EldaCent(long double wert) {
 
 QString ZiffernFeld(long double betrag, int dezimalen, int breite) {
     if (breite <= 0) return {};
-    const QString feld = betragFeld(EldaArt::Ziffern, betrag, dezimalen, breite);
-    return feld.isEmpty() ? QString(breite, u' ') : feld;
+    const QByteArray feld = betragFeld(EldaArt::Ziffern, betrag, dezimalen, breite);
+    return feld.isEmpty() ? QString(breite, u' ') : QString::fromLatin1(feld);
 }
 
 QString ZiffernFeldMitVorzeichen(long double betrag, int dezimalen, int breite) {
     if (breite <= 0) return {};
-    const QString feld = betragFeld(EldaArt::ZiffernMitVorzeichen, betrag, dezimalen, breite);
-    return feld.isEmpty() ? QString(breite, u' ') : feld;
+    const QByteArray feld = betragFeld(EldaArt::ZiffernMitVorzeichen, betrag, dezimalen, breite);
+    return feld.isEmpty() ? QString(breite, u' ') : QString::fromLatin1(feld);
 }
 
 // ---- texts and dates -----------------------------------------------------------------------
@@ -244,61 +246,52 @@ EldaZeichenFehlt::EldaZeichenFehlt(const EldaSatzart& art, const EldaFeld& feld,
                      .arg(feld.ende())
                      .arg(art.name(), EldaZeichenGrund(u))) {}
 
-EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art), text_(art.laenge(), u' ') {
+EldaSatz::EldaSatz(const EldaSatzart& art) : art_(&art), bytes_(art.laenge(), ' ') {
     for (const EldaFeld& f : art.felder()) {
         if (f.art == EldaArt::Fest)
-            platzieren(f, TextAufLaenge(QString::fromLatin1(f.vorgabe), f.breite, true, u' '));
+            ablegen(f, f.vorgabe, qsizetype(std::strlen(f.vorgabe)));
         else if (f.betrag() && f.vorgabe[0])
             betragSetzen(f, TextZuZahl(QString::fromLatin1(f.vorgabe)));
     }
 }
 
-void EldaSatz::bytesNach(char* p) const {
-    // one byte per character: every value placed in a record is a single code unit
-    const QChar* t = text_.constData();
-    const qsizetype n = text_.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = t[i];
-        if (c.unicode() < 0x80) {
-            p[i] = char(c.unicode());
-        } else {
-            // every text was placed within the code page; a blank, never a "?" it was not given
-            const char b = zeichenNach1252(c);
-            p[i] = b == '?' ? ' ' : b;
-        }
-    }
+QString EldaSatz::text() const { return aus(bytes_.constData(), bytes_.size()); }
+
+QString EldaSatz::aus(const char* b, qsizetype n) const {
+    return art_->kodierung() == EldaKodierung::Iso885915 ? ausIso885915(b, n) : aus1252(b, int(n));
 }
 
-void EldaSatz::bytesNachIso885915(char* p) const {
-    const QChar* t = text_.constData();
-    const qsizetype n = text_.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        // printable ASCII is itself, as in bytesNach
-        const char16_t u = t[i].unicode();
-        if (u >= 0x20 && u < 0x7F) {
-            p[i] = char(u);
-            continue;
-        }
-        const char b = zeichenNachIso885915(t[i]);
-        p[i] = b ? b : ' ';
+char EldaSatz::byteVon(QChar c) const {
+    // every text was placed within the record's set; a blank, never a "?" it was not given
+    if (art_->kodierung() == EldaKodierung::Iso885915) {
+        const char b = zeichenNachIso885915(c);
+        return b ? b : ' ';
     }
+    if (c.unicode() < 0x80) return char(c.unicode());
+    const char b = zeichenNach1252(c);
+    return b == '?' ? ' ' : b;
 }
 
-void EldaSatz::platzieren(const EldaFeld& f, const QString& zeichen) {
-    text_.replace(f.position - 1, f.breite, zeichen);
+// Into the field as its kind aligns: a number right-aligned and "0"-filled, a left-aligned
+// number "0"-filled, everything else left-aligned and blank-filled. Longer: the first ones stay.
+void EldaSatz::ablegen(const EldaFeld& f, const char* b, qsizetype n) {
+    n = std::min<qsizetype>(n, f.breite);
+    char* ziel = bytes_.data() + (f.position - 1);
+    const char fuell = f.art == EldaArt::Zahl || f.art == EldaArt::ZahlLinks ? '0' : ' ';
+    if (f.art == EldaArt::Zahl) {
+        std::fill(ziel, ziel + (f.breite - n), fuell);
+        std::copy(b, b + n, ziel + (f.breite - n));
+    } else {
+        std::copy(b, b + n, ziel);
+        std::fill(ziel + n, ziel + f.breite, fuell);
+    }
 }
 
 void EldaSatz::setzen(const char* name, const QString& wert) { setzen(art_->feld(name), wert); }
 
 void EldaSatz::setzen(const EldaFeld& f, QStringView wert) {
-    bool links = true, ziffern = false;
-    QChar fuell = u' ';
-    switch (f.art) {
-    case EldaArt::Text: break;
-    case EldaArt::Zahl: links = false; ziffern = true; fuell = u'0'; break;
-    case EldaArt::ZahlLinks: ziffern = true; fuell = u'0'; break;
-    default: throw std::logic_error("EldaSatz::setzen: Feld nimmt keinen Text");
-    }
+    const bool ziffern = f.art == EldaArt::Zahl || f.art == EldaArt::ZahlLinks;
+    if (!ziffern && f.art != EldaArt::Text) throw std::logic_error("EldaSatz::setzen: Feld nimmt keinen Text");
     // a text within the field's character set (a value that fits as it is stays untouched)
     QString umgeschrieben;
     if (!ziffern) {
@@ -311,41 +304,26 @@ void EldaSatz::setzen(const EldaFeld& f, QStringView wert) {
             wert = umgeschrieben;
         }
     }
-    // the characters the field takes: a number field holds digits only ("1234 010180" is the
-    // number 1234010180). Too long: the first ones stay.
-    char16_t puffer[128];  // not cleared: only the first n count
-    std::vector<char16_t> gross;
-    if (ziffern) {
-        char16_t* z = puffer;
-        if (f.breite > 128) {
-            gross.resize(std::size_t(f.breite));
-            z = gross.data();
-        }
-        int n = 0;
-        for (qsizetype i = 0; i < wert.size() && n < f.breite; ++i)
-            if (wert[i] >= u'0' && wert[i] <= u'9') z[n++] = wert[i].unicode();
-        wert = QStringView(z, n);
+    // a number field holds digits only ("1234 010180" is the number 1234010180)
+    QVarLengthArray<char, 128> b;
+    for (qsizetype i = 0; i < wert.size() && b.size() < f.breite; ++i) {
+        if (!ziffern) b.append(byteVon(wert[i]));
+        else if (wert[i] >= u'0' && wert[i] <= u'9') b.append(char(wert[i].unicode()));
     }
-    const qsizetype n = std::min<qsizetype>(wert.size(), f.breite);
-    QChar* ziel = text_.data() + (f.position - 1);
-    const qsizetype rest = f.breite - n;
-    if (links) {
-        std::copy(wert.begin(), wert.begin() + n, ziel);
-        std::fill(ziel + n, ziel + f.breite, fuell);
-    } else {
-        std::fill(ziel, ziel + rest, fuell);
-        std::copy(wert.begin(), wert.begin() + n, ziel + rest);
-    }
+    ablegen(f, b.data(), b.size());
 }
 
 void EldaSatz::setzen(const char* name, std::int64_t zahl) { setzen(art_->feld(name), zahl); }
 
 void EldaSatz::setzen(const EldaFeld& f, std::int64_t zahl) {
-    const QString text = QString::number(zahl);
+    if (f.art != EldaArt::Zahl && f.art != EldaArt::ZahlLinks && f.art != EldaArt::Text)
+        throw std::logic_error("EldaSatz::setzen: Feld nimmt keinen Text");
+    char z[24];
+    const qsizetype n = std::to_chars(z, z + sizeof z, zahl).ptr - z;
     // a number field holds digits only: a "-" would vanish and leave another number
     const bool nurZiffern = f.art == EldaArt::Zahl || f.art == EldaArt::ZahlLinks;
-    if ((nurZiffern && zahl < 0) || text.size() > f.breite) throw EldaBetragZuGross::Zahl(*art_, f, zahl);
-    setzen(f, text);
+    if ((nurZiffern && zahl < 0) || n > f.breite) throw EldaBetragZuGross::Zahl(*art_, f, zahl);
+    ablegen(f, z, n);
 }
 
 void EldaSatz::betrag(const char* name, long double wert) { betragSetzen(art_->feld(name), wert); }
@@ -356,15 +334,15 @@ void EldaSatz::betragCent(const EldaFeld& f, std::int64_t cent) { betragSetzen(f
 
 void EldaSatz::betragSetzen(const EldaFeld& f, long double wert) {
     if (!f.betrag()) throw std::logic_error("EldaSatz::betrag: kein Betragsfeld");
-    const QString feld = betragFeld(f.art, wert, f.dezimalen, f.breite);
+    const QByteArray feld = betragFeld(f.art, wert, f.dezimalen, f.breite);
     // a filed amount never vanishes into blanks
     if (feld.isEmpty()) throw EldaBetragZuGross(*art_, f, wert);
-    platzieren(f, feld);
+    ablegen(f, feld.constData(), feld.size());
 }
 
 QString EldaSatz::feldText(const char* name) const {
     const EldaFeld& f = art_->feld(name);
-    return text_.mid(f.position - 1, f.breite);
+    return aus(bytes_.constData() + (f.position - 1), f.breite);
 }
 
 // ---- head, opening and closing records -----------------------------------------------------
@@ -570,13 +548,13 @@ EldaSatz EldaBestandSchlussSatz(int laenge, const EldaKopf& kopf, int anzahl, co
 // ---- files ---------------------------------------------------------------------------------
 
 void EldaDatei::anhaengen(const EldaSatz& satz) {
-    const int laenge = int(satz.text().size());
+    const int laenge = int(satz.bytes().size());
     if (laenge_ != 0 && laenge != laenge_) throw std::logic_error("EldaDatei: falsche Satzlänge");
+    // a record holds its bytes in its table's set, which must be the file's
+    if (iso885915_ != (satz.art().kodierung() == EldaKodierung::Iso885915))
+        throw std::logic_error("EldaDatei: Satz in anderem Zeichensatz");
     if (anzahl_ > 0) bytes_.append("\r\n");
-    const qsizetype alt = bytes_.size();
-    bytes_.resize(alt + laenge);
-    if (iso885915_) satz.bytesNachIso885915(bytes_.data() + alt);
-    else satz.bytesNach(bytes_.data() + alt);
+    bytes_.append(satz.bytes());
     ++anzahl_;
     // in portions, as the report texts go: a write per record would be a system call each
     weitergeben(std::int64_t(1) << 20);

@@ -178,17 +178,18 @@ public:
     void betragCent(const EldaFeld& feld, std::int64_t cent);
     // the field's characters as they stand
     QString feldText(const char* feld) const;
-    const QString& text() const { return text_; }
-    // the record in code page 1252 into ziel (laenge bytes)
-    void bytesNach(char* ziel) const;
-    // the same in ISO-8859-15 (every text was placed within its set)
-    void bytesNachIso885915(char* ziel) const;
+    QString text() const;
+    // the record as its file holds it: one byte per character in its table's set (code page
+    // 1252 or ISO-8859-15), every text placed within it
+    const QByteArray& bytes() const { return bytes_; }
 
 private:
-    void platzieren(const EldaFeld& f, const QString& zeichen);
+    void ablegen(const EldaFeld& f, const char* b, qsizetype n);
+    char byteVon(QChar c) const;
+    QString aus(const char* b, qsizetype n) const;
     void betragSetzen(const EldaFeld& f, long double wert);
     const EldaSatzart* art_;
-    QString text_;
+    QByteArray bytes_;
 };
 
 // ---- head, opening and closing records -----------------------------------------------------

@@ -83,6 +83,18 @@ constexpr std::pair<char16_t, unsigned char> iso885915Abweichungen[8] = {
 };
 }  // namespace
 
+QString ausIso885915(const char* daten, qsizetype laenge) {
+    QString t(laenge, Qt::Uninitialized);
+    for (qsizetype i = 0; i < laenge; ++i) {
+        const auto b = static_cast<unsigned char>(daten[i]);
+        char16_t u = b;
+        for (const auto& [zeichen, byte] : iso885915Abweichungen)
+            if (byte == b) u = zeichen;
+        t[i] = QChar(u);
+    }
+    return t;
+}
+
 char zeichenNachIso885915(QChar c) {
     const char16_t u = c.unicode();
     // the printable ASCII characters are themselves: none of them is among the eight

@@ -20,3 +20,5 @@ char zeichenNach1252(QChar c);
 // ISO-8859-15, the character set of the monthly contribution report: the byte of a character,
 // or 0 when the set has none (C0/C1 controls count as none).
 char zeichenNachIso885915(QChar c);
+// the characters of bytes in ISO-8859-15
+QString ausIso885915(const char* daten, qsizetype laenge);
