@@ -65,8 +65,11 @@ std::vector<EldaFeld> mit(std::vector<EldaFeld> a, const std::vector<EldaFeld>& 
 
 // a number field of the reports: a number too long for it (or negative) refuses the record
 void zahl(EldaSatz& s, const EldaFeld& f, std::int64_t wert) {
-    if (wert < 0 || QString::number(wert).size() > f.breite) throw EldaBetragZuGross(s.art(), f, wert / 100.0L);
-    s.setzen(f, wert);
+    try {
+        s.setzen(f, wert);
+    } catch (const EldaBetragZuGross&) {
+        throw EldaBetragZuGross(s.art(), f, wert / 100.0L);  // named as the amount it is
+    }
 }
 
 QStringView zeichen(bool negativ) { return negativ ? u"-" : u"+"; }

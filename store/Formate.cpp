@@ -22,17 +22,20 @@ QString ZeitLang(const QTime& t) {
 QString DatumZeitText(const QDateTime& z) { return DatumKurz(z.date()) + u' ' + ZeitLang(z.time()); }
 
 bool DatumLesen(const QString& text, bool tagNull, int& t, int& m, int& j) {
-    const QStringList teile = text.trimmed().split(u'.');
-    if (teile.size() != 3) return false;
-    const auto zahl = [](const QString& s, int min, int max, int& wert) {
-        if (s.size() < min || s.size() > max) return false;
-        for (const QChar c : s)
-            if (c < u'0' || c > u'9') return false;
-        wert = s.toInt();
-        return true;
-    };
-    if (!zahl(teile[0], 1, 2, t) || !zahl(teile[1], 1, 2, m) || !zahl(teile[2], 4, 4, j)) return false;
-    if (j < 1) return false;
+    // three parts of digits: one or two, one or two, four
+    const QStringView s = QStringView(text).trimmed();
+    int* const ziel[3] = {&t, &m, &j};
+    const int min[3] = {1, 1, 4}, max[3] = {2, 2, 4};
+    qsizetype i = 0;
+    for (int teil = 0; teil < 3; ++teil) {
+        if (teil > 0 && (i >= s.size() || s[i++] != u'.')) return false;
+        int wert = 0, n = 0;
+        for (; i < s.size() && n <= max[teil] && s[i] >= u'0' && s[i] <= u'9'; ++i, ++n)
+            wert = wert * 10 + (s[i].unicode() - u'0');
+        if (n < min[teil] || n > max[teil]) return false;
+        *ziel[teil] = wert;
+    }
+    if (i != s.size() || j < 1) return false;
     if (tagNull && t == 0) return m >= 1 && m <= 12;
     return QDate(j, m, t).isValid();
 }
