@@ -1012,10 +1012,10 @@ std::optional<Protokolleintrag> zeileLesen(QStringView z) {
 
 // the texts put together as they are: a "%" in one of them is no placeholder
 QString zeileText(const Protokolleintrag& e) {
-    QString z = QString::number(e.jahr).rightJustified(4, u'0') + QString::number(e.monat).rightJustified(2, u'0')
-                + u';' + QString::number(e.persNr) + u';' + e.vsnr + u';' + e.referenz + u';'
-                + QString::number(e.cent);
-    if (!e.datei.isEmpty()) z += u';' + e.datei + u';' + e.neu;
+    QString z = QString::number(e.jahr).rightJustified(4, u'0') % QString::number(e.monat).rightJustified(2, u'0')
+                % u';' % QString::number(e.persNr) % u';' % e.vsnr % u';' % e.referenz % u';'
+                % QString::number(e.cent);
+    if (!e.datei.isEmpty()) z += u';' % e.datei % u';' % e.neu;
     return z;
 }
 
@@ -1044,7 +1044,10 @@ std::tuple<std::int32_t, std::int32_t, std::int32_t> schluessel(const Protokolle
 
 void protokollSchreiben(const QString& kennung, const std::vector<Protokolleintrag>& zeilen) {
     QByteArray b;
-    for (const Protokolleintrag& e : zeilen) b += nach1252(zeileText(e)) + "\r\n";
+    for (const Protokolleintrag& e : zeilen) {
+        b += nach1252(zeileText(e));
+        b += "\r\n";
+    }
     DateiAtomarSchreiben(DateinameAufloesen(ProtokollDateiname(kennung)), b);
 }
 

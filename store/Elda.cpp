@@ -86,7 +86,7 @@ long double EldaRunden(long double wert, int dezimalen) {
 
 std::int64_t EldaCent(long double wert) {
     if (!std::isfinite(wert) || std::fabs(wert) >= 9e16L) throw KonvertierungsFehler::Fliesskomma(BetragText(wert));
-    const auto c = static_cast<std::int64_t>(ganzeEinheiten(wert, 2));
+    const std::int64_t c = std::llrint(std::fabs(wert) * 100);  // rounded as ganzeEinheiten rounds
     return wert < 0 ? -c : c;
 }
 
