@@ -493,8 +493,8 @@ std::vector<L16Text> textwerte(const L16Uebermittlung& u) {
     dg("Programm", l1, "REFN175", u.programm);
     for (const L16Lohnzettel& lz : u.lohnzettel) {
         const QString name = lzName(lz);
-        const auto dn = [&](const char* code, const QString& feld, const QByteArray& satzfeld, const QString& wert) {
-            t.push_back({lz.persNr, name, feld, code, &l1, &l1.feld(satzfeld.constData()), wert});
+        const auto dn = [&](const char* code, const QString& feld, const char* satzfeld, const QString& wert) {
+            t.push_back({lz.persNr, name, feld, code, &l1, &l1.feld(satzfeld), wert});
         };
         dn("F1000", QStringLiteral("Referenznummer"), "REFN", lz.referenz);
         dn("F2100", QStringLiteral("Name"), "ANAM", anamText(lz));
