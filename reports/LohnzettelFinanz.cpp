@@ -9,6 +9,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -473,14 +474,14 @@ struct L16Text {
     QString wert;
 };
 
-std::vector<L16Text> textwerte(const L16Uebermittlung& u) {
+// each text of the file with its record field, handed to f in file order
+void textwerte(const L16Uebermittlung& u, const std::function<void(const L16Text&)>& f) {
     const EldaSatzart& i1 = L16InfoSatzart();
     const EldaSatzart& l1 = L16MitteilungSatzart();
     const EldaSatzart& vorlauf = EldaBestandVorlaufSatzart(LohnzettelFinanz::LaengeL1);
     const EldaSatzart& schluss = EldaBestandSchlussSatzart(LohnzettelFinanz::LaengeL1);
-    std::vector<L16Text> t;
     const auto dg = [&](const char* feld, const EldaSatzart& art, const char* satzfeld, const QString& wert) {
-        t.push_back({0, u.name, QString::fromUtf8(feld), "", &art, &art.feld(satzfeld), wert});
+        f({0, u.name, QString::fromUtf8(feld), "", &art, &art.feld(satzfeld), wert});
     };
     dg("Name des Dienstgebers", i1, "ANAM", u.name);
     dg("Titel des Dienstgebers", i1, "ATIT", u.titel);
@@ -494,7 +495,7 @@ std::vector<L16Text> textwerte(const L16Uebermittlung& u) {
     for (const L16Lohnzettel& lz : u.lohnzettel) {
         const QString name = lzName(lz);
         const auto dn = [&](const char* code, const QString& feld, const char* satzfeld, const QString& wert) {
-            t.push_back({lz.persNr, name, feld, code, &l1, &l1.feld(satzfeld), wert});
+            f({lz.persNr, name, feld, code, &l1, &l1.feld(satzfeld), wert});
         };
         dn("F1000", QStringLiteral("Referenznummer"), "REFN", lz.referenz);
         dn("F2100", QStringLiteral("Name"), "ANAM", anamText(lz));
@@ -511,7 +512,6 @@ std::vector<L16Text> textwerte(const L16Uebermittlung& u) {
             dn("", feld + QStringLiteral("Wohnsitzstaat"), kindname("KSTAAT", k), kind.wohnsitzstaat);
         }
     }
-    return t;
 }
 
 }  // namespace
@@ -521,7 +521,7 @@ namespace {
 // every text in its field's character set, in one pass: what does not fit is a finding, what the
 // set holds in another form is listed
 void textePruefen(const L16Uebermittlung& u, std::vector<L16Befund>* befunde, std::vector<EldaUmschreibung>* anders) {
-    for (const L16Text& t : textwerte(u)) {
+    textwerte(u, [&](const L16Text& t) {
         const Umschrift s = EldaFeldtext(*t.art, *t.satzfeld, t.wert);
         if (!s.passt()) {
             if (befunde)
@@ -529,7 +529,7 @@ void textePruefen(const L16Uebermittlung& u, std::vector<L16Befund>* befunde, st
         } else if (anders && !s.geaendert.empty()) {
             anders->push_back({t.persNr, t.name, t.feld, t.wert, s.text});
         }
-    }
+    });
 }
 
 }  // namespace

@@ -153,6 +153,7 @@ L16Uebermittlung uebermittlungHeute(const Lauf& l, const QString& kennung, const
     u.programm = l.programm;
     if (const Beitragsmeldewerte* w = Parameter().Beitragsmeldung) u.version = QString::fromLatin1(w->VersionLohnzettel);
     const QHash<std::int32_t, Kinderdatensatz> kinder = KinderdatensaetzeLesen(kennung);
+    u.lohnzettel.reserve(d.zeitraeume.size());
     per.durchlaufen([&](const char* satz, std::int64_t i) {
         const std::int32_t platz = d.platz[std::size_t(i)];
         if (platz < 0 || !d.zeitraeume[std::size_t(platz)].zaehlt) return;
