@@ -818,7 +818,6 @@ Monatsdaten Monatsleser::monat(std::int32_t monat, const QString& jetzt) const {
 
     int laufend = 0;
     p.meldungen.reserve(z.personen.size());
-    d.eintraege.reserve(z.personen.size());
     for (std::size_t i = 0; i < z.personen.size(); ++i) {
         const std::vector<Monatssatz>& saetze = z.monate[i][im];
         if (saetze.empty()) continue;
@@ -832,8 +831,8 @@ Monatsdaten Monatsleser::monat(std::int32_t monat, const QString& jetzt) const {
         const QString referenz = p.referenz + u'-' + QString::number(++laufend);
         if (meldungBilden(e, saetze, szVorher, monat, jahr, referenz, dagFaellig, d.ausgelassen, d.umgeschrieben,
                           d.ohneCode, m)) {
-            p.meldungen.push_back(m);
-            d.eintraege.push_back({e.nr, std::move(m)});
+            m.persNr = e.nr;
+            p.meldungen.push_back(std::move(m));
         }
     }
     return d;
@@ -842,11 +841,9 @@ Monatsdaten Monatsleser::monat(std::int32_t monat, const QString& jetzt) const {
 void OhneCodeAuslassen(Monatsdaten& d) {
     if (d.ohneCode.empty()) return;
     for (const Auslassung& a : d.ohneCode) {
-        std::erase_if(d.eintraege, [&a](const Eintrag& e) { return e.persNr == a.persNr; });
+        std::erase_if(d.paket.meldungen, [&a](const Meldung& m) { return m.persNr == a.persNr; });
         d.ausgelassen.push_back(a);
     }
-    d.paket.meldungen.clear();
-    for (const Eintrag& e : d.eintraege) d.paket.meldungen.push_back(e.meldung);
     d.ohneCode.clear();
 }
 
@@ -922,12 +919,14 @@ void BerichtSchreiben(const Monatsdaten& d) {
 
     std::int64_t gesamt = 0;
     QString z;  // an employee's lines after the first, which hold no name, written as one text
-    for (const Eintrag& e : d.eintraege) {
-        const Meldung& m = e.meldung;
+    qsizetype gemeldet = 0;
+    for (const Meldung& m : p.meldungen) {
+        if (m.storno()) continue;  // the cancellations of an earlier filing are not listed
+        ++gemeldet;
         const std::int64_t summe = Summe(m);
         gesamt += summe;
         // the names as entered, each on its own into the code page
-        b.text(QStringLiteral("Personal-Nr. ") + QString::number(e.persNr) + QStringLiteral("   "));
+        b.text(QStringLiteral("Personal-Nr. ") + QString::number(m.persNr) + QStringLiteral("   "));
         b.text(m.famName);
         b.zeichen(' ');
         b.text(m.vorname);
@@ -957,7 +956,7 @@ void BerichtSchreiben(const Monatsdaten& d) {
         b.text(z);
     }
     b.zeile(QStringLiteral("Gemeldete Dienstnehmer: %1, Summe der Beiträge: %2")
-                .arg(d.eintraege.size())
+                .arg(gemeldet)
                 .arg(BetragText(gesamt / 100.0L)));
     b.schreiben();
 }
@@ -1096,15 +1095,14 @@ std::vector<Protokolleintrag> ProtokollLesen(const QString& kennung) {
     return l;
 }
 
-void ProtokollErgaenzen(const QString& kennung, const Paket& p, const std::vector<Eintrag>& eintraege,
-                        const QString& datei, const QString& neu) {
+void ProtokollErgaenzen(const QString& kennung, const Paket& p, const QString& datei, const QString& neu) {
     std::vector<Protokolleintrag> alle = ProtokollzeilenLesen(kennung);
     Unfertig unfertig;
     std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t>, std::size_t> letzte;
     for (std::size_t i = 0; i < alle.size(); ++i)
         if (!unfertig(alle[i])) letzte[schluessel(alle[i])] = i;
     std::vector<Protokolleintrag> zeilen;
-    zeilen.reserve(alle.size() + eintraege.size());
+    zeilen.reserve(alle.size() + p.meldungen.size());
     for (std::size_t i = 0; i < alle.size(); ++i) {
         Protokolleintrag& e = alle[i];
         // two years back are enough to correct a month
@@ -1119,8 +1117,8 @@ void ProtokollErgaenzen(const QString& kennung, const Paket& p, const std::vecto
         e.neu.clear();
         zeilen.push_back(std::move(e));
     }
-    for (const Eintrag& e : eintraege)
-        zeilen.push_back({p.jahr, p.monat, e.persNr, e.meldung.vsnr, e.meldung.referenz, Summe(e.meldung), datei, neu});
+    for (const Meldung& m : p.meldungen)
+        if (!m.storno()) zeilen.push_back({p.jahr, p.monat, m.persNr, m.vsnr, m.referenz, Summe(m), datei, neu});
     protokollSchreiben(kennung, zeilen);
 }
 
@@ -1152,7 +1150,7 @@ void DateiSchreibenUndProtokollieren(const QString& kennung, const Monatsdaten& 
     }
     const QString temp = QFile::decodeName(neu->tempPfad());
     try {
-        ProtokollErgaenzen(kennung, d.paket, d.eintraege, ziel, temp);
+        ProtokollErgaenzen(kennung, d.paket, ziel, temp);
     } catch (const EAFehler& f) {
         throw LohnFehler(protokollFehler(kennung, f));
     }
@@ -1221,25 +1219,25 @@ void StornosEinfuegen(Monatsdaten& d, const std::vector<Protokolleintrag>& frueh
     QHash<std::int32_t, std::vector<const Protokolleintrag*>> jeDienstnehmer;
     for (const Protokolleintrag& f : frueher)
         if (f.jahr == d.paket.jahr && f.monat == d.paket.monat) jeDienstnehmer[f.persNr].push_back(&f);
-    // the package holds the entries' reports in their order: each is moved, not copied
+    // each new report moved, after the cancellations of its employee's earlier ones (those of an
+    // earlier call are made anew)
     std::vector<Meldung> neue = std::move(d.paket.meldungen);
-    const bool wieEintraege = neue.size() == d.eintraege.size();
     std::vector<Meldung> meldungen;
-    meldungen.reserve(d.eintraege.size() + frueher.size());
+    meldungen.reserve(neue.size() + frueher.size());
     int n = 0;
-    for (std::size_t i = 0; i < d.eintraege.size(); ++i) {
-        const Eintrag& e = d.eintraege[i];
-        if (const auto it = jeDienstnehmer.constFind(e.persNr); it != jeDienstnehmer.cend())
+    for (Meldung& m : neue) {
+        if (m.storno()) continue;
+        if (const auto it = jeDienstnehmer.constFind(m.persNr); it != jeDienstnehmer.cend())
             for (const Protokolleintrag* f : *it) {
                 Meldung s;
+                s.persNr = m.persNr;
                 s.referenz = d.paket.referenz % u"-S" % QString::number(++n);
                 s.vsnr = f->vsnr;
                 s.storniert = f->referenz;
                 s.stornoCent = f->cent;
                 meldungen.push_back(std::move(s));
             }
-        if (wieEintraege) meldungen.push_back(std::move(neue[i]));
-        else meldungen.push_back(e.meldung);
+        meldungen.push_back(std::move(m));
     }
     d.paket.meldungen = std::move(meldungen);
 }
@@ -1289,7 +1287,7 @@ bool BerichtBeitragsgrundlagenmeldung(const QString& kennung, const QString& end
     };
     l.zeigen = [&] { angezeigt = zeigen && zeigen(); };
     // the month's reports hold only the employees without findings
-    l.weglassen = [&](const QSet<std::int32_t>&) { return qsizetype(d.eintraege.size()); };
+    l.weglassen = [&](const QSet<std::int32_t>&) { return qsizetype(d.paket.meldungen.size()); };
     l.nichtsUebrig = QStringLiteral("Für %1 kann kein Dienstnehmer gemeldet werden. Es wurde keine mBGM-Datei "
                                     "erstellt.")
                          .arg(zeitraum);
@@ -1298,14 +1296,14 @@ bool BerichtBeitragsgrundlagenmeldung(const QString& kennung, const QString& end
             .arg(n == 1 ? QStringLiteral("diesen Dienstnehmer") : QStringLiteral("diese %1 Dienstnehmer").arg(n));
     };
     l.vorSchreiben = [&] {
-        if (d.eintraege.empty()) {
+        if (d.paket.meldungen.empty()) {
             dialoge().Nachricht(QStringLiteral("Für %1 gibt es keine Abrechnung%2. Es wurde keine mBGM-Datei erstellt.")
                                     .arg(zeitraum, persNr ? QStringLiteral(" von Personal Nr. %1").arg(persNr) : QString()));
             return false;
         }
         // a month filed before: its reports are cancelled when that file went to ELDA
         QSet<std::int32_t> jetztGemeldet;
-        for (const Eintrag& x : d.eintraege) jetztGemeldet.insert(x.persNr);
+        for (const Meldung& m : d.paket.meldungen) jetztGemeldet.insert(m.persNr);
         std::vector<Protokolleintrag> frueher;
         for (const Protokolleintrag& e : gemeldet)
             if (e.jahr == jahr && e.monat == monat && jetztGemeldet.contains(e.persNr)) frueher.push_back(e);

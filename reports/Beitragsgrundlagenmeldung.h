@@ -49,6 +49,7 @@ struct Tarifblock {
 };
 
 struct Meldung {
+    std::int32_t persNr = 0;    // for the viewer's list and the log only, not filed
     QString referenz;           // unique for the contribution account
     QString vsnr, famName, vorname;
     QChar verrechnungsgrundlage = u'2';  // 1 SV and BV, 2 SV, 3 BV (with insurance time)
@@ -99,18 +100,11 @@ const EldaSatzart& PositionSatzart();
 // reason; the checks here have no code
 using Auslassung = EldaBefund;
 
-// one employee's report with what the viewer shows of it
-struct Eintrag {
-    std::int32_t persNr = 0;
-    Meldung meldung;
-};
-
 struct Monatsdaten {
     EldaAbsender absender;                // the employer's values of the opening and closing records
-    Paket paket;
-    std::vector<Eintrag> eintraege;       // one per employee reported, in file order
+    Paket paket;                          // one report per employee reported, in file order
     std::vector<Auslassung> ausgelassen;  // employees left out
-    // employees in `eintraege` whose reduction step has no published code yet: their amounts are
+    // employees in the package whose reduction step has no published code yet: their amounts are
     // known, but the file leaves them out (OhneCodeAuslassen)
     std::vector<Auslassung> ohneCode;
     std::vector<Auslassung> dienstgeber;  // employer data missing: no file at all
@@ -177,8 +171,7 @@ std::vector<Protokolleintrag> ProtokollLesen(const QString& kennung);
 // Notes the month's reports of the file datei, not yet in place, under its temporary name neu,
 // beside the reports that stand (kept until the new ones stand); written durably. EAFehler when
 // it cannot be written, SchutzprotokollUnlesbar when the log cannot be read.
-void ProtokollErgaenzen(const QString& kennung, const Paket& p, const std::vector<Eintrag>& eintraege,
-                        const QString& datei, const QString& neu);
+void ProtokollErgaenzen(const QString& kennung, const Paket& p, const QString& datei, const QString& neu);
 // takes back the lines of the temporary file neu (its run failed before the rename)
 void ProtokollZuruecknehmen(const QString& kennung, const QString& neu);
 // The file ziel (in the ELDA folder) and its log entry as one: fuellen writes the file's bytes

@@ -241,10 +241,10 @@ std::vector<Buchung> BuchungenBilden(const QString& kennung, const QString& endu
                                      .arg(a.name)
                                      .arg(a.persNr)
                                      .arg(monatJahr(monat, w.jahr), a.feld, a.grund));
-        for (const Mbgm::Eintrag& e : mbgmMonat.eintraege) {
-            const auto k = kostenstelleVon.constFind(e.persNr);
+        for (const Mbgm::Meldung& m : mbgmMonat.paket.meldungen) {
+            const auto k = kostenstelleVon.constFind(m.persNr);
             if (k == kostenstelleVon.constEnd()) continue;
-            for (const Mbgm::Tarifblock& t : e.meldung.bloecke)
+            for (const Mbgm::Tarifblock& t : m.bloecke)
                 for (const Mbgm::Basis& b : t.basen)
                     if (b.typ == u"AB" || b.typ == u"SZ")
                         for (const Mbgm::Position& pos : b.positionen)

@@ -493,8 +493,8 @@ protected:
         return l;
     }
     static const Meldung* meldung(const Monatsdaten& d, std::int32_t nr) {
-        for (const Eintrag& e : d.eintraege)
-            if (e.persNr == nr) return &e.meldung;
+        for (const Meldung& m : d.paket.meldungen)
+            if (m.persNr == nr) return &m;
         return nullptr;
     }
     // the positions of a report as "basis base: type rate amount", cents and thousandths
@@ -531,7 +531,7 @@ TEST_F(MbgmMonat, AngestellterLehrlingGeringfuegigAusgetreten) {
     const Monatsdaten d = lesen();
     ASSERT_TRUE(d.ausgelassen.empty()) << d.ausgelassen[0].grund.toStdString();
     // without social insurance ("-"): no report and nothing left out
-    ASSERT_EQ(d.eintraege.size(), 5u);
+    ASSERT_EQ(d.paket.meldungen.size(), 5u);
     // white-collar: 18,07 + 20,98 = 39,05 % (ELDA production case 2026), BV 1,53 %
     EXPECT_EQ(positionen(*meldung(d, 1)),
               (QStringList{T("AB 300000: T01 39050 117150"), T("BV 300000: V01 1530 4590")}));
@@ -561,9 +561,9 @@ TEST_F(MbgmMonat, WienSonderzahlungMinderungUndServiceEntgelt) {
     FirmenpersonalSchreiben({person(1, "Anna", "Berger", "1237010180")});
     FirmenabrechnungenSchreiben({a});
     const Monatsdaten d = lesen();
-    ASSERT_EQ(d.eintraege.size(), 1u);
+    ASSERT_EQ(d.paket.meldungen.size(), 1u);
     // special payments: 17,07 + 20,38 + IE 0,1 = 37,55 %; Vienna's housing fund 0,25 % a side more
-    EXPECT_EQ(positionen(d.eintraege[0].meldung),
+    EXPECT_EQ(positionen(d.paket.meldungen[0]),
               (QStringList{T("AB 210000: T01 39050 82005"), T("AB 210000: A03 -2950 -6195"),
                            T("AB 210000: Z14 500 1050"), T("SZ 210000: T02 37550 78855"),
                            T("SZ 210000: A03 -2950 -6195"), T("BV 210000: V01 1530 3213"),
@@ -589,7 +589,7 @@ TEST_F(MbgmMonat, DienstgeberabgabeUeberAlleGeringfuegigen) {
         // the white-collar employee's pay does not count towards the limit
         FirmenabrechnungenSchreiben({monat(1, "B030", 369.50L), zweiter, monat(3, "B002", 3000)});
         const Monatsdaten d = lesen();
-        ASSERT_EQ(d.eintraege.size(), 3u);
+        ASSERT_EQ(d.paket.meldungen.size(), 3u);
         const QStringList eins = positionen(*meldung(d, 1)), zwei = positionen(*meldung(d, 2));
         EXPECT_EQ(eins.contains(T("AB 36950: Z01 19400 7168")), f.abgabe);
         const QString ab = QString::number(std::llround(double(f.zweiter * 100)));
@@ -617,8 +617,8 @@ void bauarbeiterMonatSchreiben() {
 TEST_F(MbgmMonat, ErgaenzungenSchlechtwetterUndNachtschwerarbeit) {
     bauarbeiterMonatSchreiben();
     const Monatsdaten d = lesen();
-    ASSERT_EQ(d.eintraege.size(), 1u);
-    const Meldung& m = d.eintraege[0].meldung;
+    ASSERT_EQ(d.paket.meldungen.size(), 1u);
+    const Meldung& m = d.paket.meldungen[0];
     EXPECT_EQ(m.bloecke[0].ergaenzungen, (QStringList{"E01", "E02"}));
     EXPECT_EQ(m.verrechnungsgrundlage, u'2');
     EXPECT_EQ(positionen(m), (QStringList{T("AB 300000: T01 44250 132750"), T("SZ 100000: T02 38950 38950")}));

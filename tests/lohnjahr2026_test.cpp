@@ -486,7 +486,7 @@ TEST_F(Lohnjahr2026, MaerzGemeldetUndJahreslohnzettel) {
     const Mbgm::Monatsdaten d = Mbgm::MonatLesen(T("OOE"), T("ABR"), 3, 2026, 0, T("20260410090000"));
     EXPECT_TRUE(d.ausgelassen.empty());
     EXPECT_TRUE(d.dienstgeber.empty());
-    ASSERT_EQ(d.eintraege.size(), 4u);
+    ASSERT_EQ(d.paket.meldungen.size(), 4u);
     // a planted fault: without the contribution account no file at all
     Dienstgeberangaben.Telefon3.clear();
     EXPECT_FALSE(Mbgm::MonatLesen(T("OOE"), T("ABR"), 3, 2026, 0, T("20260410090000")).dienstgeber.empty());

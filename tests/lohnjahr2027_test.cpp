@@ -205,14 +205,14 @@ TEST_F(Lohnjahr2027, EinJahrMitBeidenStaffelnUndDenObergrenzen) {
     EXPECT_TRUE(d.ausgelassen.empty());
     const auto gemeldet = [&d] {
         std::vector<std::int32_t> l;
-        for (const Mbgm::Eintrag& e : d.eintraege) l.push_back(e.persNr);
+        for (const Mbgm::Meldung& m : d.paket.meldungen) l.push_back(m.persNr);
         return l;
     };
     // the amounts of every employee are known: the employer's and the employee's AV of Emil's
     // step 2,95 - 2,45 % and of Dora's 2,95 - 1,95 % on 2.300
     ASSERT_EQ(gemeldet(), (std::vector<std::int32_t>{anna, berta, clemens, emil, dora}));
     for (const auto& [nr, minderung] : {std::pair{emil, -2450}, std::pair{dora, -1950}}) {
-        const Mbgm::Meldung& me = d.eintraege[nr == emil ? 3 : 4].meldung;
+        const Mbgm::Meldung& me = d.paket.meldungen[nr == emil ? 3 : 4];
         ASSERT_FALSE(me.bloecke.empty());
         const Mbgm::Basis& ab = me.bloecke[0].basen.at(0);
         EXPECT_EQ(ab.typ, T("AB"));

@@ -265,11 +265,12 @@ TEST_F(Schutzprotokolle, MbgmProtokollzeileUmgeschrieben) {
     Paket p;
     p.jahr = 2026;
     p.monat = 3;
-    Eintrag e;
-    e.persNr = 2;
-    e.meldung.vsnr = T("1237010180");
-    e.meldung.referenz = T("FIRMA-202603-Ł");
-    ProtokollErgaenzen(T("FIRMA"), p, {e}, T("ELDA/Łódź.MB"), T("ELDA/Łódź.MB~h~1~x.neu"));
+    Meldung m;
+    m.persNr = 2;
+    m.vsnr = T("1237010180");
+    m.referenz = T("FIRMA-202603-Ł");
+    p.meldungen.push_back(m);
+    ProtokollErgaenzen(T("FIRMA"), p, T("ELDA/Łódź.MB"), T("ELDA/Łódź.MB~h~1~x.neu"));
     EXPECT_EQ(QString::fromLatin1(lesen(T("FIRMA_mBGM.log"))),
               QString::fromLatin1(februar + "202603;2;1237010180;FIRMA-202603-L;0;ELDA/L\xf3" "dz.MB;"
                                             "ELDA/L\xf3" "dz.MB~h~1~x.neu\r\n"));
