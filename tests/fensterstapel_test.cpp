@@ -192,7 +192,10 @@ public:
         ASSERT_TRUE(wm_.waitForStarted(Haengt)) << "openbox startet nicht";
         // the window manager is running once it has announced itself on the root window
         ASSERT_TRUE(warten([] { return wurzel(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).contains("window id"); }))
-            << "openbox meldet sich nicht";
+            << "openbox meldet sich nicht auf " << display.toStdString() << " (läuft: "
+            << (wm_.state() == QProcess::Running) << ", Ende " << wm_.exitCode() << "): "
+            << wm_.readAllStandardError().toStdString() << " / xprop: "
+            << wurzel(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).toStdString();
 
         qputenv("DISPLAY", display.toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
