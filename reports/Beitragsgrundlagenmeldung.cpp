@@ -738,7 +738,12 @@ struct Monatsleser::Stand {
     // per employee the records of each month of the range (index month - von)
     std::vector<std::vector<std::vector<Monatssatz>>> monate;
     // per employee the special-payment bases of the year's months up to the last of the range
-    std::vector<std::map<std::pair<std::int32_t, std::int32_t>, std::int64_t>> frueher;
+    // (one per month and partial payroll: the later record of one counts)
+    struct Sonderzahlungsbasis {
+        std::int32_t monat, teil;
+        std::int64_t cent;
+    };
+    std::vector<std::vector<Sonderzahlungsbasis>> frueher;
 };
 
 Monatsleser::Monatsleser(const QString& kennung, std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr,
@@ -774,7 +779,13 @@ void Monatsleser::satz(const char* roh) {
     if (s.Jahr() != z.jahr || s.Monat() > z.bis || s.Monat() < 1) return;
     const auto it = z.platz.constFind(s.PersNr());
     if (it == z.platz.constEnd()) return;
-    z.frueher[*it][{s.Monat(), s.Teilabrechnung()}] = gespeicherteCent(roh, A::OffSVBeitragsGrundlageSonderzahlung);
+    std::vector<Stand::Sonderzahlungsbasis>& sz = z.frueher[*it];
+    const std::int64_t cent = gespeicherteCent(roh, A::OffSVBeitragsGrundlageSonderzahlung);
+    const auto selbe = std::find_if(sz.begin(), sz.end(), [&](const Stand::Sonderzahlungsbasis& b) {
+        return b.monat == s.Monat() && b.teil == s.Teilabrechnung();
+    });
+    if (selbe != sz.end()) selbe->cent = cent;
+    else sz.push_back({s.Monat(), s.Teilabrechnung(), cent});
     if (s.Monat() < z.von) return;
     const Person& e = z.personen[*it];
     Monatssatz m = monatssatz(roh);
@@ -825,8 +836,8 @@ Monatsdaten Monatsleser::monat(std::int32_t monat, const QString& jetzt) const {
         if (std::all_of(saetze.begin(), saetze.end(), [](const Monatssatz& m) { return m.gruppe == u"-"; })) continue;
         const Person& e = z.personen[i];
         std::int64_t szVorher = 0;
-        for (const auto& [schluessel, cent] : z.frueher[i])
-            if (schluessel.first < monat) szVorher += cent;
+        for (const Stand::Sonderzahlungsbasis& b : z.frueher[i])
+            if (b.monat < monat) szVorher += b.cent;
         Meldung m;
         const QString referenz = p.referenz + u'-' + QString::number(++laufend);
         if (meldungBilden(e, saetze, szVorher, monat, jahr, referenz, dagFaellig, d.ausgelassen, d.umgeschrieben,
