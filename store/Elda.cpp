@@ -262,8 +262,6 @@ QString EldaSatz::aus(const char* b, qsizetype n) const {
 }
 
 char EldaSatz::byteVon(QChar c) const {
-    // printable ASCII is itself in both sets
-    if (c.unicode() >= 0x20 && c.unicode() < 0x7F) return char(c.unicode());
     // every text was placed within the record's set; a blank, never a "?" it was not given
     if (art_->kodierung() == EldaKodierung::Iso885915) {
         const char b = zeichenNachIso885915(c);

@@ -14,7 +14,6 @@ bool asciiBuchstabeOderZiffer(char32_t u) {
 }
 
 unsigned char isoByte(char32_t u) {
-    if (u >= 0x20 && u < 0x7F) return static_cast<unsigned char>(u);  // printable ASCII is itself
     return u <= 0xFFFF ? static_cast<unsigned char>(zeichenNachIso885915(QChar(char16_t(u)))) : 0;
 }
 
