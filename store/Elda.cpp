@@ -277,7 +277,7 @@ char EldaSatz::byteVon(QChar c) const {
 void EldaSatz::ablegen(const EldaFeld& f, const char* b, qsizetype n) {
     n = std::min<qsizetype>(n, f.breite);
     char* ziel = bytes_.data() + (f.position - 1);
-    const char fuell = f.art == EldaArt::Zahl || f.art == EldaArt::ZahlLinks ? '0' : ' ';
+    const char fuell = f.ziffern() ? '0' : ' ';
     if (f.art == EldaArt::Zahl) {
         std::fill(ziel, ziel + (f.breite - n), fuell);
         std::copy(b, b + n, ziel + (f.breite - n));
@@ -290,19 +290,15 @@ void EldaSatz::ablegen(const EldaFeld& f, const char* b, qsizetype n) {
 void EldaSatz::setzen(const char* name, const QString& wert) { setzen(art_->feld(name), wert); }
 
 void EldaSatz::setzen(const EldaFeld& f, QStringView wert) {
-    const bool ziffern = f.art == EldaArt::Zahl || f.art == EldaArt::ZahlLinks;
+    const bool ziffern = f.ziffern();
     if (!ziffern && f.art != EldaArt::Text) throw std::logic_error("EldaSatz::setzen: Feld nimmt keinen Text");
-    // a text within the field's character set (a value that fits as it is stays untouched)
-    QString umgeschrieben;
+    // a text within the field's character set (a value that fits as it is stays as it is)
+    QString text;
     if (!ziffern) {
-        const Zeichensatz satz = EldaZeichensatz(*art_, f);
-        if (!std::all_of(wert.begin(), wert.end(),
-                         [satz](QChar c) { return !steuerzeichen(c) && ImZeichensatz(c.unicode(), satz); })) {
-            const Umschrift u = EldaFeldtext(*art_, f, wert);
-            if (!u.passt()) throw EldaZeichenFehlt(*art_, f, u);
-            umgeschrieben = u.text;
-            wert = umgeschrieben;
-        }
+        Umschrift u = EldaFeldtext(*art_, f, wert);
+        if (!u.passt()) throw EldaZeichenFehlt(*art_, f, u);
+        text = std::move(u.text);
+        wert = text;
     }
     // a number field holds digits only ("1234 010180" is the number 1234010180)
     QVarLengthArray<char, 128> b;
@@ -316,13 +312,11 @@ void EldaSatz::setzen(const EldaFeld& f, QStringView wert) {
 void EldaSatz::setzen(const char* name, std::int64_t zahl) { setzen(art_->feld(name), zahl); }
 
 void EldaSatz::setzen(const EldaFeld& f, std::int64_t zahl) {
-    if (f.art != EldaArt::Zahl && f.art != EldaArt::ZahlLinks && f.art != EldaArt::Text)
-        throw std::logic_error("EldaSatz::setzen: Feld nimmt keinen Text");
+    if (!f.ziffern() && f.art != EldaArt::Text) throw std::logic_error("EldaSatz::setzen: Feld nimmt keinen Text");
     char z[24];
     const qsizetype n = std::to_chars(z, z + sizeof z, zahl).ptr - z;
     // a number field holds digits only: a "-" would vanish and leave another number
-    const bool nurZiffern = f.art == EldaArt::Zahl || f.art == EldaArt::ZahlLinks;
-    if ((nurZiffern && zahl < 0) || n > f.breite) throw EldaBetragZuGross::Zahl(*art_, f, zahl);
+    if ((f.ziffern() && zahl < 0) || n > f.breite) throw EldaBetragZuGross::Zahl(*art_, f, zahl);
     ablegen(f, z, n);
 }
 

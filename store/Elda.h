@@ -83,6 +83,8 @@ struct EldaFeld {
     bool betrag() const {
         return art == EldaArt::Ziffern || art == EldaArt::ZiffernMitVorzeichen || art == EldaArt::BetragMitZeichen;
     }
+    // a number field: digits only, "0"-filled
+    bool ziffern() const { return art == EldaArt::Zahl || art == EldaArt::ZahlLinks; }
 };
 
 // The fields of one record kind in position order.
