@@ -894,11 +894,10 @@ const QString& positionText(const QString& typ) {
     return text(texte, std::size(texte), typ);
 }
 
-// the blanks that fill a text of `laenge` characters to n, the list's widest column (none when
-// it is as long or longer)
-QStringView fuellung(qsizetype laenge, qsizetype n) {
-    static constexpr char16_t leer[] = u"                                                  ";
-    return QStringView(leer, std::clamp<qsizetype>(n - laenge, 0, qsizetype(std::size(leer)) - 1));
+// the text filled with blanks on the left to n characters (a longer text whole)
+void rechts(BerichtText& b, const QString& t, int n) {
+    if (t.size() < n) b.zeichen(' ', int(n - t.size()));
+    b.text(t);
 }
 
 }  // namespace
@@ -929,42 +928,47 @@ void BerichtSchreiben(const Monatsdaten& d) {
     UmschreibungenSchreiben(b, d.umgeschrieben);
 
     std::int64_t gesamt = 0;
-    QString z;  // an employee's lines after the first, which hold no name, written as one text
     qsizetype gemeldet = 0;
     for (const Meldung& m : p.meldungen) {
         if (m.storno()) continue;  // the cancellations of an earlier filing are not listed
         ++gemeldet;
         const std::int64_t summe = Summe(m);
         gesamt += summe;
-        // the names as entered, each on its own into the code page
+        // each line written piece by piece as its texts are
         b.text(QStringLiteral("Personal-Nr. ") + QString::number(m.persNr) + QStringLiteral("   "));
         b.text(m.famName);
         b.zeichen(' ');
         b.text(m.vorname);
         b.text(QStringLiteral("   Versicherungsnummer "));
         b.zeile(m.vsnr);
-        z.resize(0);
         for (const Tarifblock& t : m.bloecke) {
-            z += u"  Beschäftigtengruppe " % t.gruppe;
-            if (!t.ergaenzungen.isEmpty()) z += u", Ergänzungen " % t.ergaenzungen.join(u' ');
-            z += u", Beginn der Verrechnung am " % QString::number(t.tag) % u".\r\n";
+            b.text(QStringLiteral("  Beschäftigtengruppe "));
+            b.text(t.gruppe);
+            if (!t.ergaenzungen.isEmpty()) b.text(QStringLiteral(", Ergänzungen ") + t.ergaenzungen.join(u' '));
+            b.zeile(QStringLiteral(", Beginn der Verrechnung am ") + QString::number(t.tag) + u'.');
             for (const Basis& basis : t.basen) {
-                const QString& text = basisText(basis.typ);
-                const QString betrag = BetragText(basis.cent / 100.0L);
-                z += u"  " % basis.typ % u' ' % text % fuellung(text.size(), 50) % fuellung(betrag.size(), 14) % betrag
-                     % u"\r\n";
+                b.zeichen(' ', 2);
+                b.text(basis.typ);
+                b.zeichen(' ');
+                b.links(basisText(basis.typ), 50);
+                rechts(b, BetragText(basis.cent / 100.0L), 14);
+                b.zeilenende();
                 for (const Position& pos : basis.positionen) {
-                    const QString& text = positionText(pos.typ);
-                    const QString satz = BetragText(pos.tausendstel / 1000.0L, 3);
-                    const QString betrag = BetragText(Beitrag(basis.cent, pos.tausendstel) / 100.0L);
-                    z += u"      " % pos.typ % u' ' % text % fuellung(text.size(), 46) % fuellung(satz.size() + 2, 12)
-                         % satz % u" %" % fuellung(betrag.size(), 14) % betrag % u"\r\n";
+                    b.zeichen(' ', 6);
+                    b.text(pos.typ);
+                    b.zeichen(' ');
+                    b.links(positionText(pos.typ), 46);
+                    rechts(b, BetragText(pos.tausendstel / 1000.0L, 3) + QStringLiteral(" %"), 12);
+                    rechts(b, BetragText(Beitrag(basis.cent, pos.tausendstel) / 100.0L), 14);
+                    b.zeilenende();
                 }
             }
         }
-        const QString betrag = BetragText(summe / 100.0L);
-        z += u"  Summe der Beiträge" % fuellung(0, 48) % fuellung(betrag.size(), 14) % betrag % u"\r\n\r\n";
-        b.text(z);
+        b.text(QStringLiteral("  Summe der Beiträge"));
+        b.zeichen(' ', 48);
+        rechts(b, BetragText(summe / 100.0L), 14);
+        b.zeilenende();
+        b.zeile();
     }
     b.zeile(QStringLiteral("Gemeldete Dienstnehmer: %1, Summe der Beiträge: %2")
                 .arg(gemeldet)
