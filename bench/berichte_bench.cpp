@@ -73,7 +73,6 @@
 #include <map>
 #include <sched.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -390,10 +389,14 @@ qint64 speicherJetzt() {
     const QList<QByteArray> w = f.readAll().split(' ');
     return w.size() > 1 ? w[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
 }
+// this process's own high-water mark: getrusage's maximum also holds what the parent had when it
+// forked, so a parent that generated the data first would count as the report's peak
 qint64 speicherSpitze() {
-    struct rusage r{};
-    ::getrusage(RUSAGE_SELF, &r);
-    return qint64(r.ru_maxrss) * 1024;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("VmHWM:")) return zeile.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
 }
 
 // this process on the first processor it may use, like "taskset -c 0"
