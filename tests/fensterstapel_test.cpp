@@ -191,11 +191,17 @@ public:
         wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         ASSERT_TRUE(wm_.waitForStarted(Haengt)) << "openbox startet nicht";
         // the window manager is running once it has announced itself on the root window
-        ASSERT_TRUE(warten([] { return wurzel(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).contains("window id"); }))
+        int blicke = 0;
+        ASSERT_TRUE(warten([&blicke] {
+            ++blicke;
+            return wurzel(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).contains("window id");
+        }))
             << "openbox meldet sich nicht auf " << display.toStdString() << " (läuft: "
-            << (wm_.state() == QProcess::Running) << ", Ende " << wm_.exitCode() << "): "
-            << wm_.readAllStandardError().toStdString() << " / xprop: "
-            << wurzel(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).toStdString();
+            << (wm_.state() == QProcess::Running) << ", Ende " << wm_.exitCode() << ", " << blicke
+            << " Blicke): " << wm_.readAllStandardError().toStdString() << " / xprop: "
+            << wurzel(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).toStdString() << " / openbox: "
+            << prozessZustand(wm_.processId()).toStdString() << " / Xvfb: "
+            << prozessZustand(xvfb_.processId()).toStdString();
 
         qputenv("DISPLAY", display.toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -220,6 +226,18 @@ public:
                 p->waitForFinished(5000);
             }
         }
+    }
+
+    // where a process waits: its state, the kernel function and the system call it sits in
+    static QString prozessZustand(qint64 pid) {
+        const auto lesen = [pid](const char* datei) {
+            QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(datei)));
+            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.read(4096)).trimmed() : QStringLiteral("-");
+        };
+        const QString status = lesen("status");
+        const qsizetype z = status.indexOf(QLatin1String("State:"));
+        return QStringLiteral("%1, wchan %2, syscall %3")
+            .arg(z < 0 ? QStringLiteral("-") : status.mid(z).section(u'\n', 0, 0), lesen("wchan"), lesen("syscall"));
     }
 
     // a property of the root window, as xprop prints it
@@ -561,7 +579,7 @@ TEST_F(Fensterstapel, BerichtsfensterNachOkVorne) {
 TEST_F(Fensterstapel, SepaFensterNachDemBerichtVorne) {
     BerichtDatei = QStringLiteral("kalm.doc");
     schreiben(QStringLiteral("kalm.doc"), Bericht);
-    imMitarbeiterfenster([this] {
+    imMitarbeiterfenster([] {
         TDruckShowForm* ansicht = ZeigeBericht();
         ASSERT_NE(ansicht, nullptr);
         EXPECT_TRUE(warten([&] { return vorne(ansicht); })) << lage(ansicht);
