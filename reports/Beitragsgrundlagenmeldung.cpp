@@ -894,12 +894,6 @@ const QString& positionText(const QString& typ) {
     return text(texte, std::size(texte), typ);
 }
 
-// the text filled with blanks on the left to n characters (a longer text whole)
-void rechts(BerichtText& b, const QString& t, int n) {
-    if (t.size() < n) b.zeichen(' ', int(n - t.size()));
-    b.text(t);
-}
-
 }  // namespace
 
 void BerichtSchreiben(const Monatsdaten& d) {
@@ -951,22 +945,22 @@ void BerichtSchreiben(const Monatsdaten& d) {
                 b.text(basis.typ);
                 b.zeichen(' ');
                 b.links(basisText(basis.typ), 50);
-                rechts(b, BetragText(basis.cent / 100.0L), 14);
+                b.text(BetragText(basis.cent / 100.0L).rightJustified(14));
                 b.zeilenende();
                 for (const Position& pos : basis.positionen) {
                     b.zeichen(' ', 6);
                     b.text(pos.typ);
                     b.zeichen(' ');
                     b.links(positionText(pos.typ), 46);
-                    rechts(b, BetragText(pos.tausendstel / 1000.0L, 3) + QStringLiteral(" %"), 12);
-                    rechts(b, BetragText(Beitrag(basis.cent, pos.tausendstel) / 100.0L), 14);
+                    b.text((BetragText(pos.tausendstel / 1000.0L, 3) + QStringLiteral(" %")).rightJustified(12));
+                    b.text(BetragText(Beitrag(basis.cent, pos.tausendstel) / 100.0L).rightJustified(14));
                     b.zeilenende();
                 }
             }
         }
         b.text(QStringLiteral("  Summe der Beiträge"));
         b.zeichen(' ', 48);
-        rechts(b, BetragText(summe / 100.0L), 14);
+        b.text(BetragText(summe / 100.0L).rightJustified(14));
         b.zeilenende();
         b.zeile();
     }
